@@ -1,0 +1,37 @@
+# Helpers shared by every folder's CMakeLists.
+
+# navsuite_test(<name> SOURCES <files...> LIBS <libs...>): a GoogleTest executable run by CTest.
+function(navsuite_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30
+    PROPERTIES ENVIRONMENT "NAVSUITE_BIN=${CMAKE_BINARY_DIR}/bin;NAVSUITE_SOURCE=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# navsuite_fuzzer(<name> SOURCES <files...> LIBS <libs...>): a libFuzzer target, built only
+# with NAVSUITE_FUZZ, into build-fuzz/fuzz/.
+function(navsuite_fuzzer name)
+  if(NOT NAVSUITE_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  add_dependencies(fuzz-targets ${name})
+endfunction()
+
+# navsuite_bench(<name> SOURCES <files...> LIBS <libs...>): a Google Benchmark program in build/bench.
+function(navsuite_bench name)
+  if(NOT NAVSUITE_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE NAVSUITE_BIN="${CMAKE_BINARY_DIR}/bin")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the data builder need.
+# Only missing packages are installed, so a second run costs nothing.
+set -euo pipefail
+
+packages=(
+  cmake g++ clang make pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
+  libncurses-dev libvterm-dev tmux
+  libsqlite3-dev zlib1g-dev
+  nodejs npm
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the suite and runs every test twice: a normal build, then one under
+# AddressSanitizer + UndefinedBehaviorSanitizer. Fuzz targets get a short smoke run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup-deps.sh
+
+jobs=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DNAVSUITE_SANITIZE=ON -DNAVSUITE_BENCH=OFF >/dev/null
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+bash scripts/fuzz.sh 10
