@@ -49,10 +49,17 @@ void present();
 // Keyboard: the PC keyboard word, scan code * 256 + character.
 uint16_t readKeyWord();   // waits (presents first)
 bool keyWaiting();
+// Puts a word at the end of the keyboard buffer, as if typed (tests drive programs so).
+void pushKeyWord(uint16_t word);
+void clearKeyboard();
 
 MouseState& mouse();
 
 // Puts the terminal back as found (also run at exit and on fatal signals).
 void displayDetach();
+
+// Back to the power-on state: blank cells (space, attribute 7), cursor at 0,0 with shape
+// 6-7, mouse at 0,0 hidden with no presses, keyboard buffer empty. For unit tests.
+void displayReset();
 
 }  // namespace platform
