@@ -1,0 +1,252 @@
+#include "common/work_files.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "common/strfmt.h"
+#include "common/text_fields.h"
+#include "common/text_lines.h"
+
+namespace {
+
+// The longest line a work file holds; anything longer is not one of its records.
+constexpr size_t kMaxLineLength = 98;
+constexpr size_t kNameLineKept = 81;
+
+struct FileCloser {
+  void operator()(FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+bool isBlank(std::string_view line, size_t column) {
+  return column < line.size() && line[column] == ' ';
+}
+
+bool parseEndpointNameLine(const std::string& raw, Endpoint& endpoint) {
+  std::string line = raw;
+  if (line.size() < 77) line.resize(77, ' ');
+  endpoint.nameLine = raw.substr(0, kNameLineKept);
+  endpoint.name = std::string(1, line[5]) + trimTrailing(columns(line, 6, 46));
+  endpoint.city = trimTrailing(columns(line, 48, 73));
+  endpoint.state = std::string(columns(line, 75, 76));
+  return true;
+}
+
+bool parseEndpointPositionLine(const std::string& line, Endpoint& endpoint) {
+  auto tokens = splitTokens(line);
+  if (tokens.size() < 7) return false;
+  endpoint.ident = std::string(tokens[0]);
+  endpoint.fss = std::string(tokens[1]);
+  return parseFloatField(tokens[2], endpoint.latitude) && parseFloatField(tokens[3], endpoint.longitude) &&
+         parseIntField(tokens[4], endpoint.magVar) && parseIntField(tokens[5], endpoint.elevation) &&
+         parseFloatField(tokens[6], endpoint.ctaf);
+}
+
+std::string endpointNameLine(const Endpoint& e) {
+  return strfmt("%-4.4s %-42.42s %-26.26s %-2.2s", e.ident.c_str(), e.name.c_str(), e.city.c_str(),
+                e.state.c_str());
+}
+
+std::string endpointPositionLine(const Endpoint& e) {
+  return strfmt("%-4.4s %-3.3s %8.4f %8.4f %3d %5d %6.2f", e.ident.c_str(), e.fss.c_str(), e.latitude,
+                e.longitude, e.magVar, e.elevation, e.ctaf);
+}
+
+std::string firstToken(std::string_view line) {
+  auto tokens = splitTokens(line);
+  return tokens.empty() ? std::string() : std::string(tokens[0]);
+}
+
+}  // namespace
+
+std::string unableToOpen(const std::string& file) { return "Unable to open " + file; }
+
+std::string lineCannotBeRead(const std::string& file, int line) {
+  return strfmt("%s: line %d cannot be read", file.c_str(), line);
+}
+
+bool writeEndpointFile(const Endpoint& origin, const Endpoint& destination, std::string& error) {
+  File file(std::fopen(kEndpointFile, "wb"));
+  if (!file) {
+    error = unableToOpen(kEndpointFile);
+    return false;
+  }
+  writeLine(file.get(), endpointNameLine(origin));
+  writeLine(file.get(), endpointPositionLine(origin));
+  writeLine(file.get(), endpointNameLine(destination));
+  writeLine(file.get(), endpointPositionLine(destination));
+  if (std::fflush(file.get()) != 0 || std::ferror(file.get())) {
+    file.reset();
+    std::remove(kEndpointFile);  // readers rely on all four lines or none
+    error = unableToOpen(kEndpointFile);
+    return false;
+  }
+  return true;
+}
+
+bool readEndpointFile(Endpoint& origin, Endpoint& destination, std::string& error) {
+  File file(openForReading(kEndpointFile));
+  if (!file) {
+    error = unableToOpen(kEndpointFile);
+    return false;
+  }
+  TextLineReader reader(file.get(), kMaxLineLength);
+  Endpoint* endpoints[2] = {&origin, &destination};
+  std::string line;
+  for (int i = 0; i < 4; ++i) {
+    bool ok = reader.next(line) == TextLineReader::Line;
+    Endpoint& endpoint = *endpoints[i / 2];
+    ok = ok && (i % 2 == 0 ? parseEndpointNameLine(line, endpoint) : parseEndpointPositionLine(line, endpoint));
+    if (!ok) {
+      error = lineCannotBeRead(kEndpointFile, i + 1);
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string formatWaypoint(const Waypoint& w) {
+  if (w.form == WaypointForm::Intersection)
+    return strfmt("%-5.5s %7.4f %8.4f %c %s %s", w.ident.c_str(), w.latitude, w.longitude, w.navFlag,
+                  fitWidth(w.fixType, 2).c_str(), w.description.c_str());
+  return strfmt("%-5.5s %7.4f %8.4f Y %6.2f %s %s %s %c %3d", w.ident.c_str(), w.latitude, w.longitude,
+                w.frequency, fitWidth(w.name, 19).c_str(), fitWidth(w.state, 2).c_str(),
+                fitWidth(w.navType, 6).c_str(), w.navClass, w.magVar);
+}
+
+bool parseWaypoint(const std::string& line, Waypoint& w) {
+  // The ident starts the line and ends before column 5; the numbers sit in their columns.
+  if (line.size() < 24 || line[0] == ' ' || !isBlank(line, 5) || !isBlank(line, 13) || !isBlank(line, 22))
+    return false;
+  std::string ident = firstToken(columns(line, 0, 4));
+  for (size_t column = ident.size(); column < 5; ++column)  // nothing after the ident but blanks
+    if (line[column] != ' ') return false;
+  if (!parseFloatField(columns(line, 6, 12), w.latitude) || !parseFloatField(columns(line, 14, 21), w.longitude))
+    return false;
+  w.ident = ident;
+  w.navFlag = line[23];
+  if (ident.size() == 5) {
+    if (line.size() < 27 || !isBlank(line, 24) || (line.size() > 27 && !isBlank(line, 27))) return false;
+    w.form = WaypointForm::Intersection;
+    w.fixType = std::string(columns(line, 25, 26));
+    w.description = line.size() > 28 ? line.substr(28) : std::string();
+    return true;
+  }
+  if (line.size() < 67) return false;
+  for (size_t column : {24, 31, 51, 54, 61, 63})
+    if (!isBlank(line, column)) return false;
+  if (!parseFloatField(columns(line, 25, 30), w.frequency) || !parseIntField(columns(line, 64, 66), w.magVar))
+    return false;
+  w.form = WaypointForm::Navaid;
+  w.frequencyText = std::string(columns(line, 25, 29));
+  w.name = std::string(columns(line, 32, 50));
+  w.state = std::string(columns(line, 52, 53));
+  w.navType = std::string(columns(line, 55, 60));
+  w.navClass = line[62];
+  return true;
+}
+
+bool readRouteFile(std::vector<Waypoint>& waypoints, std::string& error) {
+  waypoints.clear();
+  File file(openForReading(kRouteFile));
+  if (!file) {
+    error = unableToOpen(kRouteFile);
+    return false;
+  }
+  TextLineReader reader(file.get(), kMaxLineLength);
+  std::string line;
+  TextLineReader::Result result;
+  while ((result = reader.next(line)) != TextLineReader::End) {
+    Waypoint waypoint;
+    if (result != TextLineReader::Line || !parseWaypoint(line, waypoint)) {
+      error = lineCannotBeRead(kRouteFile, reader.lineNumber());
+      return false;
+    }
+    if (static_cast<int>(waypoints.size()) == kMaxWaypoints) {
+      error = strfmt("%s: more than %d waypoints", kRouteFile, kMaxWaypoints);
+      return false;
+    }
+    waypoints.push_back(waypoint);
+  }
+  return true;
+}
+
+bool readWindFile(std::vector<WindEntry>& winds, std::string& error, size_t maxEntries) {
+  winds.clear();
+  File file(openForReading(kWindFile));
+  if (!file) {
+    error = unableToOpen(kWindFile);
+    return false;
+  }
+  TextLineReader reader(file.get(), kMaxLineLength);
+  std::string line;
+  TextLineReader::Result result;
+  while (winds.size() < maxEntries && (result = reader.next(line)) != TextLineReader::End) {
+    auto tokens = splitTokens(line);
+    if (result == TextLineReader::Line && tokens.empty()) continue;  // entries are read by tokens
+    WindEntry entry;
+    if (result != TextLineReader::Line || tokens.size() < 3 || !parseIntField(tokens[1], entry.windDir) ||
+        !parseIntField(tokens[2], entry.windVel)) {
+      error = lineCannotBeRead(kWindFile, reader.lineNumber());
+      return false;
+    }
+    entry.ident = std::string(tokens[0]);
+    winds.push_back(entry);
+  }
+  return true;
+}
+
+bool writeWindFile(const std::vector<WindEntry>& winds, std::string& error) {
+  File file(std::fopen(kWindFile, "wb"));
+  if (!file) {
+    error = unableToOpen(kWindFile);
+    return false;
+  }
+  for (const WindEntry& wind : winds)
+    writeLine(file.get(), strfmt("%s %3d %3d", wind.ident.c_str(), wind.windDir, wind.windVel));
+  if (std::fflush(file.get()) != 0 || std::ferror(file.get())) {
+    error = unableToOpen(kWindFile);
+    return false;
+  }
+  return true;
+}
+
+bool keepWaypoints(const std::vector<std::string>& idents, std::string& error) {
+  File route(openForReading(kRouteFile));
+  if (!route) {
+    error = unableToOpen(kRouteFile);
+    return false;
+  }
+  File kept(std::fopen(kTempRouteFile, "wb"));
+  if (!kept) {
+    error = unableToOpen(kTempRouteFile);
+    return false;
+  }
+  TextLineReader reader(route.get(), kMaxLineLength);
+  std::string line;
+  for (const std::string& ident : idents) {
+    TextLineReader::Result result;
+    while ((result = reader.next(line)) != TextLineReader::End) {
+      if (result != TextLineReader::Line) {
+        kept.reset();
+        std::remove(kTempRouteFile);
+        error = lineCannotBeRead(kRouteFile, reader.lineNumber());
+        return false;
+      }
+      if (firstToken(line) == ident) {
+        writeLine(kept.get(), line);
+        break;
+      }
+    }
+  }
+  bool written = std::fflush(kept.get()) == 0 && !std::ferror(kept.get());
+  kept.reset();
+  route.reset();
+  // rename replaces the old file in one step, so the route is never missing.
+  if (!written || std::rename(kTempRouteFile, kRouteFile) != 0) {
+    std::remove(kTempRouteFile);
+    error = unableToOpen(kTempRouteFile);
+    return false;
+  }
+  return true;
+}

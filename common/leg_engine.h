@@ -1,0 +1,98 @@
+#pragma once
+// The leg engine: distance, magnetic course, wind-corrected heading, ground speed, time and
+// fuel of every leg of the route, with the climb from the origin to the cruise altitude.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/work_files.h"
+
+inline constexpr double kDegreesPerRadian = 57.29577950560105;
+inline constexpr int kMaxLegs = 150;
+
+struct FlightParams {
+  int16_t altitude = 0;     // cruise, feet
+  int16_t airspeed = 0;     // true airspeed in cruise, knots
+  int32_t fuelAmount = 0;   // on board at departure
+  std::string fuelUnit;     // only the first character counts
+  int16_t climbSpeed = 0;   // true airspeed in the climb, knots
+  int16_t climbRate = 0;    // feet per minute
+  float fuelRate = 0;       // per hour, unit of fuelAmount
+};
+
+struct RoutePoint {
+  float latitude = 0;
+  float longitude = 0;
+  int16_t magVar = 0;
+};
+
+struct Leg {
+  double distance = 0;      // nautical miles
+  int16_t magCourse = 0;
+  int16_t windDir = 0;
+  int16_t windVel = 0;
+  int16_t heading = 0;
+  int16_t groundSpeed = 0;
+  double time = 0;          // minutes
+  double fuel = 0;
+};
+
+struct PointTexts {
+  std::string label;
+  std::string subLabel;
+  std::string identText;
+  std::string freqText;
+  std::string latText;      // the printed log only
+  std::string lonText;
+};
+
+// The two programs that show the log lay the point texts out differently.
+enum class LogProgram { Logcalc, Hardlog };
+
+struct NavLog {
+  std::vector<RoutePoint> points;   // origin, waypoints, destination
+  std::vector<PointTexts> texts;    // one per point
+  std::vector<Leg> legs;            // one fewer than points
+  double totalDistance = 0;
+  double totalTime = 0;
+  double totalFuel = 0;
+};
+
+// The engine's state through one pass in flight order.
+struct EngineState {
+  FlightParams params;
+  double climbTimeLeft = 0;  // minutes
+  int16_t lastWindVel = 0;
+};
+
+// Sets up the climb from the origin's elevation to the cruise altitude.
+EngineState startEngine(const FlightParams& params, int originElevation);
+
+void legGeometry(Leg& leg, int16_t toMagVar, int16_t fromMagVar, float toLat, float toLon, float fromLat,
+                 float fromLon);
+void legPerformance(Leg& leg, int16_t magCourse, int16_t windDir, int16_t windVel, int16_t airspeed,
+                    EngineState& state);
+
+// The wind of the next leg from its entry (null when the wind file has none left).
+void legWind(Leg& leg, const WindEntry* entry, EngineState& state);
+
+// The plan's three work files, read in the order the programs open them.
+struct PlanFiles {
+  Endpoint origin;
+  Endpoint destination;
+  std::vector<Waypoint> waypoints;
+  std::vector<WindEntry> winds;
+};
+bool readPlanFiles(PlanFiles& plan, std::string& error);
+
+NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params, LogProgram program);
+
+PointTexts pointTexts(const Endpoint& endpoint, bool isDestination, LogProgram program);
+PointTexts pointTexts(const Waypoint& waypoint, LogProgram program);
+
+// Hours and minutes of the whole minutes of a time.
+struct HoursMinutes {
+  int hours;
+  int minutes;
+};
+HoursMinutes hoursMinutes(double minutes);

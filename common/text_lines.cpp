@@ -1,0 +1,29 @@
+#include "common/text_lines.h"
+
+TextLineReader::Result TextLineReader::next(std::string& line) {
+  line.clear();
+  bool tooLong = false, badByte = false, any = false;
+  int c;
+  while ((c = std::getc(file_)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    if (c == '\0') badByte = true;
+    if (line.size() <= maxLength_)  // keep one extra byte so a CR before LF can be dropped
+      line.push_back(static_cast<char>(c));
+    else
+      tooLong = true;
+  }
+  if (!any) return End;
+  ++lineNumber_;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > maxLength_) tooLong = true;
+  if (badByte) return BadByte;
+  return tooLong ? TooLong : Line;
+}
+
+FILE* openForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
+
+void writeLine(FILE* file, const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fputs("\r\n", file);
+}

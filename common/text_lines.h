@@ -1,0 +1,28 @@
+#pragma once
+// Reading the plan's text files line by line, with a bound on the line length so that no
+// file content can make a reader hold or copy more than it expects.
+#include <cstdio>
+#include <string>
+
+class TextLineReader {
+ public:
+  // Lines longer than maxLength (line end excluded) are reported as too long.
+  TextLineReader(FILE* file, size_t maxLength) : file_(file), maxLength_(maxLength) {}
+
+  enum Result { Line, End, TooLong, BadByte };
+  // Reads the next line without its line end (LF or CR LF). A line holding a NUL byte is a
+  // BadByte; either fault consumes the rest of the line.
+  Result next(std::string& line);
+  int lineNumber() const { return lineNumber_; }  // 1-based number of the line last read
+
+ private:
+  FILE* file_;
+  size_t maxLength_;
+  int lineNumber_ = 0;
+};
+
+// Opens a file for reading in binary mode (the readers handle CR LF themselves).
+FILE* openForReading(const std::string& path);
+
+// Writes one line and the CR LF line end the suite's files use on disk.
+void writeLine(FILE* file, const std::string& text);

@@ -1,0 +1,50 @@
+// logcalc: computes the navigation log of the plan in the working directory and writes it
+// to "fplanout.$$$" for the viewer.
+//   logcalc altitude airspeed fuelAmount fuelUnit climbSpeed climbRate fuelRate
+#include <cstdio>
+#include <string>
+
+#include "common/flight_args.h"
+#include "common/leg_engine.h"
+#include "logcalc/nav_log_file.h"
+#include "platform/console.h"
+
+namespace {
+
+constexpr int kFileError = 255;
+constexpr int kMaxFuelOnBoard = 999;
+constexpr double kPoundsPerUnit = 6.0;
+
+int fail(const std::string& message) {
+  platform::messageAt(25, 1, message);
+  return kFileError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 8) {
+    std::fprintf(stderr,
+                 "usage: logcalc altitude airspeed fuelAmount fuelUnit climbSpeed climbRate fuelRate\n");
+    return kFileError;
+  }
+  FlightParams params = parseFlightArgs(argv + 1);
+  if (!params.fuelUnit.empty() && params.fuelUnit[0] == 'P') {  // pounds: work in the volume unit
+    params.fuelRate = static_cast<float>(params.fuelRate / kPoundsPerUnit);
+    params.fuelAmount /= static_cast<int32_t>(kPoundsPerUnit);
+  }
+  if (params.fuelAmount > kMaxFuelOnBoard) params.fuelAmount = kMaxFuelOnBoard;
+
+  PlanFiles plan;
+  std::string error;
+  if (!readPlanFiles(plan, error)) return fail(error);
+
+  NavLog log = computeNavLog(plan, params, LogProgram::Logcalc);
+  std::string text = formatNavLog(log, params.fuelAmount);
+
+  FILE* out = std::fopen(kNavLogFile, "wb");
+  if (!out) return fail(unableToOpen(kNavLogFile));
+  bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  if (std::fclose(out) != 0 || !written) return fail(unableToOpen(kNavLogFile));
+  return 0;
+}

@@ -1,0 +1,86 @@
+#include "logcalc/nav_log_file.h"
+
+#include "common/strfmt.h"
+
+namespace {
+
+// Code page 437 double-line box bytes.
+constexpr char kVertical = '\xBA';
+constexpr char kHorizontal = '\xCD';
+
+// The inner widths of the table's eight columns.
+constexpr int kColumnWidths[] = {26, 6, 7, 5, 8, 7, 7, 5};
+
+std::string border(char left, char joint, char right) {
+  std::string line(1, left);
+  bool first = true;
+  for (int width : kColumnWidths) {
+    if (!first) line += joint;
+    line.append(static_cast<size_t>(width), kHorizontal);
+    first = false;
+  }
+  line += right;
+  return line + "\n";
+}
+
+// Line ends are written as CR LF, as the file is a DOS text file.
+std::string withCrLf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 80 + 8);
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+std::string rowLine(const std::string& text, double fuel, const std::string& identOrFreq, int course,
+                    double distance, double minutes) {
+  const char v = kVertical;
+  HoursMinutes time = hoursMinutes(minutes);
+  return strfmt("%c %-24.24s %c%5.1f %c %-5.5s %c %03d %c %6.1f ", v, text.c_str(), v, fuel, v,
+                identOrFreq.c_str(), v, course, v, distance) +
+         strfmt("%c %02d:%02d ", v, time.hours, time.minutes);
+}
+
+}  // namespace
+
+std::string formatNavLog(const NavLog& log, int32_t fuelAmount) {
+  const char v = kVertical;
+  const PointTexts& origin = log.texts.front();
+  const PointTexts& destination = log.texts.back();
+  HoursMinutes total = hoursMinutes(log.totalTime);
+
+  std::string out;
+  out += strfmt("From %s to %s ", origin.identText.c_str(), destination.identText.c_str());
+  out += strfmt("Fuel Needed %3.1f Fuel on Board %3.1f\n", log.totalFuel, static_cast<double>(fuelAmount));
+  out += strfmt("Route Distance %3.1fNM     Flight Time %2d:%02d\n", log.totalDistance, total.hours, total.minutes);
+  out += std::string(79, ' ') + "\n";
+
+  out += border('\xC9', '\xCB', '\xBB');
+  out += strfmt("%c%26s%c FUEL %c%7s", v, "", v, v, "");
+  out += strfmt("%c MAG %c  DIST  %c TIME  %c SPEED %c     %c\n", v, v, v, v, v, v);
+  out += strfmt("%c        WAYPOINTS         %c LEG  %c IDENT ", v, v, v);
+  out += strfmt("%c CRS %c  LEG   %c  LEG  %c  EST  %c ETA %c\n", v, v, v, v, v, v);
+  out += strfmt("%c%26s%c REM  %c FREQ. ", v, "", v, v);
+  out += strfmt("%c HDG %c  REM   %c  REM  %c  ACT  %c ATA %c\n", v, v, v, v, v, v);
+  const std::string separator = border('\xCC', '\xCE', '\xB9');
+  out += separator;
+
+  double fuelLeft = fuelAmount, timeLeft = log.totalTime, distanceLeft = log.totalDistance;
+  const Leg noLeg;  // the destination row has no leg
+  for (size_t i = 0; i < log.texts.size(); ++i) {
+    const PointTexts& texts = log.texts[i];
+    const Leg& leg = i < log.legs.size() ? log.legs[i] : noLeg;
+    out += rowLine(texts.label, leg.fuel, texts.identText, leg.magCourse, leg.distance, leg.time);
+    out += strfmt("%c  %3d  %c_____%c\n", v, leg.groundSpeed, v, v);
+    fuelLeft -= leg.fuel;
+    timeLeft -= leg.time;
+    distanceLeft -= leg.distance;
+    out += rowLine(texts.subLabel, fuelLeft, texts.freqText, leg.heading, distanceLeft, timeLeft);
+    out += strfmt("%c       %c     %c\n", v, v, v);
+    if (i + 1 < log.texts.size()) out += separator;
+  }
+  out += border('\xC8', '\xCA', '\xBC');
+  return withCrLf(out);
+}

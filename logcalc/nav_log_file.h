@@ -1,0 +1,11 @@
+#pragma once
+// The navigation log as an 80-column table with code page 437 box lines ("fplanout.$$$").
+#include <string>
+
+#include "common/leg_engine.h"
+
+inline constexpr const char* kNavLogFile = "fplanout.$$$";
+
+// The whole file's bytes, CR LF line ends. fuelAmount is the fuel on board after the unit
+// conversion and the cap.
+std::string formatNavLog(const NavLog& log, int32_t fuelAmount);
