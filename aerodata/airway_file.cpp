@@ -1,0 +1,168 @@
+#include "aerodata/airway_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+#include "common/strfmt.h"
+
+namespace aerodata {
+namespace {
+
+// Airway lines are about 36 bytes; anything past this is no part of a field that reads.
+constexpr std::size_t kMaxAirwayLine = 256;
+
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view nextToken(std::string_view& text) {
+  std::size_t i = 0;
+  while (i < text.size() && isSpace(text[i])) ++i;
+  std::size_t start = i;
+  while (i < text.size() && !isSpace(text[i])) ++i;
+  std::string_view token = text.substr(start, i - start);
+  text.remove_prefix(i);
+  return token;
+}
+
+// A whole token as a finite real, independent of the locale.
+bool parseReal(std::string_view token, float& value) {
+  if (!token.empty() && token.front() == '+') token.remove_prefix(1);
+  float parsed = 0;
+  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), parsed);
+  if (ec != std::errc() || end != token.data() + token.size() || token.empty()) return false;
+  if (!(parsed == parsed) || parsed > 3.0e38f || parsed < -3.0e38f) return false;
+  value = parsed;
+  return true;
+}
+
+}  // namespace
+
+const char* airwayIndexFile(AirwayKind kind) { return kind == AirwayKind::Low ? "low.idx" : "jet.idx"; }
+const char* airwayDataFile(AirwayKind kind) { return kind == AirwayKind::Low ? "low.dat" : "jet.dat"; }
+
+std::string normaliseAirwayName(std::string_view name) {
+  if (name.empty()) return {};
+  char letter = name[0];
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  // A plain string-to-integer reading of the rest, saturated instead of overflowing.
+  std::string_view rest = name.substr(1);
+  std::size_t i = 0;
+  while (i < rest.size() && isSpace(rest[i])) ++i;
+  if (i < rest.size() && (rest[i] == '-' || rest[i] == '+')) ++i;
+  std::int64_t number = 0;
+  for (; i < rest.size() && rest[i] >= '0' && rest[i] <= '9'; ++i)
+    number = std::min<std::int64_t>(number * 10 + (rest[i] - '0'), INT32_MAX);
+  return strfmt("%c%03d", letter, static_cast<int>(number));
+}
+
+bool parseAirwayLine(std::string_view line, AirwayRecord& out) {
+  std::string_view airway = nextToken(line);
+  std::string_view fix = nextToken(line);
+  std::string_view latitude = nextToken(line);
+  std::string_view longitude = nextToken(line);
+  std::string_view flag = nextToken(line);
+  AirwayRecord record;
+  if (flag.empty() || !parseReal(latitude, record.latitude) ||
+      !parseReal(longitude, record.longitude))
+    return false;
+  record.airway = airway;
+  record.fix = fix;
+  record.navFlag = flag.front();
+  out = std::move(record);
+  return true;
+}
+
+AirwayCursor::AirwayCursor(const ByteSource& data, std::string_view airway, std::int32_t offset)
+    : lines_(data, offset, kMaxAirwayLine), airway_(airway) {}
+
+bool AirwayCursor::next(AirwayRecord& record) {
+  if (ended_) return false;
+  if (!lines_.next(text_) || !parseAirwayLine(text_, record) || record.airway != airway_) {
+    ended_ = true;
+    return false;
+  }
+  return true;
+}
+
+int checkAirwaySegment(const ByteSource& data, std::string_view airway, std::string_view fromFix,
+                       std::string_view toFix, std::int32_t offset) {
+  AirwayCursor cursor(data, airway, offset);
+  AirwayRecord line;
+  int mark = 0;
+  while (cursor.next(line)) {
+    if (line.fix == fromFix) mark |= 1;
+    if (line.fix == toFix) mark |= 2;
+    if (mark == 3) return 0;
+  }
+  return mark == 1 ? 1 : -1;
+}
+
+Segment airwaySegment(const ByteSource& data, std::string_view airway, std::string_view fromFix,
+                      std::string_view toFix, std::int32_t offset) {
+  Segment segment;
+  std::vector<SegmentFix> list;
+  bool inside = false, reversed = false;
+  AirwayCursor cursor(data, airway, offset);
+  AirwayRecord line;
+  while (cursor.next(line)) {
+    if (inside) {
+      if (list.size() == kSegmentCapacity) {
+        segment.tooLong = true;
+        return segment;
+      }
+      list.push_back({line.fix.substr(0, 5), line.navFlag});
+    }
+    if (line.fix == fromFix) inside = !inside;
+    if (line.fix == toFix) {
+      if (!inside) reversed = !reversed;
+      inside = !inside;
+    }
+  }
+  // The last entry is the far end fix itself: toFix, or fromFix when flown against the order.
+  if (list.size() >= 2) {
+    list.pop_back();
+    if (reversed) segment.fixes.assign(list.rbegin(), list.rend());
+    else segment.fixes = std::move(list);
+  }
+  return segment;
+}
+
+SegmentCheck checkAirwaySegment(AirwayKind kind, std::string_view airway,
+                                std::string_view fromFix, std::string_view toFix,
+                                std::int32_t offset) {
+  SegmentCheck check;
+  FileSource data(airwayDataFile(kind));
+  if (!data.isOpen())
+    check.fatal = Fatal{strfmt("Unable to open file for %.*s", static_cast<int>(airway.size()),
+                               airway.data()),
+                        255};
+  else
+    check.result = checkAirwaySegment(data, airway, fromFix, toFix, offset);
+  return check;
+}
+
+Segment airwaySegment(AirwayKind kind, std::string_view airway, std::string_view fromFix,
+                      std::string_view toFix, std::int32_t offset) {
+  FileSource data(airwayDataFile(kind));
+  if (!data.isOpen()) {
+    Segment segment;
+    segment.fatal = Fatal{strfmt("Unable to open %s", airwayDataFile(kind)), 255};
+    return segment;
+  }
+  return airwaySegment(data, airway, fromFix, toFix, offset);
+}
+
+AirwayLines readAirway(AirwayKind kind, std::string_view airway, std::int32_t offset) {
+  AirwayLines lines;
+  FileSource data(airwayDataFile(kind));
+  if (!data.isOpen()) {
+    lines.fatal = Fatal{strfmt("Can't open %s, err=%d", airwayDataFile(kind), data.openError()), 255};
+    return lines;
+  }
+  AirwayCursor cursor(data, airway, offset);
+  AirwayRecord record;
+  while (cursor.next(record)) lines.records.push_back(std::move(record));
+  return lines;
+}
+
+}  // namespace aerodata

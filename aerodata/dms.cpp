@@ -1,0 +1,40 @@
+#include "aerodata/dms.h"
+
+#include <cmath>
+
+#include "common/strfmt.h"
+
+namespace aerodata {
+namespace {
+
+// Whole part toward zero, kept inside int for any value a corrupt record may hold.
+int wholePart(double v) {
+  if (!std::isfinite(v)) return 0;
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+Dms toDms(float value) {
+  const double v = value;
+  Dms dms;
+  dms.degrees = wholePart(v);
+  dms.minutes = wholePart((v - dms.degrees) * 60.0);
+  dms.seconds = wholePart((v - dms.degrees - dms.minutes / 60.0) * 3600.0);
+  return dms;
+}
+
+std::string latitudeDms(float latitude) {
+  Dms d = toDms(latitude);
+  return strfmt("%2d-%02d-%02d", d.degrees, d.minutes, d.seconds);
+}
+
+std::string longitudeDms(float longitude, bool zeroPadded) {
+  Dms d = toDms(longitude);
+  return strfmt(zeroPadded ? "%03d-%02d-%02d" : "%3d-%02d-%02d", d.degrees, d.minutes,
+                d.seconds);
+}
+
+}  // namespace aerodata

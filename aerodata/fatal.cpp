@@ -1,0 +1,22 @@
+#include "aerodata/fatal.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace aerodata {
+
+void reportFatal(const Fatal& fatal) {
+  std::string_view text = fatal.message;
+  // The console ends the line itself.
+  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+  platform::messageAt(25, 1, text);
+}
+
+void endProgram(const Fatal& fatal) {
+  reportFatal(fatal);
+  std::exit(fatal.exitStatus);
+}
+
+}  // namespace aerodata
