@@ -1,0 +1,91 @@
+#include "common/supplement_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "common/text_fields.h"
+#include "common/text_lines.h"
+
+namespace {
+
+struct FileCloser {
+  void operator()(FILE* f) const { std::fclose(f); }
+};
+
+// The fifteen values in file order.
+std::array<std::string*, 15> fields(SupplementValues& v) {
+  return {&v.origin,    &v.destination, &v.planText1,  &v.planText2, &v.altitude,
+          &v.airspeed,  &v.fuelAmount,  &v.fuelUnit,   &v.climbSpeed, &v.climbRate,
+          &v.fuelRate,  &v.planText3,   &v.planText4,  &v.departureTime, &v.routing};
+}
+
+// The value as far as its first control character.
+std::string_view upToControl(std::string_view text) {
+  std::size_t n = 0;
+  while (n < text.size() && static_cast<unsigned char>(text[n]) >= 32) ++n;
+  return text.substr(0, n);
+}
+
+std::string cleaned(std::string_view text, std::size_t max) {
+  return trimTrailing(upToControl(text).substr(0, max));
+}
+
+std::string ident(std::string_view text) {
+  std::size_t n = 0;
+  while (n < text.size() && static_cast<unsigned char>(text[n]) > 32) ++n;
+  return std::string(text.substr(0, std::min(n, kSupplementValueMax)));
+}
+
+std::string planText(std::string_view text) {
+  std::string value = cleaned(text, kSupplementValueMax);
+  if (value.empty()) return "! ";
+  for (char& c : value)
+    if (c == ' ') c = '_';
+  return value;
+}
+
+}  // namespace
+
+bool writeSupplementFile(const SupplementValues& form, const std::string& path) {
+  SupplementValues out;
+  out.origin = ident(form.origin);
+  out.destination = ident(form.destination);
+  out.planText1 = planText(form.planText1);
+  out.planText2 = planText(form.planText2);
+  out.altitude = cleaned(form.altitude, kSupplementValueMax);
+  out.airspeed = cleaned(form.airspeed, kSupplementValueMax);
+  out.fuelAmount = cleaned(form.fuelAmount, kSupplementValueMax);
+  out.fuelUnit = cleaned(form.fuelUnit, kSupplementValueMax);
+  out.climbSpeed = cleaned(form.climbSpeed, kSupplementValueMax);
+  out.climbRate = cleaned(form.climbRate, kSupplementValueMax);
+  out.fuelRate = cleaned(form.fuelRate, kSupplementValueMax);
+  out.planText3 = planText(form.planText3);
+  out.planText4 = planText(form.planText4);
+  out.departureTime = cleaned(form.departureTime, kSupplementValueMax);
+  if (out.departureTime.empty()) out.departureTime = "!";
+  out.routing = cleaned(form.routing, kFormRoutingCells);
+
+  std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file) return false;
+  for (std::string* value : fields(out)) writeLine(file.get(), *value);
+  bool ok = std::ferror(file.get()) == 0;
+  return std::fclose(file.release()) == 0 && ok;
+}
+
+bool readSupplementFile(SupplementValues& out, const std::string& path) {
+  std::unique_ptr<FILE, FileCloser> file(openForReading(path));
+  if (!file) return false;
+  SupplementValues values;
+  TextLineReader reader(file.get(), kSupplementRoutingMax);
+  std::string line;
+  auto slots = fields(values);
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (reader.next(line) == TextLineReader::End) break;
+    std::size_t max = i + 1 == slots.size() ? kSupplementRoutingMax : kSupplementValueMax;
+    *slots[i] = std::string(upToControl(line).substr(0, max));
+  }
+  out = std::move(values);
+  return true;
+}

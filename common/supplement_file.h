@@ -1,0 +1,43 @@
+#pragma once
+// "plansupp.$$$": the plan form's values carried from the shell to the supplement printer.
+// Text, fifteen lines, CR LF on disk; the reader accepts LF.
+#include <cstddef>
+#include <string>
+
+inline constexpr const char* kSupplementFile = "plansupp.$$$";
+
+// Longest value the reader keeps: lines 1-14, and the routing (line 15).
+inline constexpr std::size_t kSupplementValueMax = 38;
+inline constexpr std::size_t kSupplementRoutingMax = 158;
+// The routing of the form: routing1 (70 cells) directly followed by routing2 (77 cells).
+inline constexpr std::size_t kFormRoutingCells = 147;
+
+struct SupplementValues {
+  std::string origin;
+  std::string destination;
+  std::string planText1;
+  std::string planText2;
+  std::string altitude;  // the five altitude cells
+  std::string airspeed;
+  std::string fuelAmount;
+  std::string fuelUnit;
+  std::string climbSpeed;
+  std::string climbRate;
+  std::string fuelRate;
+  std::string planText3;
+  std::string planText4;
+  std::string departureTime;
+  std::string routing;  // routing1 followed directly by routing2
+};
+
+// Writes the form values as the shell passes them on: idents up to their first blank;
+// trailing blanks (codes 0-32) cut from every value; in the four plan texts each blank
+// becomes "_" and an empty text "! "; an empty departure time "!"; the routing at most 147
+// characters. A value also ends at its first control character, as the reader would end it,
+// so no value can split a line. False when the file cannot be created or written whole.
+bool writeSupplementFile(const SupplementValues& form, const std::string& path = kSupplementFile);
+
+// Reads the fifteen values as written (lines 1-14 at most 38 characters, the routing at most
+// 158; each value ends at its first character below 32; longer lines are cut, never carried
+// into the next value; missing lines read as empty). False when the file cannot be opened.
+bool readSupplementFile(SupplementValues& out, const std::string& path = kSupplementFile);
