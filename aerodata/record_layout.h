@@ -90,7 +90,7 @@ inline constexpr Field ident{0, 3};
 inline constexpr Field name{3, 19, Pad::Blank};
 inline constexpr Field state{22, 2};
 inline constexpr Field navClass{24, 1};
-inline constexpr Field spare{25, 3};  // carried, never read; written as blanks
+inline constexpr Field spare{25, 3, Pad::Blank};  // carried, never read
 inline constexpr Field navType{28, 6, Pad::Blank};
 inline constexpr Field magVar{34, 1};     // int8, whole degrees, west positive
 inline constexpr Field latitude{35, 4};   // float
