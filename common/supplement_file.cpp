@@ -38,12 +38,16 @@ std::string ident(std::string_view text) {
   return std::string(text.substr(0, std::min(n, kSupplementValueMax)));
 }
 
+// An empty value is written as a mark, so the reader still finds a word on its line.
+std::string orMark(std::string value, const char* mark) {
+  return value.empty() ? std::string(mark) : value;
+}
+
 std::string planText(std::string_view text) {
   std::string value = cleaned(text, kSupplementValueMax);
-  if (value.empty()) return "! ";
   for (char& c : value)
     if (c == ' ') c = '_';
-  return value;
+  return orMark(std::move(value), "! ");
 }
 
 }  // namespace
@@ -63,8 +67,7 @@ bool writeSupplementFile(const SupplementValues& form, const std::string& path) 
   out.fuelRate = cleaned(form.fuelRate, kSupplementValueMax);
   out.planText3 = planText(form.planText3);
   out.planText4 = planText(form.planText4);
-  out.departureTime = cleaned(form.departureTime, kSupplementValueMax);
-  if (out.departureTime.empty()) out.departureTime = "!";
+  out.departureTime = orMark(cleaned(form.departureTime, kSupplementValueMax), "!");
   out.routing = cleaned(form.routing, kFormRoutingCells);
 
   std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
