@@ -1,0 +1,230 @@
+// logcalc run as the shell runs it, on plans written into a scratch directory.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "common/work_files.h"
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+const char* const kLog = "fplanout.$$$";
+
+Endpoint airport(const char* ident, const char* name, const char* city, float lat, float lon, int elevation) {
+  Endpoint e;
+  e.ident = ident;
+  e.name = name;
+  e.city = city;
+  e.state = "NM";
+  e.fss = "ABQ";
+  e.latitude = lat;
+  e.longitude = lon;
+  e.magVar = -10;
+  e.elevation = elevation;
+  e.ctaf = 118.1f;
+  return e;
+}
+
+Waypoint navaid(const char* ident, float lat, float lon) {
+  Waypoint w;
+  w.ident = ident;
+  w.latitude = lat;
+  w.longitude = lon;
+  w.frequency = 116.1f;
+  w.name = "SANTA FE";
+  w.state = "NM";
+  w.navType = "VORTAC";
+  w.navClass = 'H';
+  w.magVar = -12;
+  return w;
+}
+
+Waypoint fix(const char* ident, float lat, float lon) {
+  Waypoint w;
+  w.form = WaypointForm::Intersection;
+  w.ident = ident;
+  w.latitude = lat;
+  w.longitude = lon;
+  w.fixType = "R ";
+  w.description = "SAF R010/20";
+  return w;
+}
+
+void writePlan(const std::vector<Waypoint>& route, const std::vector<WindEntry>& winds) {
+  std::string error;
+  ASSERT_TRUE(writeEndpointFile(airport("KABQ", "ALBUQUERQUE INTL SUNPORT", "ALBUQUERQUE", 35.0402f, 106.6092f, 5355),
+                                airport("KDEN", "DENVER INTL", "DENVER", 39.8617f, 104.6731f, 5434), error));
+  std::string lines;
+  for (const Waypoint& w : route) lines += formatWaypoint(w) + "\r\n";
+  ScratchDir::write(kRouteFile, lines);
+  ASSERT_TRUE(writeWindFile(winds, error));
+}
+
+std::vector<std::string> logLines() {
+  std::string bytes = ScratchDir::read(kLog);
+  std::vector<std::string> lines;
+  size_t start = 0, end;
+  while ((end = bytes.find("\r\n", start)) != std::string::npos) {
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
+  return lines;
+}
+
+// The table's text with the box bytes shown as '|', '=' and '+' for readable expectations.
+std::string plain(std::string line) {
+  for (char& c : line) {
+    unsigned char b = static_cast<unsigned char>(c);
+    if (b == 186) c = '|';
+    else if (b == 205) c = '=';
+    else if (b >= 185 && b <= 206) c = '+';
+  }
+  return line;
+}
+
+ProgramRun logcalc(std::vector<std::string> args = {"8500", "120", "60", "G", "80", "500", "9.5"}) {
+  return runProgram("logcalc", args);
+}
+
+TEST(Logcalc, DirectFlightHasTwoRowsAndADestinationWithoutLeg) {
+  ScratchDir dir;
+  writePlan({}, {{"KABQ", 0, 0}});
+  ProgramRun run = logcalc({"1500", "120", "60", "G", "80", "500", "9.5"});  // below the field: no climb
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto lines = logLines();
+  ASSERT_EQ(lines.size(), 3u + 5 + 3 * 2 - 1 + 1);
+  EXPECT_EQ(lines[0], "From KABQ  to KDEN  Fuel Needed 23.9 Fuel on Board 60.0");
+  EXPECT_EQ(lines[1], "Route Distance 303.6NM     Flight Time  2:31");
+  EXPECT_EQ(lines[2], std::string(79, ' '));
+  for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
+  EXPECT_EQ(plain(lines[3]), "+==========================+======+=======+=====+========+=======+=======+=====+");
+  EXPECT_EQ(plain(lines[4]), "|                          | FUEL |       | MAG |  DIST  | TIME  | SPEED |     |");
+  EXPECT_EQ(plain(lines[5]), "|        WAYPOINTS         | LEG  | IDENT | CRS |  LEG   |  LEG  |  EST  | ETA |");
+  EXPECT_EQ(plain(lines[6]), "|                          | REM  | FREQ. | HDG |  REM   |  REM  |  ACT  | ATA |");
+  EXPECT_EQ(plain(lines[8]), "| ALBUQUERQUE INTL SUNPORT | 23.9 | KABQ  | 008 |  303.6 | 02:31 |  120  |_____|");
+  EXPECT_EQ(plain(lines[9]), "| ALBUQUERQUE              | 36.1 | 118.1 | 008 |    0.0 | 00:00 |       |     |");
+  EXPECT_EQ(plain(lines[11]), "| DENVER INTL              |  0.0 | KDEN  | 000 |    0.0 | 00:00 |    0  |_____|");
+  EXPECT_EQ(plain(lines[12]), "| DENVER                   | 36.1 | 118.1 | 000 |    0.0 | 00:00 |       |     |");
+  EXPECT_EQ(static_cast<unsigned char>(lines[13][0]), 200);
+  EXPECT_EQ(static_cast<unsigned char>(lines[13][79]), 188);
+}
+
+TEST(Logcalc, FuelUnitsAndCap) {
+  struct Case {
+    const char* amount;
+    const char* unit;
+    const char* rate;
+    const char* firstLine;
+  } cases[] = {
+      {"240", "P", "60", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 40.0"},     // pounds: /6
+      {"245", "Pounds", "60", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 40.0"},  // remainder dropped
+      {"1500", "G", "10", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 999.0"},
+      {"240", "p", "10", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 240.0"},    // only "P" is pounds
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    writePlan({}, {});
+    ProgramRun run = logcalc({"1500", "120", c.amount, c.unit, "80", "500", c.rate});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(logLines()[0], c.firstLine) << c.amount << " " << c.unit;
+  }
+}
+
+TEST(Logcalc, FuelShortOfTheTripGoesNegative) {
+  ScratchDir dir;
+  writePlan({}, {});
+  ASSERT_EQ(logcalc({"1500", "120", "5", "G", "80", "500", "9.5"}).status, 0);
+  EXPECT_EQ(plain(logLines()[9]).substr(27, 7), "|-18.9 ");
+}
+
+TEST(Logcalc, RouteRowsWithClimbWindsAndAnIntersection) {
+  ScratchDir dir;
+  writePlan({navaid("SAF", 35.6156f, 106.0894f), fix("ALIRE", 36.5f, 105.5f)},
+            {{"KABQ", 270, 20}, {"SAF", 300, -1}});  // the route is longer than the winds
+  ProgramRun run = logcalc();
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto lines = logLines();
+  ASSERT_EQ(lines.size(), 3u + 5 + 3 * 4 - 1 + 1);
+  // Leg 0 ends its climb (mean heading, blended speed); leg 1 repeats the 20 knots under a
+  // new direction; leg 2 has no wind entry and takes the variation of the destination.
+  EXPECT_EQ(plain(lines[8]), "| ALBUQUERQUE INTL SUNPORT |  3.5 | KABQ  | 026 |   42.9 | 00:22 |  116  |_____|");
+  EXPECT_EQ(plain(lines[9]), "| ALBUQUERQUE              | 56.5 | 118.1 | 015 |  265.7 | 02:13 |       |     |");
+  EXPECT_EQ(plain(lines[11]), "| SANTA FE          , NM   |  5.0 | SAF   | 016 |   60.3 | 00:31 |  114  |_____|");
+  EXPECT_EQ(plain(lines[12]), "| VORTAC-H                 | 51.5 | 116.1 | 007 |  205.4 | 01:42 |       |     |");
+  EXPECT_EQ(plain(lines[14]), "| ALIRE (RPRTING PNT)      | 16.2 |       | 001 |  205.4 | 01:42 |  120  |_____|");
+  EXPECT_EQ(plain(lines[15]), "| SAF R010/20              | 35.3 |       | 001 |    0.0 | 00:00 |       |     |");
+  for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
+}
+
+TEST(Logcalc, LongestRouteGivesAllRows) {
+  ScratchDir dir;
+  std::vector<Waypoint> route;
+  for (int i = 0; i < 149; ++i) route.push_back(i % 3 ? navaid("SAF", 35.1f + i * 0.03f, 106.5f - i * 0.01f)
+                                                      : fix("ALIRE", 35.1f + i * 0.03f, 106.5f - i * 0.01f));
+  writePlan(route, {{"KABQ", 200, 15}});
+  ASSERT_EQ(logcalc().status, 0);
+  EXPECT_EQ(logLines().size(), 3u + 5 + 3 * 151 - 1 + 1);
+
+  route.push_back(navaid("SAF", 39, 105));
+  writePlan(route, {});
+  ProgramRun run = logcalc();
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "route$$$.$$$: more than 149 waypoints\n");
+}
+
+TEST(Logcalc, MissingFilesAreNamedInOrderAndLeaveTheOldLog) {
+  struct Case {
+    std::vector<const char*> missing;
+    const char* message;
+  } cases[] = {
+      {{kEndpointFile, kWindFile}, "Unable to open origdest.$$$\n"},
+      {{kWindFile, kRouteFile}, "Unable to open planwind.$$$\n"},
+      {{kRouteFile}, "Unable to open route$$$.$$$\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    writePlan({}, {});
+    for (const char* name : c.missing) std::remove(name);
+    ScratchDir::write(kLog, "old log");
+    ProgramRun run = logcalc();
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_EQ(ScratchDir::read(kLog), "old log");
+  }
+}
+
+TEST(Logcalc, MalformedFilesAreRefusedWithTheirLine) {
+  struct Case {
+    const char* file;
+    std::string content;
+    const char* message;
+  } cases[] = {
+      {kRouteFile, "SAF   35.6156 106.0894 Y 116.10 SANTA FE\r\n", "route$$$.$$$: line 1 cannot be read\n"},
+      {kEndpointFile, "KABQ\r\n", "origdest.$$$: line 2 cannot be read\n"},
+      {kWindFile, "KABQ 270\r\n", "planwind.$$$: line 1 cannot be read\n"},
+      {kRouteFile, std::string("\x7f\x45\x4c\x46\x00\x01\x02", 7) + std::string(5000, '\xff'),
+       "route$$$.$$$: line 1 cannot be read\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    writePlan({}, {});
+    ScratchDir::write(c.file, c.content);
+    ProgramRun run = logcalc();
+    EXPECT_EQ(run.status, 255) << c.file;
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_FALSE(ScratchDir::exists(kLog));
+  }
+}
+
+TEST(Logcalc, TooFewArgumentsIsAnError) {
+  ScratchDir dir;
+  writePlan({}, {});
+  ProgramRun run = logcalc({"8500", "120"});
+  EXPECT_EQ(run.status, 255);
+  EXPECT_NE(run.err.find("usage"), std::string::npos);
+  EXPECT_FALSE(ScratchDir::exists(kLog));
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// Runs one of the suite's programs the way a Unix shell does: no terminal, an argument
+// vector, in the current directory; collects its exit status and what it wrote.
+#include <string>
+#include <vector>
+
+struct ProgramRun {
+  int status = -1;       // exit status, or -1 when it did not exit normally
+  std::string out;       // standard output
+  std::string err;       // standard error
+};
+
+// The path of a program of the build (NAVSUITE_BIN, set by the test runner).
+std::string programPath(const std::string& name);
+
+ProgramRun runProgram(const std::string& name, const std::vector<std::string>& args,
+                      const std::string& input = "");
