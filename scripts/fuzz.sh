@@ -8,7 +8,7 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAVSUITE_FUZZ=ON -D
 cmake --build build-fuzz -j "$(nproc)" --target fuzz-targets
 for target in build-fuzz/fuzz/*; do
   [ -x "$target" ] || continue
-  corpus=build-fuzz/corpus/$(basename "$target")
+  corpus=$PWD/build-fuzz/corpus/$(basename "$target")  # absolute: targets may change directory
   mkdir -p "$corpus"
   echo "fuzzing $(basename "$target") for ${seconds}s"
   "$target" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>build-fuzz/$(basename "$target").log \
