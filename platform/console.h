@@ -1,11 +1,46 @@
 #pragma once
-// The console of the display: where programs put their one-line messages.
+// The console of the display: the PC console's positioned, coloured text output inside a
+// text window, as the programs use it beside the screen library's direct cell writes.
+//
+// Rows and columns are 1-based, column first as the PC console takes them. The console's
+// cursor is the display's cursor. While a terminal presents the display (or a test asked
+// for it with consoleUseDisplay) the text goes into the cells; otherwise it is plain text
+// on standard output and positions are ignored, so the programs work from a Unix shell.
+#include <cstdint>
 #include <string_view>
 
 namespace platform {
 
-// Shows text at a 1-based row and column of the screen. With no display attached
-// the text goes to standard error as one line, so the programs work from a Unix shell.
+// Shows text at a 1-based row and column of the screen (no wrapping, clipped at column 80)
+// in the console's attribute. With no display attached the text goes to standard error as
+// one line.
 void messageAt(int row, int col, std::string_view text);
+
+// Text goes into the display cells even with no terminal (unit tests).
+void consoleUseDisplay(bool on);
+// True when console text goes into the display cells.
+bool consoleOnDisplay();
+
+// The text window, in screen coordinates; the cursor goes to its top-left corner. A window
+// that does not fit the screen is ignored. The whole screen at start.
+void consoleWindow(int left, int top, int right, int bottom);
+void consoleGotoXY(int col, int row);  // within the window; outside it, ignored
+int consoleWhereX();                   // within the window
+int consoleWhereY();
+void consoleTextAttr(uint8_t attr);    // 7 at start
+uint8_t consoleTextAttrNow();
+void consoleTextColor(int colour);     // foreground 0-15, + 128 blink
+void consoleTextBackground(int colour);  // 0-7
+
+void consoleClearScreen();  // the window, in the text attribute; cursor to its top-left
+void consoleClearToEol();   // from the cursor to the window's right edge; cursor stays
+
+// Writes text at the cursor: "\n" starts the next line (at the window's left), "\r" goes
+// to the left edge, "\b" one column left, "\a" rings the terminal bell, "\t" to the next
+// multiple of 8; a line that reaches the right edge goes on in the next one, and the
+// window scrolls up at its bottom.
+void consoleWrite(std::string_view text);
+void consolePutChar(char ch);
+int consolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace platform

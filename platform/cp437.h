@@ -19,6 +19,8 @@ bool unicodeToCp437(char32_t u, uint8_t& ch);
 
 // Appends the UTF-8 bytes of ch's glyph.
 void appendUtf8(std::string& out, uint8_t ch);
+// Appends the UTF-8 bytes of any code point.
+void appendCodePointUtf8(std::string& out, char32_t u);
 
 // Decodes the UTF-8 sequence at text[pos]; on success stores the code point and moves pos past
 // it. Malformed, overlong or truncated input gives false and leaves pos unchanged.

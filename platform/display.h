@@ -6,6 +6,7 @@
 // parent left and the parent finds the child's changes when it returns. Rows and columns
 // here are 0-based; the screen library adds the 1-based view its callers use.
 #include <cstdint>
+#include <initializer_list>
 
 namespace platform {
 
@@ -51,15 +52,23 @@ uint16_t readKeyWord();   // waits (presents first)
 bool keyWaiting();
 // Puts a word at the end of the keyboard buffer, as if typed (tests drive programs so).
 void pushKeyWord(uint16_t word);
+void injectKeyWords(std::initializer_list<uint16_t> words);
 void clearKeyboard();
 
 MouseState& mouse();
+
+// Hands the terminal to an outside program (its ordinary modes, the standard streams on
+// it) and takes it back afterwards, repainting the screen.
+void displaySuspend();
+void displayResume();
 
 // Puts the terminal back as found (also run at exit and on fatal signals).
 void displayDetach();
 
 // Back to the power-on state: blank cells (space, attribute 7), cursor at 0,0 with shape
-// 6-7, mouse at 0,0 hidden with no presses, keyboard buffer empty. For unit tests.
+// 6-7, mouse at 0,0 hidden with no presses, keyboard buffer empty, console window the whole
+// screen in attribute 7. For unit tests: from then on this process never takes a terminal,
+// and readKeyWord on an empty buffer says "keyboard buffer empty" on stderr and gives Esc.
 void displayReset();
 
 }  // namespace platform

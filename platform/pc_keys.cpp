@@ -64,7 +64,11 @@ uint16_t alt(uint8_t ch) {
   if (ch == '0') return word(129, 0);
   if (ch == '-') return word(130, 0);
   if (ch == '=') return word(131, 0);
-  return 0;
+  switch (ch) {
+    case '[': case ']': case ';': case '\'': case '`': case '\\': case ',': case '.': case '/':
+      return word(scanOfChar(ch), 0);
+    default: return 0;
+  }
 }
 
 }  // namespace platform::key
