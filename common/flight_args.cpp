@@ -1,6 +1,7 @@
 #include "common/flight_args.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -13,15 +14,17 @@ long leadingInteger(const char* text, long low, long high) {
   return value;
 }
 
-int16_t shortArg(const char* text) { return static_cast<int16_t>(leadingInteger(text, -32768, 32767)); }
+int32_t intArg(const char* text) { return static_cast<int32_t>(leadingInteger(text, INT32_MIN, INT32_MAX)); }
+
+int16_t shortArg(const char* text) { return static_cast<int16_t>(intArg(text)); }
 
 }  // namespace
 
 FlightParams parseFlightArgs(char* const args[7]) {
   FlightParams params;
-  params.altitude = shortArg(args[0]);
+  params.altitude = intArg(args[0]);
   params.airspeed = shortArg(args[1]);
-  params.fuelAmount = static_cast<int32_t>(leadingInteger(args[2], INT32_MIN, INT32_MAX));
+  params.fuelAmount = intArg(args[2]);
   params.fuelUnit = args[3];
   params.climbSpeed = shortArg(args[4]);
   params.climbRate = shortArg(args[5]);

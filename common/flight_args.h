@@ -4,6 +4,6 @@
 
 // Converts the seven figures in order (altitude, airspeed, fuelAmount, fuelUnit, climbSpeed,
 // climbRate, fuelRate) the way the C library's atoi/atol/atof read them: leading digits
-// count, anything else reads as 0. Numbers too large for a field saturate instead of
-// overflowing.
+// count, anything else reads as 0. The 16-bit fields keep the low 16 bits of the number,
+// as an int stored into a short does; the altitude keeps 32 bits.
 FlightParams parseFlightArgs(char* const args[7]);

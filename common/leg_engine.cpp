@@ -47,7 +47,8 @@ void windTriangle(int16_t magCourse, int windTowards, int windVel, int airspeed,
 EngineState startEngine(const FlightParams& params, int originElevation) {
   EngineState state;
   state.params = params;
-  int16_t climbNeeded = static_cast<int16_t>(params.altitude - originElevation);
+  // In 32 bits: a 16-bit difference would turn a climb to the flight levels into no climb.
+  int64_t climbNeeded = static_cast<int64_t>(params.altitude) - originElevation;
   state.climbTimeLeft = params.climbRate > 0 ? static_cast<double>(climbNeeded) / params.climbRate : 0;
   return state;
 }

@@ -11,7 +11,7 @@ inline constexpr double kDegreesPerRadian = 57.29577950560105;
 inline constexpr int kMaxLegs = 150;
 
 struct FlightParams {
-  int16_t altitude = 0;     // cruise, feet
+  int32_t altitude = 0;     // cruise, feet (32 bits: the form allows up to 99900)
   int16_t airspeed = 0;     // true airspeed in cruise, knots
   int32_t fuelAmount = 0;   // on board at departure
   std::string fuelUnit;     // only the first character counts

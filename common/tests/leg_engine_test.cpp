@@ -1,5 +1,7 @@
 #include "common/leg_engine.h"
 
+#include "common/flight_args.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,7 @@ Leg geometry(float fromLat, float fromLon, float toLat, float toLon, int16_t fro
   return leg;
 }
 
-FlightParams flight(int16_t altitude = 5000, int16_t climbRate = 500) {
+FlightParams flight(int32_t altitude = 5000, int16_t climbRate = 500) {
   FlightParams p;
   p.altitude = altitude;
   p.airspeed = 120;
@@ -147,6 +149,35 @@ TEST(LegPerformance, CruiseBelowTheOriginMeansNoClimb) {
   leg.distance = 30;
   legPerformance(leg, 180, 0, 0, 120, state);
   EXPECT_EQ(leg.groundSpeed, 120);
+}
+
+TEST(LegPerformance, ClimbToTheFlightLevelsIsAClimb) {
+  EngineState state = startEngine(flight(45000, 500), 5355);
+  EXPECT_DOUBLE_EQ(state.climbTimeLeft, (45000 - 5355) / 500.0);
+}
+
+TEST(FlightArgs, ConvertAsTheShellPassesThem) {
+  auto parse = [](std::vector<std::string> words) {
+    std::vector<char*> args;
+    for (auto& w : words) args.push_back(w.data());
+    return parseFlightArgs(args.data());
+  };
+  FlightParams p = parse({"45000", "120", "1500", "Pounds", "080", "0500", "9.5"});
+  EXPECT_EQ(p.altitude, 45000);
+  EXPECT_EQ(p.airspeed, 120);
+  EXPECT_EQ(p.fuelAmount, 1500);
+  EXPECT_EQ(p.fuelUnit, "Pounds");
+  EXPECT_EQ(p.climbSpeed, 80);
+  EXPECT_EQ(p.climbRate, 500);
+  EXPECT_FLOAT_EQ(p.fuelRate, 9.5f);
+
+  FlightParams odd = parse({"12x", "65656", "abc", "", "-5", "99999999999999", "1e999"});
+  EXPECT_EQ(odd.altitude, 12);        // leading digits count
+  EXPECT_EQ(odd.airspeed, 120);       // the low 16 bits, as a short keeps them
+  EXPECT_EQ(odd.fuelAmount, 0);
+  EXPECT_EQ(odd.climbSpeed, -5);
+  EXPECT_EQ(odd.climbRate, -1);       // saturated at 32 bits, then its low 16 bits
+  EXPECT_TRUE(std::isfinite(odd.fuelRate));
 }
 
 TEST(LegWind, MissingVelocityRepeatsThePreviousOne) {
