@@ -1,0 +1,8 @@
+#pragma once
+// Allocation for the screen library. It cannot go on without its memory, so a failure
+// prints the given message on standard output and ends the program with status 1.
+#include <cstddef>
+#include <cstdint>
+
+[[noreturn]] void ExitOutOfMemory(const char* message);
+uint8_t* AllocateCellsOrExit(std::size_t bytes, const char* message);

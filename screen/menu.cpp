@@ -1,0 +1,101 @@
+#include "screen/menu.h"
+
+#include <cstring>
+
+#include "screen/cells.h"
+#include "screen/cursor.h"
+#include "screen/keys.h"
+#include "screen/library_state.h"
+#include "screen/window.h"
+
+namespace {
+
+int upper(int ch) { return ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch; }
+
+// The item's hot-key character, 0 when its index lies outside the text.
+int hotKeyOf(const MenuItem& item) {
+  if (!item.text || item.hotIndex < 0) return 0;
+  const std::size_t length = std::strlen(item.text);
+  return std::size_t(item.hotIndex) < length ? uint8_t(item.text[item.hotIndex]) : 0;
+}
+
+struct CursorToRestore {
+  int row, col;
+  bool show;
+  void restore() const {
+    SetCursorPos(row, col);
+    if (show) ShowCursor();
+  }
+};
+
+}  // namespace
+
+void SetMenuColours(const MenuColours& colours) { libraryState().menu = colours; }
+MenuColours GetMenuColours() { return libraryState().menu; }
+
+void PutTextHot(int row, int col, int hotIndex, uint8_t hotAttr, const char* text) {
+  PutText(row, col, text ? text : "");
+  PaintCell(row, col + hotIndex, hotAttr);
+}
+
+int PopupMenu(int count, const MenuItem* items, int top, int centreCol) {
+  if (count <= 0 || !items) return 0;
+  const MenuColours colours = libraryState().menu;
+
+  CursorToRestore cursor{};
+  int startLine, endLine;
+  GetCursorState(cursor.row, cursor.col, startLine, endLine);
+  if (startLine != kCursorHiddenStartLine) {
+    cursor.show = true;
+    HideCursor();
+  }
+
+  int longest = 0;
+  for (int i = 0; i < count; ++i) {
+    const int length = items[i].text ? int(std::strlen(items[i].text)) : 0;
+    if (length > longest) longest = length;
+  }
+  const int width = longest + 4;
+  const int left = centreCol - width / 2, right = left + width - 1;
+  TextWindow* menu = OpenWindow(top, left, top + count + 1, right, 1, colours.box, 1, colours.box);
+  for (int i = 0; i < count; ++i) {
+    PutTextHot(top + i + 1, left + 2, items[i].hotIndex, colours.hot, items[i].text);
+  }
+
+  int selected = 0;
+  for (;;) {
+    const int row = top + selected + 1;
+    TextWindow* bar = OpenWindow(row, left + 1, row, right - 1, 0);
+    PaintRect(row, left + 1, row, right - 1, colours.bar);
+    int key = GetKey();
+    while (key == kKeyF1) {
+      if (items[selected].help) items[selected].help();
+      key = GetKey();
+    }
+    if (key == kKeyEnter) key = hotKeyOf(items[selected]);
+    CloseWindow(bar);
+
+    if (key == kKeyEscape) {
+      CloseWindow(menu);
+      cursor.restore();
+      return 0;
+    }
+    if (key == kKeyUp) {
+      selected = (selected + count - 1) % count;
+    } else if (key == kKeyDown) {
+      selected = (selected + 1) % count;
+    } else if (key >= 32 && key <= 127) {
+      for (int i = 0; i < count; ++i) {
+        if (upper(hotKeyOf(items[i])) != upper(key)) continue;
+        CloseWindow(menu);
+        if (items[i].action) {
+          items[i].action();
+          cursor.restore();
+          return 0;
+        }
+        cursor.restore();
+        return upper(key);
+      }
+    }
+  }
+}

@@ -1,0 +1,5 @@
+#include "screen/video.h"
+
+#include "platform/display.h"
+
+void VideoInit() { platform::displayAttach(); }
