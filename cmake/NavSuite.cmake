@@ -35,3 +35,5 @@ function(navsuite_bench name)
   target_compile_definitions(${name} PRIVATE NAVSUITE_BIN="${CMAKE_BINARY_DIR}/bin")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+include(ScreenImages)
