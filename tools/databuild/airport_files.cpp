@@ -1,0 +1,41 @@
+#include <algorithm>
+
+#include "aerodata/record_encode.h"
+#include "tools/databuild/database_writers.h"
+#include "tools/databuild/index_file.h"
+
+namespace databuild {
+
+void writeAirportFiles(const std::vector<BuiltAirport>& airports, OutputFiles& out) {
+  std::string apt, rwy;
+  std::vector<std::size_t> runwayOffset(airports.size());
+  for (std::size_t i = airports.size(); i-- > 0;) {
+    runwayOffset[i] = rwy.size();
+    for (const aerodata::RunwayRecord& r : airports[i].runways) rwy += aerodata::encodeRunway(r);
+  }
+  std::vector<IndexEntry> index;
+  for (std::size_t i = 0; i < airports.size(); ++i) {
+    if (!out.offsetFits(apt.size(), "apt.dat") || !out.offsetFits(runwayOffset[i], "rwy.dat")) return;
+    index.push_back({airports[i].record.ident,
+                     {static_cast<std::int32_t>(apt.size()), static_cast<std::int32_t>(runwayOffset[i])}});
+    apt += aerodata::encodeAirport(airports[i].record);
+  }
+  out.add("apt.idx", indexFile(std::move(index)));
+  out.add("apt.dat", std::move(apt));
+  out.add("rwy.dat", std::move(rwy));
+}
+
+void writeFrequencyFiles(const std::vector<BuiltAirport>& airports, OutputFiles& out) {
+  std::string dat;
+  std::vector<IndexEntry> index;
+  for (const BuiltAirport& a : airports) {
+    if (!a.hasFrequencies) continue;
+    if (!out.offsetFits(dat.size(), "freq.dat")) return;
+    index.push_back({a.record.ident, {static_cast<std::int32_t>(dat.size())}});
+    dat += aerodata::encodeFrequencies(a.frequencies, a.record.ident);
+  }
+  out.add("freq.idx", indexFile(std::move(index)));
+  out.add("freq.dat", std::move(dat));
+}
+
+}  // namespace databuild

@@ -1,0 +1,178 @@
+// apt.dat (X-Plane 1000 format, with the 810 runway row still accepted): airport headers,
+// runways, helipads and frequencies. Every other row (taxiways, signs, lights, ...) is passed
+// over by its row code alone, which keeps this parse close to the cost of decompression.
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "tools/databuild/line_source.h"
+#include "tools/databuild/source_parsers.h"
+#include "tools/databuild/text_fields.h"
+
+namespace databuild {
+
+namespace {
+
+// The row code of a line, or -1 when it does not start with a number.
+int rowCode(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && line[i] == ' ') ++i;
+  int code = 0, digits = 0;
+  while (i < line.size() && line[i] >= '0' && line[i] <= '9' && digits < 6) {
+    code = code * 10 + (line[i] - '0');
+    ++i, ++digits;
+  }
+  if (digits == 0 || (i < line.size() && line[i] != ' ' && line[i] != '\t')) return -1;
+  return code;
+}
+
+bool readPosition(std::string_view lat, std::string_view lon, LatLon& out) {
+  double a, b;
+  if (!parseDouble(lat, a) || !parseDouble(lon, b) || !validPosition(a, b)) return false;
+  out = {a, b};
+  return true;
+}
+
+// The opposite end of an 810 runway number: 08 becomes 26, L and R swap, C stays.
+std::string reciprocal(std::string_view number) {
+  long n = 0;
+  std::size_t digits = 0;
+  while (digits < number.size() && digits < 2 && number[digits] >= '0' && number[digits] <= '9')
+    n = n * 10 + (number[digits++] - '0');
+  if (digits == 0 || n < 1 || n > 36) return std::string(number);
+  std::string suffix(number.substr(digits));
+  if (suffix == "L") suffix = "R";
+  else if (suffix == "R") suffix = "L";
+  long r = n > 18 ? n - 18 : n + 18;
+  char text[8];
+  std::snprintf(text, sizeof text, "%02ld", r);
+  return text + suffix;
+}
+
+// Row 100: width, surface, shoulder, smoothness, centre lights, edge lights, signs, then per
+// end: designator, latitude, longitude, displaced threshold, blast pad, markings, approach
+// lights, touchdown lights, REIL.
+bool readRunway1000(const std::string_view* t, std::size_t n, SourceRunway& r) {
+  if (n < 20) return false;
+  double width;
+  long surface, edge;
+  if (!parseDouble(t[1], width) || !parseLong(t[2], surface) || !parseLong(t[6], edge)) return false;
+  if (!readPosition(t[9], t[10], r.a) || !readPosition(t[18], t[19], r.b)) return false;
+  if (!(width >= 0 && width < 10000)) return false;
+  r.end1 = std::string(t[8]);
+  r.end2 = std::string(t[17]);
+  r.widthFeet = width * kFeetPerMetre;
+  r.surface = static_cast<int>(surface);
+  r.edgeLights = edge >= 0 && edge <= 3 ? static_cast<int>(edge) : 0;
+  return true;
+}
+
+// Row 10 of the 810 format: centre, number ("08L", "17x"; "xxx" is a taxiway), true heading,
+// length and width in feet, lighting codes, surface. The ends lie half the length either
+// side of the centre along the heading.
+bool readRunway810(const std::string_view* t, std::size_t n, SourceRunway& r, bool& taxiway) {
+  taxiway = false;
+  if (n < 12) return false;
+  std::string_view number = t[3];
+  if (number == "xxx" || (!number.empty() && number.front() == 'H')) {
+    taxiway = true;
+    return false;
+  }
+  LatLon centre;
+  double heading, length, width;
+  long surface;
+  if (!readPosition(t[1], t[2], centre) || !parseDouble(t[4], heading) ||
+      !parseDouble(t[5], length) || !parseDouble(t[8], width) || !parseLong(t[10], surface))
+    return false;
+  if (!(length > 0 && length < 100000) || !(width >= 0 && width < 10000) ||
+      !std::isfinite(heading))
+    return false;
+  std::string_view designator = number;
+  if (!designator.empty() && designator.back() == 'x') designator.remove_suffix(1);
+  r.end1 = std::string(designator);
+  r.end2 = reciprocal(designator);
+  r.a = destination(centre, heading + 180.0, length / 2 / kFeetPerNm);
+  r.b = destination(centre, heading, length / 2 / kFeetPerNm);
+  r.widthFeet = width;
+  r.surface = static_cast<int>(surface);
+  // Lighting codes: three digits per end; the second is the runway lights, 1 for none.
+  std::string_view lights = t[9];
+  r.edgeLights = lights.size() >= 2 && lights[1] >= '2' && lights[1] <= '9' ? 4 : 0;
+  return true;
+}
+
+}  // namespace
+
+ParseResult readAirportSource(const std::string& path, std::vector<SourceAirport>& out) {
+  ParseResult result;
+  LineSource source(path);
+  if (!source.isOpen()) return {false, source.error(), 0};
+  std::string_view line;
+  std::string_view t[40];
+  SourceAirport* current = nullptr;
+  bool ended = false;
+  while (!ended && source.next(line)) {
+    int code = rowCode(line);
+    switch (code) {
+      case 1:
+      case 16:
+      case 17: {
+        current = nullptr;
+        std::size_t n = splitTokens(line, t, 40);
+        long elevation, tower;
+        if (n < 5 || !parseLong(t[1], elevation) || !parseLong(t[2], tower)) {
+          ++result.skipped;
+          break;
+        }
+        SourceAirport a;
+        a.kind = code;
+        a.elevation = elevation;
+        a.tower = tower == 1;
+        a.ident = std::string(t[4]);
+        a.name = joinTokens(t, 5, n);
+        out.push_back(std::move(a));
+        current = &out.back();
+        break;
+      }
+      case 100:
+      case 10: {
+        if (current == nullptr) break;
+        std::size_t n = splitTokens(line, t, 40);
+        SourceRunway r;
+        bool taxiway = false;
+        bool ok = code == 100 ? readRunway1000(t, n, r) : readRunway810(t, n, r, taxiway);
+        if (ok) current->runways.push_back(std::move(r));
+        else if (!taxiway) ++result.skipped;
+        break;
+      }
+      case 102: {
+        if (current == nullptr) break;
+        std::size_t n = splitTokens(line, t, 4);
+        LatLon p;
+        if (n == 4 && readPosition(t[2], t[3], p)) current->helipads.push_back(p);
+        else ++result.skipped;
+        break;
+      }
+      case 50: case 51: case 52: case 53: case 54: case 55: case 56: {
+        if (current == nullptr) break;
+        std::size_t n = splitTokens(line, t, 40);
+        long units;
+        if (n < 2 || !parseLong(t[1], units) || units <= 0 || units > 1000000) {
+          ++result.skipped;
+          break;
+        }
+        current->frequencies.push_back({code, units / 100.0, joinTokens(t, 2, n)});
+        break;
+      }
+      case 99:
+        ended = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (!source.error().empty()) return {false, source.error(), result.skipped};
+  return result;
+}
+
+}  // namespace databuild

@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <tuple>
+
+#include "tools/databuild/chart_writers.h"
+
+namespace databuild {
+
+namespace {
+// Whole degrees as the chart takes them: truncated toward zero.
+int wholeDegree(double v) { return static_cast<int>(std::trunc(v)); }
+
+template <typename... Args>
+std::string format(const char* f, Args... args) {
+  char text[128];
+  std::snprintf(text, sizeof text, f, args...);
+  return text;
+}
+
+// A coordinate as the chart will read it back from its four decimals; the cell and the order
+// must follow that value, not the unrounded one (39.99996 is written, and read, as 40.0000).
+float asWritten(float v) { return std::strtof(format("%.4f", static_cast<double>(v)).c_str(), nullptr); }
+}  // namespace
+
+void writeAirportChartFiles(const std::vector<BuiltAirport>& airports, OutputFiles& out) {
+  // Sorted on the values as written, computed once per airport.
+  std::vector<std::tuple<int, float, std::string, const BuiltAirport*>> keyed;
+  for (const BuiltAirport& a : airports)
+    keyed.emplace_back(wholeDegree(asWritten(a.record.latitude)), asWritten(a.record.longitude),
+                       a.record.ident, &a);
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<const BuiltAirport*> order;
+  for (const auto& k : keyed) order.push_back(std::get<3>(k));
+  std::string loc = "\r\n", ldx;
+  std::map<std::pair<int, int>, std::size_t> firstOfCell;
+  for (const BuiltAirport* a : order) {
+    const aerodata::AirportRecord& r = a->record;
+    if (!out.offsetFits(loc.size(), "apt.loc")) return;
+    firstOfCell.try_emplace({wholeDegree(asWritten(r.latitude)), wholeDegree(asWritten(r.longitude))},
+                            loc.size());
+    loc += format("%-4s %8.4f %9.4f %d %d %d\r\n", r.ident.c_str(), static_cast<double>(r.latitude),
+                  static_cast<double>(r.longitude), a->privateUse ? 1 : 0, (r.services & 0x08) ? 1 : 0,
+                  a->longestRunway);
+  }
+  for (const auto& [cell, offset] : firstOfCell)
+    ldx += format("%d %d %ld\r\n", cell.first, cell.second, static_cast<long>(offset));
+  out.add("apt.loc", std::move(loc));
+  out.add("apt.ldx", std::move(ldx));
+}
+
+void writeNavaidChartFiles(const std::vector<BuiltNavaid>& navaids, OutputFiles& out) {
+  std::vector<std::tuple<float, std::string, const BuiltNavaid*>> keyed;
+  for (const BuiltNavaid& n : navaids)
+    if (!n.isNdb) keyed.emplace_back(asWritten(n.record.latitude), n.record.ident, &n);
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<const BuiltNavaid*> order;
+  for (const auto& k : keyed) order.push_back(std::get<2>(k));
+  std::string loc, ldx;
+  std::map<int, std::size_t> firstOfDegree;
+  for (const BuiltNavaid* n : order) {
+    const aerodata::NavaidRecord& r = n->record;
+    if (!out.offsetFits(loc.size(), "nav.loc")) return;
+    firstOfDegree.try_emplace(wholeDegree(asWritten(r.latitude)), loc.size());
+    loc += format("%-3s %8.4f %9.4f %d\r\n", r.ident.c_str(), static_cast<double>(r.latitude),
+                  static_cast<double>(r.longitude), static_cast<int>(r.magVar));
+  }
+  for (const auto& [degree, offset] : firstOfDegree)
+    ldx += format("%d %ld\r\n", degree, static_cast<long>(offset));
+  out.add("nav.loc", std::move(loc));
+  out.add("nav.ldx", std::move(ldx));
+}
+
+void writeCrossReferenceFiles(const std::vector<BuiltAirway>& airways, OutputFiles& out) {
+  // (navaid, airway) -> first line number
+  std::map<std::pair<std::string, std::string>, std::size_t> low, jet;
+  for (const BuiltAirway& airway : airways) {
+    std::size_t line = 0;
+    for (const auto& piece : airway.pieces)
+      for (const AirwayFix& f : piece) {
+        ++line;
+        if (f.ident.size() <= 3) (airway.jet ? jet : low).try_emplace({f.ident, airway.name}, line);
+      }
+  }
+  auto text = [](const auto& entries) {
+    std::string s;
+    for (const auto& [key, line] : entries)
+      s += format("%-3s %-5s %zu\r\n", key.first.c_str(), key.second.c_str(), line);
+    return s;
+  };
+  out.add("nav2low.xrf", text(low));
+  out.add("nav2jet.xrf", text(jet));
+}
+
+void writeWindStationFile(const std::vector<WindStation>& stations, OutputFiles& out) {
+  std::string s;
+  for (const WindStation& w : stations) {
+    double lat = w.pos.lat, lon = -w.pos.lon;
+    int latDeg = wholeDegree(lat), lonDeg = wholeDegree(lon);
+    s += format("%-4s %2d %5.2f %3d %5.2f %3d\r\n", w.ident.c_str(), latDeg, (lat - latDeg) * 60.0,
+                lonDeg, (lon - lonDeg) * 60.0, w.magVar);
+  }
+  out.add("windalft.loc", std::move(s));
+}
+
+}  // namespace databuild

@@ -1,0 +1,67 @@
+// The frequency record of an airport from its rows 50-56.
+#include <algorithm>
+#include <array>
+
+#include "tools/databuild/derive_airports.h"
+#include "tools/databuild/text_fields.h"
+
+namespace databuild {
+
+namespace {
+// Appends f to the first free (zero) slot unless it is there already or the slots are full.
+template <std::size_t N>
+void addOnce(std::array<float, N>& slots, float f) {
+  for (float& slot : slots) {
+    if (slot == f) return;
+    if (slot == 0) {
+      slot = f;
+      return;
+    }
+  }
+}
+}  // namespace
+
+float ctafOf(const std::vector<SourceFrequency>& rows) {
+  for (const SourceFrequency& f : rows)
+    if (f.row == 51) return static_cast<float>(f.mhz);
+  return 0;
+}
+
+bool frequencyRecordOf(const std::vector<SourceFrequency>& rows, aerodata::FrequencyRecord& out) {
+  out = {};
+  bool any = false;
+  const SourceFrequency* approach = nullptr;
+  const SourceFrequency* departure = nullptr;
+  for (const SourceFrequency& f : rows) {
+    float mhz = static_cast<float>(f.mhz);
+    switch (f.row) {
+      case 50: addOnce(out.atis, mhz); break;
+      case 52: addOnce(out.clearance, mhz); break;
+      case 53: addOnce(out.ground, mhz); break;
+      case 54: addOnce(out.tower, mhz); break;
+      case 55:
+        if (approach == nullptr) approach = &f;
+        addOnce(out.apchDep, mhz);
+        break;
+      case 56:
+        if (departure == nullptr) departure = &f;
+        addOnce(out.apchDep, mhz);
+        break;
+      default: continue;
+    }
+    any = true;
+  }
+  const SourceFrequency* primary = approach ? approach : departure;
+  const SourceFrequency* secondary = approach ? departure : nullptr;
+  if (primary != nullptr) {
+    out.primaryApchName = upperAscii(primary->name).substr(0, 18);
+    out.primaryApchFreq = static_cast<float>(primary->mhz);
+  }
+  if (secondary != nullptr) {
+    out.secondaryApchName = upperAscii(secondary->name).substr(0, 18);
+    out.secondaryApchFreq = static_cast<float>(secondary->mhz);
+  }
+  return any;
+}
+
+}  // namespace databuild

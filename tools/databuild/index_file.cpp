@@ -1,0 +1,24 @@
+#include "tools/databuild/index_file.h"
+
+#include <algorithm>
+
+#include "aerodata/record_layout.h"
+
+namespace databuild {
+
+std::string indexFile(std::vector<IndexEntry> entries) {
+  std::sort(entries.begin(), entries.end(),
+            [](const IndexEntry& a, const IndexEntry& b) { return a.ident < b.ident; });
+  std::string out;
+  for (const IndexEntry& e : entries) {
+    std::string line;
+    if (e.offsets.size() == 2)
+      line = aerodata::layout::index::line(e.ident, {e.offsets[0], e.offsets[1]});
+    else
+      line = aerodata::layout::index::line(e.ident, {e.offsets.empty() ? 0 : e.offsets[0]});
+    out += line;
+  }
+  return out;
+}
+
+}  // namespace databuild
