@@ -1,0 +1,109 @@
+// The display platform inside tmux: what the user of a multiplexer sees and types.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "tests/harness/program_session.h"
+#include "tests/harness/tmux_session.h"
+
+namespace {
+
+using harness::TerminalEmulator;
+using harness::TmuxSession;
+
+class ProbeInTmux : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    std::string pattern = (std::filesystem::temp_directory_path() / "navsuite-probe-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    tmux_ = std::make_unique<TmuxSession>(GetParam());
+    ASSERT_TRUE(tmux_->start({harness::programInBuild("tty-after").string(), "after.txt",
+                              harness::programInBuild("screen-probe").string()},
+                             dir_));
+    ASSERT_TRUE(tmux_->waitForText("screen-probe"));
+  }
+  void TearDown() override {
+    tmux_.reset();
+    std::error_code ignored;
+    if (!HasFailure()) std::filesystem::remove_all(dir_, ignored);
+  }
+  std::string file(const std::string& name) {
+    std::ifstream in(dir_ / name);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  bool waitForFile(const std::string& name, const std::string& wanted) {
+    for (int i = 0; i < 200; ++i) {
+      if (file(name).find(wanted) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<TmuxSession> tmux_;
+};
+
+TEST_P(ProbeInTmux, FramesAreBoxGlyphsInTheirColours) {
+  TerminalEmulator screen;
+  tmux_->screen(screen);
+  EXPECT_EQ(screen.cell(1, 1).text, "╔");
+  EXPECT_EQ(screen.cell(1, 30).text, "═");
+  EXPECT_EQ(screen.cell(5, 1).text, "║");
+  EXPECT_EQ(screen.cell(10, 60).text, "╝");
+  // Attribute 0x1E: yellow (PC 14) on blue (ANSI 4). Yellow is ANSI bright yellow (11) on a
+  // terminal of sixteen colours, brown (3) in bold on one of eight.
+  if (std::string(GetParam()) == "screen") {
+    EXPECT_EQ(screen.cell(1, 1).fg, 3);
+    EXPECT_TRUE(screen.cell(1, 1).bold);
+  } else {
+    EXPECT_EQ(screen.cell(1, 1).fg, 11);
+    EXPECT_FALSE(screen.cell(1, 1).bold);
+  }
+  EXPECT_EQ(screen.cell(1, 1).bg, 4);
+  EXPECT_EQ(screen.cell(2, 1).bg, 4);
+}
+
+TEST_P(ProbeInTmux, F1AndAltXArriveAsKeyboardWords) {
+  tmux_->sendKeys({"F1"});
+  ASSERT_TRUE(tmux_->waitForText("key 0x3B00"));
+  tmux_->sendKeys({"M-x"});
+  ASSERT_TRUE(waitForFile("after.txt", "status=0"));
+  EXPECT_NE(file("keys.log").find("0x3B00\n0x2D00\n"), std::string::npos) << file("keys.log");
+}
+
+TEST_P(ProbeInTmux, ChildDrawsIntoTheSameScreen) {
+  tmux_->sendKeys({"c"});
+  ASSERT_TRUE(tmux_->waitForText("child was here"));
+  std::string both = tmux_->text();
+  EXPECT_NE(both.find("screen-probe"), std::string::npos) << both;  // the parent's frame stays
+  tmux_->sendKeys({"z"});
+  ASSERT_TRUE(tmux_->waitForText("child status 5"));
+  TerminalEmulator screen;
+  tmux_->screen(screen);
+  EXPECT_EQ(screen.cell(12, 10).text, "┌");
+  EXPECT_EQ(screen.cell(12, 10).bg, 1);  // red background, attribute 0x4F
+  EXPECT_EQ(screen.cell(1, 1).text, "╔");
+  EXPECT_TRUE(screen.contains("child key 0x2C7A"));
+}
+
+TEST_P(ProbeInTmux, TerminalUsableAfterSigterm) {
+  // While it runs the mouse is reported and the keypad sends its application strings.
+  EXPECT_EQ(tmux_->format("#{mouse_any_flag} #{mouse_sgr_flag} #{keypad_cursor_flag}"), "1 1 1");
+  int pid = std::stoi(file("probe.pid"));
+  ASSERT_GT(pid, 0);
+  kill(pid, SIGTERM);
+  ASSERT_TRUE(waitForFile("after.txt", "status="));
+  EXPECT_NE(file("after.txt").find("status=143 echo=1 icanon=1"), std::string::npos)
+      << file("after.txt");
+  EXPECT_EQ(tmux_->format("#{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag} #{keypad_cursor_flag}"),
+            "1 0 0 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, ProbeInTmux, ::testing::Values("tmux-256color", "screen"));
+
+}  // namespace
