@@ -34,7 +34,7 @@ Clip clipRect(int top, int left, int bottom, int right) {
   if (c.top > c.bottom || c.left > c.right) return c;
   c.empty = false;
   c.bufferWidth = std::size_t(int64_t(right) - left + 1);
-  c.firstOffset = std::size_t(int64_t(c.top) - top) * c.bufferWidth + std::size_t(c.left - left);
+  c.firstOffset = std::size_t(int64_t(c.top) - top) * c.bufferWidth + std::size_t(int64_t(c.left) - left);
   return c;
 }
 
@@ -106,7 +106,8 @@ void DrawBox(int top, int left, int bottom, int right, int single, uint8_t attr)
   static constexpr Glyphs kDouble{201, 205, 187, 186, 200, 188};
   static constexpr Glyphs kSingle{218, 196, 191, 179, 192, 217};
   const Glyphs& g = single ? kSingle : kDouble;
-  if (top > bottom || left > right) return;
+  // Off the screen nothing is drawn; on it, the neighbours of each edge are in int range.
+  if (clipRect(top, left, bottom, right).empty) return;
   FillRect(top, left, top, left, g.topLeft, attr);
   FillRect(top, left + 1, top, right - 1, g.horizontal, attr);
   FillRect(top, right, top, right, g.topRight, attr);
@@ -136,7 +137,8 @@ void PutTextCentred(int row, int centreCol, std::string_view text) {
 
 void PaintRun(int row, int col, int page, int fg, int bg, int count) {
   if (page != 0) return;
-  const uint8_t attr = uint8_t(((bg * 16) & 240) + fg);
+  // ((bg * 16) AND 240) + fg, kept to the byte it ends up in.
+  const uint8_t attr = uint8_t(((bg & 15) << 4) + (fg & 0xFF));
   forRun(row, col, count, [&](platform::Cell& cell, int64_t) { cell.attr = attr; });
 }
 

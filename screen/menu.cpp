@@ -1,5 +1,7 @@
 #include "screen/menu.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "screen/cells.h"
@@ -35,11 +37,16 @@ MenuColours GetMenuColours() { return libraryState().menu; }
 
 void PutTextHot(int row, int col, int hotIndex, uint8_t hotAttr, const char* text) {
   PutText(row, col, text ? text : "");
-  PaintCell(row, col + hotIndex, hotAttr);
+  const int64_t hotCol = int64_t(col) + hotIndex;
+  if (hotCol >= 1 && hotCol <= kScreenCols) PaintCell(row, int(hotCol), hotAttr);
 }
 
 int PopupMenu(int count, const MenuItem* items, int top, int centreCol) {
   if (count <= 0 || !items) return 0;
+  // Window rectangles are 16-bit; keeping the placement there keeps the sums below in range.
+  top = std::clamp(top, -1000, 1000);
+  centreCol = std::clamp(centreCol, -1000, 1000);
+  count = std::min(count, 1000);
   const MenuColours colours = libraryState().menu;
 
   CursorToRestore cursor{};

@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,31 @@ TEST_F(Cells, ReadCharAtReadsPageZeroOnly) {
   EXPECT_EQ(ReadCharAt(0, 1, 0), 0);
   cell(1, 1).ch = 0xC9;
   EXPECT_EQ(ReadCharAt(1, 1, 0), 0xC9);  // characters above 127 read as 128-255
+}
+
+TEST_F(Cells, ExtremeCoordinatesAreClippedWithoutOverflow) {
+  const int lo = INT_MIN, hi = INT_MAX;
+  DrawBox(lo, lo, hi, hi, 0, 1);  // its border lies off the screen
+  FillFrame(lo, lo, hi, hi, 9, 0, 9);
+  EXPECT_EQ(ch(1, 1), ' ');
+  EXPECT_EQ(attr(25, 80), 9);
+  DrawBox(hi, hi, hi, hi, 1, 1);
+  DrawBox(lo, lo, lo, lo, 1, 1);
+  DrawBox(1, hi - 1, 3, hi, 1, 1);
+  PaintRect(lo, lo, hi, hi, 3);
+  EXPECT_EQ(attr(13, 40), 3);
+  const auto before = screen();
+  PutText(hi, hi, "abc");
+  PutText(lo, lo, "abc");
+  PutTextCentred(lo, lo, "abc");
+  PutTextCentred(hi, hi, "abc");
+  PaintRun(lo, lo, 0, 1, 1, hi);
+  PaintRun(hi, hi, 0, 1, 1, hi);
+  PaintRun(26, 1, 0, hi, lo, 5);
+  EXPECT_EQ(ReadCharAt(hi, hi, 0), 0);
+  EXPECT_EQ(ReadCharAt(lo, lo, 0), 0);
+  EXPECT_EQ(CellBufferSize(lo, lo, lo, lo), 2u);
+  EXPECT_TRUE(changedCells(before, screen()).empty());
 }
 
 }  // namespace

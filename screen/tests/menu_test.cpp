@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,16 @@ TEST_F(Menus, HotIndexOutsideTheTextNeverMatches) {
                             {"Fine", 0, nullptr, nullptr}};
   type({key::kEnter, key::kDown, key::kEnter, k('f')});
   EXPECT_EQ(PopupMenu(3, items, 11, 40), 'F');
+}
+
+TEST_F(Menus, MenusAndHotTextFarOffTheScreenDoNoHarm) {
+  for (int place : {INT_MIN, INT_MAX}) {
+    type({key::kEsc});
+    EXPECT_EQ(PopupMenu(3, kItems, place, place), 0);
+    PutTextHot(place, place, INT_MAX, 127, "text");
+    PutTextHot(1, 1, INT_MIN, 127, "text");
+  }
+  EXPECT_EQ(attr(1, 1), 7);
 }
 
 TEST_F(Menus, PutTextHotPaintsTheHotKeyCell) {
