@@ -1,0 +1,34 @@
+// screen-demo: the screen library on a real terminal, for its end-to-end test. A briefer-like
+// menu; "Field" opens a window and reads a number with InputField; "Exit" ends.
+#include <cstdio>
+#include <string>
+
+#include "screen/screen.h"
+
+namespace {
+
+void readNumber() {
+  TextWindow* w = OpenWindow(5, 20, 9, 60, 1, 0x1F, 0, 0x1F);
+  PutText(6, 22, "Number:");
+  GotoRowCol(6, 30);
+  char buffer[9];
+  const int count = InputField(buffer, 8, kFieldDigitsExtras, ".");
+  ShowCursor();
+  CloseWindow(w);
+  PutText(24, 1, "read " + std::to_string(count) + ": " + buffer);
+}
+
+}  // namespace
+
+int main() {
+  ScreenInit();
+  SetMenuColours({30, 47, 142});
+  const MenuItem items[] = {{"Call BRIEFER", 0, nullptr, nullptr},
+                            {"Field", 0, readNumber, nullptr},
+                            {"Exit", 0, nullptr, nullptr}};
+  int choice;
+  while ((choice = PopupMenu(3, items, 11, 40)) != 'E') {
+    if (choice != 0) PutTextCentred(23, 40, std::string("chose ") + char(choice));
+  }
+  return 0;
+}
