@@ -121,7 +121,7 @@ void DrawBox(int top, int left, int bottom, int right, int single, uint8_t attr)
 void FillFrame(int top, int left, int bottom, int right, uint8_t fillAttr, int style,
                uint8_t frameAttr) {
   FillRect(top, left, bottom, right, ' ', fillAttr);
-  if (style != 2) DrawBox(top, left, bottom, right, style, frameAttr);
+  if (style != kFrameNone) DrawBox(top, left, bottom, right, style, frameAttr);
 }
 
 void PutText(int row, int col, std::string_view text) {

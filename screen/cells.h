@@ -23,7 +23,11 @@ void RestoreRect(int top, int left, int bottom, int right, const uint8_t* cells)
 // Border cells only, in attr; single == 0 the double-line set, else the single-line set.
 void DrawBox(int top, int left, int bottom, int right, int single, uint8_t attr);
 
-// FrameStyle: 0 double line, 1 single line, 2 no frame (frameAttr unread).
+// The style of FillFrame and OpenWindow; for DrawBox's single, 0 is double and 1 single.
+enum FrameStyle : int { kFrameDouble = 0, kFrameSingle = 1, kFrameNone = 2 };
+
+// Blanks the rectangle in fillAttr, then frames it in frameAttr unless style is kFrameNone
+// (frameAttr is then not read).
 void FillFrame(int top, int left, int bottom, int right, uint8_t fillAttr, int style,
                uint8_t frameAttr = 0);
 
