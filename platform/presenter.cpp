@@ -23,8 +23,8 @@ Presenter::Presenter(const TermCaps& caps, bool utf8) : caps_(caps), utf8_(utf8)
 std::string Presenter::tooSmallNotice(int rows, int cols) {
   char text[160];
   std::snprintf(text, sizeof text,
-                "This program needs a terminal of at least %d x %d characters; this one is "
-                "%d x %d. Please make it larger.",
+                "This program needs a terminal of at least %d x %d;\r\n"
+                "this one is %d x %d. Please make it larger.",
                 kCols, kRows, cols, rows);
   return text;
 }
@@ -187,6 +187,10 @@ void Presenter::update(DisplayMemory& m, int rows, int cols, std::string& out) c
       out += caps_.cnorm;
       m.shownCursorVisible = 1;
     }
+  } else if (caps_.civis.empty()) {
+    // A terminal that cannot hide its cursor gets it out of the way.
+    moveTo(m, kRows - 1, kCols - 1, out);
+    m.shownCursorVisible = 0;
   } else if (m.shownCursorVisible != 0) {
     out += caps_.civis;
     m.shownCursorVisible = 0;

@@ -24,7 +24,7 @@ class Presenter {
   // The bytes that set the terminal up for the display (keypad and mouse reporting on).
   std::string setupSequence() const;
 
-  // The notice shown on a terminal smaller than the display.
+  // The notice shown on a terminal smaller than the display (two lines).
   static std::string tooSmallNotice(int rows, int cols);
 
  private:

@@ -23,16 +23,27 @@ const std::string& TermCaps::cup(int row, int col) const {
 
 namespace {
 
+// Padding ("$<2>") is a delay for old terminals that tputs would make; written as it
+// stands it would show as text.
+std::string withoutPadding(std::string s) {
+  for (size_t at; (at = s.find("$<")) != std::string::npos;) {
+    size_t end = s.find('>', at);
+    if (end == std::string::npos) break;
+    s.erase(at, end - at + 1);
+  }
+  return s;
+}
+
 std::string str(const char* name) {
   char* s = tigetstr(name);
   if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
-  return s;
+  return withoutPadding(s);
 }
 
 std::string param(const std::string& fmt, long a, long b = 0) {
   if (fmt.empty()) return {};
   char* s = tiparm(fmt.c_str(), a, b);
-  return s ? std::string(s) : std::string();
+  return s ? withoutPadding(s) : std::string();
 }
 
 struct KeyCap {
