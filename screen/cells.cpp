@@ -42,12 +42,10 @@ Clip clipRect(int top, int left, int bottom, int right) {
 // column 81 is column 1 of the next row. Positions off either end of the screen are skipped.
 template <typename Write>
 void forRun(int row, int col, int64_t count, Write write) {
-  int64_t pos = (int64_t(row) - 1) * kScreenCols + (int64_t(col) - 1);
-  for (int64_t i = 0; i < count; ++i, ++pos) {
-    if (pos < 0) continue;
-    if (pos >= kScreenCells) break;
-    write(platform::cells()[pos], i);
-  }
+  const int64_t start = (int64_t(row) - 1) * kScreenCols + (int64_t(col) - 1);
+  const int64_t first = std::max<int64_t>(0, -start);
+  const int64_t last = std::min<int64_t>(count, kScreenCells - start);
+  for (int64_t i = first; i < last; ++i) write(platform::cells()[start + i], i);
 }
 
 std::string_view upToZero(std::string_view text) {
