@@ -82,6 +82,10 @@ void SaveRect(int top, int left, int bottom, int right, uint8_t* cells) {
   if (c.empty) return;
   uint8_t* out = cells + c.firstOffset * 2;
   const std::size_t rowBytes = std::size_t(c.right - c.left + 1) * 2;
+  if (left == 1 && right == kScreenCols) {  // whole rows: one block, 4000 bytes for the screen
+    std::memcpy(out, &cellAt(c.top, 1), rowBytes * std::size_t(c.bottom - c.top + 1));
+    return;
+  }
   for (int row = c.top; row <= c.bottom; ++row, out += c.bufferWidth * 2) {
     std::memcpy(out, &cellAt(row, c.left), rowBytes);
   }
@@ -92,6 +96,10 @@ void RestoreRect(int top, int left, int bottom, int right, const uint8_t* cells)
   if (c.empty) return;
   const uint8_t* in = cells + c.firstOffset * 2;
   const std::size_t rowBytes = std::size_t(c.right - c.left + 1) * 2;
+  if (left == 1 && right == kScreenCols) {
+    std::memcpy(&cellAt(c.top, 1), in, rowBytes * std::size_t(c.bottom - c.top + 1));
+    return;
+  }
   for (int row = c.top; row <= c.bottom; ++row, in += c.bufferWidth * 2) {
     std::memcpy(&cellAt(row, c.left), in, rowBytes);
   }

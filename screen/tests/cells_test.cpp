@@ -187,6 +187,36 @@ TEST_F(Cells, RectanglesPartlyOffTheScreenTouchOnlyTheCellsOnIt) {
   EXPECT_EQ(CellBufferSize(5, 5, 4, 6), 0u);
 }
 
+TEST_F(Cells, WholeRowsAndRowsShiftedOffTheLeftEdgeRoundTrip) {
+  struct Case {
+    int top, left, bottom, right;
+  };
+  for (const Case& c : {Case{1, 1, 25, 80}, Case{3, 1, 5, 80}, Case{3, 0, 5, 79}, Case{0, 2, 2, 81}}) {
+    SCOPED_TRACE(std::to_string(c.left) + ".." + std::to_string(c.right));
+    platform::displayReset();
+    fillWithPattern();
+    const auto before = screen();
+    std::vector<uint8_t> buffer(CellBufferSize(c.top, c.left, c.bottom, c.right), 0xEE);
+    SaveRect(c.top, c.left, c.bottom, c.right, buffer.data());
+    const int width = c.right - c.left + 1;
+    for (int row = std::max(c.top, 1); row <= std::min(c.bottom, 25); ++row) {
+      for (int col = std::max(c.left, 1); col <= std::min(c.right, 80); ++col) {
+        const std::size_t at = (std::size_t(row - c.top) * std::size_t(width) + std::size_t(col - c.left)) * 2;
+        ASSERT_EQ(buffer[at], ch(row, col)) << row << "," << col;
+        ASSERT_EQ(buffer[at + 1], attr(row, col)) << row << "," << col;
+      }
+    }
+    FillRect(1, 1, 25, 80, '.', 0);
+    RestoreRect(c.top, c.left, c.bottom, c.right, buffer.data());
+    for (int row = 1; row <= 25; ++row) {
+      for (int col = 1; col <= 80; ++col) {
+        const bool inside = row >= c.top && row <= c.bottom && col >= c.left && col <= c.right;
+        ASSERT_EQ(ch(row, col), inside ? before[std::size_t((row - 1) * 80 + col - 1)].ch : '.');
+      }
+    }
+  }
+}
+
 TEST_F(Cells, PaintRectKeepsCharacters) {
   PutText(4, 4, "abc");
   PaintRect(4, 4, 4, 6, 79);
