@@ -258,9 +258,11 @@ uint8_t Session::attr(int row, int col) const {
   return memory_->cells[(row - 1) * platform::kCols + (col - 1)].attr;
 }
 
-std::string Session::displayRow(int row) const {
+std::string Session::displayRow(int row) const { return displayAt(row, 1, platform::kCols); }
+
+std::string Session::displayAt(int row, int col, int count) const {
   std::string s;
-  for (int c = 1; c <= platform::kCols; ++c) {
+  for (int c = col; c < col + count && c <= platform::kCols; ++c) {
     uint8_t b = ch(row, c);
     if (b == 0)
       s += ' ';

@@ -23,12 +23,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display_memory.h"
 #include "tests/harness/term_keys.h"
 #include "tests/harness/terminal_emulator.h"
-
-namespace platform {
-struct DisplayMemory;
-}
 
 namespace harness {
 
@@ -80,6 +77,7 @@ class Session {
   uint8_t ch(int row, int col) const;
   uint8_t attr(int row, int col) const;
   std::string displayRow(int row) const;  // as UTF-8 glyphs
+  std::string displayAt(int row, int col, int count) const;  // count cells from (row, col)
   std::string displayText() const;        // all 25 rows, each with a line end
   int cursorRow() const;                  // 1-based
   int cursorCol() const;
@@ -89,6 +87,7 @@ class Session {
   // The terminal emulator's screen, and everything the program wrote to the terminal.
   const TerminalEmulator& screen() const { return emulator_; }
   std::string screenRow(int row) const { return emulator_.rowText(row); }
+  std::string screenAt(int row, int col, int count) const { return emulator_.textAt(row, col, count); }
   const std::string& output() const { return output_; }
   size_t outputMark() const { return output_.size(); }  // for "what came since"
   std::string outputSince(size_t mark) const { return output_.substr(std::min(mark, output_.size())); }

@@ -78,9 +78,11 @@ ScreenCell TerminalEmulator::cell(int row, int col) const {
   return out;
 }
 
-std::string TerminalEmulator::rowText(int row) const {
+std::string TerminalEmulator::rowText(int row) const { return textAt(row, 1, cols_); }
+
+std::string TerminalEmulator::textAt(int row, int col, int count) const {
   std::string s;
-  for (int c = 1; c <= cols_; ++c) {
+  for (int c = col; c < col + count && c <= cols_; ++c) {
     std::string t = cell(row, c).text;
     s += t.empty() ? std::string(" ") : t;
   }

@@ -34,6 +34,7 @@ class TerminalEmulator {
   ScreenCell cell(int row, int col) const;
   // The row's glyphs (empty cells as blanks), trailing blanks kept.
   std::string rowText(int row) const;
+  std::string textAt(int row, int col, int count) const;  // count cells from (row, col)
   // Every row, each followed by a line end.
   std::string text() const;
   bool contains(std::string_view text) const;
