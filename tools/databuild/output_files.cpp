@@ -53,6 +53,14 @@ bool writeOutputFiles(const OutputFiles& out, const std::string& dir, std::strin
       return false;
     }
   }
+  // A directory in a file's place would stop the renames half-way: refuse before the first.
+  for (const auto& [name, content] : out.files) {
+    if (fs::is_directory(fs::path(dir) / name, ec)) {
+      error = "cannot replace " + (fs::path(dir) / name).string() + ": it is a directory";
+      cleanUp();
+      return false;
+    }
+  }
   for (std::size_t i = 0; i < out.files.size(); ++i) {
     fs::rename(parts[i], fs::path(dir) / out.files[i].first, ec);
     if (ec) {

@@ -53,6 +53,7 @@ char foldCodePoint(unsigned codePoint) {
   if (codePoint < 0x80) {
     char c = static_cast<char>(codePoint);
     if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+    if (c == '\t') return ' ';
     if (codePoint < 0x20 || codePoint == 0x7F) return 0;
     return c;
   }
@@ -67,8 +68,8 @@ std::string upperAscii(std::string_view text) {
   out.reserve(text.size());
   auto append = [&out](char c) {
     if (c == 0) return;
-    if ((c == ' ' || c == '\t') && (out.empty() || out.back() == ' ')) return;
-    out += c == '\t' ? ' ' : c;
+    if (c == ' ' && (out.empty() || out.back() == ' ')) return;
+    out += c;
   };
   for (std::size_t i = 0; i < text.size(); ++i) {
     unsigned char b = static_cast<unsigned char>(text[i]);

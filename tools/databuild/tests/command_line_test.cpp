@@ -1,0 +1,84 @@
+// The databuild program as a command: its usage, its exit statuses, and sources it cannot
+// make sense of.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_dir.h"
+#include "tools/databuild/tests/fixture_build.h"
+
+namespace {
+
+std::vector<std::string> fixtureArgs(const std::string& cities, const std::string& out) {
+  return {"--apt", fixturePath("apt.dat"), "--nav", fixturePath("nav.dat"), "--fix", fixturePath("fix.dat"),
+          "--awy", fixturePath("awy.dat"), "--cities", cities, "--out", out};
+}
+
+const char* kCitiesSql =
+    "CREATE TABLE airports (icao TEXT, faa TEXT, local TEXT, city TEXT, state TEXT,"
+    " country_code TEXT, latitude REAL, longitude REAL);";
+
+TEST(DatabuildCommand, RefusesAnIncompleteCommandLine) {
+  ScratchDir dir;
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {}, {"--apt"}, {"--apt", "a", "--nav", "b"}, {"--bogus", "x"}}) {
+    ProgramRun run = runProgram("databuild", args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("usage: databuild"), std::string::npos);
+  }
+}
+
+TEST(DatabuildCommand, NamesASourceItCannotReadAndWritesNothing) {
+  ScratchDir dir;
+  ASSERT_EQ(makeSqliteFromSql(kCitiesSql, "cities.sqlite"), "");
+  auto args = fixtureArgs("cities.sqlite", "out");
+  args[3] = "missing-nav.dat.gz";
+  ProgramRun run = runProgram("databuild", args);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("missing-nav.dat.gz"), std::string::npos);
+  EXPECT_FALSE(ScratchDir::exists("out/nav.idx"));
+}
+
+TEST(DatabuildCommand, AFailedWriteLeavesTheOldFilesAsTheyWere) {
+  ScratchDir dir;
+  ASSERT_EQ(makeSqliteFromSql(kCitiesSql, "cities.sqlite"), "");
+  ScratchDir::write("not-a-dir", "x");
+  ProgramRun run = runProgram("databuild", fixtureArgs("cities.sqlite", "not-a-dir/out"));
+  EXPECT_EQ(run.status, 2);
+
+  std::filesystem::create_directory("out");
+  ScratchDir::write("out/apt.idx", "old");
+  std::filesystem::create_directory("out/nav.dat");  // a directory where a file must go
+  ScratchDir::write("out/nav.dat/keep", "x");
+  run = runProgram("databuild", fixtureArgs("cities.sqlite", "out"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(ScratchDir::read("out/apt.idx"), "old") << "all files are put in place together or not at all";
+  for (const auto& entry : std::filesystem::directory_iterator("out"))
+    EXPECT_NE(entry.path().extension(), ".part") << "no temporary file is left behind";
+}
+
+TEST(DatabuildCommand, SourcesOfAnyContentBuildWithoutCrashing) {
+  ScratchDir dir;
+  ASSERT_EQ(makeSqliteFromSql(kCitiesSql, "cities.sqlite"), "");
+  std::mt19937 random(20131010);
+  std::string noise(200000, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  // Lines that look like rows but hold nonsense: huge numbers, NaN, missing fields.
+  std::string rows =
+      "1 99999999999 1 0 KXXX\n100 nan 1 0 0 0 9 0 09 inf -122 0 0 0 0 0 0 27 37 1e308 0 0 0 0 0 0\n"
+      "10 37 -122 17x 1e300 1e300 0 0 1e300 121121 1\n50 -5 ATIS\n54 999999999999 TWR\n"
+      "3 37 -122 1e40 1e40 1e40 1e300 ABC NAME VOR\n2 37 -122 0 0 0 0 \n"
+      "WESTY 37 -122 EASTY 37 -121 1 0 0 V-J--V99999999999999\n"
+      "ABCDE 37 nan ABCDF 38 -121 1 0 0 V1\n 37.0 -122.0\n";
+  ScratchDir::write("noise.dat", noise);
+  ScratchDir::write("rows.dat", rows + noise.substr(0, 5000) + rows);
+  for (const char* source : {"noise.dat", "rows.dat"}) {
+    ProgramRun run = runProgram("databuild", {"--apt", source, "--nav", source, "--fix", source, "--awy", source,
+                                              "--cities", "cities.sqlite", "--out", "out"});
+    EXPECT_EQ(run.status, 0) << source << ": " << run.err;
+    EXPECT_TRUE(ScratchDir::exists("out/apt.idx")) << source;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// Builds the hand-written fixture sources of data/fixtures with the databuild program, so
+// tests can check the builder and the look-ups together without the national download.
+#include <string>
+
+// A file of data/fixtures.
+std::string fixturePath(const std::string& name);
+
+// Creates a new SQLite database at dbPath from SQL text; "" when done, else the error.
+std::string makeSqliteFromSql(const std::string& sqlText, const std::string& dbPath);
+
+// Runs databuild on the fixtures into outDir (the city/state database is made from
+// airports.sql at outDir + ".cities.sqlite"); "" when built, else what went wrong.
+std::string buildFixtureData(const std::string& outDir);

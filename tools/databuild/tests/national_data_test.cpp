@@ -1,0 +1,217 @@
+// The national data as delivered in build/run (or NAVSUITE_NATIONAL_DATA): its size, every
+// index searched with the suite's own look-up, one well-known airport, and the airways
+// checked against awy.dat's segments directly, without the builder's chaining code.
+// Skipped when the national data has not been built.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "aerodata/airport_file.h"
+#include "aerodata/decode_tables.h"
+#include "aerodata/ident_index.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string dataDir() {
+  if (const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA")) return dir;
+  const char* source = std::getenv("NAVSUITE_SOURCE");
+  return std::string(source ? source : ".") + "/build/run";
+}
+
+std::string awySource() {
+  const char* cache = std::getenv("NAVSUITE_CACHE");
+  const char* home = std::getenv("HOME");
+  std::string dir = cache ? cache : std::string(home ? home : "") + "/.cache/navsuite-sources";
+  return dir + "/fg/awy.dat.gz";
+}
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class NationalData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = dataDir();
+    if (!fs::exists(dir_ / "apt.idx") || !fs::exists(dir_ / "low.dat"))
+      GTEST_SKIP() << "no national data in " << dir_ << " (bash scripts/build-data.sh build/run)";
+  }
+  fs::path dir_;
+};
+
+TEST_F(NationalData, HoldsTheExpectedNumbersOfRecords) {
+  struct Case {
+    const char* file;
+    std::uintmax_t recordSize, atLeast;
+  } cases[] = {{"apt.dat", 95, 12000}, {"rwy.dat", 73, 14000}, {"nav.dat", 49, 1500}, {"intx.dat", 39, 50000}};
+  for (const Case& c : cases) {
+    std::uintmax_t size = fs::file_size(dir_ / c.file);
+    EXPECT_EQ(size % c.recordSize, 0u) << c.file;
+    EXPECT_GE(size / c.recordSize, c.atLeast) << c.file;
+    std::printf("%s: %ju records\n", c.file, size / c.recordSize);
+  }
+}
+
+TEST_F(NationalData, EveryIdentOfEveryIndexIsFoundAtItsOwnOffset) {
+  for (const char* name : {"apt.idx", "freq.idx", "nav.idx", "intx.idx", "low.idx", "jet.idx"}) {
+    const int offsets = std::strcmp(name, "apt.idx") == 0 ? 2 : 1;
+    const std::string path = (dir_ / name).string();
+    std::string text = readFile(path);
+    std::size_t length = text.find('\n') + 1;
+    ASSERT_GT(length, 1u) << name;
+    ASSERT_EQ(text.size() % length, 0u) << name << ": lines of equal length";
+    std::string previous;
+    std::size_t lines = 0, found = 0;
+    for (std::size_t at = 0; at < text.size(); at += length, ++lines) {
+      ASSERT_EQ(text.compare(at + length - 2, 2, "\r\n"), 0) << name << " line " << lines;
+      std::istringstream in(text.substr(at, length));
+      std::string ident;
+      long first = -1, second = -1;
+      in >> ident >> first;
+      if (offsets == 2) in >> second;
+      ASSERT_LT(previous, ident) << name << ": sorted";
+      previous = ident;
+      if (offsets == 1) {
+        aerodata::IdentLookup lookup = aerodata::findIdent(ident, path);
+        found += lookup.offset == first;
+        EXPECT_EQ(lookup.offset, first) << name << " " << ident;
+      } else {
+        auto search = aerodata::searchIdentIndexFile(path, ident, 2);
+        bool ok = search.entry && search.entry->offset == first && search.entry->secondOffset == second;
+        found += ok;
+        EXPECT_TRUE(ok) << name << " " << ident;
+      }
+    }
+    std::printf("%s: %zu of %zu idents found at their offsets\n", name, found, lines);
+  }
+}
+
+TEST_F(NationalData, SanFranciscoInternational) {
+  fs::path previous = fs::current_path();
+  fs::current_path(dir_);
+  aerodata::LoadedAirport ksfo;
+  aerodata::Lookup lookup = aerodata::findAirport("KSFO", ksfo);
+  fs::current_path(previous);
+  ASSERT_TRUE(lookup.found);
+  EXPECT_EQ(ksfo.airport.name, "SAN FRANCISCO INTL");
+  EXPECT_EQ(ksfo.airport.city, "SAN FRANCISCO");
+  EXPECT_NEAR(ksfo.airport.latitude, 37.6198, 0.001);
+  EXPECT_NEAR(ksfo.airport.longitude, 122.3748, 0.001);
+  EXPECT_EQ(ksfo.airport.elevation, 13);
+  EXPECT_STREQ(aerodata::towerText(ksfo.airport.services), "Y");
+  EXPECT_STREQ(aerodata::stateText(ksfo.airport.stateIndex), "CA");
+  ASSERT_EQ(ksfo.runways.count, 4);
+  std::set<std::string> idents;
+  for (int i = 0; i < ksfo.runways.count; ++i) idents.insert(ksfo.runways.entries[i].runwayIdent);
+  EXPECT_EQ(idents, (std::set<std::string>{"01L/19R", "01R/19L", "10L/28R", "10R/28L"}));
+}
+
+// Undirected segments by airway name as awy.dat lists them ("V16" -> {{"BLH","CONES"}, ...}).
+using SegmentSet = std::multiset<std::pair<std::string, std::string>>;
+std::map<std::string, SegmentSet> sourceSegments(const std::string& path) {
+  std::map<std::string, SegmentSet> out;
+  gzFile f = gzopen(path.c_str(), "rb");
+  if (!f) return out;
+  char line[1024];
+  while (gzgets(f, line, sizeof line)) {
+    char a[16], b[16], names[512];
+    double la, lo, lb, lob;
+    int level, base, top;
+    if (std::sscanf(line, "%15s %lf %lf %15s %lf %lf %d %d %d %511s", a, &la, &lo, b, &lb, &lob, &level, &base,
+                    &top, names) != 10)
+      continue;
+    std::string pair1 = std::min<std::string>(a, b), pair2 = std::max<std::string>(a, b);
+    std::stringstream list(names);
+    std::set<std::string> seen;
+    for (std::string name; std::getline(list, name, '-');)
+      if (seen.insert(name).second) out[name].emplace(pair1, pair2);
+  }
+  gzclose(f);
+  return out;
+}
+
+// The stored fix list of every airway of a .dat file, by normalised name.
+std::map<std::string, std::vector<std::string>> storedAirways(const fs::path& dat) {
+  std::map<std::string, std::vector<std::string>> out;
+  std::istringstream in(readFile(dat));
+  std::string name, fix, lat, lon, flag;
+  while (in >> name >> fix >> lat >> lon >> flag) out[name].push_back(fix);
+  return out;
+}
+
+// "V016" -> "V16", the source's spelling.
+std::string sourceName(const std::string& name) { return name.substr(0, 1) + std::to_string(std::stoi(name.substr(1))); }
+
+struct Walk {
+  std::size_t breaks = 0;     // consecutive stored fixes that no source segment joins
+  std::size_t reused = 0;     // source segments stored more than once
+  std::size_t missing = 0;    // source segments between stored fixes that were not stored
+};
+
+Walk walk(const std::vector<std::string>& fixes, const SegmentSet& segments) {
+  Walk w;
+  SegmentSet used;
+  std::set<std::string> stored(fixes.begin(), fixes.end());
+  for (std::size_t i = 1; i < fixes.size(); ++i) {
+    auto key = std::make_pair(std::min(fixes[i - 1], fixes[i]), std::max(fixes[i - 1], fixes[i]));
+    if (!segments.count(key)) ++w.breaks;
+    else if (used.count(key)) ++w.reused;
+    else used.insert(key);
+  }
+  std::set<std::pair<std::string, std::string>> distinct(segments.begin(), segments.end());
+  for (const auto& s : distinct)
+    if (stored.count(s.first) && stored.count(s.second) && !used.count(s)) ++w.missing;
+  return w;
+}
+
+TEST_F(NationalData, V016AndJ080AreStoredInFlightOrderAsTheSourceChainsThem) {
+  auto segments = sourceSegments(awySource());
+  if (segments.empty()) GTEST_SKIP() << "no " << awySource() << " (bash scripts/fetch-sources.sh)";
+  auto low = storedAirways(dir_ / "low.dat"), jet = storedAirways(dir_ / "jet.dat");
+  struct Case {
+    const char* name;
+    std::map<std::string, std::vector<std::string>>* file;
+    const char *first, *last;  // even numbers run west to east
+  } cases[] = {{"V016", &low, "LAX", "BOS"}, {"J080", &jet, "OAK", "BGR"}};
+  for (const Case& c : cases) {
+    const auto& fixes = (*c.file)[c.name];
+    ASSERT_FALSE(fixes.empty()) << c.name;
+    Walk w = walk(fixes, segments[sourceName(c.name)]);
+    EXPECT_EQ(w.breaks, 0u) << c.name << ": one unbroken chain";
+    EXPECT_EQ(w.reused, 0u) << c.name;
+    EXPECT_EQ(w.missing, 0u) << c.name;
+    EXPECT_EQ(fixes.front(), c.first) << c.name;
+    EXPECT_EQ(fixes.back(), c.last) << c.name;
+    std::printf("%s: %zu fixes, %s to %s\n", c.name, fixes.size(), fixes.front().c_str(), fixes.back().c_str());
+  }
+}
+
+TEST_F(NationalData, EveryAirwayStoresEachOfItsSegmentsOnce) {
+  auto segments = sourceSegments(awySource());
+  if (segments.empty()) GTEST_SKIP() << "no " << awySource();
+  std::size_t airways = 0, pieces = 0;
+  for (const char* file : {"low.dat", "jet.dat"}) {
+    for (const auto& [name, fixes] : storedAirways(dir_ / file)) {
+      Walk w = walk(fixes, segments[sourceName(name)]);
+      EXPECT_EQ(w.reused, 0u) << name;
+      EXPECT_EQ(w.missing, 0u) << name;
+      ++airways;
+      pieces += w.breaks + 1;
+    }
+  }
+  std::printf("%zu airways in %zu pieces\n", airways, pieces);
+}
+
+}  // namespace
