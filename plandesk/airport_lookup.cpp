@@ -1,0 +1,26 @@
+#include "plandesk/airport_lookup.h"
+
+#include "aerodata/decode_tables.h"
+#include "aerodata/fatal.h"
+#include "plandesk/form_layout.h"
+#include "plandesk/shell_output.h"
+#include "screen/cells.h"
+
+namespace {
+aerodata::LoadedAirport gAirport;
+}
+
+bool lookUpAirport(const std::string& ident) {
+  aerodata::Lookup result = aerodata::findAirport(ident, gAirport);
+  if (result.fatal) aerodata::endProgram(*result.fatal);
+  return result.found;
+}
+
+const aerodata::LoadedAirport& currentAirport() { return gAirport; }
+
+void markBadIdent(int field) {
+  const FormField& f = formField(field);
+  PaintRun(f.row, f.firstCol, 0, kBadIdentFg, kBadIdentBg, 4);
+}
+
+std::string stateCode(const aerodata::AirportRecord& airport) { return aerodata::stateText(airport.stateIndex); }

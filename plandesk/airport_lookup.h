@@ -1,0 +1,16 @@
+#pragma once
+// The shell's airport look-ups: the last airport found stays in one shell-wide record.
+#include <string>
+
+#include "aerodata/airport_file.h"
+
+// findAirport on the ident; a missing airport file ends the program with its message and
+// status. True when found; the record is then currentAirport().
+bool lookUpAirport(const std::string& ident);
+const aerodata::LoadedAirport& currentAirport();
+
+// Paints the field's first four cells white on red, blinking.
+void markBadIdent(int field);
+
+// The two-letter state code of the airport ("" when the table has none).
+std::string stateCode(const aerodata::AirportRecord& airport);

@@ -1,0 +1,6 @@
+#pragma once
+// The commands that only run another program: the chart (F8), the airport pattern search
+// (Alt-S) and the briefing dialer (Alt-D).
+void showChart();
+void searchAirports();
+void runBriefing();

@@ -1,0 +1,126 @@
+#include "plandesk/defaults_file.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "common/strfmt.h"
+#include "plandesk/field_editing.h"
+#include "plandesk/form_layout.h"
+#include "plandesk/shell_output.h"
+#include "plandesk/shell_state.h"
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+constexpr int kWordFields[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 14};
+constexpr size_t kPlanText3Kept = 26;
+
+bool isSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// One blank-separated word, as "%s" reads it; only the first maxKept characters are kept.
+bool readWord(std::FILE* file, size_t maxKept, std::string& word) {
+  int c;
+  do c = std::getc(file);
+  while (c != EOF && isSpace(c));
+  if (c == EOF) return false;
+  word.clear();
+  for (; c != EOF && !isSpace(c); c = std::getc(file))
+    if (word.size() < maxKept) word += static_cast<char>(c);
+  if (c != EOF) std::ungetc(c, file);
+  return true;
+}
+
+void skipRestOfLine(std::FILE* file) {
+  int c;
+  do c = std::getc(file);
+  while (c != EOF && c != '\n');
+}
+
+// At most maxKept characters of the next line, without its line end.
+std::string readLine(std::FILE* file, size_t maxKept) {
+  std::string line;
+  int c;
+  while (line.size() < maxKept && (c = std::getc(file)) != EOF && c != '\n') line += static_cast<char>(c);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+// The display format of each field's value.
+std::string shown(int field, const std::string& value) {
+  const char* v = value.c_str();
+  switch (field) {
+    case 6: return strfmt("%3s", v);
+    case 8: return strfmt("%-8.8s", v);
+    case 9: return strfmt("%1.1s", v);
+    case 10: return strfmt("%3s", v);
+    case 11: return strfmt("%4s", v);
+    case 12: return strfmt("%-6s", v);
+    case 13: return strfmt("%-.27s", v);
+    case 14: return strfmt("%-.12s", v);
+    default: return value;
+  }
+}
+
+// A field's value as the file keeps it: control characters as blanks, trailing blanks
+// cut, "!" when empty. Every value but field 13's is one word in the file, so a blank inside
+// it is written as "_" rather than splitting it into two words that would shift the fields
+// after it when the file is read.
+std::string storedValue(int field) {
+  std::string value = readField(field);
+  for (char& c : value)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  value = trimControlTail(value);
+  if (field != kPlanText3)
+    for (char& c : value)
+      if (c == ' ') c = '_';
+  return value.empty() ? "!" : value;
+}
+
+}  // namespace
+
+DefaultValues parseDefaults(std::FILE* file) {
+  DefaultValues values;
+  bool more = true;
+  for (int field : kWordFields) {
+    if (!more) break;
+    more = readWord(file, static_cast<size_t>(formField(field).width()), values.of(field));
+  }
+  if (more) {
+    skipRestOfLine(file);
+    values.of(kPlanText3) = readLine(file, kPlanText3Kept);
+  }
+  return values;
+}
+
+std::string formatDefaults(const DefaultValues& values) {
+  std::string text;
+  for (int field = 4; field <= 12; ++field) text += values.of(field) + " ";
+  text += "\r\n" + values.of(14) + "\r\n" + values.of(13) + "\r\n";
+  return text;
+}
+
+void readDefaults() {
+  File file(std::fopen(kDefaultsFile, "rb"));
+  if (!file) return;
+  DefaultValues values = parseDefaults(file.get());
+  for (int field = DefaultValues::kFirstField; field <= DefaultValues::kLastField; ++field) {
+    const FormField& f = formField(field);
+    writeAt(f.row, f.firstCol, shown(field, values.of(field)), kDataAttr);
+  }
+}
+
+void writeDefaults() {
+  DefaultValues values;
+  for (int field = DefaultValues::kFirstField; field <= DefaultValues::kLastField; ++field)
+    values.of(field) = storedValue(field);
+  if (File file{std::fopen(kDefaultsFile, "wb")}) {
+    std::string text = formatDefaults(values);
+    std::fwrite(text.data(), 1, text.size(), file.get());
+  }
+  homeField();
+  shell().defaultsChanged = false;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Moving between the form's fields and typing into them. The cursor position is always read
+// back from the display rather than tracked.
+#include <cstdint>
+
+// currentField := 0, cursor on its first cell.
+void homeField();
+// The field becomes current with the cursor on its first cell.
+void focusField(int field);
+// The next field in Tab order (0 after 15).
+void nextField();
+// Left: on the field's first cell, to the last cell of the previous field (15 before 0).
+void moveLeft();
+// Right: on the field's last cell, to the next field.
+void moveRight();
+// Backspace: blanks the cell left of the cursor, unless the cursor is on the field's first
+// cell. Neither change flag is touched.
+void eraseLeft();
+// Writes the character upper-cased at the cursor, sets the change flag of the field's group
+// and goes on to the next field after the last cell.
+void typeCharacter(uint8_t ch);

@@ -1,0 +1,88 @@
+#include "plandesk/flight_plan_commands.h"
+
+#include <string>
+#include <vector>
+
+#include "common/supplement_file.h"
+#include "plandesk/child_programs.h"
+#include "plandesk/field_editing.h"
+#include "plandesk/form_layout.h"
+#include "plandesk/notice_box.h"
+#include "plandesk/plan_values.h"
+#include "plandesk/shell_output.h"
+#include "plandesk/shell_state.h"
+#include "platform/console.h"
+#include "screen/cells.h"
+#include "screen/console_ops.h"
+
+namespace {
+
+void drawComputingBox() {
+  saveScreen();
+  drawNoticeBox({}, "Computing Flight Plan");
+}
+
+std::vector<std::string> computerArguments(const PlanValues& v) {
+  std::vector<std::string> args;
+  for (const std::string* value : {&v.altitude, &v.airspeed, &v.fuelAmount, &v.fuelUnit, &v.climbSpeed,
+                                   &v.climbRate, &v.fuelRate})
+    args.push_back(argumentOf(*value));
+  return args;
+}
+
+}  // namespace
+
+void computeAndView() {
+  if (shell().routeChanged) {
+    showNotice("DATA Changed! Run Verify (F2)", "before viewing Flight Plan.", "Hit any key to continue");
+    return;
+  }
+  drawComputingBox();
+  const PlanValues values = readPlanValues();
+  if (!checkPlanValues(values)) return;
+  runChild("logcalc", computerArguments(values));
+  runChild("logshow");
+  restoreScreen();
+  homeField();
+}
+
+void computeAndPrint() {
+  if (shell().routeChanged) {
+    showNotice("DATA Changed! Run Verify (F2)", "before printing Flight Plan.", "Hit any key to continue");
+    return;
+  }
+  drawComputingBox();
+  SupplementValues form;
+  form.origin = readIdent(kOrigin);
+  form.destination = readIdent(kDestination);
+  form.planText1 = trimControlTail(readField(kPlanText1));
+  form.planText2 = trimControlTail(readField(kPlanText2));
+  const PlanValues values = trimmed(readPlanValues());
+  form.planText3 = trimControlTail(readField(kPlanText3));
+  form.planText4 = trimControlTail(readField(kPlanText4));
+  form.departureTime = trimControlTail(readField(kDepartureTime));
+  if (form.departureTime.empty()) form.departureTime.assign(1, '!');
+  if (!checkPlanValues(values)) return;
+
+  std::vector<std::string> args = computerArguments(values);
+  args.push_back(argumentOf(form.departureTime));
+  form.altitude = values.altitude;
+  form.airspeed = values.airspeed;
+  form.fuelAmount = values.fuelAmount;
+  form.fuelUnit = values.fuelUnit;
+  form.climbSpeed = values.climbSpeed;
+  form.climbRate = values.climbRate;
+  form.fuelRate = values.fuelRate;
+  form.routing = readRouting();
+
+  ClearScreen();
+  runChild("hardlog", args);
+  if (writeSupplementFile(form)) {
+    runChild("addendum");
+  } else {
+    writeAt(25, 1, std::string("UNABLE TO WRITE ") + kSupplementFile, platform::consoleTextAttrNow());
+    waitAnyKey();  // the restore below covers row 25: the pilot reads it first
+  }
+  restoreScreen();
+  homeField();
+}

@@ -1,0 +1,90 @@
+#include "plandesk/form_layout.h"
+
+#include <array>
+
+#include "screen/cells.h"
+
+namespace {
+
+constexpr std::array<FormField, kFieldCount> kFields{{
+    {"origin", 10, 10, 13},
+    {"destination", 10, 49, 52},
+    {"routing1", 18, 10, 79},
+    {"routing2", 19, 3, 79},
+    {"planText1", 21, 12, 21},
+    {"planText2", 21, 33, 38},
+    {"altitude", 21, 45, 47},
+    {"airspeed", 21, 57, 59},
+    {"fuelAmount", 21, 71, 78},
+    {"fuelUnit", 22, 14, 14},
+    {"climbSpeed", 22, 30, 32},
+    {"climbRate", 22, 48, 51},
+    {"fuelRate", 22, 73, 78},
+    {"planText3", 23, 9, 35},
+    {"planText4", 23, 44, 55},
+    {"departureTime", 23, 70, 76},
+}};
+
+constexpr std::array<MenuButton, kMenuButtonCount> kButtons{{
+    {2, 4, 25, scan::kAltX},
+    {2, 56, 78, scan::kAltZ},
+    {3, 4, 25, scan::kAltS},
+    {3, 56, 78, scan::kAltD},
+    {4, 4, 14, scan::kF1},
+    {4, 18, 31, scan::kF3},
+    {4, 34, 48, scan::kF5},
+    {4, 51, 65, scan::kF7},
+    {4, 67, 78, scan::kF9},
+    {5, 4, 14, scan::kF2},
+    {5, 18, 31, scan::kF4},
+    {5, 34, 48, scan::kF6},
+    {5, 51, 65, scan::kF8},
+    {5, 67, 78, scan::kF10},
+}};
+
+// Positions compare as row * 256 + column: reading order of the screen.
+constexpr int position(int row, int col) { return row * 256 + col; }
+
+}  // namespace
+
+const FormField& formField(int index) { return kFields.at(static_cast<size_t>(index)); }
+
+int fieldAt(int row, int col) {
+  const int cell = position(row, col);
+  for (int i = 0; i < kFieldCount; ++i) {
+    const FormField& f = kFields[static_cast<size_t>(i)];
+    if (position(f.row, f.firstCol) <= cell && cell <= position(f.row, f.lastCol)) return i;
+  }
+  return -1;
+}
+
+const MenuButton& menuButton(int index) { return kButtons.at(static_cast<size_t>(index)); }
+
+const MenuButton* buttonAt(int row, int col) {
+  for (const MenuButton& b : kButtons)
+    if (b.row == row && b.firstCol <= col && col <= b.lastCol) return &b;
+  return nullptr;
+}
+
+std::string readFieldCells(int field, int count) {
+  const FormField& f = formField(field);
+  std::string text;
+  text.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) text += static_cast<char>(ReadCharAt(f.row, f.firstCol + i, 0));
+  return text;
+}
+
+std::string readField(int field) { return readFieldCells(field, formField(field).width()); }
+
+std::string readIdent(int field) {
+  std::string cells = readFieldCells(field, 4);
+  size_t end = cells.find_first_of(std::string(" \0", 2));
+  return end == std::string::npos ? cells : cells.substr(0, end);
+}
+
+std::string readRouting() { return trimControlTail(readField(kRouting1) + readField(kRouting2)); }
+
+std::string trimControlTail(std::string text) {
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.pop_back();
+  return text;
+}

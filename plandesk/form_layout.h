@@ -1,0 +1,65 @@
+#pragma once
+// The plan form's fixed layout: the sixteen typing fields in Tab order and the fourteen menu
+// buttons of "afpi.scd". The form keeps no values in memory; these are only cell positions.
+#include <cstdint>
+#include <string>
+
+struct FormField {
+  const char* name;
+  int row;
+  int firstCol;
+  int lastCol;
+  int width() const { return lastCol - firstCol + 1; }
+};
+
+enum FieldIndex {
+  kOrigin, kDestination, kRouting1, kRouting2,
+  kPlanText1, kPlanText2, kAltitude, kAirspeed, kFuelAmount, kFuelUnit,
+  kClimbSpeed, kClimbRate, kFuelRate, kPlanText3, kPlanText4, kDepartureTime,
+  kFieldCount
+};
+
+// Typing into fields before kFirstDefaultsField marks the route changed; from there up to
+// (not including) kDepartureTime it marks the defaults changed.
+constexpr int kFirstDefaultsField = kPlanText1;
+
+const FormField& formField(int index);
+
+// The field holding the cell, or -1.
+int fieldAt(int row, int col);
+
+struct MenuButton {
+  int row;
+  int firstCol;
+  int lastCol;
+  uint8_t scanCode;  // the key a click on the button stands for
+};
+
+constexpr int kMenuButtonCount = 14;
+const MenuButton& menuButton(int index);
+// The button covering the cell, or null.
+const MenuButton* buttonAt(int row, int col);
+
+// Scan codes of the shell's commands.
+namespace scan {
+constexpr uint8_t kAltS = 31, kAltD = 32, kAltZ = 44, kAltX = 45;
+constexpr uint8_t kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63;
+constexpr uint8_t kF6 = 64, kF7 = 65, kF8 = 66, kF9 = 67, kF10 = 68;
+constexpr uint8_t kHome = 71, kLeft = 75, kRight = 77, kEnd = 79;
+}  // namespace scan
+
+// The characters of count cells from the field's first cell, blanks included (cells past
+// column 80 run on into the next row, as display memory does).
+std::string readFieldCells(int field, int count);
+// All cells of the field.
+std::string readField(int field);
+
+// An airport ident of the form: the field's 4 cells up to the first blank.
+std::string readIdent(int field);
+
+// The routing: routing1's 70 cells directly followed by routing2's 77, trailing blanks
+// removed (inner blanks kept).
+std::string readRouting();
+
+// The text without its trailing characters of code 32 or less.
+std::string trimControlTail(std::string text);

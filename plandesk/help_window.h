@@ -1,0 +1,3 @@
+#pragma once
+// F1: the window of the command keys, until any key or click.
+void showHelp();

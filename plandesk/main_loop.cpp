@@ -1,0 +1,98 @@
+#include "plandesk/main_loop.h"
+
+#include "plandesk/child_commands.h"
+#include "plandesk/defaults_file.h"
+#include "plandesk/exit_confirm.h"
+#include "plandesk/field_editing.h"
+#include "plandesk/flight_plan_commands.h"
+#include "plandesk/form_layout.h"
+#include "plandesk/help_window.h"
+#include "plandesk/mouse_click.h"
+#include "plandesk/mouse_poll.h"
+#include "plandesk/pending_commands.h"
+#include "plandesk/plan_summary.h"
+#include "plandesk/route_verification.h"
+#include "plandesk/shell_output.h"
+#include "plandesk/shell_state.h"
+#include "platform/display.h"
+#include "screen/keys.h"
+#include "screen/mouse.h"
+
+void runCommand(uint8_t scanCode) {
+  switch (scanCode) {
+    case scan::kHome: homeField(); break;
+    case scan::kLeft: moveLeft(); break;
+    case scan::kRight: moveRight(); break;
+    case scan::kEnd: break;
+    case scan::kF1: showHelp(); break;
+    case scan::kF2: verifyAndEditRoute(); break;
+    case scan::kF3:
+      planSummary();
+      airportDataPage();
+      break;
+    case scan::kF4: computeAndView(); break;
+    case scan::kF5: computeAndPrint(); break;
+    case scan::kF6:
+      reversePlan();
+      planSummary();
+      break;
+    case scan::kF7: writeDefaults(); break;
+    case scan::kF8: showChart(); break;
+    case scan::kF9:
+      planSummary();
+      saveRoute();
+      break;
+    case scan::kF10:
+      if (chooseSavedRoute()) {
+        planSummary();
+        loadRouting();
+      }
+      break;
+    case scan::kAltS: searchAirports(); break;
+    case scan::kAltD: runBriefing(); break;
+    case scan::kAltZ: planSummary(); break;
+    case scan::kAltX: confirmExit(); break;
+    default: beep(); break;
+  }
+}
+
+void dispatchKey(uint16_t word) {
+  const auto ch = static_cast<uint8_t>(word & 0xFF);
+  const auto scanCode = static_cast<uint8_t>(word >> 8);
+  if (ch == 0) {
+    MouseHide();
+    runCommand(scanCode);
+    MouseShow();
+  } else if (ch == 8) {
+    eraseLeft();
+  } else if (ch == 9 || ch == 13) {
+    nextField();
+  } else if (ch < 32) {
+    beep();
+  } else {
+    typeCharacter(ch);
+  }
+}
+
+bool mainLoopPass() {
+  const bool clicked = leftButtonClicked();
+  bool haveKey = false;
+  uint16_t word = 0;
+  if (platform::keyWaiting()) {
+    word = ReadKey();
+    haveKey = true;
+  }
+  if (clicked) {
+    waitMouseReleased();
+    word = handleClick();
+    haveKey = word != 0;
+  }
+  if (haveKey) dispatchKey(word);
+  unlightButton();
+  return haveKey || clicked;
+}
+
+void mainLoop() {
+  for (;;)
+    if (!mainLoopPass()) idleWait();
+}

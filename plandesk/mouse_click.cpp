@@ -1,0 +1,41 @@
+#include "plandesk/mouse_click.h"
+
+#include "plandesk/form_layout.h"
+#include "plandesk/mouse_poll.h"
+#include "plandesk/shell_output.h"
+#include "plandesk/shell_state.h"
+#include "screen/cells.h"
+#include "screen/cursor.h"
+#include "screen/mouse.h"
+
+uint16_t handleClick() {
+  int row, col;
+  pointerCell(row, col);
+  const int field = fieldAt(row, col);
+  if (field >= 0) {
+    shell().currentField = field;
+    SetCursorPos(row, col);
+    return 0;
+  }
+  const MenuButton* button = buttonAt(row, col);
+  if (button == nullptr) return 0;
+  MouseHide();
+  LitButton& lit = shell().button;
+  SaveRect(button->row, button->firstCol, button->row, button->lastCol, lit.cells.data());
+  lit.row = button->row;
+  lit.firstCol = button->firstCol;
+  lit.lastCol = button->lastCol;
+  PaintRun(button->row, button->firstCol, 0, kLitButtonFg, kLitButtonBg, button->lastCol - button->firstCol + 1);
+  lit.lit = true;
+  MouseShow();
+  return static_cast<uint16_t>(button->scanCode << 8);
+}
+
+void unlightButton() {
+  LitButton& lit = shell().button;
+  if (!lit.lit) return;
+  MouseHide();
+  lit.lit = false;
+  RestoreRect(lit.row, lit.firstCol, lit.row, lit.lastCol, lit.cells.data());
+  MouseShow();
+}

@@ -1,0 +1,38 @@
+#include "plandesk/notice_box.h"
+
+#include "plandesk/field_editing.h"
+#include "plandesk/mouse_poll.h"
+#include "plandesk/shell_output.h"
+#include "plandesk/shell_state.h"
+#include "platform/display.h"
+#include "screen/cells.h"
+#include "screen/keys.h"
+
+void drawNoticeBox(std::string_view line1, std::string_view line2, std::string_view line3) {
+  FillFrame(13, 21, 17, 59, kBoxAttr, 0, kBoxAttr);
+  if (!line1.empty()) PutTextCentred(14, 40, line1);
+  if (!line2.empty()) PutTextCentred(15, 40, line2);
+  if (!line3.empty()) PutTextCentred(16, 40, line3);
+}
+
+void showNotice(std::string_view line1, std::string_view line2, std::string_view line3) {
+  saveScreen();
+  drawNoticeBox(line1, line2, line3);
+  waitAnyKey();
+  restoreScreen();
+  homeField();
+}
+
+void waitAnyKey() {
+  for (;;) {
+    if (platform::keyWaiting()) {
+      ReadKey();
+      return;
+    }
+    if (mouseButtonPressed()) {
+      waitMouseReleased();
+      return;
+    }
+    idleWait();
+  }
+}

@@ -1,0 +1,12 @@
+#include "plandesk/pending_commands.h"
+
+#include "plandesk/shell_output.h"
+
+void airportDataPage() { beep(); }
+void reversePlan() { beep(); }
+void saveRoute() { beep(); }
+bool chooseSavedRoute() {
+  beep();
+  return false;
+}
+void loadRouting() { beep(); }

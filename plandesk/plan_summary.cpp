@@ -1,0 +1,75 @@
+#include "plandesk/plan_summary.h"
+
+#include <string>
+
+#include "aerodata/dms.h"
+#include "common/leg_engine.h"
+#include "common/strfmt.h"
+#include "plandesk/airport_lookup.h"
+#include "plandesk/field_editing.h"
+#include "plandesk/form_layout.h"
+#include "plandesk/plan_values.h"
+#include "plandesk/shell_output.h"
+
+namespace {
+
+struct AirportLinesLayout {
+  int identCol, nameCol, elevationCol, cityCol, stateCol, latitudeCol, longitudeCol;
+};
+constexpr AirportLinesLayout kOriginLines{10, 9, 27, 9, 37, 16, 28};
+constexpr AirportLinesLayout kDestinationLines{49, 48, 66, 48, 76, 55, 67};
+
+constexpr int kSummaryRow = 16;
+
+void showAirport(const aerodata::AirportRecord& a, const AirportLinesLayout& at) {
+  writeAt(10, at.identCol, strfmt("%-4.4s", a.ident.c_str()), kDataAttr);
+  writeAt(11, at.nameCol, strfmt("%-30.30s", a.name.c_str()), kDataAttr);
+  writeAt(10, at.elevationCol, strfmt("%5d", a.elevation), kDataAttr);
+  writeAt(12, at.cityCol, strfmt("%-22.22s", a.city.c_str()), kDataAttr);
+  writeAt(12, at.stateCol, strfmt("%-2.2s", stateCode(a).c_str()), kDataAttr);
+  writeAt(13, at.latitudeCol, aerodata::latitudeDms(a.latitude), kDataAttr);
+  writeAt(13, at.longitudeCol, aerodata::longitudeDms(a.longitude), kDataAttr);
+}
+
+}  // namespace
+
+std::string fitted(const std::string& text, size_t width) {
+  return text.size() <= width ? text : std::string(width, '*');
+}
+
+bool planSummary() {
+  const std::string originIdent = readIdent(kOrigin);
+  const std::string destinationIdent = readIdent(kDestination);
+
+  if (!lookUpAirport(originIdent)) {
+    markBadIdent(kOrigin);
+    homeField();
+    return false;
+  }
+  const aerodata::AirportRecord origin = currentAirport().airport;
+  showAirport(origin, kOriginLines);
+
+  if (!lookUpAirport(destinationIdent)) {
+    markBadIdent(kDestination);
+    focusField(kDestination);
+    return false;
+  }
+  const aerodata::AirportRecord destination = currentAirport().airport;
+  showAirport(destination, kDestinationLines);
+
+  Leg leg;
+  legGeometry(leg, destination.magVar, origin.magVar, destination.latitude, destination.longitude,
+              origin.latitude, origin.longitude);
+  writeAt(kSummaryRow, 22, fitted(strfmt("%6.1f", leg.distance), 6), kTypedAttr);
+  writeAt(kSummaryRow, 37, fitted(strfmt("%3d", leg.magCourse), 3), kTypedAttr);
+
+  // One leg with no wind, climbing from the origin's elevation.
+  const FlightParams params = flightParams(readPlanValues());
+  EngineState engine = startEngine(params, origin.elevation);
+  legPerformance(leg, leg.magCourse, 0, 0, params.airspeed, engine);
+  const HoursMinutes time = hoursMinutes(leg.time);
+  writeAt(kSummaryRow, 49, fitted(strfmt("%02d:%02d", time.hours, time.minutes), 5), kTypedAttr);
+  writeAt(kSummaryRow, 63, fitted(strfmt("%6.1f", leg.fuel), 6), kTypedAttr);
+  homeField();
+  return true;
+}

@@ -1,0 +1,139 @@
+#include "plandesk/route_verification.h"
+
+#include <cstdio>
+
+#include "common/work_files.h"
+#include "plandesk/airport_lookup.h"
+#include "plandesk/child_programs.h"
+#include "plandesk/field_editing.h"
+#include "plandesk/form_layout.h"
+#include "plandesk/notice_box.h"
+#include "plandesk/plan_summary.h"
+#include "plandesk/shell_output.h"
+#include "plandesk/shell_state.h"
+#include "platform/console.h"
+#include "screen/cells.h"
+#include "screen/console_ops.h"
+
+namespace {
+
+constexpr int kBoxGrowSteps = 19;
+constexpr int kBoxGrowPauseMs = 10;
+constexpr int kAltitudeCells = 5;
+
+void drawGrowingBox() {
+  for (int i = 1; i <= kBoxGrowSteps; ++i) {
+    FillFrame(13, 40 - i, 17, 40 + i, kBoxAttr, 0, kBoxAttr);
+    pauseMs(kBoxGrowPauseMs);
+  }
+  PutTextCentred(15, 40, "ROUTE VERIFICATION IN PROGRESS");
+}
+
+// A record text as one field of the work file's line: a control character in it would
+// break the line, so it shows as a blank.
+std::string lineSafe(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  return text;
+}
+
+Endpoint endpointOf(const aerodata::AirportRecord& a) {
+  Endpoint e;
+  e.ident = lineSafe(a.ident);
+  e.name = lineSafe(a.name);
+  e.city = lineSafe(a.city);
+  e.state = lineSafe(stateCode(a));
+  // The readers take the position line by blank-separated tokens: a blank in the station
+  // ident would shift every token after it.
+  e.fss = a.fss;
+  for (char& c : e.fss)
+    if (static_cast<unsigned char>(c) <= 32) c = '-';
+  if (e.fss.empty()) e.fss = "---";
+  e.latitude = a.latitude;
+  e.longitude = a.longitude;
+  e.magVar = a.magVar;
+  e.elevation = a.elevation;
+  e.ctaf = a.ctaf;
+  return e;
+}
+
+// The failure prompt inside the box, under what routegen or the shell wrote there.
+void failurePrompt() {
+  PutTextCentred(15, 40, std::string(30, ' '));
+  PutTextCentred(16, 40, " Hit any key to return");
+  waitAnyKey();
+}
+
+}  // namespace
+
+std::vector<std::string> routingWords(std::string_view routing) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : routing) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 33 && code <= 127) {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+bool verifyRoute() {
+  saveScreen();
+  drawGrowingBox();
+  const std::string originIdent = readIdent(kOrigin);
+  const std::string destinationIdent = readIdent(kDestination);
+
+  if (!lookUpAirport(originIdent)) {
+    markBadIdent(kOrigin);
+    restoreScreen();
+    homeField();
+    return false;
+  }
+  const Endpoint origin = endpointOf(currentAirport().airport);
+
+  if (!lookUpAirport(destinationIdent)) {
+    std::remove(kEndpointFile);  // no half-written plan is left for the other programs
+    markBadIdent(kDestination);
+    restoreScreen();
+    focusField(kDestination);
+    return false;
+  }
+  const Endpoint destination = endpointOf(currentAirport().airport);
+
+  std::string error;
+  if (!writeEndpointFile(origin, destination, error)) {
+    writeAt(25, 1, std::string("UNABLE TO WRITE ") + kEndpointFile, platform::consoleTextAttrNow());
+    failurePrompt();
+    restoreScreen();
+    homeField();
+    return false;
+  }
+
+  const platform::ChildResult result = runChild("routegen", routingWords(readRouting()));
+  if (!result.succeeded()) {
+    failurePrompt();
+    homeField();
+    restoreScreen();
+    return false;
+  }
+  restoreScreen();
+  homeField();
+  return true;
+}
+
+void verifyAndEditRoute() {
+  planSummary();
+  if (!verifyRoute()) return;
+  shell().routeChanged = false;
+  const std::string altitude = readFieldCells(kAltitude, kAltitudeCells);
+  saveRows1To24();
+  ClearScreen();
+  runChild("legtune", {argumentOf(altitude)});
+  restoreRows1To24();
+  homeField();
+}

@@ -1,0 +1,41 @@
+#include "plandesk/shell_output.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/console.h"
+#include "platform/display.h"
+#include "platform/terminal_session.h"
+#include "screen/cells.h"
+#include "screen/cursor.h"
+
+namespace {
+constexpr int kIdleWaitMs = 10;
+}
+
+void writeAt(int row, int col, std::string_view text, uint8_t attr) {
+  int c = col;
+  for (char byte : text) {
+    if (c > kScreenCols) break;
+    PutCharAttr(row, c++, static_cast<uint8_t>(byte), attr);
+  }
+  SetCursorPos(row, c);
+}
+
+void setTextColours(int foreground, int background) {
+  platform::consoleTextAttr(static_cast<uint8_t>((background & 7) << 4 | (foreground & 0x8f)));
+}
+
+void beep() { platform::consoleWrite("\a"); }
+
+void pauseMs(int ms) {
+  platform::present();
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void idleWait() {
+  if (platform::session::active())
+    platform::session::pumpInput(kIdleWaitMs);
+  else
+    std::this_thread::sleep_for(std::chrono::milliseconds(kIdleWaitMs));
+}

@@ -1,0 +1,11 @@
+#include "plandesk/shell_state.h"
+
+ShellState& shell() {
+  static ShellState state;
+  return state;
+}
+
+void saveScreen() { SaveRect(1, 1, kScreenRows, kScreenCols, shell().screenBackup.data()); }
+void restoreScreen() { RestoreRect(1, 1, kScreenRows, kScreenCols, shell().screenBackup.data()); }
+void saveRows1To24() { SaveRect(1, 1, kScreenRows - 1, kScreenCols, shell().screenBackup.data()); }
+void restoreRows1To24() { RestoreRect(1, 1, kScreenRows - 1, kScreenCols, shell().screenBackup.data()); }

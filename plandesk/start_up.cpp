@@ -1,0 +1,42 @@
+#include "plandesk/start_up.h"
+
+#include <cstdlib>
+
+#include "plandesk/defaults_file.h"
+#include "plandesk/field_editing.h"
+#include "plandesk/shell_output.h"
+#include "platform/console.h"
+#include "screen/mouse.h"
+#include "screen/screen_image.h"
+
+namespace {
+
+constexpr int kTitleWaitMs = 1000;
+
+// The form buffer holds the title image first, then the plan form.
+ScreenImage gFormImage{};
+ScreenImage gAirportPageImage{};
+
+[[noreturn]] void imageMissing(const char* format, const char* name) {
+  platform::consolePrintf(format, name);
+  std::exit(0);
+}
+
+}  // namespace
+
+const ScreenImage& airportPageImage() { return gAirportPageImage; }
+
+void startUp() {
+  if (!LoadScreenImage("amfl.scd", gFormImage)) imageMissing("file %s not found \n", "amfl.scd");
+  if (!ReadScreenImage("afd.scd", gAirportPageImage)) imageMissing("file %s not found \n", "afd.scd");
+  if (!ReadScreenImage("afpi.scd", gFormImage)) imageMissing("file %s not found\n", "afpi.scd");
+  setTextColours(14, 0);
+  pauseMs(kTitleWaitMs);
+  ShowScreenImage(gFormImage);
+  readDefaults();
+  homeField();
+  setTextColours(15, 0);
+  MouseRangeX(0, 639);
+  MouseRangeY(0, 199);
+  MouseShow();
+}
