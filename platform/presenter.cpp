@@ -1,6 +1,7 @@
 #include "platform/presenter.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/cp437.h"
 #include "platform/cp437_ascii.h"
@@ -133,6 +134,7 @@ void Presenter::update(DisplayMemory& m, int rows, int cols, std::string& out) c
   for (int r = 0; r < kRows; ++r) {
     const Cell* want = m.cells + r * kCols;
     Cell* shown = m.shadow + r * kCols;
+    if (!full && std::memcmp(want, shown, sizeof(Cell) * kCols) == 0) continue;
     auto differs = [&](int c) {
       return full || want[c].ch != shown[c].ch || want[c].attr != shown[c].attr;
     };
