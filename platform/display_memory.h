@@ -44,6 +44,9 @@ struct DisplayMemory {
   // outside program or puts it back.
   struct termios foundTermios;
   uint8_t foundTermiosValid;
+  // The pipe (its inode) through which the presenting program's standard output reaches
+  // the console: a child that inherited it shows its own output the same way.
+  uint64_t captureIno;
 };
 
 // The display memory of this process: attached on first use (in-process when nothing

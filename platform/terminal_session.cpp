@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -44,6 +45,8 @@ struct State {
   std::unique_ptr<KeyDecoder> decoder;
   int captureRead = -1;
   int savedStdout = -1, savedStderr = -1;
+  bool capturedOut = false, capturedErr = false;
+  uint64_t previousCaptureIno = 0;
   int bells = 0;
   int rows = kRows, cols = kCols;
   Clock::time_point lastInput;
@@ -175,20 +178,42 @@ void rawMode() {
   tcsetattr(g.tty, TCSADRAIN, &raw);
 }
 
+// A standard stream shows on the display when it is the terminal, or the pipe through
+// which the program that started this one shows its output; sent elsewhere (a file, a
+// pipe of the caller's) it stays where it was sent.
+bool streamOnDisplay(int fd) {
+  if (isatty(fd)) return true;
+  struct stat st;
+  const uint64_t shown = displayMemory().captureIno;
+  return shown != 0 && fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode) && uint64_t(st.st_ino) == shown;
+}
+
 void startCapture() {
+  const bool out = streamOnDisplay(STDOUT_FILENO), err = streamOnDisplay(STDERR_FILENO);
+  if (!out && !err) return;
   int p[2];
   if (pipe2(p, O_CLOEXEC) != 0) return;
   fcntl(p[0], F_SETFL, O_NONBLOCK);
   fcntl(p[0], F_SETPIPE_SZ, 1 << 20);  // room for what a program prints between two presents
   std::fflush(stdout);
   std::fflush(stderr);
-  if (g.savedStdout < 0) g.savedStdout = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
-  if (g.savedStderr < 0) g.savedStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-  dup2(p[1], STDOUT_FILENO);
-  dup2(p[1], STDERR_FILENO);
+  if (out) {
+    if (g.savedStdout < 0) g.savedStdout = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    dup2(p[1], STDOUT_FILENO);
+  }
+  if (err) {
+    if (g.savedStderr < 0) g.savedStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    dup2(p[1], STDERR_FILENO);
+  }
   close(p[1]);
   g.captureRead = p[0];
-  gStderrForSignals = g.savedStderr;
+  g.capturedOut = out;
+  g.capturedErr = err;
+  struct stat st;
+  DisplayMemory& m = displayMemory();
+  g.previousCaptureIno = m.captureIno;
+  if (fstat(p[0], &st) == 0) m.captureIno = uint64_t(st.st_ino);
+  gStderrForSignals = err ? g.savedStderr : -1;
   gCaptureForSignals = g.captureRead;
 }
 
@@ -206,8 +231,9 @@ void stopCapture() {
   drainCapture();
   gCaptureForSignals = -1;
   gStderrForSignals = -1;
-  if (g.savedStdout >= 0) dup2(g.savedStdout, STDOUT_FILENO);
-  if (g.savedStderr >= 0) dup2(g.savedStderr, STDERR_FILENO);
+  if (g.capturedOut) dup2(g.savedStdout, STDOUT_FILENO);
+  if (g.capturedErr) dup2(g.savedStderr, STDERR_FILENO);
+  displayMemory().captureIno = g.previousCaptureIno;
   // Whatever a still running child writes after this is read no more.
   close(g.captureRead);
   g.captureRead = -1;

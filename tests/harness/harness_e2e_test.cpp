@@ -97,6 +97,8 @@ TEST_F(Probe, ChildWritesIntoTheSameScreenWithoutAClear) {
   EXPECT_TRUE(s->screen().contains("screen-probe"));  // the parent's frame stays
   EXPECT_EQ(s->ch(12, 10), 218);
   EXPECT_EQ(s->attr(12, 10), 0x4F);
+  // The child's standard output shows while it runs, through the same console.
+  EXPECT_TRUE(s->waitForText("child printed"));
   s->type("z");
   ASSERT_TRUE(s->waitForText("child status 5"));
   EXPECT_TRUE(s->screen().contains("child key 0x2C7A"));
@@ -113,6 +115,16 @@ TEST_F(Probe, StandardOutputGoesThroughTheConsole) {
   ASSERT_TRUE(s->waitForText("printed on stdout"));
   EXPECT_EQ(s->displayAt(9, 4, 17), "printed on stdout") << s->displayText();
   EXPECT_EQ(s->screenAt(9, 4, 17), "printed on stdout");
+}
+
+TEST_F(Probe, RedirectedOutputOfAChildStaysRedirected) {
+  start();
+  s->type("r");
+  ASSERT_TRUE(s->waitForText("child was here"));
+  s->type("z");
+  ASSERT_TRUE(s->waitForText("child status 5"));
+  EXPECT_EQ(s->readFile("child.out"), "child printed\n");
+  EXPECT_FALSE(s->screen().contains("child printed"));
 }
 
 TEST_F(Probe, CursorHiddenAndShownFromTheShape) {
@@ -178,7 +190,12 @@ TEST_P(ProbeEnds, TerminalIsPutBack) {
   EXPECT_FALSE(s.terminalModes().c_lflag & ECHO);
   if (e.keys) s.type(e.keys);
   if (e.signal) s.sendSignal(e.signal);
-  ASSERT_EQ(s.waitExit(), e.status);
+  std::optional<int> status = s.waitExit();
+  ASSERT_TRUE(status.has_value());
+  if (e.status >= 0)
+    EXPECT_EQ(*status, e.status);
+  else
+    EXPECT_NE(*status, 0);
   struct termios t = s.terminalModes();
   EXPECT_TRUE(t.c_lflag & ECHO);
   EXPECT_TRUE(t.c_lflag & ICANON);
@@ -194,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{"sigint", nullptr, SIGINT, 128 + SIGINT},
                       Ending{"sighup", nullptr, SIGHUP, 128 + SIGHUP},
                       Ending{"ctrlC", "\x03", 0, 128 + SIGINT},
-                      Ending{"abort", "a", 0, 128 + SIGABRT}),
+                      Ending{"abort", "a", 0, 128 + SIGABRT},
+                      // A fault goes on to the handler before ours (a sanitizer's, say).
+                      Ending{"sigsegv", nullptr, SIGSEGV, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProbeWithoutTerminal, PlainTextAndKeysFromStandardInput) {

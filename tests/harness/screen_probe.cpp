@@ -2,9 +2,12 @@
 // platform and the harness. It draws a frame, shows the keyboard word of every key and the
 // mouse driver's state, and starts itself as a child that draws into the same screen.
 //
-// Keys: c start the child; p print a line on standard output; h/s hide/show the cursor;
-// b ring the bell; a abort (a fatal error); q, Esc or Alt-X end.
-// As a child (--child) it draws its box, shows the first key it reads and ends with status 5.
+// Keys: c start the child; r start it with its standard output sent to "child.out"; p print
+// a line on standard output; h/s hide/show the cursor; b ring the bell; a abort (a fatal
+// error); q, Esc or Alt-X end.
+// As a child (--child) it draws its box, prints "child printed" on standard output, shows
+// the first key it reads and ends with status 5.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,6 +65,7 @@ int runChild() {
   platform::displayAttach();
   frame(12, 10, 16, 50, true, 0x4F);
   put(14, 12, "child was here", 0x4F);
+  std::printf("child printed\n");
   uint16_t w = platform::readKeyWord();
   logKey(w);
   put(15, 12, "child key " + hex(w), 0x4F);
@@ -69,10 +73,16 @@ int runChild() {
   return 5;
 }
 
-int startChild(const char* self) {
+int startChild(const char* self, const char* output) {
   pid_t pid;
   char* argv[] = {const_cast<char*>("screen-probe"), const_cast<char*>("--child"), nullptr};
-  if (posix_spawn(&pid, self, nullptr, nullptr, argv, environ) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (output)
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int rc = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return -1;
   int st = 0;
   while (waitpid(pid, &st, 0) < 0) {
   }
@@ -117,8 +127,9 @@ int main(int argc, char** argv) {
     uint8_t ch = uint8_t(w & 0xff);
     if (w == platform::key::kEsc || w == platform::key::alt('x') || ch == 'q') break;
     switch (ch) {
-      case 'c': {
-        int status = startChild(self.c_str());
+      case 'c':
+      case 'r': {
+        int status = startChild(self.c_str(), ch == 'r' ? "child.out" : nullptr);
         put(4, 3, "child status " + std::to_string(status) + "  ", 0x1F);
         break;
       }
