@@ -1,0 +1,164 @@
+// routegen run from a Unix shell on the database built from the hand-written fixtures:
+// V002 runs FXA WESTY CROSS STRAI FXB (WESTY and STRAI straight through, flag 0), V003
+// crosses it at CROSS, and J008 runs FXA JETTY FXB.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/work_files.h"
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_dir.h"
+#include "tools/databuild/tests/fixture_build.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Routegen : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data_ = new fs::path(fs::temp_directory_path() / ("navsuite-routegen-" + std::to_string(getpid())));
+    fs::remove_all(*data_);
+    std::string error = buildFixtureData(data_->string());
+    ASSERT_EQ(error, "");
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*data_);
+    delete data_;
+  }
+  void SetUp() override {
+    for (const auto& file : fs::directory_iterator(*data_)) fs::copy(file.path(), dir_.path() / file.path().filename());
+  }
+
+  ProgramRun routegen(std::vector<std::string> items) { return runProgram("routegen", items); }
+
+  // Ident and navigation flag of every line of the route file.
+  std::vector<std::string> route() {
+    std::vector<std::string> points;
+    std::string bytes = ScratchDir::read(kRouteFile);
+    size_t start = 0, end;
+    while ((end = bytes.find("\r\n", start)) != std::string::npos) {
+      std::string line = bytes.substr(start, end - start);
+      Waypoint w;
+      EXPECT_TRUE(parseWaypoint(line, w)) << line;
+      points.push_back(w.ident + ":" + w.navFlag);
+      start = end + 2;
+    }
+    EXPECT_EQ(start, bytes.size());
+    return points;
+  }
+
+  static fs::path* data_;
+  ScratchDir dir_;
+};
+fs::path* Routegen::data_ = nullptr;
+
+using Points = std::vector<std::string>;
+
+TEST_F(Routegen, AirwaysExpandInFlightOrderBothWays) {
+  struct Case {
+    std::vector<std::string> items;
+    Points points;
+  } cases[] = {
+      {{"FXA", "V2", "FXB"}, {"FXA:Y", "WESTY:0", "CROSS:Y", "STRAI:0", "FXB:Y"}},
+      {{"fxb", "v2", "fxa"}, {"FXB:Y", "STRAI:0", "CROSS:Y", "WESTY:0", "FXA:Y"}},   // lower case, reversed
+      {{"FXA", "V002", "STRAI"}, {"FXA:Y", "WESTY:0", "CROSS:Y", "STRAI:Y"}},        // typed: Y
+      {{"FXA", "V2", "CROSS", "V3", "FXC"}, {"FXA:Y", "WESTY:0", "CROSS:Y", "FXC:Y"}},
+      {{"FXA", "J8", "FXB"}, {"FXA:Y", "JETTY:Y", "FXB:Y"}},
+      {{"FXA", "", "SFO", "CROSS"}, {"FXA:Y", "SFO:Y", "CROSS:Y"}},                   // empty words are no items
+      {{}, {}},                                                                         // a direct flight
+  };
+  for (const Case& c : cases) {
+    ProgramRun run = routegen(c.items);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(route(), c.points);
+  }
+}
+
+TEST_F(Routegen, LinesCarryTheDatabaseRecords) {
+  ASSERT_EQ(routegen({"FXA", "V2", "CROSS"}).status, 0);
+  std::string bytes = ScratchDir::read(kRouteFile);
+  EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), "FXA   37.6000 122.1000 Y 115.80 FIXTURE ALPHA       CA VORTAC H -15");
+  EXPECT_NE(bytes.find("WESTY 37.6000 121.5000 0 R "), std::string::npos);
+}
+
+TEST_F(Routegen, RefusedRoutingsSayWhyAndLeaveAnEmptyFile) {
+  struct Case {
+    std::vector<std::string> items;
+    std::string messages;
+  } cases[] = {
+      {{"KSFO", "V2", "FXB"}, "KSFO Invalid Routing Data\n"},   // an airport is no routing item
+      {{"FXA", "ZZZZZ", "QQ", "V99", "J1"}, "ZZZZZ Invalid Routing Data\nQQ Invalid Routing Data\n"
+                                              "V099 Invalid Routing Data\nJ001 Invalid Routing Data\n"},
+      {{"FXA", "V2", "TOOLONGITEM"}, "TOOLONGITEM Invalid Routing Data\n"},
+      {{"FXA", "V2", "FXC"}, "FXC not in V002\n"},
+      {{"FXC", "V2", "FXA"}, "FXC not in V002\n"},
+      {{"FXA", "V2", "V3", "FXC"}, "V003 not in V002\n"},      // the neighbour of an airway is a fix
+      {{"V2", "FXB"}, " not in V002\n"},                       // nothing before the first airway
+      {{"FXA", "V2"}, " not in V002\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir::write(kRouteFile, "old route\r\n");
+    ProgramRun run = routegen(c.items);
+    EXPECT_EQ(run.status, 255) << c.messages;
+    EXPECT_EQ(run.err, c.messages);
+    EXPECT_EQ(ScratchDir::read(kRouteFile), "") << c.messages;
+  }
+}
+
+TEST_F(Routegen, At150WaypointsTheRouteIsRefused) {
+  // FXA, then each "V2 FXB" or "V2 FXA" adds the three fixes between and the far end.
+  std::vector<std::string> items{"FXA"};
+  for (int i = 0; i < 37; ++i) {
+    items.push_back("V2");
+    items.push_back(i % 2 ? "FXA" : "FXB");
+  }
+  ProgramRun run = routegen(items);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(route().size(), 149u);
+
+  const std::string tooMany = "More than 150 waypoints, Please shorten your routing!\n";
+  items.push_back("SFO");  // the 150th
+  run = routegen(items);
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, tooMany);
+  EXPECT_EQ(ScratchDir::read(kRouteFile), "");
+
+  items.back() = "V2";  // an airway segment that would pass the limit
+  items.push_back("FXB");
+  run = routegen(items);
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, tooMany);
+}
+
+TEST_F(Routegen, MissingFilesAndDatabaseFaults) {
+  fs::remove("low.dat");
+  ProgramRun run = routegen({"FXA", "V2", "FXB"});
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "Unable to open file for V002\n");
+
+  fs::remove("nav.idx");
+  run = routegen({"FXA"});
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "Can't open nav.idx, err=2\n");
+}
+
+TEST_F(Routegen, AnAirwayFixMissingFromTheFixFilesIsADatabaseFault) {
+  // Drop STRAI from the intersection index: the airway still names it.
+  std::string index = ScratchDir::read("intx.idx"), kept;
+  size_t start = 0, end;
+  while ((end = index.find('\n', start)) != std::string::npos) {
+    std::string line = index.substr(start, end - start + 1);
+    if (line.rfind("STRAI", 0) != 0) kept += line;
+    start = end + 1;
+  }
+  ScratchDir::write("intx.idx", kept);
+  ProgramRun run = routegen({"FXA", "V2", "FXB"});
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "Database fault: STRAI is not in intx.idx\n");
+  EXPECT_EQ(ScratchDir::read(kRouteFile), "");
+}
+
+}  // namespace
