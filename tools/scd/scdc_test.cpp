@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,9 +34,7 @@ void spit(const fs::path& p, const std::string& data) {
 class Scdc : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* bin = std::getenv("NAVSUITE_BIN");
-    ASSERT_NE(bin, nullptr) << "run through ctest";
-    scdc_ = fs::path(bin) / "scdc";
+    scdc_ = SCDC_PATH;
     dir_ = fs::temp_directory_path() / ("scdc_test." + std::to_string(::getpid()));
     fs::create_directories(dir_);
   }
