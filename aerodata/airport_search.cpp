@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "aerodata/airport_file.h"
 #include "aerodata/decode_tables.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -25,23 +24,46 @@ constexpr std::size_t kRawLineMax = 4 * kSearchTextMax;
 constexpr std::size_t kRecordsPerRead = 512;
 
 // Control characters would move the console's cursor or reach the terminal as commands.
+char shownChar(char ch) {
+  return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f ? '?' : ch;
+}
+
 std::string shown(std::string_view text) {
   std::string out(text);
-  for (char& ch : out)
-    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = '?';
+  for (char& ch : out) ch = shownChar(ch);
   return out;
+}
+
+// As "%-W.Ws" (padded) or "%-.Ws" (not) would print the text.
+void appendField(std::string& out, std::string_view text, std::size_t width, bool padded) {
+  text = text.substr(0, width);
+  for (char ch : text) out += shownChar(ch);
+  if (padded) out.append(width - text.size(), ' ');
+}
+
+// A text field within its slot, up to its NUL: what the decoder takes, without a copy.
+std::string_view slotText(const unsigned char (&record)[apt::kSize], const layout::Field& field) {
+  const char* text = reinterpret_cast<const char*>(record) + field.offset;
+  const void* nul = std::memchr(text, '\0', field.width);
+  return {text, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : field.width};
 }
 
 std::string_view tail(const unsigned char (&record)[apt::kSize], const layout::Field& field) {
   return {reinterpret_cast<const char*>(record) + field.offset, apt::kSize - field.offset};
 }
 
+// Lines are handed to the console a page (or a pipe's worth) at a time: one write each
+// instead of one per line.
 class ConsoleListing : public ListingOutput {
  public:
   explicit ConsoleListing(bool paged) : paged_(paged) {}
-  void writeLine(std::string_view line) override { platform::consoleWrite(line); }
+  void writeLine(std::string_view line) override {
+    pending_ += line;
+    if (pending_.size() >= kFlushBytes) flush();
+  }
   bool pageFull() override {
     if (!paged_) return true;  // a pipe or a file takes the whole listing
+    flush();
     platform::consoleGotoXY(1, 25);
     platform::consoleWrite("\t\tAny key to continue. ESC");
     platform::consoleWrite(" to quit search");
@@ -49,9 +71,16 @@ class ConsoleListing : public ListingOutput {
     platform::consoleClearScreen();
     return true;
   }
+  void flush() {
+    if (pending_.empty()) return;
+    platform::consoleWrite(pending_);
+    pending_.clear();
+  }
 
  private:
+  static constexpr std::size_t kFlushBytes = 16 * 1024;
   bool paged_;
+  std::string pending_;
 };
 
 // A line typed on the display, echoed as typed. Escape erases it; Escape on an empty line
@@ -157,18 +186,27 @@ bool airportMatches(const unsigned char (&record)[apt::kSize], std::string_view 
          findText(tail(record, apt::city), text) != -1;
 }
 
+void appendListingLine(std::string& out, const unsigned char (&record)[apt::kSize]) {
+  appendField(out, slotText(record, apt::ident), apt::ident.width, true);
+  out += ' ';
+  appendField(out, slotText(record, apt::name), apt::name.width, true);
+  out += ' ';
+  appendField(out, slotText(record, apt::city), apt::city.width, false);
+  out += ", ";
+  out += stateText(record[apt::stateIndex.offset]);
+  out += '\n';
+}
+
 std::string listingLine(const unsigned char (&record)[apt::kSize]) {
-  const AirportRecord airport = decodeAirport(record);
-  char line[128];
-  std::snprintf(line, sizeof line, "%-4.4s %-42.42s %-.26s, %s\n", shown(airport.ident).c_str(),
-                shown(airport.name).c_str(), shown(airport.city).c_str(),
-                stateText(airport.stateIndex));
+  std::string line;
+  appendListingLine(line, record);
   return line;
 }
 
 ScanEnd listAirports(const ByteSource& aptFile, std::string_view text, ListingOutput& out) {
   std::vector<unsigned char> chunk(apt::kSize * kRecordsPerRead);
   unsigned char record[apt::kSize];
+  std::string line;
   int lines = 0;
   std::int64_t pos = 0;
   for (;;) {
@@ -178,7 +216,9 @@ ScanEnd listAirports(const ByteSource& aptFile, std::string_view text, ListingOu
     for (std::size_t i = 0; i < records; ++i) {
       std::memcpy(record, chunk.data() + i * apt::kSize, apt::kSize);
       if (!airportMatches(record, text)) continue;
-      out.writeLine(listingLine(record));
+      line.clear();
+      appendListingLine(line, record);
+      out.writeLine(line);
       if (++lines == kSearchPageLines) {
         lines = 0;
         if (!out.pageFull()) return ScanEnd::BrokenOff;
@@ -197,6 +237,7 @@ Scan scanAirports(std::string_view text) {
   }
   ConsoleListing out(platform::consoleOnDisplay());
   scan.end = listAirports(aptFile, text, out);
+  out.flush();
   return scan;
 }
 

@@ -41,6 +41,7 @@ bool airportMatches(const unsigned char (&record)[layout::airport::kSize], std::
 // the state text. Control characters of the texts show as '?', so no record can move the
 // cursor or send the terminal a command.
 std::string listingLine(const unsigned char (&record)[layout::airport::kSize]);
+void appendListingLine(std::string& out, const unsigned char (&record)[layout::airport::kSize]);
 
 // Where a listing goes: its lines, and the pause after every full page.
 class ListingOutput {
