@@ -6,8 +6,10 @@ function(navsuite_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30
-    PROPERTIES ENVIRONMENT "NAVSUITE_BIN=${CMAKE_BINARY_DIR}/bin;NAVSUITE_SOURCE=${CMAKE_SOURCE_DIR}")
+  # Paths as compile definitions: a test finds the programs and the sources however it runs.
+  target_compile_definitions(${name} PRIVATE NAVSUITE_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+                                             NAVSUITE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
 endfunction()
 
 # navsuite_fuzzer(<name> SOURCES <files...> LIBS <libs...>): a libFuzzer target, built only
@@ -32,7 +34,8 @@ function(navsuite_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
-  target_compile_definitions(${name} PRIVATE NAVSUITE_BIN="${CMAKE_BINARY_DIR}/bin")
+  target_compile_definitions(${name} PRIVATE NAVSUITE_BIN="${CMAKE_BINARY_DIR}/bin"
+                                             NAVSUITE_RUN_DIR="${CMAKE_BINARY_DIR}/run")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 

@@ -1,0 +1,39 @@
+// The whole routegen process expanding LAX V16 BOS (143 waypoints) on the national data.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "bench/process_timer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void RoutegenLaxV16Bos(benchmark::State& state) {
+  fs::path data = nationalDataDir();
+  if (data.empty()) {
+    state.SkipWithError("no national data (build/run or NAVSUITE_RUN_DIR)");
+    return;
+  }
+  // A scratch directory with links to the databases: routegen writes its file there.
+  fs::path dir = fs::temp_directory_path() / "navsuite-routegen-bench";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const char* name : {"nav.idx", "nav.dat", "intx.idx", "intx.dat", "low.idx", "low.dat", "jet.idx", "jet.dat"})
+    fs::create_symlink(data / name, dir / name);
+  const std::string program = std::string(NAVSUITE_BIN) + "/routegen";
+  for (auto _ : state) {
+    double seconds = timedRun({program, "LAX", "V16", "BOS"}, dir);
+    if (seconds < 0) {
+      state.SkipWithError("routegen failed");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(RoutegenLaxV16Bos)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
