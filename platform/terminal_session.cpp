@@ -290,6 +290,9 @@ bool attach(bool inheritedOnly) {
     return false;
   }
   g.caps = loadTermCaps(nullptr);
+  // A terminal terminfo does not know is driven as the plain ANSI terminal; one that
+  // cannot position its cursor (dumb) is not driven at all.
+  if (!g.caps.known) g.caps = loadTermCaps("ansi");
   if (!g.caps.canPosition) {
     if (g.host) close(g.tty);
     g.tty = -1;

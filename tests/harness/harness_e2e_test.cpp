@@ -174,6 +174,22 @@ TEST_F(Probe, AsciiFramesInALocaleWithoutUtf8) {
   EXPECT_EQ(s->ch(1, 1), 201);  // the display memory keeps the real character
 }
 
+TEST_F(Probe, UnknownTerminalIsDrivenAsAnsi) {
+  start({.term = "no-such-terminal"});
+  EXPECT_EQ(s->screen().cell(1, 1).text, "╔");
+  EXPECT_EQ(s->screen().cell(1, 1).fg, 3);  // eight colours: yellow is brown in bold
+  EXPECT_TRUE(s->screen().cell(1, 1).bold);
+}
+
+TEST(ProbeOnDumbTerminal, PlainTextAsWithoutATerminal) {
+  Session s({.program = "screen-probe", .term = "dumb"});
+  s.type("p\n");  // the terminal stays in its line mode: keys come a line at a time
+  ASSERT_TRUE(s.waitForText("printed on stdout"));
+  EXPECT_EQ(s.output().find("\x1b["), std::string::npos) << "no escape sequences for a dumb terminal";
+  s.type("q\n");
+  EXPECT_EQ(s.waitExit(), 0);
+}
+
 struct Ending {
   const char* name;
   const char* keys;  // typed, or nullptr
