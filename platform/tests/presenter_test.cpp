@@ -163,6 +163,14 @@ TEST_P(Presenting, CursorFollowsPositionAndShape) {
   memory.shapeEnd = 7;
   present(p);
   EXPECT_TRUE(vt.cursorVisible());
+  memory.shapeStart = 7;  // start below end: no cursor either
+  memory.shapeEnd = 0;
+  present(p);
+  expectCursorHidden();
+  memory.shapeStart = 0;  // a block
+  memory.shapeEnd = 7;
+  present(p);
+  EXPECT_TRUE(vt.cursorVisible());
   memory.cursorRow = 25;  // below the screen: not shown
   present(p);
   expectCursorHidden();
