@@ -189,6 +189,43 @@ int consolePrintf(const char* format, ...) {
   return n;
 }
 
+int consoleReadLine(char* buffer, int maxLength) {
+  if (buffer == nullptr || maxLength < 0) return -1;
+  int count = 0;
+  if (!consoleOnDisplay()) {
+    std::fflush(stdout);
+    int c;
+    while ((c = std::getchar()) != EOF && c != '\n')
+      if (count < maxLength) buffer[count++] = char(c);
+    if (count > 0 && buffer[count - 1] == '\r') --count;
+    buffer[count] = '\0';
+    return c == EOF && count == 0 ? -1 : count;
+  }
+  for (;;) {
+    uint16_t word = readKeyWord();
+    auto ch = uint8_t(word & 0xff);
+    if (ch == '\r') break;
+    if (ch == '\b') {
+      if (count > 0) {
+        --count;
+        consoleWrite("\b \b");
+      }
+    } else if (ch == 27) {
+      for (; count > 0; --count) consoleWrite("\b \b");
+    } else if (ch >= 32) {
+      if (count < maxLength) {
+        buffer[count++] = char(ch);
+        consolePutChar(char(ch));
+      } else {
+        consoleWrite("\a");
+      }
+    }
+  }
+  consoleWrite("\n");
+  buffer[count] = '\0';
+  return count;
+}
+
 void messageAt(int row, int col, std::string_view text) {
   if (!consoleOnDisplay() || row < 1 || row > kRows || col < 1 || col > kCols) {
     std::fflush(stdout);

@@ -43,4 +43,11 @@ void consoleWrite(std::string_view text);
 void consolePutChar(char ch);
 int consolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Reads a line as DOS read one from the console: typed characters are echoed at the cursor,
+// Backspace takes the last one back, Esc all of them, keys beyond maxLength ring the bell,
+// Enter ends (echoed as a line end). buffer receives the characters and a zero byte, so it
+// holds maxLength + 1 bytes. Without a display: one line of standard input (its line end
+// dropped, the rest of a longer line skipped). The count, or -1 at the end of the input.
+int consoleReadLine(char* buffer, int maxLength);
+
 }  // namespace platform

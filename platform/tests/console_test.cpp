@@ -7,6 +7,9 @@
 #include <string>
 
 #include "platform/display.h"
+#include "platform/pc_keys.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -112,6 +115,45 @@ TEST_F(Console, PrintfOfLongText) {
   EXPECT_EQ(platform::consolePrintf("%s%d", big.c_str(), 42), 1002);
   // 1002 characters fill 12 rows and 42 columns of the 13th.
   EXPECT_EQ(rowText(13, 39, 43), "ww42 ");
+}
+
+TEST_F(Console, ReadLineEchoesAndEdits) {
+  platform::consoleGotoXY(1, 3);
+  platform::consoleWrite("Enter Search data: ");
+  using namespace platform::key;
+  platform::injectKeyWords({ofChar('s'), ofChar('p'), ofChar('x'), kBackspace, kLeft, ofChar('r'),
+                            kEsc, ofChar('b'), ofChar('o'), ofChar('s'), ofChar('!'), kEnter});
+  char line[4];
+  EXPECT_EQ(platform::consoleReadLine(line, 3), 3);
+  EXPECT_STREQ(line, "bos");  // Esc took "spr" back; the fourth key did not fit
+  EXPECT_EQ(rowText(3, 1, 24), "Enter Search data: bos  ");
+  EXPECT_EQ(platform::consoleWhereY(), 4);
+  EXPECT_EQ(platform::consoleWhereX(), 1);
+}
+
+TEST(ConsoleDetached, ReadLineFromStandardInput) {
+  platform::displayReset();
+  // A pipe on standard input, as when the program is run from a shell with its input sent.
+  int p[2];
+  ASSERT_EQ(pipe(p), 0);
+  int saved = dup(STDIN_FILENO);
+  dup2(p[0], STDIN_FILENO);
+  const std::string input = "springs\r\nabcdefgh\nlast";
+  ASSERT_EQ(write(p[1], input.data(), input.size()), ssize_t(input.size()));
+  close(p[1]);
+  std::clearerr(stdin);
+  char line[6];
+  EXPECT_EQ(platform::consoleReadLine(line, 5), 5);
+  EXPECT_STREQ(line, "sprin");
+  EXPECT_EQ(platform::consoleReadLine(line, 5), 5);
+  EXPECT_STREQ(line, "abcde");
+  EXPECT_EQ(platform::consoleReadLine(line, 5), 4);
+  EXPECT_STREQ(line, "last");
+  EXPECT_EQ(platform::consoleReadLine(line, 5), -1);
+  dup2(saved, STDIN_FILENO);
+  close(saved);
+  close(p[0]);
+  std::clearerr(stdin);
 }
 
 TEST(ConsoleDetached, PlainTextOnTheStandardStreams) {
