@@ -102,7 +102,7 @@ std::optional<std::string> typedLine() {
         typed.pop_back();
         platform::consoleWrite("\b \b");
       }
-    } else if (ch >= 0x20) {
+    } else if (ch >= 0x20 && ch != 0x7f) {
       if (typed.size() >= kSearchTextMax) {
         platform::consoleWrite("\a");
         continue;
@@ -149,11 +149,8 @@ std::string searchTextFromOutside(std::string_view bytes) {
       text += bytes[pos++];  // not UTF-8: taken as the byte it is
       continue;
     }
-    std::uint8_t ch = '?';
-    if (u < 0x80)
-      ch = static_cast<std::uint8_t>(u);
-    else
-      platform::unicodeToCp437(u, ch);
+    std::uint8_t ch = static_cast<std::uint8_t>(u);
+    if (u >= 0x80 && !platform::unicodeToCp437(u, ch)) ch = '?';
     text += static_cast<char>(ch);
   }
   return prepareSearchText(text);
