@@ -1,0 +1,114 @@
+#include "logshow/log_view.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "platform/console.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr uint8_t kTextAttr = 0x07;     // light grey on black
+constexpr uint8_t kLineAttr = 0x03;     // the table's lines in cyan
+constexpr uint8_t kStatusAttr = 0x30;   // black on cyan
+constexpr uint8_t kKeysAttr = 0x1f;     // white on blue
+constexpr uint8_t kKeyNameAttr = 0x1e;  // yellow on blue
+constexpr uint8_t kNoticeAttr = 52;     // red on cyan, as the planner's notices
+
+constexpr int kStatusRow = 24;
+constexpr int kKeysRow = 25;
+
+bool isLineGlyph(uint8_t ch) { return ch >= 179 && ch <= 218; }
+
+void drawStatus(const LogText& log, int top) {
+  FillRect(kStatusRow, 1, kStatusRow, kScreenCols, ' ', kStatusAttr);
+  PutText(kStatusRow, 2, std::string("NAVIGATION LOG   ") + kLogFileName);
+  int count = int(log.lines.size());
+  char where[64];
+  if (count == 0)
+    std::snprintf(where, sizeof where, "(empty)");
+  else
+    std::snprintf(where, sizeof where, "Lines %d-%d of %d%s", top + 1,
+                  std::min(top + kLogPageRows, count), count, log.truncated ? "+" : "");
+  PutText(kStatusRow, kScreenCols - int(std::string(where).size()), where);
+}
+
+void drawKeys() {
+  struct Help {
+    const char* keys;
+    const char* what;
+  } help[] = {{"\x18\x19", "Line"}, {"PgUp PgDn", "Page"}, {"Home End", "First/Last"},
+              {"Esc", "Return"}};
+  FillRect(kKeysRow, 1, kKeysRow, kScreenCols, ' ', kKeysAttr);
+  int col = 3;
+  for (const Help& h : help) {
+    std::string keys = h.keys, what = h.what;
+    PutText(kKeysRow, col, keys);
+    PaintRect(kKeysRow, col, kKeysRow, col + int(keys.size()) - 1, kKeyNameAttr);
+    col += int(keys.size()) + 1;
+    PutText(kKeysRow, col, what);
+    col += int(what.size()) + 5;
+  }
+}
+
+}  // namespace
+
+int lastTopLine(int lineCount) { return std::max(0, lineCount - kLogPageRows); }
+
+ViewerStep viewerKey(uint16_t keyWord, int top, int lineCount) {
+  uint8_t ch = uint8_t(keyWord & 0xff), scan = uint8_t(keyWord >> 8);
+  if (ch == 27) return {top, true, true};
+  int last = lastTopLine(lineCount);
+  int next = top;
+  if (ch != 0) return {top, false, false};
+  switch (scan) {
+    case 72: next = top - 1; break;                  // Up
+    case 80: next = top + 1; break;                  // Down
+    case 73: next = top - kLogPageRows; break;       // PgUp
+    case 81: next = top + kLogPageRows; break;       // PgDn
+    case 71: next = 0; break;                        // Home
+    case 79: next = last; break;                     // End
+    default: return {top, false, false};
+  }
+  return {std::clamp(next, 0, last), false, true};
+}
+
+void drawLogPage(const LogText& log, int top) {
+  FillRect(1, 1, kLogPageRows, kScreenCols, ' ', kTextAttr);
+  for (int row = 1; row <= kLogPageRows; ++row) {
+    size_t index = size_t(top) + size_t(row - 1);
+    if (top < 0 || index >= log.lines.size()) break;
+    const std::string& line = log.lines[index];
+    for (size_t i = 0; i < line.size() && i < size_t(kScreenCols); ++i) {
+      uint8_t ch = uint8_t(line[i]);
+      PutCharAttr(row, int(i) + 1, ch, isLineGlyph(ch) ? kLineAttr : kTextAttr);
+    }
+  }
+  drawStatus(log, top);
+  drawKeys();
+}
+
+void viewLog(const LogText& log) {
+  int top = 0;
+  int count = int(log.lines.size());
+  drawLogPage(log, top);
+  for (;;) {
+    ViewerStep step = viewerKey(ReadKey(), top, count);
+    if (step.leave) return;
+    if (!step.known) {
+      platform::consoleWrite("\a");
+    } else if (step.top != top) {
+      top = step.top;
+      drawLogPage(log, top);
+    }
+  }
+}
+
+void showMissingLog(const char* name) {
+  FillFrame(13, 21, 17, 59, kNoticeAttr, kFrameDouble, kNoticeAttr);
+  PutTextCentred(14, 40, std::string("Unable to open ") + name);
+  PutTextCentred(15, 40, "There is no navigation log yet.");
+  PutTextCentred(16, 40, "Hit any key to return");
+  ReadKey();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The viewer's screen: 23 lines of the log on rows 1-23, where the page stands on row 24,
+// the keys on row 25.
+#include <cstdint>
+
+#include "logshow/log_text.h"
+
+constexpr int kLogPageRows = 23;
+
+// The first line shown when the page is as far down as it goes.
+int lastTopLine(int lineCount);
+
+struct ViewerStep {
+  int top;     // the first line shown after the key
+  bool leave;  // Esc
+  bool known;  // a key of the viewer (else it beeps)
+};
+// Up, Down, PgUp, PgDn, Home, End move the page, never past either end; Esc leaves.
+ViewerStep viewerKey(uint16_t keyWord, int top, int lineCount);
+
+// Draws the page whose first line is top (0-based).
+void drawLogPage(const LogText& log, int top);
+
+// Shows the log from its first line until Esc.
+void viewLog(const LogText& log);
+
+// Says that the named log cannot be opened and waits for a key.
+void showMissingLog(const char* name);

@@ -1,0 +1,41 @@
+// logshow: the viewer the planner runs on the navigation log "fplanout.$$$" after logcalc
+// has written it. On a terminal it pages through the log; without one (a pipe, a file) it
+// writes the log out as it is, so `logshow | lp` works too.
+#include <cstdio>
+
+#include "logshow/log_text.h"
+#include "logshow/log_view.h"
+#include "platform/display.h"
+#include "screen/screen.h"
+
+namespace {
+
+int copyLog() {
+  std::FILE* f = std::fopen(kLogFileName, "rb");
+  if (f == nullptr) {
+    std::fprintf(stderr, "Unable to open %s\n", kLogFileName);
+    return 255;
+  }
+  char buf[8192];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) std::fwrite(buf, 1, n, stdout);
+  std::fclose(f);
+  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+}
+
+}  // namespace
+
+int main() {
+  platform::displayAttach();
+  if (!platform::displayHasTerminal()) return copyLog();
+  LogText log;
+  bool found = readLogFile(kLogFileName, log);
+  ScreenInit();
+  HideCursor();
+  if (found)
+    viewLog(log);
+  else
+    showMissingLog(kLogFileName);
+  ScreenExit();
+  return found ? 0 : 255;
+}

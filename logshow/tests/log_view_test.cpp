@@ -1,0 +1,109 @@
+// The viewer's page and keys on a memory-only display.
+#include "logshow/log_view.h"
+
+#include <gtest/gtest.h>
+
+#include "screen/keys.h"
+#include "screen/tests/screen_fixture.h"
+
+namespace {
+
+constexpr uint16_t kUp = 72 << 8, kDown = 80 << 8, kPgUp = 73 << 8, kPgDn = 81 << 8,
+                   kHome = 71 << 8, kEnd = 79 << 8, kEsc = 0x011b, kLeft = 75 << 8;
+
+LogText numberedLog(int count) {
+  LogText log;
+  for (int i = 1; i <= count; ++i) log.lines.push_back("line " + std::to_string(i));
+  return log;
+}
+
+TEST(ViewerKey, MovesThePageNeverPastItsEnds) {
+  struct Case {
+    uint16_t key;
+    int top, count;
+    int expected;
+  } cases[] = {
+      {kDown, 0, 151, 1},      {kUp, 1, 151, 0},        {kUp, 0, 151, 0},
+      {kDown, 128, 151, 128},  {kPgDn, 0, 151, 23},     {kPgDn, 120, 151, 128},
+      {kPgUp, 30, 151, 7},     {kPgUp, 7, 151, 0},      {kHome, 90, 151, 0},
+      {kEnd, 0, 151, 128},     {kEnd, 0, 23, 0},        {kEnd, 0, 24, 1},
+      {kDown, 0, 10, 0},       {kPgDn, 0, 0, 0},        {kEnd, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ViewerStep step = viewerKey(c.key, c.top, c.count);
+    EXPECT_EQ(step.top, c.expected) << std::hex << c.key << std::dec << " from " << c.top;
+    EXPECT_TRUE(step.known);
+    EXPECT_FALSE(step.leave);
+  }
+}
+
+TEST(ViewerKey, EscLeavesAndOtherKeysAreNotTheViewers) {
+  EXPECT_TRUE(viewerKey(kEsc, 5, 151).leave);
+  for (uint16_t key : {uint16_t('q'), uint16_t(0x1c0d), kLeft, uint16_t(59 << 8)}) {
+    ViewerStep step = viewerKey(key, 5, 151);
+    EXPECT_FALSE(step.known) << std::hex << key;
+    EXPECT_FALSE(step.leave);
+    EXPECT_EQ(step.top, 5);
+  }
+}
+
+class LogViewTest : public ScreenTest {};
+
+TEST_F(LogViewTest, PageShowsTheBytesAsWrittenWithTheLinesInTheirOwnColour) {
+  LogText log;
+  log.lines = {"From KLAX  to KBOS ", "\xc9\xcd\xcd\xcb\xbb", std::string("\xba x\x01\x00", 5)};
+  fillWithPattern();
+  drawLogPage(log, 0);
+  EXPECT_EQ(text(1, 1, 20), "From KLAX  to KBOS  ");
+  EXPECT_EQ(text(2, 1, 6), "\xc9\xcd\xcd\xcb\xbb ");
+  EXPECT_EQ(text(3, 1, 5), std::string("\xba x\x01\x00", 5));
+  EXPECT_EQ(attr(1, 1), 0x07);
+  EXPECT_EQ(attr(2, 1), 0x03);
+  EXPECT_EQ(attr(3, 1), 0x03);
+  EXPECT_EQ(attr(3, 3), 0x07);
+  // Rows past the end of the log are blank.
+  EXPECT_EQ(text(4, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(text(23, 1, 80), std::string(80, ' '));
+  EXPECT_NE(text(24, 1, 80).find("Lines 1-3 of 3"), std::string::npos);
+  EXPECT_NE(text(25, 1, 80).find("Esc Return"), std::string::npos);
+}
+
+TEST_F(LogViewTest, KeysPageThroughTheLogUntilEsc) {
+  LogText log = numberedLog(151);
+  type({kPgDn, kPgDn, kDown, kUp, kDown, kEnd, kPgUp, kUp, 'x', kEsc, 'k'});
+  viewLog(log);
+  // 46, 47, 46, 47, then the end (128) and a page and a line back up.
+  EXPECT_EQ(text(1, 1, 10), "line 105  ");
+  EXPECT_EQ(text(23, 1, 10), "line 127  ");
+  EXPECT_NE(text(24, 1, 80).find("Lines 105-127 of 151"), std::string::npos);
+  EXPECT_EQ(ReadKey(), 'k');  // Esc was the last key the viewer took
+}
+
+TEST_F(LogViewTest, EndShowsTheLastLineOnTheLastRow) {
+  LogText log = numberedLog(151);
+  type({kEnd, kEsc});
+  viewLog(log);
+  EXPECT_EQ(text(23, 1, 9), "line 151 ");
+  EXPECT_NE(text(24, 1, 80).find("Lines 129-151 of 151"), std::string::npos);
+}
+
+TEST_F(LogViewTest, EmptyAndCutLogsSaySo) {
+  LogText empty;
+  drawLogPage(empty, 0);
+  EXPECT_NE(text(24, 1, 80).find("(empty)"), std::string::npos);
+  LogText cut = numberedLog(30);
+  cut.truncated = true;
+  drawLogPage(cut, 0);
+  EXPECT_NE(text(24, 1, 80).find("Lines 1-23 of 30+"), std::string::npos);
+}
+
+TEST_F(LogViewTest, MissingLogIsShownUntilAKey) {
+  type({'a', 'b'});
+  showMissingLog(kLogFileName);
+  EXPECT_EQ(text(14, 27, 27), "Unable to open fplanout.$$$");
+  EXPECT_EQ(text(16, 30, 21), "Hit any key to return");
+  EXPECT_EQ(attr(13, 21), 52);
+  EXPECT_EQ(ReadKey(), 'b');
+}
+
+}  // namespace
