@@ -15,41 +15,36 @@
 
 namespace databuild {
 
-bool readSources(const SourcePaths& paths, Sources& sources, SourceReport& report, std::string& error) {
-  ParseResult results[5];
-  // apt.dat is by far the largest; the others are read beside it.
-  std::thread apt([&] { results[0] = readAirportSource(paths.apt, sources.airports); });
-  std::thread rest([&] {
-    results[1] = readNavaidSource(paths.nav, sources.navaids);
-    results[2] = readFixSource(paths.fix, sources.fixes);
-    results[3] = readAirwaySource(paths.awy, sources.segments);
-    results[4] = readCitySource(paths.cities, sources.cities);
-  });
-  apt.join();
-  rest.join();
-  for (int i = 0; i < 5; ++i) {
-    report.skippedLines[i] = results[i].skipped;
-    if (!results[i].ok) {
-      error = results[i].error;
-      return false;
-    }
-  }
-  return true;
-}
+bool buildData(const SourcePaths& paths, BuiltData& data, SourceReport& report, std::string& error) {
+  // apt.dat is by far the largest source and only the airports need it: it is read on its
+  // own thread while the other sources are read and the navaids, airways and intersections
+  // are derived.
+  std::vector<SourceAirport> airports;
+  ParseResult aptResult;
+  std::thread aptReader([&] { aptResult = readAirportSource(paths.apt, airports); });
 
-BuiltData deriveData(const Sources& sources) {
-  BuiltData data;
-  UsArea area(sources.cities);
-  VariationModel variation(sources.navaids);
-  data.navaids = deriveNavaids(sources.navaids, area, variation);
-  std::thread airways([&] {
-    data.airways = chainAirways(sources.segments, area);
-    data.intersections = deriveIntersections(sources.fixes, data.airways, data.navaids, area);
-  });
-  data.airports = deriveAirports(sources.airports, sources.cities, area, variation, data.navaids);
-  airways.join();
-  deriveWindStations(data, sources.cities, variation);
-  return data;
+  Sources s;
+  ParseResult results[4] = {readNavaidSource(paths.nav, s.navaids), readFixSource(paths.fix, s.fixes),
+                            readAirwaySource(paths.awy, s.segments), readCitySource(paths.cities, s.cities)};
+  bool ok = true;
+  for (int i = 0; i < 4; ++i) {
+    report.skippedLines[i + 1] = results[i].skipped;
+    if (ok && !results[i].ok) error = results[i].error, ok = false;
+  }
+  UsArea area(s.cities);
+  VariationModel variation(s.navaids);
+  if (ok) {
+    data.navaids = deriveNavaids(s.navaids, area, variation);
+    data.airways = chainAirways(s.segments, area);
+    data.intersections = deriveIntersections(s.fixes, data.airways, data.navaids, area);
+  }
+  aptReader.join();
+  report.skippedLines[0] = aptResult.skipped;
+  if (ok && !aptResult.ok) error = aptResult.error, ok = false;
+  if (!ok) return false;
+  data.airports = deriveAirports(airports, s.cities, area, variation, data.navaids);
+  deriveWindStations(data, s.cities, variation);
+  return true;
 }
 
 OutputFiles writeData(const BuiltData& data) {

@@ -1,11 +1,10 @@
 #pragma once
-// The whole build: read the five sources (in parallel), derive the suite's data, write it.
+// The whole build: read the five sources, derive the suite's data, write it.
 #include <cstddef>
 #include <string>
 
 #include "tools/databuild/built_data.h"
 #include "tools/databuild/output_files.h"
-#include "tools/databuild/source_records.h"
 
 namespace databuild {
 
@@ -17,9 +16,8 @@ struct SourceReport {
   std::size_t skippedLines[5] = {};  // apt, nav, fix, awy, cities
 };
 
-// False with error when a source cannot be read.
-bool readSources(const SourcePaths& paths, Sources& sources, SourceReport& report, std::string& error);
-BuiltData deriveData(const Sources& sources);
+// Reads the sources and derives the data; false with error when a source cannot be read.
+bool buildData(const SourcePaths& paths, BuiltData& data, SourceReport& report, std::string& error);
 // Every file the suite reads; out.error is set when one cannot be represented.
 OutputFiles writeData(const BuiltData& data);
 

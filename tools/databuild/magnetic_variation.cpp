@@ -23,7 +23,7 @@ VariationModel::VariationModel(const std::vector<SourceNavaid>& navaids)
     : grid_(vorPositions(navaids, values_)) {}
 
 int VariationModel::at(LatLon p) const {
-  auto hits = grid_.nearest(p, 1, 1e9);
+  auto hits = grid_.nearest(p, 1, 1e9, {}, false);
   return hits.empty() ? 0 : values_[hits.front().index];
 }
 

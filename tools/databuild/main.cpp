@@ -66,14 +66,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  databuild::Sources sources;
+  databuild::BuiltData data;
   databuild::SourceReport report;
   std::string error;
-  if (!databuild::readSources(paths, sources, report, error)) {
+  if (!databuild::buildData(paths, data, report, error)) {
     std::fprintf(stderr, "databuild: %s\n", error.c_str());
     return 1;
   }
-  databuild::BuiltData data = databuild::deriveData(sources);
   databuild::OutputFiles files = databuild::writeData(data);
   if (!files.error.empty() || !databuild::writeOutputFiles(files, outDir, error)) {
     std::fprintf(stderr, "databuild: %s\n", files.error.empty() ? error.c_str() : files.error.c_str());

@@ -13,7 +13,7 @@ NearestGrid::NearestGrid(const std::vector<LatLon>& positions) : positions_(posi
         std::fabs(p.lon) > 360)
       continue;
     long r = cellOf(p.lat), c = cellOf(p.lon);
-    cells_[key(r, c)].push_back(i);
+    cells_[key(r, c)].push_back({p.lat, p.lon, i});
     if (first) {
       minRow_ = maxRow_ = r;
       minCol_ = maxCol_ = c;
@@ -26,44 +26,51 @@ NearestGrid::NearestGrid(const std::vector<LatLon>& positions) : positions_(posi
 
 std::vector<NearestGrid::Hit> NearestGrid::nearest(
     LatLon at, std::size_t count, double maxNm,
-    const std::function<bool(std::size_t)>& accept) const {
+    const std::function<bool(std::size_t)>& accept, bool exact) const {
   std::vector<Hit> hits;
   if (count == 0 || cells_.empty() || !std::isfinite(at.lat) || !std::isfinite(at.lon) ||
       std::fabs(at.lat) > 90 || std::fabs(at.lon) > 360)
     return hits;
   const long row = cellOf(at.lat), col = cellOf(at.lon);
-  // Points in ring k+1 lie at least k cells away; a cell's east-west width shrinks with the
-  // cosine of the latitude, so the bound uses the smallest width the grid can hold.
-  double maxAbsLat = std::max({std::fabs(at.lat), std::fabs(minRow_ * kCellDegrees),
-                               std::fabs((maxRow_ + 1) * kCellDegrees)});
-  const double minCos = std::max(0.01, std::cos(std::min(89.0, maxAbsLat) * std::numbers::pi / 180.0));
-  const double ringNm = kCellDegrees * 60.0 * minCos;
   const long maxRing = std::max({row - minRow_, maxRow_ - row, col - minCol_, maxCol_ - col}) + 1;
   auto better = [](const Hit& a, const Hit& b) {
     return a.distanceNm < b.distanceNm || (a.distanceNm == b.distanceNm && a.index < b.index);
   };
+  const double cosAt = std::max(0.01, std::cos(at.lat * std::numbers::pi / 180.0));
   for (long ring = 0; ring <= maxRing; ++ring) {
-    if (hits.size() == count && hits.back().distanceNm < (ring - 1) * ringNm) break;
-    if ((ring - 1) * ringNm > maxNm) break;
+    if (ring > 0) {
+      // Every point of this ring lies outside the box of the rings before it: no nearer than
+      // that box's nearest side.
+      double south = at.lat - (row - ring + 1) * kCellDegrees, north = (row + ring) * kCellDegrees - at.lat;
+      double west = at.lon - (col - ring + 1) * kCellDegrees, east = (col + ring) * kCellDegrees - at.lon;
+      double bound = 60.0 * std::min(std::min(south, north), std::min(west, east) * cosAt);
+      if (hits.size() == count && hits.back().distanceNm < bound) break;
+      if (bound > maxNm) break;
+    }
     for (long r = row - ring; r <= row + ring; ++r) {
       if (r < minRow_ || r > maxRow_) continue;
-      for (long c = col - ring; c <= col + ring; ++c) {
-        if (r != row - ring && r != row + ring && c != col - ring && c != col + ring) continue;
+      const bool edgeRow = r == row - ring || r == row + ring;
+      for (long c = col - ring; c <= col + ring; c += edgeRow ? 1 : 2 * ring) {
         if (c < minCol_ || c > maxCol_) continue;
         auto it = cells_.find(key(r, c));
         if (it == cells_.end()) continue;
-        for (std::size_t i : it->second) {
-          double d = distanceNm(at, positions_[i]);
+        for (const Point& p : it->second) {
+          double dy = p.lat - at.lat, dx = (p.lon - at.lon) * cosAt;
+          double d = 60.0 * std::sqrt(dx * dx + dy * dy);
           if (d > maxNm) continue;
-          if (accept && !accept(i)) continue;
-          Hit h{i, d};
+          Hit h{p.index, d};
           if (hits.size() == count && !better(h, hits.back())) continue;
+          if (accept && !accept(p.index)) continue;
           auto pos = std::lower_bound(hits.begin(), hits.end(), h, better);
           hits.insert(pos, h);
           if (hits.size() > count) hits.pop_back();
         }
       }
     }
+  }
+  if (exact) {
+    for (Hit& h : hits) h.distanceNm = distanceNm(at, positions_[h.index]);
+    std::sort(hits.begin(), hits.end(), better);
   }
   return hits;
 }

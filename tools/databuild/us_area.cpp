@@ -1,5 +1,6 @@
 #include "tools/databuild/us_area.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "aerodata/decode_tables.h"
@@ -32,9 +33,20 @@ UsArea::UsArea(const std::vector<CityRow>& cities) : grid_(positionsNearBox(citi
 
 int UsArea::stateAt(LatLon p) const {
   if (!inBox(p)) return -1;
-  auto hits = grid_.nearest(p, 1, 1e9);
-  if (hits.empty()) return -1;
-  return states_[hits.front().index];
+  auto hits = grid_.nearest(p, kVoters, 1e9, {}, false);
+  double us = 0, abroad = 0;
+  int state = -1;
+  for (const auto& hit : hits) {
+    double weight = 1.0 / std::max(hit.distanceNm, 0.5);
+    int s = states_[hit.index];
+    if (s < 0) {
+      abroad += weight;
+      continue;
+    }
+    us += weight;
+    if (state < 0) state = s;  // the nearest US airport's
+  }
+  return us > abroad ? state : -1;
 }
 
 }  // namespace databuild

@@ -1,10 +1,13 @@
 #pragma once
 // Which points belong to the contiguous United States, the area of the suite's state table.
 //
-// Rule: a point is in it when it lies in the box 24-50 N, 66-125 W and the nearest airport of
-// the city/state source (any country, any kind, so borders and coasts are dense with
-// neighbours) is a US airport whose state is in the state table; the point then takes that
-// state. The box alone would take in parts of Canada, Mexico and the Bahamas.
+// Rule: a point is in it when it lies in the box 24-50 N, 66-125 W and its kVoters nearest
+// airports of the city/state source (any country, any kind, so borders and coasts are dense
+// with neighbours), each weighing 1 / distance, weigh more as US airports of a state in the
+// state table than as others; the point takes the state of the nearest of those US airports. The box alone would take in parts of Canada, Mexico and
+// the Bahamas; a single nearest airport would put fixes just inside the border abroad
+// whenever a foreign strip happens to be nearer (DARCE on V16, in New Mexico, is nearest to
+// a Mexican ranch strip).
 #include <vector>
 
 #include "tools/databuild/geo.h"
@@ -15,6 +18,8 @@ namespace databuild {
 
 class UsArea {
  public:
+  static constexpr std::size_t kVoters = 5;
+
   explicit UsArea(const std::vector<CityRow>& cities);
 
   static bool inBox(LatLon p) {
