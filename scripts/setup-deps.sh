@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
   libncurses-dev libvterm-dev tmux
   libsqlite3-dev zlib1g-dev
-  nodejs npm
+  nodejs npm procps
 )
 
 missing=()
