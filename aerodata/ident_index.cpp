@@ -52,6 +52,36 @@ IndexLine parseLine(std::string_view text, int offsetsPerLine) {
   return line;
 }
 
+// Reads through one aligned block, as a stdio buffer would: the last probes of a search lie
+// close together and cost no further read.
+class BlockReader {
+ public:
+  explicit BlockReader(const ByteSource& source) : source_(source) {}
+
+  std::size_t read(std::int64_t pos, char* out, std::size_t n) {
+    std::size_t done = 0;
+    while (done < n) {
+      std::int64_t at = pos + static_cast<std::int64_t>(done);
+      if (start_ < 0 || at < start_ || at >= start_ + static_cast<std::int64_t>(have_)) {
+        start_ = at - at % static_cast<std::int64_t>(sizeof block_);
+        have_ = source_.readAt(start_, block_, sizeof block_);
+        if (at >= start_ + static_cast<std::int64_t>(have_)) break;
+      }
+      std::size_t from = static_cast<std::size_t>(at - start_);
+      std::size_t take = std::min(n - done, have_ - from);
+      std::memcpy(out + done, block_ + from, take);
+      done += take;
+    }
+    return done;
+  }
+
+ private:
+  const ByteSource& source_;
+  char block_[4096];
+  std::int64_t start_ = -1;
+  std::size_t have_ = 0;
+};
+
 std::optional<IndexEntry> hit(const IndexLine& line) {
   if (!line.offsetsOk) return std::nullopt;
   return line.entry;
@@ -61,9 +91,10 @@ std::optional<IndexEntry> hit(const IndexLine& line) {
 
 std::optional<IndexEntry> searchIdentIndex(const ByteSource& index, std::string_view ident,
                                            int offsetsPerLine) {
+  BlockReader reader(index);
   // L: the byte length of the first line, its line end included.
   char first[kMaxIndexLine];
-  std::size_t got = index.readAt(0, first, sizeof first);
+  std::size_t got = reader.read(0, first, sizeof first);
   const char* lf = static_cast<const char*>(std::memchr(first, '\n', got));
   if (!lf) return std::nullopt;
   const std::int64_t length = lf - first + 1;
@@ -75,7 +106,7 @@ std::optional<IndexEntry> searchIdentIndex(const ByteSource& index, std::string_
   char probe[kMaxIndexLine];
   // The steps end by themselves (step shrinks to 1, then hits runs out); the bound is a guard.
   for (int probes = 0; probes < 200; ++probes) {
-    std::size_t n = index.readAt(k * length, probe, static_cast<std::size_t>(length));
+    std::size_t n = reader.read(k * length, probe, static_cast<std::size_t>(length));
     IndexLine line = parseLine(std::string_view(probe, n), offsetsPerLine);
     if (line.ident == ident) return hit(line);
     if (ident < line.ident)

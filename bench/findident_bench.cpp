@@ -1,6 +1,6 @@
-// findIdent look-ups per second on an intersection index. The index is the national
-// build/run/intx.idx when it exists, or the file named by the first argument or by
-// NAVSUITE_INTX_IDX; without one, a generated index of 55,000 lines, the national size.
+// findIdent look-ups per second on an intersection index: the file named by the first
+// argument or by NAVSUITE_INTX_IDX, else the national build/run/intx.idx when it exists,
+// else a generated index of 55,000 lines, the national size.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -85,7 +85,9 @@ BENCHMARK(BM_SearchOpenIndex);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const std::string national = std::string(NAVSUITE_BIN) + "/../run/intx.idx";
+  // build/run beside this build's bin, or the project's build/run from another build dir.
+  std::string national = std::string(NAVSUITE_BIN) + "/../run/intx.idx";
+  if (!std::filesystem::exists(national)) national = std::string(NAVSUITE_BIN) + "/../../build/run/intx.idx";
   if (argc > 1)
     gIndexPath = argv[1];
   else if (const char* env = std::getenv("NAVSUITE_INTX_IDX"))

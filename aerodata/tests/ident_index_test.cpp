@@ -32,7 +32,7 @@ std::vector<IndexRow> rows(int n) {
   return out;
 }
 
-// Counts the bytes a search reads.
+// Counts the reads of a search and the bytes they copy.
 class CountingSource : public aerodata::ByteSource {
  public:
   explicit CountingSource(const aerodata::ByteSource& inner) : inner_(inner) {}
@@ -40,9 +40,11 @@ class CountingSource : public aerodata::ByteSource {
   std::size_t readAt(std::int64_t pos, void* out, std::size_t n) const override {
     std::size_t got = inner_.readAt(pos, out, n);
     bytesRead += got;
+    ++reads;
     return got;
   }
   mutable std::size_t bytesRead = 0;
+  mutable std::size_t reads = 0;
 
  private:
   const aerodata::ByteSource& inner_;
@@ -79,14 +81,15 @@ TEST(IdentIndex, NationalSizeIndexFindsEveryIdent) {
   EXPECT_EQ(missing, 0);
 }
 
-TEST(IdentIndex, AbsentIdentReadsOnlyAFewLines) {
+TEST(IdentIndex, AbsentIdentReadsOnlyAFewBlocks) {
   std::string text = indexText(rows(55000));
   MemorySource memory(text);
   CountingSource index(memory);
   EXPECT_FALSE(searchIdentIndex(index, absentAfter(20000)));
-  // About log2(N) probes of one line and one forward read for the scan, never the file.
-  EXPECT_LT(index.bytesRead, 12000u);
-  EXPECT_LT(index.bytesRead * 50, text.size());
+  // About log2(N) probes, the last ones within one block, and one forward read for the
+  // scan: never the whole file.
+  EXPECT_LE(index.reads, 20u);
+  EXPECT_LT(index.bytesRead * 10, text.size());
 }
 
 TEST(IdentIndex, ComparesBytesExactly) {
