@@ -5,10 +5,14 @@ Reads the 95-byte airport records itself, finds the text in the name (running on
 city when the name fills its slot) or else in the city, formats each match, and compares the
 result byte for byte with what portseek writes into a pipe. Run by hand on the national data:
 
-    python3 portseek/tests/check_listing.py [--data build/run] [--bin build/bin] [TEXT ...]
+    python3 portseek/tests/check_listing.py [--data build/run] [--bin build/bin] [--random N] [TEXT ...]
+
+--random N adds N pieces of names and cities picked at random from the file (lower-cased
+now and then, as a pilot might type them).
 """
 import argparse
 import os
+import random
 import subprocess
 import sys
 
@@ -59,6 +63,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--data", default=os.path.join(root, "build", "run"))
     parser.add_argument("--bin", default=os.path.join(root, "build", "bin"))
+    parser.add_argument("--random", type=int, default=0)
+    parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("texts", nargs="*")
     args = parser.parse_args()
     args.bin = os.path.abspath(args.bin)
@@ -71,7 +77,17 @@ def main():
         apt = f.read()
     env = dict(os.environ, LC_ALL="C", LANG="C")  # code page 437 bytes as they are
     failures = 0
-    for text in args.texts or DEFAULT_TEXTS:
+    texts = list(args.texts) or list(DEFAULT_TEXTS)
+    rng = random.Random(args.seed)
+    for _ in range(args.random):
+        record = apt[rng.randrange(len(apt) // RECORD) * RECORD:][:RECORD]
+        field = slot_text(record, rng.choice((NAME, CITY)))
+        if not field:
+            continue
+        start = rng.randrange(len(field))
+        piece = field[start:start + rng.randint(1, 8)].decode("latin-1")
+        texts.append(piece.lower() if rng.random() < 0.3 else piece)
+    for text in texts:
         wanted_text = os.fsencode(text).upper()[:255]  # a-z only, as portseek does
         want, count = expected_listing(apt, wanted_text)
         got = subprocess.run([os.path.join(args.bin, "portseek"), text], cwd=args.data, env=env,
