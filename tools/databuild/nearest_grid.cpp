@@ -37,6 +37,16 @@ std::vector<NearestGrid::Hit> NearestGrid::nearest(
     return a.distanceNm < b.distanceNm || (a.distanceNm == b.distanceNm && a.index < b.index);
   };
   const double cosAt = std::max(0.01, std::cos(at.lat * std::numbers::pi / 180.0));
+  auto consider = [&](const Point& p) {
+    double dy = p.lat - at.lat, dx = (p.lon - at.lon) * cosAt;
+    double d = 60.0 * std::sqrt(dx * dx + dy * dy);
+    if (d > maxNm) return;
+    Hit h{p.index, d};
+    if (hits.size() == count && !better(h, hits.back())) return;
+    if (accept && !accept(p.index)) return;
+    hits.insert(std::lower_bound(hits.begin(), hits.end(), h, better), h);
+    if (hits.size() > count) hits.pop_back();
+  };
   for (long ring = 0; ring <= maxRing; ++ring) {
     if (ring > 0) {
       // Every point of this ring lies outside the box of the rings before it: no nearer than
@@ -47,6 +57,14 @@ std::vector<NearestGrid::Hit> NearestGrid::nearest(
       if (hits.size() == count && hits.back().distanceNm < bound) break;
       if (bound > maxNm) break;
     }
+    if (8 * static_cast<std::size_t>(ring) > cells_.size()) {
+      // Far from every point of a sparse grid the rings hold more cells than the grid has:
+      // every point once is cheaper.
+      hits.clear();
+      for (const auto& [cellKey, points] : cells_)
+        for (const Point& p : points) consider(p);
+      break;
+    }
     for (long r = row - ring; r <= row + ring; ++r) {
       if (r < minRow_ || r > maxRow_) continue;
       const bool edgeRow = r == row - ring || r == row + ring;
@@ -54,17 +72,7 @@ std::vector<NearestGrid::Hit> NearestGrid::nearest(
         if (c < minCol_ || c > maxCol_) continue;
         auto it = cells_.find(key(r, c));
         if (it == cells_.end()) continue;
-        for (const Point& p : it->second) {
-          double dy = p.lat - at.lat, dx = (p.lon - at.lon) * cosAt;
-          double d = 60.0 * std::sqrt(dx * dx + dy * dy);
-          if (d > maxNm) continue;
-          Hit h{p.index, d};
-          if (hits.size() == count && !better(h, hits.back())) continue;
-          if (accept && !accept(p.index)) continue;
-          auto pos = std::lower_bound(hits.begin(), hits.end(), h, better);
-          hits.insert(pos, h);
-          if (hits.size() > count) hits.pop_back();
-        }
+        for (const Point& p : it->second) consider(p);
       }
     }
   }
