@@ -75,14 +75,16 @@ void dispatchKey(uint16_t word) {
 }
 
 bool mainLoopPass() {
-  const bool clicked = leftButtonClicked();
   bool haveKey = false;
+  bool clicked = false;
   uint16_t word = 0;
+  // Keys already typed go first; a click waits in the driver's press count until the
+  // keyboard is empty, so neither is lost or taken out of turn.
   if (platform::keyWaiting()) {
     word = ReadKey();
     haveKey = true;
-  }
-  if (clicked) {
+  } else if (leftButtonClicked()) {
+    clicked = true;
     waitMouseReleased();
     word = handleClick();
     haveKey = word != 0;

@@ -1,0 +1,107 @@
+// The commands that run a child on the screen the shell leaves (chart, pattern search,
+// briefing), the help window, the commands still to come, and a missing airport index.
+#include <gtest/gtest.h>
+
+#include "plandesk/tests/desk_session.h"
+
+using desk::Desk;
+using desk::DeskSetup;
+using harness::Key;
+
+namespace {
+
+bool formRowsBack(Desk& d) {
+  const std::string& form = desk::formImage();
+  return d->waitUntil([&] {
+    for (int col = 1; col <= 80; ++col)
+      if (d->ch(2, col) != static_cast<uint8_t>(form[static_cast<size_t>((80 + col - 1) * 2)])) return false;
+    return d->cursorRow() == 10 && d->cursorCol() == 10;
+  }, 10000);
+}
+
+TEST(ChildCommands, ChartRunsMapdeckWithTheDestinationCells) {
+  Desk d(DeskSetup{.recordingChildren = true});
+  ASSERT_TRUE(d.waitForForm());
+  d.typeInto(1, "KB");
+  d->press(Key::F8);
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("mapdeck.args"); }, 10000));
+  ASSERT_TRUE(formRowsBack(d));
+  EXPECT_EQ(d.childRuns("mapdeck"), (std::vector<std::vector<std::string>>{{"mapdeck.exe", "KB"}}));
+  EXPECT_EQ(d.cells(10, 49, 2), "KB");
+}
+
+TEST(ChildCommands, PatternSearchWaitsOnRow25ThenGivesTheFormBack) {
+  Desk d(DeskSetup{.recordingChildren = true});
+  ASSERT_TRUE(d.waitForForm());
+  d->alt('s');
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 28, 23) == "Hit any key to continue"; }, 10000));
+  EXPECT_EQ(d.childRuns("portseek"), (std::vector<std::vector<std::string>>{{"portseek.exe"}}));
+  // The child's screen stays until the key: the shell cleared rows 1-24 for it.
+  EXPECT_EQ(d.cells(2, 1, 80), std::string(80, ' '));
+  d->type("q");
+  ASSERT_TRUE(formRowsBack(d));
+  EXPECT_EQ(d.cells(25, 1, 80), std::string(80, ' '));
+}
+
+TEST(ChildCommands, BriefingRunsBrieferAndNothingElse) {
+  Desk d(DeskSetup{.recordingChildren = true});
+  ASSERT_TRUE(d.waitForForm());
+  d->alt('d');
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("briefer.args"); }, 10000));
+  d.settle();
+  EXPECT_EQ(d.childRuns("briefer"), (std::vector<std::vector<std::string>>{{"briefer.exe"}}));
+  EXPECT_TRUE(formRowsBack(d));
+}
+
+TEST(ChildCommands, AChildThatIsNotThereIsIgnored) {
+  Desk d;  // the build has no mapdeck or briefer yet, or they fail on this directory
+  ASSERT_TRUE(d.waitForForm());
+  d->alt('d');
+  d.settle();
+  EXPECT_TRUE(d->running());
+  d->type("k");
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(10, 10, 1) == "K"; }));
+}
+
+TEST(Help, ShowsTheKeysUntilAKeyThenTheFormAsItWas) {
+  Desk d;
+  ASSERT_TRUE(d.waitForForm());
+  d.typeInto(2, "LAX");
+  d.settle();
+  const std::string before = d->displayText();
+  d->press(Key::F1);
+  ASSERT_TRUE(d->waitForDisplayText("ALT X  Exit program"));
+  EXPECT_EQ(d.cells(5, 37, 11), "   F1  HELP");
+  EXPECT_EQ(d.cells(17, 37, 29), "ALT Z  Show Distance to Dest.");
+  EXPECT_EQ(d->attr(4, 35), 95);
+  EXPECT_EQ(d->attr(12, 50), 95);
+  EXPECT_EQ(d->ch(4, 35), 201);  // double frame
+  d->type("x");  // any key closes; it is not typed into the form
+  ASSERT_TRUE(d->waitUntil([&] { return d->displayText() == before; }));
+  EXPECT_EQ(d->cursorRow(), 18);
+  EXPECT_EQ(d->cursorCol(), 13);
+}
+
+TEST(LaterCommands, BeepAfterTheirSummary) {
+  Desk d;
+  ASSERT_TRUE(d.waitForForm());
+  d.typeInto(0, "KFIXKSAC");
+  const int bells = d->screen().bells();
+  d->press(Key::F3);
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(11, 9, 7) == "FIXTURE"; }));
+  d->press(Key::F6);
+  d->press(Key::F9);
+  d->press(Key::F10);
+  ASSERT_TRUE(d->waitUntil([&] { return d->screen().bells() >= bells + 4; }));
+  EXPECT_EQ(d.cells(10, 49, 4), "KSAC");  // nothing reversed yet
+}
+
+TEST(Failures, AMissingAirportIndexEndsTheProgramWithStatus255) {
+  Desk d(DeskSetup{.without = {"apt.idx"}});
+  ASSERT_TRUE(d.waitForForm());
+  d->alt('z');
+  EXPECT_EQ(d->waitExit(5000), 255);
+  EXPECT_TRUE(d->waitForText("Cant open apt.idx"));
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// plandesk end to end: a session of the shell on a pseudo-terminal in a scratch directory
+// that holds the fixture databases and the three screen images, as the run directory does.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/harness/program_session.h"
+
+namespace desk {
+
+struct DeskSetup {
+  std::map<std::string, std::string> files{};  // written into the working directory
+  std::vector<std::string> without{};        // run files left out ("afd.scd", "apt.idx"...)
+  // plandesk runs from a directory of its own, beside stand-ins that record their argument
+  // vectors (see child_recorder.cpp) for every child but routegen.
+  bool recordingChildren = false;
+  bool recordRoutegen = false;  // with recordingChildren: routegen records too
+  bool start = true;
+};
+
+class Desk {
+ public:
+  explicit Desk(DeskSetup setup = {});
+  ~Desk();
+  Desk(const Desk&) = delete;
+  Desk& operator=(const Desk&) = delete;
+
+  harness::Session& s() { return *session_; }
+  harness::Session* operator->() { return session_.get(); }
+
+  // The plan form is on screen (rows 1-9 as the image draws them).
+  bool waitForForm(int timeoutMs = 5000);
+  // Output has been quiet for a while.
+  void settle() { session_->settle(200, 10000); }
+
+  // Types into a field after moving there with a click-free walk: Home, then Tab n times.
+  void typeInto(int field, const std::string& text);
+
+  // The argument vectors a recording child was started with, in order.
+  std::vector<std::vector<std::string>> childRuns(const std::string& name) const;
+
+  // Cells of a row as text (code page 437 bytes, not glyphs).
+  std::string cells(int row, int col, int count) const;
+
+ private:
+  std::filesystem::path binDir_;
+  std::unique_ptr<harness::Session> session_;
+};
+
+// The form image's bytes (3840), for comparisons with the screen.
+const std::string& formImage();
+
+// A plan of the fixture data: KFIX to KSAC via FXA V2 FXB with reasonable figures.
+void typeFixturePlan(Desk& d);
+
+}  // namespace desk

@@ -1,0 +1,130 @@
+// F4 and F5: the value check, the computation and viewer, the printer and supplement runs
+// with the values on their command lines.
+#include <gtest/gtest.h>
+
+#include "plandesk/tests/desk_session.h"
+
+using desk::Desk;
+using desk::DeskSetup;
+using harness::Key;
+
+namespace {
+
+bool backOnTheForm(Desk& d) {
+  return d->waitUntil([&] { return d->cursorRow() == 10 && d->cursorCol() == 10 && d->attr(15, 40) != 52; }, 10000);
+}
+
+TEST(ComputeAndView, ShowsTheLogOfTheVerifiedPlanThenTheFormAgain) {
+  Desk d;
+  ASSERT_TRUE(d.waitForForm());
+  desk::typeFixturePlan(d);
+  d->press(Key::F2);
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("route$$$.$$$") && d->readFile("route$$$.$$$").size() > 0; }, 10000));
+  ASSERT_TRUE(backOnTheForm(d));
+  // The winds file is the waypoint editor's, which is not built yet: calm winds stand in.
+  d->writeFile("planwind.$$$", "");
+  d->press(Key::F4);
+  ASSERT_TRUE(d->waitForText("From KFIX  to KSAC", 10000)) << d->screen().text();
+  EXPECT_TRUE(d->fileExists("fplanout.$$$"));
+  d->press(Key::Esc);
+  ASSERT_TRUE(backOnTheForm(d));
+  EXPECT_EQ(d.cells(18, 10, 10), "FXA V2 FXB");
+  EXPECT_EQ(d->displayText().find("From KFIX"), std::string::npos);
+}
+
+struct Unreasonable {
+  const char* altitude;
+  const char* airspeed;
+  const char* climbSpeed;
+  const char* climbRate;
+  const char* message;
+};
+
+class CheckPlanValuesE2e : public ::testing::TestWithParam<Unreasonable> {};
+
+TEST_P(CheckPlanValuesE2e, ShowTheBoxAndRunNothing) {
+  Desk d(DeskSetup{.recordingChildren = true});
+  ASSERT_TRUE(d.waitForForm());
+  const Unreasonable& u = GetParam();
+  d.typeInto(6, u.altitude);
+  d.typeInto(7, u.airspeed);
+  d.typeInto(10, u.climbSpeed);
+  d.typeInto(11, u.climbRate);
+  d->press(Key::F4);
+  ASSERT_TRUE(d->waitForDisplayText("Unreasonable value"));
+  EXPECT_NE(d->displayRow(15).find(u.message), std::string::npos) << d->displayRow(15);
+  EXPECT_NE(d->displayRow(16).find("Hit any key to continue"), std::string::npos);
+  d->type(" ");
+  ASSERT_TRUE(backOnTheForm(d));
+  EXPECT_FALSE(d->fileExists("logcalc.args"));
+  EXPECT_FALSE(d->fileExists("logshow.args"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CheckPlanValuesE2e,
+                         ::testing::Values(Unreasonable{"014", "120", "080", "0500", "Altitude = 01400"},
+                                           Unreasonable{";x0", "120", "080", "0500", "Altitude = ;X000"},
+                                           Unreasonable{"045", "59 ", "080", "0500", "Airspeed = 59 "},
+                                           Unreasonable{"045", "120", "49", "0500", "Climbspeed = 49 "},
+                                           Unreasonable{"045", "120", "080", "99", "Climbrate = 99  "}));
+
+TEST(ComputeAndView, EachValueIsOneArgumentWhateverItsBlanks) {
+  Desk d(DeskSetup{.recordingChildren = true});
+  ASSERT_TRUE(d.waitForForm());
+  d.typeInto(6, "045120");   // altitude, airspeed
+  d->type("$(id) ;");        // fuel amount: shell syntax, with blanks inside
+  d->press(Key::Tab, 2);     // fuel unit left blank
+  d->type("080");
+  d->type("0500");
+  d->type("9.5");
+  d->press(Key::F4);
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("logshow.args"); }, 10000));
+  ASSERT_TRUE(backOnTheForm(d));
+  const auto logcalc = d.childRuns("logcalc");
+  ASSERT_EQ(logcalc.size(), 1u);
+  EXPECT_EQ(logcalc[0], (std::vector<std::string>{"logcalc.exe", "04500", "120", "$(ID) ;", "", "080", "0500", "9.5"}));
+  EXPECT_EQ(d.childRuns("logshow"), (std::vector<std::vector<std::string>>{{"logshow.exe"}}));
+}
+
+TEST(ComputeAndPrint, RunsTheLogPrinterThenWritesTheSupplementForAddendum) {
+  Desk d(DeskSetup{.recordingChildren = true});
+  ASSERT_TRUE(d.waitForForm());
+  d.typeInto(0, "KFIXKSAC");
+  d->type("FXA V2 FXB");
+  d->press(Key::F2);  // verified, so F5 may print
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("legtune.args"); }, 10000));
+  ASSERT_TRUE(backOnTheForm(d));
+  d.typeInto(4, "CESSNA 172");  // planText1, with a blank
+  d->type("N123AB");          // planText2
+  d->type("045120");
+  d->type("60");
+  d->press(Key::Tab);
+  d->type("G080");
+  d->type("0500");
+  d->type("9.5");
+  d->press(Key::Tab, 2);       // planText3 left empty
+  d->type("555 1234");         // planText4; the departure time stays blank
+  d->press(Key::F5);
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("addendum.args"); }, 10000));
+  ASSERT_TRUE(backOnTheForm(d));
+  const auto hardlog = d.childRuns("hardlog");
+  ASSERT_EQ(hardlog.size(), 1u);
+  EXPECT_EQ(hardlog[0],
+            (std::vector<std::string>{"hardlog.exe", "04500", "120", "60", "G", "080", "0500", "9.5", "!"}));
+  EXPECT_EQ(d.childRuns("addendum"), (std::vector<std::vector<std::string>>{{"addendum.exe"}}));
+  EXPECT_EQ(d->readFile("plansupp.$$$"),
+            "KFIX\r\nKSAC\r\nCESSNA_172\r\nN123AB\r\n04500\r\n120\r\n60\r\nG\r\n080\r\n0500\r\n9.5\r\n! \r\n"
+            "555_1234\r\n!\r\nFXA V2 FXB\r\n");
+}
+
+TEST(ComputeAndPrint, RefusesWhileTheRouteIsChanged) {
+  Desk d(DeskSetup{.recordingChildren = true});
+  ASSERT_TRUE(d.waitForForm());
+  d->type("K");
+  d->press(Key::F5);
+  ASSERT_TRUE(d->waitForDisplayText("before printing Flight Plan."));
+  d->type(" ");
+  ASSERT_TRUE(backOnTheForm(d));
+  EXPECT_FALSE(d->fileExists("hardlog.args"));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The form's cells: which field or button a cell belongs to, and the values read from them.
+#include "plandesk/form_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/display.h"
+#include "screen/cells.h"
+#include "screen/testing.h"
+
+namespace {
+
+class FormLayout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::displayReset();
+    ScreenLibraryReset();
+  }
+};
+
+TEST_F(FormLayout, FieldsAreFoundByTheirFirstAndLastCells) {
+  for (int i = 0; i < kFieldCount; ++i) {
+    const FormField& f = formField(i);
+    EXPECT_EQ(fieldAt(f.row, f.firstCol), i) << f.name;
+    EXPECT_EQ(fieldAt(f.row, f.lastCol), i) << f.name;
+    EXPECT_NE(fieldAt(f.row, f.lastCol + 1), i) << f.name;
+    EXPECT_NE(fieldAt(f.row, f.firstCol - 1), i) << f.name;
+  }
+  EXPECT_EQ(fieldAt(21, 48), -1);  // the form's fixed "00" after the altitude
+  EXPECT_EQ(fieldAt(1, 1), -1);
+}
+
+TEST_F(FormLayout, ButtonsStandForTheirKeys) {
+  EXPECT_EQ(buttonAt(2, 4)->scanCode, scan::kAltX);
+  EXPECT_EQ(buttonAt(2, 25)->scanCode, scan::kAltX);
+  EXPECT_EQ(buttonAt(2, 26), nullptr);
+  EXPECT_EQ(buttonAt(5, 78)->scanCode, scan::kF10);
+  EXPECT_EQ(buttonAt(4, 15), nullptr);
+  EXPECT_EQ(buttonAt(4, 51)->scanCode, scan::kF7);
+}
+
+TEST_F(FormLayout, IdentsEndAtTheirFirstBlank) {
+  PutText(10, 10, "SF O");
+  EXPECT_EQ(readIdent(kOrigin), "SF");
+  PutText(10, 49, "KBOS");
+  EXPECT_EQ(readIdent(kDestination), "KBOS");
+  PutText(10, 49, "    ");
+  EXPECT_EQ(readIdent(kDestination), "");
+}
+
+TEST_F(FormLayout, RoutingRunsFromLineOneIntoLineTwo) {
+  FillRect(18, 10, 19, 79, ' ', 0x0F);
+  PutText(18, 74, "V16 BO");
+  PutText(19, 3, "S  X   ");
+  EXPECT_EQ(readRouting(), std::string(64, ' ') + "V16 BOS  X");
+  EXPECT_EQ(readRouting().size(), 74u);
+}
+
+TEST_F(FormLayout, AltitudeCellsIncludeTheFormsTwoAfterTheField) {
+  PutText(21, 45, "08500");
+  EXPECT_EQ(readFieldCells(kAltitude, 5), "08500");
+  EXPECT_EQ(readField(kAltitude), "085");
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The shell on the national data (build/run, or NAVSUITE_NATIONAL_DATA): a coast-to-coast
+// plan in tmux as the pilot flies it, shell syntax typed into the form, and the times of
+// the start-up and of F2 on a long route. Skipped when the national data is not built.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "tests/harness/program_session.h"
+#include "tests/harness/tmux_session.h"
+
+namespace fs = std::filesystem;
+using harness::Key;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+fs::path nationalData() {
+  if (const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA")) return dir;
+  return NAVSUITE_RUN_DIR;
+}
+
+std::string readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int lineCount(const std::string& text) {
+  int n = 0;
+  for (char c : text) n += c == '\n';
+  return n;
+}
+
+// A working directory with the national databases and the screen images.
+class RunDir {
+ public:
+  RunDir() {
+    std::string pattern = (fs::temp_directory_path() / "plandesk-national-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    for (const auto& entry : fs::directory_iterator(nationalData()))
+      if (entry.is_regular_file() && entry.path().extension() != ".scd" &&
+          entry.path().filename().string().find('$') == std::string::npos)
+        fs::copy_file(entry.path(), dir_ / entry.path().filename());
+    for (const char* image : {"amfl.scd", "afd.scd", "afpi.scd"})
+      fs::copy_file(fs::path(NAVSUITE_SCREENS_DIR) / image, dir_ / image);
+  }
+  ~RunDir() {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  const fs::path& path() const { return dir_; }
+  std::vector<fs::path> files() const {
+    std::vector<fs::path> all;
+    for (const auto& entry : fs::directory_iterator(dir_)) all.push_back(entry.path());
+    return all;
+  }
+
+ private:
+  fs::path dir_;
+};
+
+class National : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(nationalData() / "apt.dat"))
+      GTEST_SKIP() << "no national data in " << nationalData() << " (scripts/build-data.sh builds it)";
+  }
+};
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (Clock::now() < deadline) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return condition();
+}
+
+TEST_F(National, CoastToCoastInTmux) {
+  if (!harness::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  RunDir run;
+  harness::TmuxSession tmux;
+  ASSERT_TRUE(tmux.start({harness::programInBuild("plandesk").string()}, run.path()));
+  ASSERT_TRUE(tmux.waitForText("F2 Verify", 5000)) << tmux.text();
+  tmux.sendKeys({"KLAX", "KBOS", "LAX V16 BOS", "Tab", "Tab", "Tab", "Tab", "085", "120", "60", "Tab", "G",
+                 "080", "0500", "9.5"});
+  ASSERT_TRUE(tmux.waitForText("9.5", 3000)) << tmux.text();
+  tmux.sendKeys({"F2"});
+  const fs::path route = run.path() / "route$$$.$$$";
+  ASSERT_TRUE(waitFor([&] { return lineCount(readAll(route)) == 143; }, 20000))
+      << lineCount(readAll(route)) << " lines\n" << tmux.text();
+  EXPECT_EQ(lineCount(readAll(run.path() / "origdest.$$$")), 4);
+  ASSERT_TRUE(waitFor([&] { return tmux.text().find("VERIFICATION") == std::string::npos; }, 10000));
+
+  // The winds file is the waypoint editor's (legtune), which is not built yet: calm winds
+  // stand in for it.
+  std::ofstream(run.path() / "planwind.$$$").flush();
+  tmux.sendKeys({"F4"});
+  ASSERT_TRUE(tmux.waitForText("From KLAX  to KBOS", 10000)) << tmux.text();
+  EXPECT_TRUE(fs::exists(run.path() / "fplanout.$$$"));
+  tmux.sendKeys({"Escape"});
+  ASSERT_TRUE(tmux.waitForText("F2 Verify", 5000)) << tmux.text();
+
+  tmux.sendKeys({"M-x"});
+  ASSERT_TRUE(tmux.waitForText("Would you like to update the", 5000)) << tmux.text();
+  tmux.sendKeys({"n"});
+  ASSERT_TRUE(tmux.waitForText("Hit ALT-X again if you really want to exit", 5000)) << tmux.text();
+  tmux.sendKeys({"M-x"});
+  ASSERT_TRUE(waitFor([&] { return tmux.format("#{pane_dead}") == "1"; }, 5000)) << tmux.text();
+  EXPECT_EQ(tmux.format("#{pane_dead_status}"), "0");
+  EXPECT_FALSE(fs::exists(run.path() / "fplanout.$$$"));
+  EXPECT_FALSE(fs::exists(run.path() / "info.dft"));
+  EXPECT_EQ(lineCount(readAll(route)), 143);
+}
+
+TEST_F(National, ShellSyntaxInTheFormIsOnlyText) {
+  if (!harness::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  RunDir run;
+  harness::TmuxSession tmux;
+  ASSERT_TRUE(tmux.start({harness::programInBuild("plandesk").string()}, run.path()));
+  ASSERT_TRUE(tmux.waitForText("F2 Verify", 5000)) << tmux.text();
+  tmux.sendKeys({"-l", "KLAXKBOSLAX;touch${IFS}r1 $(touch r2) `touch r3`|touch r4&"});
+  tmux.sendKeys({"Tab", "Tab", "Tab", "Tab"});
+  tmux.sendKeys({"-l", ";x0120;touch a"});  // altitude, airspeed, fuel amount
+  tmux.sendKeys({"-l", "G08005009.5"});
+  ASSERT_TRUE(tmux.waitForText("9.5", 3000)) << tmux.text();
+  tmux.sendKeys({"F2"});
+  ASSERT_TRUE(tmux.waitForText("Hit any key to return", 10000)) << tmux.text();
+  tmux.sendKeys({"Space"});
+  tmux.sendKeys({"F4"});  // refused first: the route has changed
+  ASSERT_TRUE(tmux.waitForText("DATA Changed!", 5000)) << tmux.text();
+  tmux.sendKeys({"Space", "F8", "F5", "Space"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  for (const char* name : {"r1", "r2", "r3", "r4", "a", "x0"})
+    EXPECT_FALSE(fs::exists(run.path() / name)) << name;
+  tmux.sendKeys({"M-x", "n", "M-x"});
+  EXPECT_TRUE(waitFor([&] { return tmux.format("#{pane_dead}") == "1"; }, 5000));
+}
+
+// Figures for the notes: start-up to the form (less the title's 1000 ms) and F2 on the
+// coast-to-coast route, on a pseudo-terminal read through the display memory.
+TEST_F(National, Timings) {
+  RunDir run;
+  const std::string form = readAll(fs::path(NAVSUITE_SCREENS_DIR) / "afpi.scd");
+  harness::Session s({.program = "plandesk", .copyFiles = run.files(), .start = false});
+  auto formShown = [&] {
+    for (int col = 1; col <= 80; ++col)
+      if (s.ch(2, col) != static_cast<uint8_t>(form[static_cast<size_t>((80 + col - 1) * 2)])) return false;
+    return true;
+  };
+  const auto started = Clock::now();
+  s.start();
+  ASSERT_TRUE(s.waitUntil(formShown, 10000));
+  const double startUpMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+
+  s.type("KLAXKBOSLAX V16 BOS");
+  s.press(Key::Tab, 4);
+  s.type("085120");
+  s.type("60");
+  s.press(Key::Tab);
+  s.type("G08005009.5");
+  s.settle();
+  const auto pressed = Clock::now();
+  s.press(Key::F2);
+  ASSERT_TRUE(s.waitUntil([&] { return s.attr(15, 40) == 52; }, 5000));  // the box is up
+  ASSERT_TRUE(s.waitUntil([&] { return s.attr(15, 40) != 52 && s.cursorRow() == 10 && s.cursorCol() == 10; }, 20000));
+  const double f2Ms = std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
+  EXPECT_EQ(lineCount(s.readFile("route$$$.$$$")), 143);
+  std::printf("[ figures  ] start-up to the form: %.0f ms (%.0f ms after the 1000 ms title wait)\n", startUpMs,
+              startUpMs - 1000);
+  std::printf("[ figures  ] F2 on LAX V16 BOS (143 waypoints): %.0f ms, of which 190 ms the growing box\n", f2Ms);
+  RecordProperty("startup_after_title_ms", static_cast<int>(startUpMs - 1000));
+  RecordProperty("f2_ms", static_cast<int>(f2Ms));
+}
+
+}  // namespace
