@@ -1,6 +1,7 @@
 #include "logshow/log_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -106,9 +107,17 @@ void viewLog(const LogText& log) {
 }
 
 void showMissingLog(const char* name) {
+  std::array<uint8_t, 5 * 39 * 2> saved;  // the box's rows 13-17, columns 21-59
+  SaveRect(13, 21, 17, 59, saved.data());
+  int row, col, startLine, endLine;
+  GetCursorState(row, col, startLine, endLine);
+  HideCursor();
   FillFrame(13, 21, 17, 59, kNoticeAttr, kFrameDouble, kNoticeAttr);
   PutTextCentred(14, 40, std::string("Unable to open ") + name);
   PutTextCentred(15, 40, "There is no navigation log yet.");
   PutTextCentred(16, 40, "Hit any key to return");
   ReadKey();
+  RestoreRect(13, 21, 17, 59, saved.data());
+  SetCursorShape(startLine, endLine);
+  SetCursorPos(row, col);
 }

@@ -24,5 +24,6 @@ void drawLogPage(const LogText& log, int top);
 // Shows the log from its first line until Esc.
 void viewLog(const LogText& log);
 
-// Says that the named log cannot be opened and waits for a key.
+// Says in a box that the named log cannot be opened and waits for a key; then the cells
+// under the box and the cursor are as they were.
 void showMissingLog(const char* name);

@@ -30,12 +30,14 @@ int main() {
   if (!platform::displayHasTerminal()) return copyLog();
   LogText log;
   bool found = readLogFile(kLogFileName, log);
+  if (!found) {
+    // Over the screen as found, so that what the log's writer said on row 25 stays in view.
+    showMissingLog(kLogFileName);
+    return 255;
+  }
   ScreenInit();
   HideCursor();
-  if (found)
-    viewLog(log);
-  else
-    showMissingLog(kLogFileName);
+  viewLog(log);
   ScreenExit();
-  return found ? 0 : 255;
+  return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screen/cursor.h"
 #include "screen/keys.h"
 #include "screen/tests/screen_fixture.h"
 
@@ -97,12 +98,18 @@ TEST_F(LogViewTest, EmptyAndCutLogsSaySo) {
   EXPECT_NE(text(24, 1, 80).find("Lines 1-23 of 30+"), std::string::npos);
 }
 
-TEST_F(LogViewTest, MissingLogIsShownUntilAKey) {
+// What the box says is checked on a terminal (logshow_e2e_test); here, what it leaves.
+TEST_F(LogViewTest, MissingLogBoxTakesOneKeyAndLeavesTheScreenAsItWas) {
+  fillWithPattern();
+  SetCursorPos(25, 7);
+  std::vector<platform::Cell> before = screen();
   type({'a', 'b'});
   showMissingLog(kLogFileName);
-  EXPECT_EQ(text(14, 27, 27), "Unable to open fplanout.$$$");
-  EXPECT_EQ(text(16, 30, 21), "Hit any key to return");
-  EXPECT_EQ(attr(13, 21), 52);
+  EXPECT_TRUE(changedCells(before, screen()).empty());
+  int row, col, start, end;
+  GetCursorState(row, col, start, end);
+  EXPECT_EQ(row, 25);
+  EXPECT_EQ(col, 7);
   EXPECT_EQ(ReadKey(), 'b');
 }
 

@@ -99,12 +99,14 @@ TEST(Logshow, LeavesTheScreenItFound) {
 
 TEST(Logshow, MissingLogSaysSoAndWaitsForAKey) {
   harness::Session s({.program = "logshow"});
-  ASSERT_TRUE(s.waitForText("Unable to open fplanout.$$$"));
-  EXPECT_TRUE(s.waitForText("Hit any key to return"));
+  ASSERT_TRUE(s.waitForText("Hit any key to return"));
+  EXPECT_NE(s.screenRow(14).find("Unable to open fplanout.$$$"), std::string::npos);
+  EXPECT_EQ(s.attr(13, 21), 52);
   s.settle();
   EXPECT_TRUE(s.running());
   s.type("x");
   EXPECT_EQ(s.waitExit(), 255);
+  EXPECT_EQ(s.displayRow(14).find("Unable"), std::string::npos);
 }
 
 TEST(Logshow, WithoutATerminalWritesTheLogAsItIs) {
