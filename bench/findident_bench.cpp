@@ -19,12 +19,14 @@
 namespace {
 
 std::string gIndexPath;
+std::string gGeneratedDir;  // removed at the end when the index was generated
 std::vector<std::string> gPresent;  // every ident of the index, in file order
 std::vector<std::string> gAbsent;   // idents next to them that the index lacks
 
 std::string generatedIndex() {
   std::string dir = (std::filesystem::temp_directory_path() / "findident-bench-XXXXXX").string();
   if (!mkdtemp(dir.data())) return {};
+  gGeneratedDir = dir;
   std::string path = dir + "/intx.idx";
   std::ofstream out(path, std::ios::binary);
   for (int i = 0; i < 55000; ++i) {
@@ -103,5 +105,6 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "index %s: %zu lines\n", gIndexPath.c_str(), gPresent.size());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  if (!gGeneratedDir.empty()) std::filesystem::remove_all(gGeneratedDir);
   return 0;
 }
