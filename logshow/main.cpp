@@ -1,6 +1,6 @@
 // logshow: the viewer the planner runs on the navigation log "fplanout.$$$" after logcalc
 // has written it. On a terminal it pages through the log; without one (a pipe, a file) it
-// writes the log out as it is, so `logshow | lp` works too.
+// writes the log out as it is (`logshow | iconv -f CP437`).
 #include <cstdio>
 
 #include "logshow/log_text.h"
