@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "plandesk/form_layout.h"
 
 namespace {
 
@@ -47,6 +47,43 @@ const Cells kFields[] = {
     {22, 73, 78}, {23, 9, 35},  {23, 44, 55}, {23, 70, 76},
 };
 
+// The menu buttons: click run, the key and the start of its command, the key's scan code.
+struct Button {
+  Cells run;
+  const char* label;
+  uint8_t scanCode;
+};
+const Button kButtons[] = {
+    {{2, 4, 25}, "ALT-X Exit", 45},     {{2, 56, 78}, "ALT-Z Dist", 44},
+    {{3, 4, 25}, "ALT-S Airport", 31},  {{3, 56, 78}, "ALT-D Briefing", 32},
+    {{4, 4, 14}, "F1 Help", 59},        {{4, 18, 31}, "F3 Airport", 61},
+    {{4, 34, 48}, "F5 Print", 63},      {{4, 51, 65}, "F7 Defaults", 65},
+    {{4, 67, 78}, "F9  Save", 67},      {{5, 4, 14}, "F2 Verify", 60},
+    {{5, 18, 31}, "F4 View", 62},       {{5, 34, 48}, "F6 Reverse", 64},
+    {{5, 51, 65}, "F8 Chart", 66},      {{5, 67, 78}, "F10 Recall", 68},
+};
+
+// The shell reads and clicks by its own table: it must be the one the image is drawn to.
+TEST(PlanForm, ShellUsesTheCellsTheImageIsDrawnTo) {
+  ASSERT_EQ(int(std::size(kFields)), kFieldCount);
+  for (int i = 0; i < kFieldCount; ++i) {
+    const FormField& f = formField(i);
+    EXPECT_EQ(f.row, kFields[i].row) << f.name;
+    EXPECT_EQ(f.firstCol, kFields[i].first) << f.name;
+    EXPECT_EQ(f.lastCol, kFields[i].last) << f.name;
+  }
+  ASSERT_EQ(int(std::size(kButtons)), kMenuButtonCount);
+  for (int i = 0; i < kMenuButtonCount; ++i) {
+    const MenuButton& b = menuButton(i);
+    const Button* drawn = nullptr;
+    for (const Button& d : kButtons)
+      if (d.run.row == b.row && d.run.first == b.firstCol) drawn = &d;
+    ASSERT_NE(drawn, nullptr) << "button at row " << b.row << " column " << b.firstCol;
+    EXPECT_EQ(b.lastCol, drawn->run.last) << drawn->label;
+    EXPECT_EQ(b.scanCode, drawn->scanCode) << drawn->label;
+  }
+}
+
 TEST(ScreenImages, AllAreWholeImagesAlsoInTheRunDirectory) {
   for (const char* name : {"amfl.scd", "afpi.scd", "afd.scd"}) {
     EXPECT_EQ(load(name).bytes.size(), 3840u) << name;
@@ -82,19 +119,9 @@ TEST(PlanForm, AltitudeIsReadInFeetThroughTheFixedZeros) {
 }
 
 TEST(PlanForm, MenuButtonsShowTheirKeyAndCommandOverTheirClickRun) {
-  struct Button {
-    Cells run;
-    const char* label;  // the key and the start of its command
-  } buttons[] = {
-      {{2, 4, 25}, "ALT-X Exit"},      {{2, 56, 78}, "ALT-Z Dist"},  {{3, 4, 25}, "ALT-S Airport"},
-      {{3, 56, 78}, "ALT-D Briefing"}, {{4, 4, 14}, "F1 Help"},      {{4, 18, 31}, "F3 Airport"},
-      {{4, 34, 48}, "F5 Print"},       {{4, 51, 65}, "F7 Defaults"}, {{4, 67, 78}, "F9  Save"},
-      {{5, 4, 14}, "F2 Verify"},       {{5, 18, 31}, "F4 View"},     {{5, 34, 48}, "F6 Reverse"},
-      {{5, 51, 65}, "F8 Chart"},       {{5, 67, 78}, "F10 Recall"},
-  };
   Image form = load("afpi.scd");
   ASSERT_EQ(form.bytes.size(), 3840u);
-  for (const Button& b : buttons) {
+  for (const Button& b : kButtons) {
     SCOPED_TRACE(b.label);
     std::string text = form.text(b.run.row, b.run.first, b.run.last);
     EXPECT_EQ(text.find(std::string(" ") + b.label), 0u) << text;
