@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "tools/databuild/airway_fixes.h"
 #include "tools/databuild/chain_airways.h"
 #include "tools/databuild/chart_writers.h"
 #include "tools/databuild/database_writers.h"
@@ -37,6 +38,7 @@ bool buildData(const SourcePaths& paths, BuiltData& data, SourceReport& report, 
     data.navaids = deriveNavaids(s.navaids, area, variation);
     data.airways = chainAirways(s.segments, area);
     data.intersections = deriveIntersections(s.fixes, data.airways, data.navaids, area);
+    completeAirwayFixes(data, area, variation);
   }
   aptReader.join();
   report.skippedLines[0] = aptResult.skipped;

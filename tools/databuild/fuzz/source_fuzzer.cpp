@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/databuild/airway_fixes.h"
 #include "tools/databuild/build_pipeline.h"
 #include "tools/databuild/chain_airways.h"
 #include "tools/databuild/derive_airports.h"
@@ -51,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   built.navaids = deriveNavaids(s.navaids, area, variation);
   built.airways = chainAirways(s.segments, area);
   built.intersections = deriveIntersections(s.fixes, built.airways, built.navaids, area);
+  completeAirwayFixes(built, area, variation);
   built.airports = deriveAirports(s.airports, cities(), area, variation, built.navaids);
   deriveWindStations(built, cities(), variation);
   OutputFiles out = writeData(built);

@@ -240,8 +240,8 @@ TEST_F(FixtureOutput, FrequencyRecordsOnlyWhereThereAreFrequencies) {
 }
 
 TEST_F(FixtureOutput, NavaidsByTypeClassAndTheVorWinsAnIdent) {
-  EXPECT_EQ(keys(index("nav.idx", 1)), (std::vector<std::string>{"FXA", "FXB", "FXC", "FXN", "FXT", "SFO"}))
-      << "no plain DME, ILS, or navaid outside the contiguous US";
+  EXPECT_EQ(keys(index("nav.idx", 1)), (std::vector<std::string>{"FXA", "FXB", "FXC", "FXN", "FXT", "NOV", "SFO"}))
+      << "no plain DME, ILS, or navaid outside the contiguous US; NOV from its airway";
   struct Case {
     const char *ident, *type;
     char cls;
@@ -259,13 +259,22 @@ TEST_F(FixtureOutput, NavaidsByTypeClassAndTheVorWinsAnIdent) {
     EXPECT_EQ(n.state, "CA") << c.ident;
   }
   EXPECT_EQ(navaid("FXA").name, "FIXTURE ALPHA      ") << "blank-padded for the route file's columns";
+
+  aerodata::NavaidRecord nov = navaid("NOV");  // on V9, not in nav.dat
+  EXPECT_EQ(nov.name, "(NO NAVAID DATA)   ");
+  EXPECT_EQ(nov.navType, "VOR   ");
+  EXPECT_EQ(nov.navClass, ' ');
+  EXPECT_EQ(nov.frequency, 0.0f);
+  EXPECT_EQ(nov.state, "CA");
+  EXPECT_EQ(nov.magVar, -14) << "the nearest VOR's, FXB";
+  EXPECT_FLOAT_EQ(nov.latitude, 36.7f) << "at the airway's position";
 }
 
 TEST_F(FixtureOutput, IntersectionTypesAndDescriptions) {
   EXPECT_EQ(keys(index("intx.idx", 1)),
             (std::vector<std::string>{"BENDY", "CROSS", "DUPLI", "EASTA", "EASTB", "JETTY", "LONER",
-                                      "NORTE", "SOUTH", "STRAI", "WESTY"}))
-      << "five letters only; EASTB from its airway alone; MXFIX is in Mexico";
+                                      "NINER", "NORTE", "SOUTH", "STRAI", "WESTY"}))
+      << "five letters only; EASTB and NINER from their airways alone; MXFIX is in Mexico";
   struct Case {
     const char *ident, *type;
   } cases[] = {{"CROSS", "X "}, {"WESTY", "R "}, {"STRAI", "R "}, {"BENDY", "T "},
@@ -277,7 +286,7 @@ TEST_F(FixtureOutput, IntersectionTypesAndDescriptions) {
 }
 
 TEST_F(FixtureOutput, AirwaysChainedWithTheirFlags) {
-  EXPECT_EQ(keys(index("low.idx", 1)), (std::vector<std::string>{"V002", "V003", "V005"}))
+  EXPECT_EQ(keys(index("low.idx", 1)), (std::vector<std::string>{"V002", "V003", "V005", "V009"}))
       << "T245 and Q1 are no victor airways; V7 had only a segment to a four-letter fix";
   EXPECT_EQ(lines("low.dat"), (std::vector<std::string>{
                                   "V002  FXA     37.6000  122.1000 Y",
@@ -293,12 +302,14 @@ TEST_F(FixtureOutput, AirwaysChainedWithTheirFlags) {
                                   "V005  FXN     37.4000  121.6000 Y",
                                   "V005  BENDY   37.9000  121.6000 Y",
                                   "V005  NORTE   38.2000  121.0000 Y",
+                                  "V009  NOV     36.7000  120.2000 Y",
+                                  "V009  NINER   37.2000  120.2000 Y",
                               }));
   EXPECT_EQ(lines("jet.dat"), (std::vector<std::string>{"J008  FXA     37.6000  122.1000 Y",
-                                                        "J008  JETTY   37.8000  121.0000 Y",
+                                                        "J008  JETTY   37.8000  121.0000 Y",  // fix.dat's
                                                         "J008  FXB     37.6000  120.0000 Y"}));
   EXPECT_EQ(lines("nav2low.xrf"),
-            (std::vector<std::string>{"FXA V002  1", "FXB V002  5", "FXC V003  3", "FXN V005  1"}));
+            (std::vector<std::string>{"FXA V002  1", "FXB V002  5", "FXC V003  3", "FXN V005  1", "NOV V009  1"}));
   EXPECT_EQ(lines("nav2jet.xrf"), (std::vector<std::string>{"FXA J008  1", "FXB J008  3"}));
 }
 
@@ -364,9 +375,9 @@ TEST_F(FixtureOutput, NavaidChartFileByLatitudeWithoutNdbs) {
     previous = lat;
     idents.push_back(ident);
   }
-  EXPECT_EQ(idents, (std::vector<std::string>{"FXT", "FXA", "FXB", "SFO", "FXC"}));
-  EXPECT_EQ(lines("nav.ldx"), (std::vector<std::string>{"36 0", "37 28", "38 112"}));
-  EXPECT_EQ(file("nav.loc").substr(112, 3), "FXC");
+  EXPECT_EQ(idents, (std::vector<std::string>{"NOV", "FXT", "FXA", "FXB", "SFO", "FXC"}));
+  EXPECT_EQ(lines("nav.ldx"), (std::vector<std::string>{"36 0", "37 56", "38 140"}));
+  EXPECT_EQ(file("nav.loc").substr(140, 3), "FXC");
 }
 
 TEST_F(FixtureOutput, WindStationsFromVorAirportOrCitySource) {

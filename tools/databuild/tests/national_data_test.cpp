@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,8 @@
 #include "aerodata/airport_file.h"
 #include "aerodata/decode_tables.h"
 #include "aerodata/ident_index.h"
+#include "aerodata/intersection_file.h"
+#include "aerodata/navaid_file.h"
 
 namespace {
 
@@ -116,6 +119,38 @@ TEST_F(NationalData, SanFranciscoInternational) {
   std::set<std::string> idents;
   for (int i = 0; i < ksfo.runways.count; ++i) idents.insert(ksfo.runways.entries[i].runwayIdent);
   EXPECT_EQ(idents, (std::set<std::string>{"01L/19R", "01R/19L", "10L/28R", "10R/28L"}));
+}
+
+TEST_F(NationalData, EveryAirwayFixIsANavaidOrIntersectionAtTheLinesPosition) {
+  fs::path previous = fs::current_path();
+  fs::current_path(dir_);
+  std::size_t lines = 0, resolved = 0;
+  for (const char* file : {"low.dat", "jet.dat"}) {
+    std::istringstream in(readFile(file));
+    std::string name, fix, flag;
+    float lat, lon;
+    while (in >> name >> fix >> lat >> lon >> flag) {
+      ++lines;
+      const bool navaid = fix.size() <= 3;
+      aerodata::IdentLookup lookup = aerodata::findIdent(fix, navaid ? "nav.idx" : "intx.idx");
+      float recordLat = 0, recordLon = 0;
+      bool found = false;
+      if (navaid) {
+        aerodata::NavaidRecord n;
+        found = lookup.offset >= 0 && aerodata::readNavaid(lookup.offset, n).found;
+        recordLat = n.latitude, recordLon = n.longitude;
+      } else {
+        aerodata::IntersectionRecord x;
+        found = lookup.offset >= 0 && aerodata::readIntersection(lookup.offset, x).found;
+        recordLat = x.latitude, recordLon = x.longitude;
+      }
+      bool same = found && std::fabs(recordLat - lat) < 1e-4 && std::fabs(recordLon - lon) < 1e-4;
+      resolved += same;
+      EXPECT_TRUE(same) << name << " " << fix << (found ? ": elsewhere" : ": not found");
+    }
+  }
+  fs::current_path(previous);
+  std::printf("%zu of %zu airway lines resolve at their own position\n", resolved, lines);
 }
 
 // Undirected segments by airway name as awy.dat lists them ("V16" -> {{"BLH","CONES"}, ...}).
