@@ -39,8 +39,8 @@ TEST_F(FieldEditing, TabAndEnterWalkTheSixteenFieldsAndWrap) {
 
 TEST_F(FieldEditing, FillingTheLastFieldGoesBackToTheFirst) {
   d.typeInto(15, "1230Z00");
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(23, 70, 7) == "1230Z00"; }));
   ASSERT_TRUE(cursorAt(10, 10));
-  EXPECT_EQ(d.cells(23, 70, 7), "1230Z00");
 }
 
 TEST_F(FieldEditing, LeftAndRightWrapBetweenTheLastAndFirstField) {
