@@ -51,12 +51,10 @@ std::vector<BuiltNavaid> deriveNavaids(const std::vector<SourceNavaid>& source, 
                                        const VariationModel& variation) {
   struct Candidate {
     Rank rank;
-    std::size_t order;
     BuiltNavaid navaid;
   };
   std::map<std::string, Candidate> byIdent;
-  for (std::size_t i = 0; i < source.size(); ++i) {
-    const SourceNavaid& n = source[i];
+  for (const SourceNavaid& n : source) {
     std::string type;
     Rank rank = rankOf(n, type);
     if (rank == kNone) continue;
@@ -83,7 +81,7 @@ std::vector<BuiltNavaid> deriveNavaids(const std::vector<SourceNavaid>& source, 
     double frequency = rank == kNdb ? n.frequency : n.frequency / 100.0;
     r.frequency = std::isfinite(frequency) && std::fabs(frequency) < 1e6 ? static_cast<float>(frequency) : 0.0f;
     r.elevation = clampShort(n.elevation);
-    byIdent[ident] = {rank, i, std::move(b)};
+    byIdent[ident] = {rank, std::move(b)};
   }
   std::vector<BuiltNavaid> out;
   out.reserve(byIdent.size());

@@ -10,7 +10,8 @@ namespace {
 constexpr std::size_t kBlock = 1 << 20;
 }
 
-LineSource::LineSource(const std::string& path) : path_(path), buffer_(kBlock) {
+LineSource::LineSource(const std::string& path)
+    : path_(path), buffer_(new char[kBlock]), capacity_(kBlock) {
   gzFile f = gzopen(path.c_str(), "rb");
   if (f == nullptr) {
     error_ = "cannot open " + path + ": " + std::strerror(errno);
@@ -28,13 +29,13 @@ LineSource::~LineSource() {
 bool LineSource::fill() {
   if (eof_ || file_ == nullptr) return false;
   if (begin_ > 0) {
-    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
   }
-  if (end_ == buffer_.size()) return false;
-  int got = gzread(static_cast<gzFile>(file_), buffer_.data() + end_,
-                   static_cast<unsigned>(buffer_.size() - end_));
+  if (end_ == capacity_) return false;
+  int got = gzread(static_cast<gzFile>(file_), buffer_.get() + end_,
+                   static_cast<unsigned>(capacity_ - end_));
   if (got < 0) {
     int code = 0;
     const char* text = gzerror(static_cast<gzFile>(file_), &code);
@@ -56,7 +57,7 @@ bool LineSource::fill() {
 bool LineSource::next(std::string_view& line) {
   if (file_ == nullptr) return false;
   for (;;) {
-    const char* start = buffer_.data() + begin_;
+    const char* start = buffer_.get() + begin_;
     const void* nl = std::memchr(start, '\n', end_ - begin_);
     if (nl != nullptr) {
       std::size_t length = static_cast<const char*>(nl) - start;
@@ -72,9 +73,9 @@ bool LineSource::next(std::string_view& line) {
       begin_ = end_ = 0;
       for (;;) {
         if (!fill()) break;
-        const void* cut = std::memchr(buffer_.data(), '\n', end_);
+        const void* cut = std::memchr(buffer_.get(), '\n', end_);
         if (cut != nullptr) {
-          begin_ = static_cast<const char*>(cut) - buffer_.data() + 1;
+          begin_ = static_cast<const char*>(cut) - buffer_.get() + 1;
           break;
         }
         begin_ = end_ = 0;
@@ -85,7 +86,7 @@ bool LineSource::next(std::string_view& line) {
     if (!fill()) {
       if (end_ == begin_) return false;
       // The last line has no line end (fill may have moved it to the front).
-      start = buffer_.data() + begin_;
+      start = buffer_.get() + begin_;
       std::size_t length = end_ - begin_;
       if (start[length - 1] == '\r') --length;
       longLine_.assign(start, length < kMaxLine ? length : kMaxLine);

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace databuild {
 
@@ -30,7 +29,8 @@ class LineSource {
 
   void* file_ = nullptr;  // gzFile
   std::string path_;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;  // not zeroed: only what gzread fills is read
+  std::size_t capacity_ = 0;
   std::size_t begin_ = 0, end_ = 0;
   bool eof_ = false;
   std::string error_;
