@@ -7,20 +7,18 @@
 #include <set>
 #include <unordered_map>
 
+#include "aerodata/airway_file.h"
 #include "tools/databuild/text_fields.h"
 
 namespace databuild {
 
 std::string normalisedAirwayName(const std::string& name) {
-  if (name.size() < 2 || (name[0] != 'V' && name[0] != 'J') || name.size() > 6) return "";
-  long number = 0;
-  for (std::size_t i = 1; i < name.size(); ++i) {
+  // Only a V or J and up to five digits name an airway of the suite; the normalised form is
+  // the one the route builder makes of a typed name.
+  if (name.size() < 2 || name.size() > 6 || (name[0] != 'V' && name[0] != 'J')) return "";
+  for (std::size_t i = 1; i < name.size(); ++i)
     if (name[i] < '0' || name[i] > '9') return "";
-    number = number * 10 + (name[i] - '0');
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%c%03ld", name[0], number);
-  std::string out(text);
+  std::string out = aerodata::normaliseAirwayName(name);
   return out.size() <= 5 ? out : "";
 }
 
