@@ -2,6 +2,8 @@
 // with the values on their command lines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "plandesk/tests/desk_session.h"
 
 using desk::Desk;
@@ -114,6 +116,23 @@ TEST(ComputeAndPrint, RunsTheLogPrinterThenWritesTheSupplementForAddendum) {
   EXPECT_EQ(d->readFile("plansupp.$$$"),
             "KFIX\r\nKSAC\r\nCESSNA_172\r\nN123AB\r\n04500\r\n120\r\n60\r\nG\r\n080\r\n0500\r\n9.5\r\n! \r\n"
             "555_1234\r\n!\r\nFXA V2 FXB\r\n");
+}
+
+TEST(ComputeAndPrint, ASupplementThatCannotBeWrittenIsSaidAndAddendumDoesNotRun) {
+  Desk d(DeskSetup{.recordingChildren = true});
+  ASSERT_TRUE(d.waitForForm());
+  std::filesystem::create_directory(d->dir() / "plansupp.$$$");  // in the way of the file
+  d.typeInto(6, "045120");
+  d->press(Key::Tab, 2);
+  d->type("080");
+  d->type("0500");
+  d->press(Key::F5);
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 28) == "UNABLE TO WRITE plansupp.$$$"; }, 10000));
+  EXPECT_TRUE(d->fileExists("hardlog.args"));
+  EXPECT_FALSE(d->fileExists("addendum.args"));
+  d->type(" ");  // read, then the form comes back
+  ASSERT_TRUE(backOnTheForm(d));
+  EXPECT_EQ(d.cells(25, 1, 28), std::string(28, ' '));
 }
 
 TEST(ComputeAndPrint, RefusesWhileTheRouteIsChanged) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "common/strfmt.h"
@@ -99,6 +100,19 @@ TEST_F(Verification, AnUnknownOriginIsMarkedAndTheCursorGoesHome) {
   EXPECT_EQ(d->cursorRow(), 10);
   EXPECT_EQ(d->cursorCol(), 10);
   EXPECT_FALSE(d->fileExists("route$$$.$$$"));  // routegen never ran
+}
+
+TEST_F(Verification, AnEndpointFileThatCannotBeWrittenIsSaidAndNothingRuns) {
+  std::filesystem::create_directory(d->dir() / "origdest.$$$");  // in the way of the file
+  d->press(Key::F2);
+  ASSERT_TRUE(d->waitForDisplayText(" Hit any key to return"));
+  EXPECT_EQ(d.cells(25, 1, 28), "UNABLE TO WRITE origdest.$$$");
+  EXPECT_FALSE(d->fileExists("route$$$.$$$"));  // routegen never ran
+  d->type(" ");
+  ASSERT_TRUE(backOnTheForm());
+  EXPECT_EQ(d.cells(25, 1, 28), std::string(28, ' '));
+  d->press(Key::F4);
+  ASSERT_TRUE(d->waitForDisplayText("DATA Changed! Run Verify (F2)"));
 }
 
 // The direct distance and course by the haversine formula, for comparison.
