@@ -28,8 +28,7 @@ namespace fs = std::filesystem;
 
 std::string dataDir() {
   if (const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA")) return dir;
-  const char* source = std::getenv("NAVSUITE_SOURCE");
-  return std::string(source ? source : ".") + "/build/run";
+  return std::string(NAVSUITE_SOURCE_DIR) + "/build/run";
 }
 
 std::string awySource() {
