@@ -1,4 +1,5 @@
 #include "tests/harness/program_session.h"
+#include "tests/support/run_program.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -49,12 +50,7 @@ int msLeft(Clock::time_point deadline) {
 
 }  // namespace
 
-std::filesystem::path programInBuild(const std::string& name) {
-  if (const char* bin = std::getenv("NAVSUITE_BIN")) return std::filesystem::path(bin) / name;
-  std::error_code ec;
-  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return self.parent_path().parent_path() / "bin" / name;
-}
+std::filesystem::path programInBuild(const std::string& name) { return programPath(name); }
 
 Session::Session(SessionOptions options)
     : options_(std::move(options)),
