@@ -23,8 +23,9 @@ TEST(ComputeAndView, ShowsTheLogOfTheVerifiedPlanThenTheFormAgain) {
   d->press(Key::F2);
   ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("route$$$.$$$") && d->readFile("route$$$.$$$").size() > 0; }, 10000));
   ASSERT_TRUE(backOnTheForm(d));
-  // The winds file is the waypoint editor's, which is not built yet: calm winds stand in.
-  d->writeFile("planwind.$$$", "");
+  // Without the waypoint editor the shell leaves calm winds, one line per point.
+  EXPECT_EQ(d->readFile("planwind.$$$"), "KFIX   0  -1\r\nFXA   0  -1\r\nWESTY   0  -1\r\nCROSS   0  -1\r\n"
+                                          "STRAI   0  -1\r\nFXB   0  -1\r\n");
   d->press(Key::F4);
   ASSERT_TRUE(d->waitForText("From KFIX  to KSAC", 10000)) << d->screen().text();
   EXPECT_TRUE(d->fileExists("fplanout.$$$"));

@@ -98,9 +98,8 @@ TEST_F(National, CoastToCoastInTmux) {
   EXPECT_EQ(lineCount(readAll(run.path() / "origdest.$$$")), 4);
   ASSERT_TRUE(waitFor([&] { return tmux.text().find("VERIFICATION") == std::string::npos; }, 10000));
 
-  // The winds file is the waypoint editor's (legtune), which is not built yet: calm winds
-  // stand in for it.
-  std::ofstream(run.path() / "planwind.$$$").flush();
+  // Without the waypoint editor the shell leaves calm winds, one line per point.
+  EXPECT_EQ(lineCount(readAll(run.path() / "planwind.$$$")), 144);
   tmux.sendKeys({"F4"});
   ASSERT_TRUE(tmux.waitForText("From KLAX  to KBOS", 10000)) << tmux.text();
   EXPECT_TRUE(fs::exists(run.path() / "fplanout.$$$"));
