@@ -4,7 +4,7 @@
 
 namespace {
 
-// A program ends with the Part's status and the message on the error output, one line end.
+// A program ends with its status and the message on the error output, one line end.
 TEST(EndProgram, ShowsTheMessageAndExitsWithItsStatus) {
   EXPECT_EXIT(aerodata::endProgram({"Cant open apt.idx\n", 255}), ::testing::ExitedWithCode(255),
               "^Cant open apt.idx\n$");
