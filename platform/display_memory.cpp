@@ -76,7 +76,6 @@ DisplayMemory* mapDisplayObject(int fd) {
   return m;
 }
 
-namespace {
 int fdFromEnv(const char* name) {
   const char* v = std::getenv(name);
   if (v == nullptr) return -1;
@@ -86,7 +85,6 @@ int fdFromEnv(const char* name) {
   if (ec != std::errc() || p != end || fd < 3) return -1;  // never the standard streams
   return fd;
 }
-}  // namespace
 
 bool inheritedDisplayAvailable() {
   DisplayMemory* m = mapDisplayObject(fdFromEnv(kDisplayFdEnv));

@@ -19,6 +19,10 @@ constexpr const char* kDisplayFdEnv = "NAVSUITE_DISPLAY_FD";
 // The descriptor of the terminal the display is presented on, for the same children.
 constexpr const char* kDisplayTtyEnv = "NAVSUITE_DISPLAY_TTY";
 
+// The descriptor an environment variable names, or -1 when it names none (or a standard
+// stream, which is never one of ours).
+int fdFromEnv(const char* name);
+
 constexpr uint16_t kUnknownAttr = 0xffff;
 
 struct DisplayMemory {

@@ -69,16 +69,6 @@ const int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 const int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction gPrevious[65];
 
-int fdFromEnv(const char* name) {
-  const char* v = std::getenv(name);
-  if (v == nullptr) return -1;
-  int fd = -1;
-  const char* end = v + std::strlen(v);
-  auto [p, ec] = std::from_chars(v, end, fd);
-  if (ec != std::errc() || p != end || fd < 3) return -1;
-  return fd;
-}
-
 bool alive(pid_t pid) { return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM); }
 
 void writeAll(int fd, const char* data, size_t size) {
