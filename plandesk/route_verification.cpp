@@ -11,6 +11,7 @@
 #include "plandesk/plan_summary.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "screen/cells.h"
 #include "screen/console_ops.h"
@@ -24,7 +25,7 @@ constexpr int kAltitudeCells = 5;
 void drawGrowingBox() {
   for (int i = 1; i <= kBoxGrowSteps; ++i) {
     FillFrame(13, 40 - i, 17, 40 + i, kBoxAttr, 0, kBoxAttr);
-    pauseMs(kBoxGrowPauseMs);
+    platform::delayMs(kBoxGrowPauseMs);
   }
   PutTextCentred(15, 40, "ROUTE VERIFICATION IN PROGRESS");
 }

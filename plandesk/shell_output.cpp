@@ -28,10 +28,6 @@ void setTextColours(int foreground, int background) {
 
 void beep() { platform::consoleWrite("\a"); }
 
-void pauseMs(int ms) {
-  platform::present();
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 void idleWait() {
   if (platform::session::active())

@@ -23,8 +23,5 @@ void setTextColours(int foreground, int background);
 // BEL to standard output.
 void beep();
 
-// Shows what was drawn, then waits.
-void pauseMs(int ms);
-
 // One idle turn of a polling loop: waits a little for terminal input.
 void idleWait();

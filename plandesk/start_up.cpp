@@ -5,6 +5,7 @@
 #include "plandesk/defaults_file.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/shell_output.h"
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "screen/mouse.h"
 #include "screen/screen_image.h"
@@ -31,7 +32,7 @@ void startUp() {
   if (!ReadScreenImage("afd.scd", gAirportPageImage)) imageMissing("file %s not found \n", "afd.scd");
   if (!ReadScreenImage("afpi.scd", gFormImage)) imageMissing("file %s not found\n", "afpi.scd");
   setTextColours(14, 0);
-  pauseMs(kTitleWaitMs);
+  platform::delayMs(kTitleWaitMs);
   ShowScreenImage(gFormImage);
   readDefaults();
   homeField();
