@@ -27,7 +27,10 @@ wait_for_other_download() {
 wait_for_other_download
 if [ -z "$(deb_file)" ]; then
   echo "downloading flightgear-data-base (about 1.3 GB) into $cache" >&2
-  apt-get download flightgear-data-base >>dl.log 2>&1 || { tail -5 dl.log >&2; exit 1; }
+  # A machine whose package lists are old or absent finds the package after an update.
+  apt-get download flightgear-data-base >>dl.log 2>&1 ||
+    { apt-get update -qq >>dl.log 2>&1 && apt-get download flightgear-data-base >>dl.log 2>&1; } ||
+    { tail -5 dl.log >&2; exit 1; }
 fi
 deb=$(deb_file)
 [ -n "$deb" ] || { echo "flightgear-data-base not downloaded" >&2; exit 1; }
