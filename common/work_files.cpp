@@ -126,7 +126,7 @@ bool parseWaypoint(const std::string& line, Waypoint& w) {
   w.ident = ident;
   w.navFlag = line[23];
   if (ident.size() == 5) {
-    if (line.size() < 27 || !isBlank(line, 24) || (line.size() > 27 && !isBlank(line, 27))) return false;
+    if (line.size() < 26 || !isBlank(line, 24)) return false;  // the type code may be one letter
     w.form = WaypointForm::Intersection;
     w.fixType = std::string(columns(line, 25, 26));
     w.description = line.size() > 28 ? line.substr(28) : std::string();

@@ -182,8 +182,8 @@ TEST(WaypointLine, RejectsLinesWhoseColumnsDoNotHoldAWaypoint) {
       "LAX   33.9331 118.4320 Y 1113.60 LOS ANGELES         CA VORTAC H  15",  // frequency of 1000+
       "LAX   33.9331 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H",       // short
       "LAX   33.9331 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H  XY",   // variation
-      "JAMES 34.5000 117.2500 0 R",                                            // short intersection
-      "JAMES 34.5000 117.2500 0 R2XPDZ",                                       // no blank after the type
+      "JAMES 34.5000 117.2500 0 ",                                             // no type code
+      "JAMES 34.5000 117.2500 0XR  PDZ",                                       // flag and type run together
   };
   for (const char* line : bad) {
     Waypoint w;
