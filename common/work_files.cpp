@@ -106,12 +106,19 @@ bool readEndpointFile(Endpoint& origin, Endpoint& destination, std::string& erro
 }
 
 std::string formatWaypoint(const Waypoint& w) {
+  // Control characters from a damaged database would break the line or shift its columns.
+  auto text = [](std::string field) {
+    for (char& c : field)
+      if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    return field;
+  };
+  char navClass = static_cast<unsigned char>(w.navClass) < ' ' ? ' ' : w.navClass;
   if (w.form == WaypointForm::Intersection)
-    return strfmt("%-5.5s %7.4f %8.4f %c %s %s", w.ident.c_str(), w.latitude, w.longitude, w.navFlag,
-                  fitWidth(w.fixType, 2).c_str(), w.description.c_str());
-  return strfmt("%-5.5s %7.4f %8.4f Y %6.2f %s %s %s %c %3d", w.ident.c_str(), w.latitude, w.longitude,
-                w.frequency, fitWidth(w.name, 19).c_str(), fitWidth(w.state, 2).c_str(),
-                fitWidth(w.navType, 6).c_str(), w.navClass, w.magVar);
+    return strfmt("%-5.5s %7.4f %8.4f %c %s %s", text(w.ident).c_str(), w.latitude, w.longitude, w.navFlag,
+                  text(fitWidth(w.fixType, 2)).c_str(), text(w.description).c_str());
+  return strfmt("%-5.5s %7.4f %8.4f Y %6.2f %s %s %s %c %3d", text(w.ident).c_str(), w.latitude, w.longitude,
+                w.frequency, text(fitWidth(w.name, 19)).c_str(), text(fitWidth(w.state, 2)).c_str(),
+                text(fitWidth(w.navType, 6)).c_str(), navClass, w.magVar);
 }
 
 bool parseWaypoint(const std::string& line, Waypoint& w) {

@@ -154,6 +154,16 @@ TEST(WaypointLine, BothFormsKeepTheirColumns) {
   EXPECT_EQ(w.description, "PDZ R032/18");
 }
 
+TEST(WaypointLine, ControlCharactersFromTheDatabaseBecomeBlanks) {
+  Waypoint navaid = sampleNavaid();
+  navaid.name = "LOS\r\nANGELES";
+  navaid.navClass = '\0';
+  EXPECT_EQ(formatWaypoint(navaid), "LAX   33.9331 118.4320 Y 113.60 LOS  ANGELES        CA VORTAC    15");
+  Waypoint fix = sampleIntersection();
+  fix.description = "PDZ\nR032";
+  EXPECT_EQ(formatWaypoint(fix), "JAMES 34.5000 117.2500 0 R  PDZ R032");
+}
+
 TEST(WaypointLine, FormFollowsIdentLength) {
   Waypoint w;
   // Five characters make an intersection whatever they are; one to three a navaid.
