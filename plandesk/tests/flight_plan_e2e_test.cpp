@@ -24,8 +24,8 @@ TEST(ComputeAndView, ShowsTheLogOfTheVerifiedPlanThenTheFormAgain) {
   ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("route$$$.$$$") && d->readFile("route$$$.$$$").size() > 0; }, 10000));
   ASSERT_TRUE(backOnTheForm(d));
   // Without the waypoint editor the shell leaves calm winds, one line per point.
-  EXPECT_EQ(d->readFile("planwind.$$$"), "KFIX   0  -1\r\nFXA   0  -1\r\nWESTY   0  -1\r\nCROSS   0  -1\r\n"
-                                          "STRAI   0  -1\r\nFXB   0  -1\r\n");
+  const std::string calm = "KFIX   0  -1\r\nFXA   0  -1\r\nWESTY   0  -1\r\nCROSS   0  -1\r\nSTRAI   0  -1\r\nFXB   0  -1\r\n";
+  EXPECT_TRUE(d->waitUntil([&] { return d->readFile("planwind.$$$") == calm; }, 10000)) << d->readFile("planwind.$$$");
   d->press(Key::F4);
   ASSERT_TRUE(d->waitForText("From KFIX  to KSAC", 10000)) << d->screen().text();
   EXPECT_TRUE(d->fileExists("fplanout.$$$"));

@@ -99,7 +99,8 @@ TEST_F(National, CoastToCoastInTmux) {
   ASSERT_TRUE(waitFor([&] { return tmux.text().find("VERIFICATION") == std::string::npos; }, 10000));
 
   // Without the waypoint editor the shell leaves calm winds, one line per point.
-  EXPECT_EQ(lineCount(readAll(run.path() / "planwind.$$$")), 144);
+  EXPECT_TRUE(waitFor([&] { return lineCount(readAll(run.path() / "planwind.$$$")) == 144; }, 10000))
+      << lineCount(readAll(run.path() / "planwind.$$$")) << " wind lines";
   tmux.sendKeys({"F4"});
   ASSERT_TRUE(tmux.waitForText("From KLAX  to KBOS", 10000)) << tmux.text();
   EXPECT_TRUE(fs::exists(run.path() / "fplanout.$$$"));
