@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "aerodata/decode_tables.h"
-#include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/display.h"
-#include "platform/locale_check.h"
+#include "platform/display/console.h"
+#include "platform/base/cp437.h"
+#include "platform/display/display.h"
+#include "platform/base/locale_check.h"
 
 namespace aerodata {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/display/console.h"
 
 namespace aerodata {
 

@@ -5,7 +5,8 @@
 #include <random>
 #include <string>
 
-#include "platform/presenter.h"
+#include "platform/display/presenter.h"
+#include "platform/terminfo/terminfo.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "common/flight_args.h"
 #include "common/leg_engine.h"
 #include "logcalc/nav_log_file.h"
-#include "platform/console.h"
+#include "platform/display/console.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/console.h"
+#include "platform/display/console.h"
 #include "screen/screen.h"
 
 namespace {

@@ -5,8 +5,9 @@
 
 #include "logshow/log_text.h"
 #include "logshow/log_view.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "screen/screen.h"
+#include "platform/terminfo/terminfo.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ int copyLog() {
 }  // namespace
 
 int main() {
+  platform::useTerminfo();
   platform::displayAttach();
   if (!platform::displayHasTerminal()) return copyLog();
   LogText log;

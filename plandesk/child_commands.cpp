@@ -8,7 +8,7 @@
 #include "plandesk/notice_box.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
-#include "platform/console.h"
+#include "platform/display/console.h"
 #include "screen/cells.h"
 #include "screen/console_ops.h"
 #include "screen/mouse.h"

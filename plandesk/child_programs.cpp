@@ -1,6 +1,6 @@
 #include "plandesk/child_programs.h"
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 
 platform::ChildResult runChild(std::string_view name, const std::vector<std::string>& arguments) {
   std::vector<std::string> argv;

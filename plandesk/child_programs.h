@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/process.h"
+#include "platform/base/process.h"
 
 // Runs the program `name` with argv[0] "name.exe" followed by the arguments.
 platform::ChildResult runChild(std::string_view name, const std::vector<std::string>& arguments = {});

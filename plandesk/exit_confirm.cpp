@@ -9,8 +9,8 @@
 #include "plandesk/mouse_poll.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
-#include "platform/console.h"
-#include "platform/display.h"
+#include "platform/display/console.h"
+#include "platform/display/display.h"
 #include "screen/cells.h"
 #include "screen/console_ops.h"
 #include "screen/cursor.h"
@@ -56,7 +56,7 @@ void confirmExit() {
   PutTextCentred(15, 40, "Hit ALT-X again if you really want to exit");
   MouseShow();
   for (;;) {
-    if (platform::keyWaiting()) {
+    if (KeyWaiting()) {
       const uint16_t word = ReadKey();
       if (word == (scan::kAltX << 8)) leaveProgram();
       break;

@@ -11,7 +11,7 @@
 #include "plandesk/plan_values.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
-#include "platform/console.h"
+#include "platform/display/console.h"
 #include "screen/cells.h"
 #include "screen/console_ops.h"
 

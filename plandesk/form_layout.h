@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/base/pc_keys.h"
+
+// The shell's commands are keys of the suite's one key table.
+namespace scan = platform::key::scan;
+
 struct FormField {
   const char* name;
   int row;
@@ -39,14 +44,6 @@ constexpr int kMenuButtonCount = 14;
 const MenuButton& menuButton(int index);
 // The button covering the cell, or null.
 const MenuButton* buttonAt(int row, int col);
-
-// Scan codes of the shell's commands.
-namespace scan {
-constexpr uint8_t kAltS = 31, kAltD = 32, kAltZ = 44, kAltX = 45;
-constexpr uint8_t kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63;
-constexpr uint8_t kF6 = 64, kF7 = 65, kF8 = 66, kF9 = 67, kF10 = 68;
-constexpr uint8_t kHome = 71, kLeft = 75, kRight = 77, kEnd = 79;
-}  // namespace scan
 
 // The characters of count cells from the field's first cell, blanks included (cells past
 // column 80 run on into the next row, as display memory does).

@@ -2,8 +2,13 @@
 // per function key, Alt key or menu button, starting the suite's other programs.
 #include "plandesk/main_loop.h"
 #include "plandesk/start_up.h"
+#include "platform/base/settings.h"
+#include "platform/terminfo/terminfo.h"
 
 int main() {
+  // A bad settings file is refused before anything shows.
+  platform::checkSettings();
+  platform::useTerminfo();
   startUp();
   mainLoop();
 }

@@ -14,7 +14,7 @@
 #include "plandesk/route_verification.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "screen/keys.h"
 #include "screen/mouse.h"
 
@@ -80,7 +80,7 @@ bool mainLoopPass() {
   uint16_t word = 0;
   // Keys already typed go first; a click waits in the driver's press count until the
   // keyboard is empty, so neither is lost or taken out of turn.
-  if (platform::keyWaiting()) {
+  if (KeyWaiting()) {
     word = ReadKey();
     haveKey = true;
   } else if (leftButtonClicked()) {

@@ -4,7 +4,7 @@
 #include "plandesk/mouse_poll.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "screen/cells.h"
 #include "screen/keys.h"
 
@@ -25,7 +25,7 @@ void showNotice(std::string_view line1, std::string_view line2, std::string_view
 
 void waitAnyKey() {
   for (;;) {
-    if (platform::keyWaiting()) {
+    if (KeyWaiting()) {
       ReadKey();
       return;
     }

@@ -11,8 +11,8 @@
 #include "plandesk/plan_summary.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
-#include "platform/clock.h"
-#include "platform/console.h"
+#include "platform/base/clock.h"
+#include "platform/display/console.h"
 #include "screen/cells.h"
 #include "screen/console_ops.h"
 

@@ -1,13 +1,10 @@
 #include "plandesk/shell_output.h"
 
-#include <chrono>
-#include <thread>
-
-#include "platform/console.h"
-#include "platform/display.h"
-#include "platform/terminal_session.h"
+#include "platform/display/console.h"
+#include "platform/display/display.h"
 #include "screen/cells.h"
 #include "screen/cursor.h"
+#include "screen/keys.h"
 
 namespace {
 constexpr int kIdleWaitMs = 10;
@@ -29,9 +26,4 @@ void setTextColours(int foreground, int background) {
 void beep() { platform::consoleWrite("\a"); }
 
 
-void idleWait() {
-  if (platform::session::active())
-    platform::session::pumpInput(kIdleWaitMs);
-  else
-    std::this_thread::sleep_for(std::chrono::milliseconds(kIdleWaitMs));
-}
+void idleWait() { IdleWait(kIdleWaitMs); }

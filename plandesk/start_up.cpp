@@ -5,8 +5,8 @@
 #include "plandesk/defaults_file.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/shell_output.h"
-#include "platform/clock.h"
-#include "platform/console.h"
+#include "platform/base/clock.h"
+#include "platform/display/console.h"
 #include "screen/mouse.h"
 #include "screen/screen_image.h"
 

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "aerodata/airport_search.h"
-#include "platform/console.h"
-#include "platform/display.h"
+#include "platform/display/console.h"
+#include "platform/display/display.h"
+#include "platform/terminfo/terminfo.h"
 
 namespace {
 
@@ -35,4 +36,7 @@ int portseekMain(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return portseekMain(argc, argv); }
+int main(int argc, char** argv) {
+  platform::useTerminfo();
+  return portseekMain(argc, argv);
+}

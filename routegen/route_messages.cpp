@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/console.h"
-#include "platform/display.h"
+#include "platform/display/console.h"
+#include "platform/display/display.h"
 #include "screen/cells.h"
 
 void showInBox(std::string_view message) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 
 namespace {
 

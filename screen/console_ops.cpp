@@ -1,6 +1,6 @@
 #include "screen/console_ops.h"
 
-#include "platform/console.h"
+#include "platform/display/console.h"
 
 void GotoRowCol(int row, int col) { platform::consoleGotoXY(col, row); }
 

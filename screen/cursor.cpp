@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "screen/cells.h"
 #include "screen/library_state.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/display/console.h"
 #include "screen/keys.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "screen/keys.h"
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 
 uint16_t ReadKey() { return platform::readKeyWord(); }
 
-int GetKey() {
-  const uint16_t word = ReadKey();
-  const int ch = word & 0xFF;
-  return ch != 0 ? ch : 256 + (word >> 8);
-}
+int GetKey() { return keyCodeOf(ReadKey()); }
+
+bool KeyWaiting() { return platform::keyWaiting(); }
+
+void IdleWait(int ms) { platform::idleWait(ms); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 
 MouseButtonState gMouseButtons;
 

@@ -1,5 +1,5 @@
 #include "screen/video.h"
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 
 void VideoInit() { platform::displayAttach(); }

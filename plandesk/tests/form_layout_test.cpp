@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "screen/cells.h"
 #include "screen/testing.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/display.h"
-#include "platform/pc_keys.h"
+#include "platform/display/console.h"
+#include "platform/display/display.h"
+#include "platform/base/pc_keys.h"
 #include "portseek/tests/airport_records.h"
 #include "tests/support/scratch_dir.h"
 

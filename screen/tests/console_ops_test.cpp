@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/console.h"
+#include "platform/display/console.h"
 #include "screen/console_ops.h"
 #include "screen_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/pc_keys.h"
+#include "platform/base/pc_keys.h"
 #include "screen/console_ops.h"
 #include "screen/input_field.h"
 #include "screen/keys.h"

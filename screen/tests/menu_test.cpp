@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_keys.h"
+#include "platform/base/pc_keys.h"
 #include "screen/cursor.h"
 #include "screen/menu.h"
 #include "screen/cells.h"

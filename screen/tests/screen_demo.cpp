@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screen/screen.h"
+#include "platform/terminfo/terminfo.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void readNumber() {
 }  // namespace
 
 int main() {
+  platform::useTerminfo();
   ScreenInit();
   SetMenuColours({30, 47, 142});
   const MenuItem items[] = {{"Call BRIEFER", 0, nullptr, nullptr},

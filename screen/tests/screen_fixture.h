@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/display.h"
+#include "platform/display/console.h"
+#include "platform/display/display.h"
 #include "screen/testing.h"
 
 class ScreenTest : public ::testing::Test {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/pc_keys.h"
+#include "platform/base/pc_keys.h"
 #include "tests/harness/program_session.h"
 #include "tests/support/run_program.h"
 

@@ -18,8 +18,8 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/cp437.h"
-#include "platform/display_memory.h"
+#include "platform/base/cp437.h"
+#include "platform/display/display_memory.h"
 
 extern char** environ;
 

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/display_memory.h"
+#include "platform/display/display_memory.h"
 #include "tests/harness/term_keys.h"
 #include "tests/harness/terminal_emulator.h"
 

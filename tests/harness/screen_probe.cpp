@@ -17,9 +17,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/display.h"
-#include "platform/pc_keys.h"
+#include "platform/display/console.h"
+#include "platform/display/display.h"
+#include "platform/base/pc_keys.h"
+#include "platform/terminfo/terminfo.h"
 
 extern char** environ;
 
@@ -101,6 +102,7 @@ void showMouse() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::useTerminfo();
   if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return runChild();
   std::string self = "/proc/self/exe";
   if (std::FILE* f = std::fopen("probe.pid", "w")) {

@@ -2,7 +2,7 @@
 
 #include <vterm.h>
 
-#include "platform/cp437.h"
+#include "platform/base/cp437.h"
 
 namespace harness {
 

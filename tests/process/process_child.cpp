@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;

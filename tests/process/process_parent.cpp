@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/display.h"
-#include "platform/process.h"
+#include "platform/display/display.h"
+#include "platform/base/process.h"
+#include "platform/terminfo/terminfo.h"
 
 namespace {
 void write(int row, const std::string& text) {
@@ -15,6 +16,7 @@ void write(int row, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::useTerminfo();
   if (argc != 2) return 2;
   write(2, "PARENT BEFORE");
   platform::ChildResult r = platform::runCommandLine(argv[1]);

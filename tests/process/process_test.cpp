@@ -1,7 +1,7 @@
 // Starting children: the words of a command line, the names that may be started, and what
 // reaches the child (its argument vector untouched by any shell, its working directory,
 // its signals, the display).
-#include "platform/process.h"
+#include "platform/base/process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/display_memory.h"
+#include "platform/display/display.h"
+#include "platform/display/display_memory.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "platform/cp437.h"
+#include "platform/base/cp437.h"
 
 namespace {
 

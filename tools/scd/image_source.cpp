@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/base/cp437.h"
 
 namespace {
 

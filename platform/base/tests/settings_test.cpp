@@ -1,0 +1,101 @@
+// platform.cfg: good files give their values and the defaults stand for the rest; a bad
+// line is refused with the file and the line named, and a program ends with status 255.
+#include "platform/base/settings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+struct GoodCase {
+  const char* text;
+  const char* name;
+  const char* value;
+};
+
+class GoodSettings : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(GoodSettings, GiveTheirValue) {
+  const GoodCase& c = GetParam();
+  platform::SettingsText parsed = platform::parseSettings(c.text, "platform.cfg");
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_EQ(parsed.settings.size(), 1u);
+  EXPECT_EQ(parsed.settings[0].name, c.name);
+  EXPECT_EQ(parsed.settings[0].value, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, GoodSettings,
+    ::testing::Values(GoodCase{"printer = pdf /tmp/out\n", "printer", "pdf /tmp/out"},
+                      GoodCase{"  serial1=/dev/ttyUSB0", "serial1", "/dev/ttyUSB0"},
+                      GoodCase{"# a comment\n\n\tgraphics =  window  \r\n", "graphics", "window"},
+                      GoodCase{"printer = command lp -o raw # not a comment\n", "printer",
+                               "command lp -o raw # not a comment"},
+                      GoodCase{"serial2 = a=b\n", "serial2", "a=b"}));
+
+struct BadCase {
+  const char* text;
+  const char* error;
+};
+
+class BadSettings : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadSettings, AreRefusedWithFileAndLine) {
+  platform::SettingsText parsed = platform::parseSettings(GetParam().text, "platform.cfg");
+  EXPECT_EQ(parsed.error, GetParam().error);
+  EXPECT_TRUE(parsed.settings.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadSettings,
+    ::testing::Values(
+        BadCase{"# devices\nprinter = pdf .\nprintr = pdf .\n",
+                "platform.cfg line 3: unknown setting \"printr\""},
+        BadCase{"printer\n", "platform.cfg line 1: \"printer\" is not \"name = value\""},
+        BadCase{"\n\n = x\n", "platform.cfg line 3: a setting without a name"},
+        BadCase{"graphics =\n", "platform.cfg line 1: \"graphics\" without a value"},
+        BadCase{"serial1 = /dev/a\nserial1 = /dev/b\n",
+                "platform.cfg line 2: \"serial1\" is set twice"},
+        BadCase{"bad\x1b[2J = 1\n", "platform.cfg line 1: unknown setting \"bad?[2J\""}));
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("settings-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    platform::forgetSettings();
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(dir);
+    platform::forgetSettings();
+  }
+  void write(const char* text) { std::ofstream(platform::kSettingsFile) << text; }
+  std::filesystem::path dir, previous;
+};
+
+TEST_F(SettingsFile, MissingMeansTheDefaults) {
+  EXPECT_EQ(platform::setting("serial1"), "/dev/ttyS0");
+  EXPECT_EQ(platform::setting("serial2"), "/dev/ttyS1");
+  EXPECT_EQ(platform::setting("graphics"), "auto");
+}
+
+TEST_F(SettingsFile, GivenValuesOverrideTheDefaults) {
+  write("serial2 = /dev/pts/7\n");
+  EXPECT_EQ(platform::setting("serial2"), "/dev/pts/7");
+  EXPECT_EQ(platform::setting("serial1"), "/dev/ttyS0");
+}
+
+TEST_F(SettingsFile, ABadLineEndsTheProgramWithStatus255) {
+  write("graphics = window\nmodem speed 2400\n");
+  EXPECT_EXIT(platform::checkSettings(), ::testing::ExitedWithCode(255),
+              "platform.cfg line 2: \"modem speed 2400\" is not \"name = value\"");
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// The mouse driver's bookkeeping: terminal mouse reports into the driver's state.
+#include "platform/display/display.h"
+#include "platform/display/key_decoder.h"
+
+namespace platform {
+
+// Moves the position (8 driver units a cell, kept within the limits), sets the button bits
+// and counts presses and releases with their positions.
+void applyMouseReport(MouseState& state, const MouseReport& report);
+
+}  // namespace platform

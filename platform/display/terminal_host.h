@@ -1,0 +1,12 @@
+#pragma once
+// Whether this program can take a terminal itself: only when a capabilities loader was
+// given (platform/terminfo's useTerminfo). Without one it is a guest on an inherited display.
+#include "platform/display/term_caps.h"
+
+namespace platform {
+
+using TermCapsLoader = TermCaps (*)(const char* term);
+void setTermCapsLoader(TermCapsLoader loader);
+TermCapsLoader termCapsLoader();  // null: no terminal of its own
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#include "platform/display/terminal_restore.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace platform::restore {
+
+namespace {
+
+volatile sig_atomic_t gResized = 1;
+char gRestoreBytes[256];
+size_t gRestoreLength = 0;
+struct termios gFound;
+volatile sig_atomic_t gArmed = 0;
+int gTty = -1;
+int gSavedStderr = -1;
+int gCaptureRead = -1;
+bool gHostHandlers = false;
+
+const int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+const int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction gPrevious[65];
+
+// Standard error back on the terminal, with what was still in the pipe.
+void releaseCapture() {
+  if (gSavedStderr < 0) return;
+  dup2(gSavedStderr, STDERR_FILENO);
+  if (gCaptureRead >= 0) {
+    char buf[512];
+    ssize_t n;
+    while ((n = ::read(gCaptureRead, buf, sizeof buf)) > 0) writeAll(STDERR_FILENO, buf, size_t(n));
+  }
+}
+
+void onEndSignal(int sig) {
+  putBack();
+  releaseCapture();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+void onFatalSignal(int sig, siginfo_t* info, void*) {
+  putBack();
+  releaseCapture();
+  sigaction(sig, &gPrevious[sig], nullptr);
+  // A fault raised by the instruction itself repeats on return and reaches the previous
+  // handler (a sanitizer's, say); a sent signal is raised again.
+  bool fault = sig != SIGABRT && info != nullptr && info->si_code > 0;
+  if (!fault) raise(sig);
+}
+
+void onResize(int) { gResized = 1; }
+
+}  // namespace
+
+void writeAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n > 0) {
+      data += n;
+      size -= size_t(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd p{fd, POLLOUT, 0};
+      ::poll(&p, 1, 100);
+    } else {
+      return;  // the terminal is gone
+    }
+  }
+}
+
+void arm(int tty, std::string_view bytes, const struct termios& found) {
+  gRestoreLength = std::min(bytes.size(), sizeof gRestoreBytes);
+  std::memcpy(gRestoreBytes, bytes.data(), gRestoreLength);
+  gFound = found;
+  gTty = tty;
+  gArmed = 1;
+}
+
+void putBack() {
+  if (!gArmed) return;
+  gArmed = 0;
+  writeAll(gTty, gRestoreBytes, gRestoreLength);
+  tcsetattr(gTty, TCSADRAIN, &gFound);
+}
+
+void setCaptureForSignals(int savedStderr, int captureRead) {
+  gSavedStderr = savedStderr;
+  gCaptureRead = captureRead;
+}
+
+void installHandlers(bool host) {
+  struct sigaction sa {};
+  sigemptyset(&sa.sa_mask);
+  sa.sa_handler = onResize;
+  sa.sa_flags = 0;  // interrupts the wait for a key, so the screen is redrawn at once
+  sigaction(SIGWINCH, &sa, nullptr);
+  gHostHandlers = host;
+  if (!host) return;
+  for (int sig : kEndSignals) {
+    struct sigaction end {};
+    sigemptyset(&end.sa_mask);
+    end.sa_handler = onEndSignal;
+    sigaction(sig, &end, &gPrevious[sig]);
+  }
+  for (int sig : kFatalSignals) {
+    struct sigaction fatal {};
+    sigemptyset(&fatal.sa_mask);
+    fatal.sa_sigaction = onFatalSignal;
+    fatal.sa_flags = SA_SIGINFO | SA_NODEFER | SA_RESETHAND;
+    sigaction(sig, &fatal, &gPrevious[sig]);
+  }
+}
+
+void uninstallHandlers() {
+  if (!gHostHandlers) return;
+  gHostHandlers = false;
+  for (int sig : kEndSignals) sigaction(sig, &gPrevious[sig], nullptr);
+  for (int sig : kFatalSignals) sigaction(sig, &gPrevious[sig], nullptr);
+}
+
+bool takeResize() {
+  if (!gResized) return false;
+  gResized = 0;
+  return true;
+}
+
+bool resizePending() { return gResized != 0; }
+
+void noteResize() { gResized = 1; }
+
+}  // namespace platform::restore

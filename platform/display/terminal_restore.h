@@ -1,0 +1,33 @@
+#pragma once
+// Putting the host's terminal back as found, from anywhere: the normal exit, the end
+// signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT) and the fatal ones. What the handlers need is
+// kept where they may read it without locks, and they use only async-signal-safe calls.
+#include <termios.h>
+
+#include <string_view>
+
+namespace platform::restore {
+
+// Writes all of data to fd, waiting while the terminal is busy; gives up when it is gone.
+// Async-signal-safe.
+void writeAll(int fd, const char* data, size_t size);
+
+// From now on a terminal restore writes bytes to tty and sets its modes back to found.
+void arm(int tty, std::string_view bytes, const struct termios& found);
+// The restore itself, once per arming. Async-signal-safe.
+void putBack();
+
+// On a signal, standard error goes back to savedStderr with what is still in the capture
+// pipe (-1, -1: nothing to give back).
+void setCaptureForSignals(int savedStderr, int captureRead);
+
+// SIGWINCH for every program that presents; the end and fatal signals for the host.
+void installHandlers(bool host);
+void uninstallHandlers();
+
+// True once after each change of the terminal's size (and at the first call).
+bool takeResize();
+bool resizePending();
+void noteResize();
+
+}  // namespace platform::restore

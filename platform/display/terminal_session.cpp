@@ -1,0 +1,220 @@
+#include "platform/display/terminal_session.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/base/event_wait.h"
+#include "platform/base/locale_check.h"
+#include "platform/display/display.h"
+#include "platform/display/display_memory.h"
+#include "platform/display/key_decoder.h"
+#include "platform/display/output_capture.h"
+#include "platform/display/presenter.h"
+#include "platform/display/term_caps.h"
+#include "platform/display/terminal_host.h"
+#include "platform/display/terminal_input.h"
+#include "platform/display/terminal_restore.h"
+
+namespace platform {
+
+namespace {
+TermCapsLoader gLoader = nullptr;
+}  // namespace
+
+void setTermCapsLoader(TermCapsLoader loader) { gLoader = loader; }
+TermCapsLoader termCapsLoader() { return gLoader; }
+
+namespace session {
+
+namespace {
+
+struct State {
+  bool forbidden = false;
+  bool attached = false;
+  bool host = false;
+  int tty = -1;
+  TermCaps caps;
+  std::unique_ptr<Presenter> presenter;
+  std::unique_ptr<TerminalInput> input;
+  int bells = 0;
+  int rows = kRows, cols = kCols;
+  bool atexitDone = false;
+  bool inPresent = false;
+};
+State g;
+
+bool alive(pid_t pid) { return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM); }
+
+void rawMode(const struct termios& found) {
+  struct termios raw = found;
+  raw.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  raw.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | IEXTEN);
+  // Ctrl-C still ends the suite (and puts the terminal back); Ctrl-Z and Ctrl-\ are keys.
+  raw.c_lflag |= ISIG;
+  raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+  raw.c_cc[VQUIT] = _POSIX_VDISABLE;
+  raw.c_cflag = (raw.c_cflag & ~tcflag_t(CSIZE | PARENB)) | CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(g.tty, TCSADRAIN, &raw);
+}
+
+void querySize() {
+  struct winsize ws {};
+  if (ioctl(g.tty, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    g.rows = ws.ws_row;
+    g.cols = ws.ws_col;
+  }
+}
+
+void writeToTerminal(const std::string& bytes) { restore::writeAll(g.tty, bytes.data(), bytes.size()); }
+
+// The terminal this program presents on and whose capabilities it uses: its parent's
+// when it inherited a display whose host still runs, else its own standard input/output
+// when both are a terminal and it can read terminfo. False when there is none.
+bool takeTerminal(bool inheritedOnly, bool inherited) {
+  DisplayMemory& m = displayMemory();
+  int envTty = fdFromEnv(kDisplayTtyEnv);
+  if (inherited && envTty >= 0 && isatty(envTty) && alive(m.hostPid) && m.hostPid != getpid()) {
+    if (!restoreTermCaps(m.termCaps, std::min<size_t>(m.termCapsSize, kTermCapsBytes), g.caps))
+      return false;
+    g.host = false;
+    g.tty = envTty;
+    return g.caps.canPosition;
+  }
+  if (inheritedOnly || gLoader == nullptr || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    return false;
+  g.caps = gLoader(nullptr);
+  // A terminal terminfo does not know is driven as the plain ANSI terminal; one that
+  // cannot position its cursor (dumb) is not driven at all.
+  if (!g.caps.known) g.caps = gLoader("ansi");
+  if (!g.caps.canPosition) return false;
+  if (!storeTermCaps(g.caps, m.termCaps, kTermCapsBytes, m.termCapsSize)) m.termCapsSize = 0;
+  g.host = true;
+  g.tty = fcntl(STDOUT_FILENO, F_DUPFD, 10);  // inherited by the children, named below
+  return g.tty >= 0;
+}
+
+void becomeHost() {
+  DisplayMemory& m = displayMemory();
+  if (tcgetattr(g.tty, &m.foundTermios) == 0) m.foundTermiosValid = 1;
+  m.hostPid = getpid();
+  invalidateShadow(m);
+  setenv(kDisplayTtyEnv, std::to_string(g.tty).c_str(), 1);
+  restore::arm(g.tty, g.presenter->restoreSequence(), m.foundTermios);
+  rawMode(m.foundTermios);
+  writeToTerminal(g.presenter->setupSequence());
+}
+
+void atExit() { detach(); }
+
+}  // namespace
+
+void forbid() {
+  detach();
+  g.forbidden = true;
+}
+bool forbidden() { return g.forbidden; }
+bool active() { return g.attached; }
+bool isHost() { return g.attached && g.host; }
+
+bool attach(bool inheritedOnly) {
+  if (g.attached) return true;
+  if (g.forbidden) return false;
+  int envTty = fdFromEnv(kDisplayTtyEnv);
+  if (inheritedOnly && (envTty < 0 || !isatty(envTty) || !inheritedDisplayAvailable()))
+    return false;
+  if (!inheritedOnly && gLoader == nullptr && !inheritedDisplayAvailable()) return false;
+  bool inherited = false;
+  if (!useSharedDisplay(inherited)) return false;
+  if (!takeTerminal(inheritedOnly, inherited)) {
+    g.tty = -1;
+    return false;
+  }
+  const bool utf8 = localeIsUtf8();
+  g.presenter = std::make_unique<Presenter>(g.caps, utf8);
+  g.input = std::make_unique<TerminalInput>(g.tty, std::make_unique<KeyDecoder>(g.caps.keys, utf8));
+  if (g.host) becomeHost();
+  restore::installHandlers(g.host);
+  capture::start();
+  addEventSource(*g.input);
+  g.attached = true;
+  restore::noteResize();
+  if (!g.atexitDone) {
+    std::atexit(atExit);
+    g.atexitDone = true;
+  }
+  present();
+  return true;
+}
+
+void present() {
+  if (!g.attached || g.inPresent) return;
+  g.inPresent = true;
+  capture::drain();
+  if (restore::takeResize()) querySize();
+  std::string out;
+  g.presenter->update(displayMemory(), g.rows, g.cols, out);
+  for (; g.bells > 0; --g.bells) out += g.caps.bel.empty() ? std::string("\a") : g.caps.bel;
+  writeToTerminal(out);
+  g.inPresent = false;
+}
+
+void bell() {
+  if (g.attached) ++g.bells;
+}
+
+void suspend() {
+  if (!g.attached) return;
+  present();
+  capture::stop();
+  DisplayMemory& m = displayMemory();
+  writeToTerminal(g.presenter->restoreSequence());
+  if (m.foundTermiosValid) tcsetattr(g.tty, TCSADRAIN, &m.foundTermios);
+}
+
+void resume() {
+  if (!g.attached) return;
+  DisplayMemory& m = displayMemory();
+  if (m.foundTermiosValid) rawMode(m.foundTermios);
+  writeToTerminal(g.presenter->setupSequence());
+  invalidateShadow(m);
+  capture::start();
+  restore::noteResize();
+  present();
+}
+
+void detach() {
+  if (!g.attached) return;
+  present();
+  capture::stop();
+  removeEventSource(*g.input);
+  DisplayMemory& m = displayMemory();
+  if (g.host) {
+    // Leave the cursor where the program left it, as the PC's prompt followed it.
+    writeToTerminal(g.caps.cup(std::clamp<int>(m.cursorRow, 0, kRows - 1),
+                               std::clamp<int>(m.cursorCol, 0, kCols - 1)));
+    restore::putBack();
+    restore::uninstallHandlers();
+    m.hostPid = 0;
+    unsetenv(kDisplayTtyEnv);
+    close(g.tty);
+  }
+  g.tty = -1;
+  g.attached = false;
+  g.host = false;
+  g.presenter.reset();
+  g.input.reset();
+}
+
+}  // namespace session
+}  // namespace platform
