@@ -129,3 +129,17 @@ TEST(StartUp, UpdateDefaultsThenARestartShowsThem) {
 }
 
 }  // namespace
+
+TEST(StartUp, ABadSettingsFileIsRefusedBeforeAnythingShows) {
+  Desk d(DeskSetup{.files = {{"platform.cfg", "# devices\ngraphics = window\nprinter pdf\n"}}});
+  EXPECT_EQ(d->waitExit(5000), 255);
+  EXPECT_NE(d->output().find("platform.cfg line 3: \"printer pdf\" is not \"name = value\""),
+            std::string::npos)
+      << d->output();
+  EXPECT_EQ(d->output().find("DEPARTURE"), std::string::npos);  // the form never showed
+}
+
+TEST(StartUp, AGoodSettingsFileLetsTheShellStart) {
+  Desk d(DeskSetup{.files = {{"platform.cfg", "serial1 = /dev/ttyUSB0\n\n# chart\ngraphics = auto\n"}}});
+  EXPECT_TRUE(d.waitForForm());
+}
