@@ -264,97 +264,8 @@ KeyDecoder::Match KeyDecoder::decodeEscape(size_t& length, InputEvent& event) co
     extraMods = kAltMod;
   }
   const uint8_t intro = at(start);
-  auto incomplete = [&]() {
-    if (!flushing_) return Match::Partial;
-    // The time-out passed inside a sequence: Alt with the character after Esc.
-    length = start == 1 ? 2 : 1;
-    event = keyEvent(start == 1 ? charWithMods(at(1), kAltMod) : key::kEsc);
-    return Match::Complete;
-  };
-  if (intro == '[') {
-    size_t i = start + 1;
-    if (i >= n) return incomplete();
-    if (at(i) == '[') {  // Linux console F1-F5
-      if (i + 1 >= n) return incomplete();
-      uint8_t c = at(i + 1);
-      length = i + 2;
-      event = keyEvent(c >= 'A' && c <= 'E' ? withMods(key::f(c - 'A' + 1), extraMods) : 0);
-      return Match::Complete;
-    }
-    if (at(i) == 'M') {  // X10 mouse: three bytes follow
-      if (n < i + 4) return incomplete();
-      int b = at(i + 1) - 32, x = at(i + 2) - 32, y = at(i + 3) - 32;
-      length = i + 4;
-      event = mouseFromButtonByte(b, false, y - 1, x - 1);
-      return Match::Complete;
-    }
-    char priv = 0;
-    if (at(i) == '<' || at(i) == '?' || at(i) == '>' || at(i) == '=') priv = char(at(i++));
-    int params[4] = {0, 0, 0, 0};
-    int count = 0;
-    bool any = false;
-    for (; i < n; ++i) {
-      uint8_t c = at(i);
-      if (c >= '0' && c <= '9') {
-        if (count < 4) params[count] = std::min(params[count] * 10 + (c - '0'), 99999);
-        any = true;
-      } else if (c == ';' || c == ':') {
-        ++count;
-        any = true;
-      } else {
-        break;
-      }
-      if (i - start > kMaxSequence) break;
-    }
-    if (any) ++count;
-    if (i >= n) return incomplete();
-    uint8_t final = at(i);
-    if (final < 0x40 || final > 0x7e) {  // not a sequence after all
-      length = 1;
-      event = keyEvent(key::kEsc);
-      return Match::Complete;
-    }
-    length = i + 1;
-    if (priv == '<') {
-      if (final == 'M' || final == 'm')
-        event = mouseFromButtonByte(params[0], final == 'm', params[2] - 1, params[1] - 1);
-      else
-        event = keyEvent(0);
-      return Match::Complete;
-    }
-    if (priv != 0) {  // a reply to a query, not a key
-      event = keyEvent(0);
-      return Match::Complete;
-    }
-    unsigned mods = extraMods | modsOf(count >= 2 ? params[1] : 0);
-    uint16_t word = 0;
-    if (final == '~') {
-      if (params[0] == 27 && count >= 3)  // xterm modifyOtherKeys: 27;mods;code~
-        word = charWithMods(uint32_t(params[2]), modsOf(params[1]) | extraMods);
-      else
-        word = withMods(tildeKey(params[0]), mods);
-    } else if (final == 'u') {  // CSI code;mods u
-      word = charWithMods(uint32_t(params[0]), mods);
-    } else if (final == 'Z') {
-      word = key::kShiftTab;
-    } else {
-      word = withMods(letterKey(char(final)), mods);
-    }
-    event = keyEvent(word);
-    return Match::Complete;
-  }
-  if (intro == 'O') {
-    size_t i = start + 1;
-    int mod = 0;
-    while (i < n && at(i) >= '0' && at(i) <= '9' && i - start < 4) mod = mod * 10 + (at(i++) - '0');
-    if (i >= n) return incomplete();
-    char final = char(at(i));
-    length = i + 1;
-    uint16_t word = letterKey(final);
-    if (word == 0) word = keypadKey(final);
-    event = keyEvent(withMods(word, extraMods | modsOf(mod)));
-    return Match::Complete;
-  }
+  if (intro == '[') return decodeCsi(start, extraMods, length, event);
+  if (intro == 'O') return decodeSs3(start, extraMods, length, event);
   // Esc followed by a character: Alt with it.
   if (intro < 0x80) {
     length = 2;
@@ -363,6 +274,106 @@ KeyDecoder::Match KeyDecoder::decodeEscape(size_t& length, InputEvent& event) co
   }
   length = 1;
   event = keyEvent(key::kEsc);
+  return Match::Complete;
+}
+
+KeyDecoder::Match KeyDecoder::incomplete(size_t start, size_t& length, InputEvent& event) const {
+  if (!flushing_) return Match::Partial;
+  // The time-out passed inside a sequence: Alt with the character after Esc.
+  length = start == 1 ? 2 : 1;
+  event = keyEvent(start == 1 ? charWithMods(uint8_t(buf_[1]), kAltMod) : key::kEsc);
+  return Match::Complete;
+}
+
+// ESC [ ...: the Linux console's F1-F5, X10 and SGR mouse reports, and the CSI keys with
+// their parameters and modifiers.
+KeyDecoder::Match KeyDecoder::decodeCsi(size_t start, unsigned extraMods, size_t& length,
+                                        InputEvent& event) const {
+  const size_t n = buf_.size();
+  auto at = [&](size_t i) { return uint8_t(buf_[i]); };
+  size_t i = start + 1;
+  if (i >= n) return incomplete(start, length, event);
+  if (at(i) == '[') {  // Linux console F1-F5
+    if (i + 1 >= n) return incomplete(start, length, event);
+    uint8_t c = at(i + 1);
+    length = i + 2;
+    event = keyEvent(c >= 'A' && c <= 'E' ? withMods(key::f(c - 'A' + 1), extraMods) : 0);
+    return Match::Complete;
+  }
+  if (at(i) == 'M') {  // X10 mouse: three bytes follow
+    if (n < i + 4) return incomplete(start, length, event);
+    int b = at(i + 1) - 32, x = at(i + 2) - 32, y = at(i + 3) - 32;
+    length = i + 4;
+    event = mouseFromButtonByte(b, false, y - 1, x - 1);
+    return Match::Complete;
+  }
+  char priv = 0;
+  if (at(i) == '<' || at(i) == '?' || at(i) == '>' || at(i) == '=') priv = char(at(i++));
+  int params[4] = {0, 0, 0, 0};
+  int count = 0;
+  bool any = false;
+  for (; i < n; ++i) {
+    uint8_t c = at(i);
+    if (c >= '0' && c <= '9') {
+      if (count < 4) params[count] = std::min(params[count] * 10 + (c - '0'), 99999);
+      any = true;
+    } else if (c == ';' || c == ':') {
+      ++count;
+      any = true;
+    } else {
+      break;
+    }
+    if (i - start > kMaxSequence) break;
+  }
+  if (any) ++count;
+  if (i >= n) return incomplete(start, length, event);
+  uint8_t final = at(i);
+  if (final < 0x40 || final > 0x7e) {  // not a sequence after all
+    length = 1;
+    event = keyEvent(key::kEsc);
+    return Match::Complete;
+  }
+  length = i + 1;
+  if (priv == '<') {
+    if (final == 'M' || final == 'm')
+      event = mouseFromButtonByte(params[0], final == 'm', params[2] - 1, params[1] - 1);
+    else
+      event = keyEvent(0);
+  } else if (priv != 0) {  // a reply to a query, not a key
+    event = keyEvent(0);
+  } else {
+    event = keyEvent(csiKey(char(final), params, count, extraMods));
+  }
+  return Match::Complete;
+}
+
+// The word of a CSI key from its final byte and parameters.
+uint16_t KeyDecoder::csiKey(char final, const int (&params)[4], int count, unsigned extraMods) {
+  unsigned mods = extraMods | modsOf(count >= 2 ? params[1] : 0);
+  if (final == '~') {
+    if (params[0] == 27 && count >= 3)  // xterm modifyOtherKeys: 27;mods;code~
+      return charWithMods(uint32_t(params[2]), modsOf(params[1]) | extraMods);
+    return withMods(tildeKey(params[0]), mods);
+  }
+  if (final == 'u') return charWithMods(uint32_t(params[0]), mods);  // CSI code;mods u
+  if (final == 'Z') return key::kShiftTab;
+  return withMods(letterKey(final), mods);
+}
+
+// ESC O ...: the application-mode cursor and keypad keys, with an optional modifier.
+KeyDecoder::Match KeyDecoder::decodeSs3(size_t start, unsigned extraMods, size_t& length,
+                                        InputEvent& event) const {
+  const size_t n = buf_.size();
+  auto at = [&](size_t i) { return uint8_t(buf_[i]); };
+  size_t i = start + 1;
+  int mod = 0;
+  while (i < n && at(i) >= '0' && at(i) <= '9' && i - start < 4) mod = mod * 10 + (at(i++) - '0');
+  if (i >= n) return incomplete(start, length, event);
+  char final = char(at(i));
+  length = i + 1;
+  uint16_t word = letterKey(final);
+  if (word == 0) word = keypadKey(final);
+  event = keyEvent(withMods(word, extraMods | modsOf(mod)));
   return Match::Complete;
 }
 

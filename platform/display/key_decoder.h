@@ -40,6 +40,10 @@ class KeyDecoder {
   enum class Match { Complete, Partial, None };
   Match matchTable(size_t& length, uint16_t& word) const;
   Match decodeEscape(size_t& length, InputEvent& event) const;
+  Match incomplete(size_t start, size_t& length, InputEvent& event) const;
+  Match decodeCsi(size_t start, unsigned extraMods, size_t& length, InputEvent& event) const;
+  Match decodeSs3(size_t start, unsigned extraMods, size_t& length, InputEvent& event) const;
+  static uint16_t csiKey(char final, const int (&params)[4], int count, unsigned extraMods);
   Match decodeUtf8(size_t& length, uint16_t& word) const;
 
   std::vector<std::pair<std::string, uint16_t>> keys_;
