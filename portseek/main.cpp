@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "aerodata/airport_search.h"
+#include "aerodata/console/airport_listing.h"
 #include "platform/console.h"
 #include "platform/display.h"
 
