@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "aerodata/byte_source.h"
 #include "aerodata/fatal.h"
