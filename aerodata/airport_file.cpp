@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "aerodata/byte_order.h"
-#include "aerodata/ident_index.h"
+#include "aerodata/record_lookup.h"
 
 namespace aerodata {
 namespace {
@@ -11,7 +11,9 @@ namespace {
 namespace apt = layout::airport;
 namespace rwy = layout::runway;
 
-const Fatal kNoIndex{"Cant open apt.idx\n", 255};
+constexpr DatabaseFile kIndex{"apt.idx", "Cant open apt.idx\n", 255};
+constexpr int kIndexOffsets = 2;  // the airport's record, its first runway
+constexpr DatabaseFile kRunways{"rwy.dat", "Unable to open rwy.dat\n", 0};
 
 // A runway belongs to the airport while its ident begins with the airport's ident.
 bool belongsTo(const unsigned char (&record)[rwy::kSize], std::string_view ident) {
@@ -56,9 +58,7 @@ RunwayRecord decodeRunway(const unsigned char (&b)[rwy::kSize]) {
 bool loadAirport(const ByteSource& aptFile, const ByteSource& rwyFile, std::string_view ident,
                  std::int32_t aptOffset, std::int32_t rwyOffset, LoadedAirport& out,
                  int maxRunways) {
-  unsigned char record[apt::kSize];
-  if (!aptFile.readExact(aptOffset, record, sizeof record)) return false;
-  out.airport = decodeAirport(record);
+  if (!readRecord(aptFile, aptOffset, decodeAirport, out.airport)) return false;
 
   const int capacity = std::clamp(maxRunways, 1, RunwayList::kCapacity);
   out.runways.count = 0;
@@ -73,39 +73,23 @@ bool loadAirport(const ByteSource& aptFile, const ByteSource& rwyFile, std::stri
 }
 
 Lookup findAirport(std::string_view ident, LoadedAirport& out, int maxRunways) {
-  Lookup result;
-  IndexFileSearch search = searchIdentIndexFile("apt.idx", ident, 2);
-  if (!search.opened) {
-    result.fatal = kNoIndex;
-    return result;
-  }
-  if (!search.entry) return result;
-
-  FileSource aptFile("apt.dat");
-  if (!aptFile.isOpen()) {
-    result.fatal = Fatal{"Unable to open apt.dat\n", 0};
-    return result;
-  }
-  FileSource rwyFile("rwy.dat");
-  if (!rwyFile.isOpen()) {
-    result.fatal = Fatal{"Unable to open rwy.dat\n", 0};
-    return result;
-  }
+  IndexSearch search = searchIndex(kIndex, ident, kIndexOffsets);
+  if (!search.entry) return {false, std::move(search.fatal)};
+  // Both files open before either is read: a missing one is reported whatever the other holds.
+  FileSource aptFile(kAirportDataFile.name);
+  if (std::optional<Fatal> fatal = openFailure(kAirportDataFile, aptFile)) return {false, fatal};
+  FileSource rwyFile(kRunways.name);
+  if (std::optional<Fatal> fatal = openFailure(kRunways, rwyFile)) return {false, fatal};
   LoadedAirport loaded;
-  result.found = loadAirport(aptFile, rwyFile, ident, search.entry->offset,
-                             search.entry->secondOffset, loaded, maxRunways);
-  if (result.found) out = std::move(loaded);
-  return result;
+  const bool found = loadAirport(aptFile, rwyFile, ident, search.entry->offset,
+                                 search.entry->secondOffset, loaded, maxRunways);
+  if (found) out = std::move(loaded);
+  return {found, std::nullopt};
 }
 
 Lookup airportExists(std::string_view ident) {
-  Lookup result;
-  IndexFileSearch search = searchIdentIndexFile("apt.idx", ident, 2);
-  if (!search.opened)
-    result.fatal = kNoIndex;
-  else
-    result.found = search.entry.has_value();
-  return result;
+  IndexSearch search = searchIndex(kIndex, ident, kIndexOffsets);
+  return {search.entry.has_value(), std::move(search.fatal)};
 }
 
 }  // namespace aerodata

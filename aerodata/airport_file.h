@@ -8,8 +8,12 @@
 #include "aerodata/byte_source.h"
 #include "aerodata/fatal.h"
 #include "aerodata/record_layout.h"
+#include "aerodata/record_lookup.h"
 
 namespace aerodata {
+
+// "apt.dat", shared by the look-up and the pattern search.
+inline constexpr DatabaseFile kAirportDataFile{"apt.dat", "Unable to open apt.dat\n", 0};
 
 struct AirportRecord {
   std::string ident;  // up to 4

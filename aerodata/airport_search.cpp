@@ -1,25 +1,16 @@
 #include "aerodata/airport_search.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "aerodata/decode_tables.h"
-#include "platform/display/console.h"
-#include "platform/base/cp437.h"
-#include "platform/display/display.h"
-#include "platform/base/locale_check.h"
 
 namespace aerodata {
 namespace {
 
 namespace apt = layout::airport;
 
-constexpr char kEscape = 27;
-// A line of standard input keeps this many bytes: room for kSearchTextMax characters of
-// UTF-8; the rest of a longer line is read and dropped.
-constexpr std::size_t kRawLineMax = 4 * kSearchTextMax;
 // Records fetched per read of the file; each is then taken into the record buffer in turn.
 constexpr std::size_t kRecordsPerRead = 512;
 
@@ -52,84 +43,6 @@ std::string_view tail(const unsigned char (&record)[apt::kSize], const layout::F
   return {reinterpret_cast<const char*>(record) + field.offset, apt::kSize - field.offset};
 }
 
-// Lines are handed to the console a page (or a pipe's worth) at a time: one write each
-// instead of one per line.
-class ConsoleListing : public ListingOutput {
- public:
-  explicit ConsoleListing(bool paged) : paged_(paged) {}
-  void writeLine(std::string_view line) override {
-    pending_ += line;
-    if (pending_.size() >= kFlushBytes) flush();
-  }
-  bool pageFull() override {
-    if (!paged_) return true;  // a pipe or a file takes the whole listing
-    flush();
-    platform::consoleGotoXY(1, 25);
-    platform::consoleWrite("\t\tAny key to continue. ESC");
-    platform::consoleWrite(" to quit search");
-    if ((platform::readKeyWord() & 0xFF) == kEscape) return false;
-    platform::consoleClearScreen();
-    return true;
-  }
-  void flush() {
-    if (pending_.empty()) return;
-    platform::consoleWrite(pending_);
-    pending_.clear();
-  }
-
- private:
-  static constexpr std::size_t kFlushBytes = 16 * 1024;
-  bool paged_;
-  std::string pending_;
-};
-
-// A line typed on the display, echoed as typed. Escape erases it; Escape on an empty line
-// gives up (nullopt), so input that ends in an endless run of Escapes cannot hang us.
-std::optional<std::string> typedLine() {
-  std::string typed;
-  for (;;) {
-    const auto ch = static_cast<unsigned char>(platform::readKeyWord() & 0xFF);
-    if (ch == '\r') break;
-    if (ch == kEscape) {
-      if (typed.empty()) {
-        platform::consoleWrite("\n");
-        return std::nullopt;
-      }
-      for (std::size_t i = 0; i < typed.size(); ++i) platform::consoleWrite("\b \b");
-      typed.clear();
-    } else if (ch == '\b') {
-      if (!typed.empty()) {
-        typed.pop_back();
-        platform::consoleWrite("\b \b");
-      }
-    } else if (ch >= 0x20 && ch != 0x7f) {
-      if (typed.size() >= kSearchTextMax) {
-        platform::consoleWrite("\a");
-        continue;
-      }
-      typed += static_cast<char>(ch);
-      platform::consolePutChar(static_cast<char>(ch));
-    }
-  }
-  platform::consoleWrite("\n");
-  return typed;
-}
-
-// A line of standard input without its line end; nullopt at the end of the input.
-std::optional<std::string> inputLine() {
-  std::string line;
-  int ch;
-  bool any = false;
-  while ((ch = std::getchar()) != EOF) {
-    any = true;
-    if (ch == '\n') break;
-    if (line.size() < kRawLineMax) line += static_cast<char>(ch);
-  }
-  if (!any) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
-
 }  // namespace
 
 std::string prepareSearchText(std::string_view text) {
@@ -138,35 +51,6 @@ std::string prepareSearchText(std::string_view text) {
   for (char& ch : out)
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
   return out;
-}
-
-std::string searchTextFromOutside(std::string_view bytes) {
-  if (!platform::localeIsUtf8()) return prepareSearchText(bytes);
-  std::string text;
-  for (std::size_t pos = 0; pos < bytes.size();) {
-    char32_t u;
-    if (!platform::decodeUtf8(bytes, pos, u)) {
-      text += bytes[pos++];  // not UTF-8: taken as the byte it is
-      continue;
-    }
-    std::uint8_t ch = static_cast<std::uint8_t>(u);
-    if (u >= 0x80 && !platform::unicodeToCp437(u, ch)) ch = '?';
-    text += static_cast<char>(ch);
-  }
-  return prepareSearchText(text);
-}
-
-std::optional<std::string> readSearchText() {
-  platform::consoleWrite("Enter Search data: ");
-  if (platform::consoleOnDisplay()) {
-    std::optional<std::string> typed = typedLine();
-    if (!typed) return std::nullopt;
-    return prepareSearchText(*typed);
-  }
-  std::fflush(stdout);
-  std::optional<std::string> line = inputLine();
-  if (!line) return std::nullopt;
-  return searchTextFromOutside(*line);
 }
 
 std::string searchingLine(std::string_view text) { return "Searching " + shown(text) + "\n"; }
@@ -223,19 +107,6 @@ ScanEnd listAirports(const ByteSource& aptFile, std::string_view text, ListingOu
     }
     pos += static_cast<std::int64_t>(records * apt::kSize);
   }
-}
-
-Scan scanAirports(std::string_view text) {
-  Scan scan;
-  FileSource aptFile("apt.dat");
-  if (!aptFile.isOpen()) {
-    scan.fatal = Fatal{"Unable to open apt.dat\n", 0};
-    return scan;
-  }
-  ConsoleListing out(platform::consoleOnDisplay());
-  scan.end = listAirports(aptFile, text, out);
-  out.flush();
-  return scan;
 }
 
 }  // namespace aerodata

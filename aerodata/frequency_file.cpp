@@ -1,15 +1,15 @@
 #include "aerodata/frequency_file.h"
 
-#include <cstring>
-
 #include "aerodata/byte_order.h"
-#include "aerodata/byte_source.h"
-#include "aerodata/ident_index.h"
+#include "aerodata/record_lookup.h"
 
 namespace aerodata {
 namespace {
 
 namespace freq = layout::frequency;
+
+constexpr DatabaseFile kIndex{"freq.idx", "Cant open freq.idx\n", 255};
+constexpr DatabaseFile kData{"freq.dat", nullptr, 0};  // the system's error text
 
 template <std::size_t N>
 void getFloats(const unsigned char* b, const layout::Field& f, std::array<float, N>& out) {
@@ -35,23 +35,7 @@ FrequencyRecord decodeFrequencies(const unsigned char (&b)[freq::kSize]) {
 }
 
 Lookup findFrequencies(std::string_view ident, FrequencyRecord& out) {
-  Lookup result;
-  IndexFileSearch search = searchIdentIndexFile("freq.idx", ident);
-  if (!search.opened) {
-    result.fatal = Fatal{"Cant open freq.idx\n", 255};
-    return result;
-  }
-  if (!search.entry) return result;
-  FileSource data("freq.dat");
-  if (!data.isOpen()) {
-    result.fatal = Fatal{std::string("freq.dat: ") + std::strerror(data.openError()) + "\n", 0};
-    return result;
-  }
-  unsigned char record[freq::kSize];
-  if (!data.readExact(search.entry->offset, record, sizeof record)) return result;
-  out = decodeFrequencies(record);
-  result.found = true;
-  return result;
+  return findRecord(kIndex, kData, ident, decodeFrequencies, out);
 }
 
 }  // namespace aerodata

@@ -1,11 +1,17 @@
 #include "aerodata/intersection_file.h"
 
 #include "aerodata/byte_order.h"
-#include "aerodata/byte_source.h"
+#include "aerodata/record_lookup.h"
 
 namespace aerodata {
 
+namespace {
+
 namespace intx = layout::intersection;
+
+constexpr DatabaseFile kData{"intx.dat", "Can't open intx.dat", 255};
+
+}  // namespace
 
 IntersectionRecord decodeIntersection(const unsigned char (&b)[intx::kSize]) {
   IntersectionRecord r;
@@ -18,18 +24,7 @@ IntersectionRecord decodeIntersection(const unsigned char (&b)[intx::kSize]) {
 }
 
 Lookup readIntersection(std::int32_t offset, IntersectionRecord& out) {
-  Lookup result;
-  FileSource data("intx.dat");
-  if (!data.isOpen()) {
-    result.fatal = Fatal{"Can't open intx.dat", 255};
-    return result;
-  }
-  unsigned char record[intx::kSize];
-  if (data.readExact(offset, record, sizeof record)) {
-    out = decodeIntersection(record);
-    result.found = true;
-  }
-  return result;
+  return readRecordAt(kData, offset, decodeIntersection, out);
 }
 
 }  // namespace aerodata

@@ -1,21 +1,17 @@
 #include "aerodata/navaid_file.h"
 
 #include "aerodata/byte_order.h"
-#include "aerodata/byte_source.h"
-#include "aerodata/ident_index.h"
+#include "aerodata/record_lookup.h"
 
 namespace aerodata {
 namespace {
 
 namespace nav = layout::navaid;
 
-// Reads the record at offset of an opened "nav.dat" into out.
-bool readRecord(const ByteSource& data, std::int32_t offset, NavaidRecord& out) {
-  unsigned char record[nav::kSize];
-  if (!data.readExact(offset, record, sizeof record)) return false;
-  out = decodeNavaid(record);
-  return true;
-}
+constexpr DatabaseFile kIndex{"nav.idx", "Cant open nav.idx\n", 255};
+// The chart's navaid box and the route builder report a missing "nav.dat" differently.
+constexpr DatabaseFile kDataForBox{"nav.dat", "NAV.DAT UNREADABLE", 255};
+constexpr DatabaseFile kData{"nav.dat", "Can't open nav.dat", 255};
 
 }  // namespace
 
@@ -35,29 +31,11 @@ NavaidRecord decodeNavaid(const unsigned char (&b)[nav::kSize]) {
 }
 
 Lookup readNavaid(std::int32_t offset, NavaidRecord& out) {
-  Lookup result;
-  FileSource data("nav.dat");
-  if (!data.isOpen())
-    result.fatal = Fatal{"Can't open nav.dat", 255};
-  else
-    result.found = readRecord(data, offset, out);
-  return result;
+  return readRecordAt(kData, offset, decodeNavaid, out);
 }
 
 Lookup findIdent(std::string_view ident, NavaidRecord& out) {
-  Lookup result;
-  IndexFileSearch search = searchIdentIndexFile("nav.idx", ident);
-  if (!search.opened) {
-    result.fatal = Fatal{"Cant open nav.idx\n", 255};
-    return result;
-  }
-  if (!search.entry) return result;
-  FileSource data("nav.dat");
-  if (!data.isOpen())
-    result.fatal = Fatal{"NAV.DAT UNREADABLE", 255};
-  else
-    result.found = readRecord(data, search.entry->offset, out);
-  return result;
+  return findRecord(kIndex, kDataForBox, ident, decodeNavaid, out);
 }
 
 }  // namespace aerodata

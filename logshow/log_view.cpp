@@ -59,7 +59,7 @@ int lastTopLine(int lineCount) { return std::max(0, lineCount - kLogPageRows); }
 
 ViewerStep viewerKey(uint16_t keyWord, int top, int lineCount) {
   uint8_t ch = uint8_t(keyWord & 0xff), scan = uint8_t(keyWord >> 8);
-  if (ch == 27) return {top, true, true};
+  if (ch == 27 || ch == 'q' || ch == 'Q') return {top, true, true};
   int last = lastTopLine(lineCount);
   int next = top;
   if (ch != 0) return {top, false, false};

@@ -1,7 +1,7 @@
 #include "plandesk/airport_lookup.h"
 
 #include "aerodata/decode_tables.h"
-#include "aerodata/fatal.h"
+#include "aerodata/console/fatal_report.h"
 #include "plandesk/form_layout.h"
 #include "plandesk/shell_output.h"
 #include "screen/cells.h"

@@ -1,23 +1,33 @@
 // portseek: lists every airport whose name or city holds a text, a screenful at a time.
-//   portseek [text]     without a text it is asked for
+//   portseek [words...]   the words joined by one blank are the text; without, it is asked for
 // With no terminal (a pipe, a file) the whole listing is written without pauses, so
 // "portseek SPRINGS | less" works.
 #include <cstdio>
 #include <optional>
 #include <string>
 
-#include "aerodata/airport_search.h"
+#include "aerodata/console/airport_listing.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
 #include "platform/terminfo/terminfo.h"
 
 namespace {
 
+// "portseek SAN JOSE" from a Unix shell searches "SAN JOSE", as typed at the prompt.
+std::string argumentText(int argc, char** argv) {
+  std::string text;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) text += ' ';
+    text += argv[i];
+  }
+  return text;
+}
+
 int portseekMain(int argc, char** argv) {
   platform::displayAttach();
   std::optional<std::string> text;
   if (argc > 1)
-    text = aerodata::searchTextFromOutside(argv[1]);
+    text = aerodata::searchTextFromOutside(argumentText(argc, argv));
   else
     text = aerodata::readSearchText();
   if (!text) return 0;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "aerodata/airway_file.h"
+#include "aerodata/console/fatal_report.h"
 #include "aerodata/ident_index.h"
 #include "aerodata/intersection_file.h"
 #include "aerodata/navaid_file.h"

@@ -40,12 +40,25 @@ TEST(ViewerKey, MovesThePageNeverPastItsEnds) {
 
 TEST(ViewerKey, EscLeavesAndOtherKeysAreNotTheViewers) {
   EXPECT_TRUE(viewerKey(kEsc, 5, 151).leave);
-  for (uint16_t key : {uint16_t('q'), uint16_t(0x1c0d), kLeft, uint16_t(59 << 8)}) {
+  for (uint16_t key : {uint16_t('w'), uint16_t(0x1c0d), kLeft, uint16_t(59 << 8)}) {
     ViewerStep step = viewerKey(key, 5, 151);
     EXPECT_FALSE(step.known) << std::hex << key;
     EXPECT_FALSE(step.leave);
     EXPECT_EQ(step.top, 5);
   }
+}
+
+// q and Q leave as Esc does, as the keyboard sends them (scan code 16) or as a bare
+// character; Alt-Q (no character) and the other letters do not.
+TEST(ViewerKey, QLeavesLikeEsc) {
+  for (uint16_t key : {uint16_t(0x1071), uint16_t(0x1051), uint16_t('q'), uint16_t('Q')}) {
+    ViewerStep step = viewerKey(key, 5, 151);
+    EXPECT_TRUE(step.leave) << std::hex << key;
+    EXPECT_TRUE(step.known) << std::hex << key;
+    EXPECT_EQ(step.top, 5);
+  }
+  for (uint16_t key : {uint16_t(16 << 8), uint16_t('p'), uint16_t('r')})
+    EXPECT_FALSE(viewerKey(key, 5, 151).leave) << std::hex << key;
 }
 
 class LogViewTest : public ScreenTest {};
@@ -78,6 +91,16 @@ TEST_F(LogViewTest, KeysPageThroughTheLogUntilEsc) {
   EXPECT_EQ(text(23, 1, 10), "line 127  ");
   EXPECT_NE(text(24, 1, 80).find("Lines 105-127 of 151"), std::string::npos);
   EXPECT_EQ(ReadKey(), 'k');  // Esc was the last key the viewer took
+}
+
+TEST_F(LogViewTest, QEndsTheViewWhereItStands) {
+  for (uint16_t quit : {uint16_t(0x1071), uint16_t(0x1051)}) {
+    type({kPgDn, quit, kDown, 'k'});
+    viewLog(numberedLog(151));
+    EXPECT_EQ(text(1, 1, 9), "line 24  ") << std::hex << quit;
+    EXPECT_EQ(ReadKey(), kDown) << "the key after q is not the viewer's";
+    EXPECT_EQ(ReadKey(), 'k');
+  }
 }
 
 TEST_F(LogViewTest, EndShowsTheLastLineOnTheLastRow) {

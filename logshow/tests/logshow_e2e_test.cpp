@@ -97,6 +97,16 @@ TEST(Logshow, LeavesTheScreenItFound) {
   EXPECT_EQ(s.displayRow(1).find("From"), std::string::npos);
 }
 
+TEST(Logshow, QAndShiftQLeaveAsEscDoes) {
+  for (const char* quit : {"q", "Q"}) {
+    harness::Session s({.program = "logshow", .files = {{kLog, "From KABQ  to KDEN \r\n"}}});
+    ASSERT_TRUE(s.waitForText("From KABQ"));
+    s.type(quit);
+    EXPECT_EQ(s.waitExit(), 0) << quit;
+    EXPECT_EQ(s.displayRow(1).find("From"), std::string::npos) << quit;
+  }
+}
+
 TEST(Logshow, MissingLogSaysSoAndWaitsForAKey) {
   harness::Session s({.program = "logshow"});
   ASSERT_TRUE(s.waitForText("Hit any key to return"));

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "aerodata/airport_search.h"
+#include "aerodata/console/airport_listing.h"
 
 namespace {
 

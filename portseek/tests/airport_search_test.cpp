@@ -1,4 +1,4 @@
-#include "aerodata/airport_search.h"
+#include "aerodata/console/airport_listing.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

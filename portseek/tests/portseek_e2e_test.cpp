@@ -2,8 +2,10 @@
 // (the whole listing, no pauses), and run by the shell's Alt-S.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "portseek/tests/airport_records.h"
 #include "tests/harness/program_session.h"
@@ -70,6 +72,16 @@ TEST(PortseekOnTerminal, AnyOtherKeyClearsAndGoesOn) {
   EXPECT_EQ(trimmed(s.screenRow(6)), lineOf(50));
 }
 
+TEST(PortseekOnTerminal, WordsOfTheCommandLineAreOneText) {
+  Session s = onTerminal(12, {"pine", "000"});  // airports 1 to 9
+  EXPECT_EQ(s.waitExit(), 0);
+  s.settle();
+  EXPECT_EQ(trimmed(s.displayRow(1)), "Searching PINE 000");
+  EXPECT_EQ(trimmed(s.displayRow(2)), lineOf(1));
+  EXPECT_EQ(trimmed(s.displayRow(10)), lineOf(9));
+  EXPECT_EQ(trimmed(s.displayRow(11)), "");
+}
+
 TEST(PortseekOnTerminal, AsksForTheTextWhenNoneIsGiven) {
   Session s = onTerminal(12, {});
   ASSERT_TRUE(s.waitForText("Enter Search data: "));
@@ -117,6 +129,41 @@ TEST(PortseekFromPipe, ListsEveryMatchWithoutPauses) {
   run = runProgram("portseek", {}, "");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "Enter Search data: ");
+}
+
+// From a Unix shell the words are one text, joined by one blank in their order.
+TEST(PortseekFromPipe, AllArgumentsAreOneText) {
+  ScratchDir dir;
+  const std::vector<aerodata::AirportRecord> airports{
+      airportOf("SJC", "NORMAN Y MINETA SAN JOSE INTL", "SAN JOSE", "CA"),
+      airportOf("SQL", "SAN CARLOS", "SAN CARLOS", "CA"),
+      airportOf("JOS", "JOSE FIELD", "SANTA ROSA", "CA"),
+      airportOf("E16", "SAN MARTIN", "SAN  JOSE", "CA")};
+  ScratchDir::write("apt.dat", aptDat(airports));
+  struct Case {
+    std::vector<std::string> args;
+    std::string searched;
+    std::vector<int> listed;  // indexes into airports, in file order
+  } cases[] = {
+      {{"san", "jose"}, "SAN JOSE", {0}},
+      {{"SAN JOSE"}, "SAN JOSE", {0}},
+      {{"jose", "san"}, "JOSE SAN", {}},
+      {{"san", "", "jose"}, "SAN  JOSE", {3}},
+      {{"san"}, "SAN", {0, 1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    std::string expected = "Searching " + c.searched + "\n";
+    for (int i : c.listed) {
+      char line[96];
+      std::snprintf(line, sizeof line, "%-4s %-42s %s, CA\n", airports[i].ident.c_str(),
+                    airports[i].name.c_str(), airports[i].city.c_str());
+      expected += line;
+    }
+    ProgramRun run = runProgram("portseek", c.args);
+    EXPECT_EQ(run.status, 0) << c.searched;
+    EXPECT_EQ(run.out, expected) << c.searched;
+    EXPECT_EQ(run.err, "") << c.searched;
+  }
 }
 
 TEST(PortseekFromPipe, LongTextCutAt255AndMissingFile) {

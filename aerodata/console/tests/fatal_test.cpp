@@ -1,4 +1,4 @@
-#include "aerodata/fatal.h"
+#include "aerodata/console/fatal_report.h"
 
 #include <gtest/gtest.h>
 
