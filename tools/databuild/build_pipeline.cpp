@@ -1,6 +1,8 @@
 #include "tools/databuild/build_pipeline.h"
 
+#include <cstdio>
 #include <thread>
+#include <utility>
 
 #include "tools/databuild/airway_fixes.h"
 #include "tools/databuild/chain_airways.h"
@@ -13,10 +15,36 @@
 #include "tools/databuild/source_parsers.h"
 #include "tools/databuild/us_area.h"
 #include "tools/databuild/wind_stations.h"
+#include "tools/databuild/wmm_coefficients.h"
+#include "tools/databuild/world_magnetic_model.h"
 
 namespace databuild {
 
-bool buildData(const SourcePaths& paths, BuiltData& data, SourceReport& report, std::string& error) {
+namespace {
+
+bool readModel(const std::string& path, double year, WmmCoefficients& out, std::string& error) {
+  if (!readWmmCoefficients(path, out, error)) return false;
+  if (year < out.validFrom || year > out.validTo) {
+    auto text = [](double y) {
+      char t[32];
+      std::snprintf(t, sizeof t, "%.3f", y);
+      return std::string(t);
+    };
+    error = "the model date " + text(year) + " lies outside " + text(out.validFrom) + " to " +
+            text(out.validTo) + ", the validity of " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool buildData(const SourcePaths& paths, double modelYear, BuiltData& data, SourceReport& report,
+               std::string& error) {
+  WmmCoefficients coefficients;
+  if (!readModel(paths.wmm, modelYear, coefficients, error)) return false;
+  const WorldMagneticModel model(std::move(coefficients));
+
   // apt.dat is by far the largest source and only the airports need it: it is read on its
   // own thread while the other sources are read and the navaids, airways and intersections
   // are derived.
@@ -44,8 +72,9 @@ bool buildData(const SourcePaths& paths, BuiltData& data, SourceReport& report, 
   report.skippedLines[0] = aptResult.skipped;
   if (ok && !aptResult.ok) error = aptResult.error, ok = false;
   if (!ok) return false;
-  data.airports = deriveAirports(airports, s.cities, area, variation, data.navaids);
-  deriveWindStations(data, s.cities, variation);
+  AirportVariation airportVariation(model, modelYear);
+  data.airports = deriveAirports(airports, s.cities, area, airportVariation, data.navaids);
+  deriveWindStations(data, s.cities, airportVariation);
   return true;
 }
 

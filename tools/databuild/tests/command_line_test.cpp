@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::string> fixtureArgs(const std::string& cities, const std::string& out) {
   return {"--apt", fixturePath("apt.dat"), "--nav", fixturePath("nav.dat"), "--fix", fixturePath("fix.dat"),
-          "--awy", fixturePath("awy.dat"), "--cities", cities, "--out", out};
+          "--awy", fixturePath("awy.dat"), "--cities", cities, "--wmm", fixturePath("wmm-2025.json"),
+          "--date", kFixtureModelDate, "--out", out};
 }
 
 const char* kCitiesSql =
@@ -75,7 +76,8 @@ TEST(DatabuildCommand, SourcesOfAnyContentBuildWithoutCrashing) {
   ScratchDir::write("rows.dat", rows + noise.substr(0, 5000) + rows);
   for (const char* source : {"noise.dat", "rows.dat"}) {
     ProgramRun run = runProgram("databuild", {"--apt", source, "--nav", source, "--fix", source, "--awy", source,
-                                              "--cities", "cities.sqlite", "--out", "out"});
+                                              "--cities", "cities.sqlite", "--wmm", fixturePath("wmm-2025.json"),
+                                              "--date", kFixtureModelDate, "--out", "out"});
     EXPECT_EQ(run.status, 0) << source << ": " << run.err;
     EXPECT_TRUE(ScratchDir::exists("out/apt.idx")) << source;
   }
