@@ -30,6 +30,32 @@ TEST(DatabuildCommand, RefusesAnIncompleteCommandLine) {
   }
 }
 
+TEST(DatabuildCommand, RefusesAModelDateOrCoefficientFileItCannotUse) {
+  ScratchDir dir;
+  ASSERT_EQ(makeSqliteFromSql(kCitiesSql, "cities.sqlite"), "");
+  ScratchDir::write("broken.json", "{\"n_max\": 12}");
+  struct Case {
+    const char* option;
+    const char* value;
+    const char* message;
+  } cases[] = {
+      {"--date", "2031.0", "lies outside 2024.866 to 2029.866"},  // the model's validity
+      {"--date", "2024-11-01", "lies outside"},
+      {"--date", "soon", "neither a decimal year nor YYYY-MM-DD"},
+      {"--wmm", "missing.json", "missing.json"},
+      {"--wmm", "broken.json", "broken.json"},
+  };
+  for (const Case& c : cases) {
+    auto args = fixtureArgs("cities.sqlite", "out");
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+      if (args[i] == c.option) args[i + 1] = c.value;
+    ProgramRun run = runProgram("databuild", args);
+    EXPECT_EQ(run.status, 1) << c.value;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.value << ": " << run.err;
+    EXPECT_FALSE(ScratchDir::exists("out/apt.idx")) << c.value;
+  }
+}
+
 TEST(DatabuildCommand, NamesASourceItCannotReadAndWritesNothing) {
   ScratchDir dir;
   ASSERT_EQ(makeSqliteFromSql(kCitiesSql, "cities.sqlite"), "");
