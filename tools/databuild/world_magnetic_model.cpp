@@ -55,7 +55,23 @@ double todayDecimalYear() {
   return decimalYear(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday);
 }
 
-WorldMagneticModel::WorldMagneticModel(WmmCoefficients coefficients) : c_(std::move(coefficients)) {}
+WorldMagneticModel::WorldMagneticModel(WmmCoefficients coefficients) : c_(std::move(coefficients)) {
+  // The degree the four arrays all hold (the reader checks they match n_max).
+  int nMax = std::clamp(c_.nMax, 0, kWmmMaxDegree);
+  const std::size_t held = std::min({c_.g.size(), c_.h.size(), c_.gDot.size(), c_.hDot.size()});
+  while (nMax > 0 && static_cast<std::size_t>(coefficientIndex(nMax + 1, 0)) > held) --nMax;
+  // The Legendre recurrences' factors depend on n and m alone.
+  diagonal_.assign(nMax + 1, 1.0);
+  for (int n = 2; n <= nMax; ++n) diagonal_[n] = std::sqrt((2.0 * n - 1) / (2.0 * n));
+  up_.assign(coefficientIndex(nMax + 1, 0), 0.0);
+  back_.assign(up_.size(), 0.0);
+  for (int n = 1; n <= nMax; ++n)
+    for (int m = 0; m < n; ++m) {
+      const double nm = static_cast<double>(n * n - m * m);
+      up_[coefficientIndex(n, m)] = (2.0 * n - 1) / std::sqrt(nm);
+      back_[coefficientIndex(n, m)] = std::sqrt((n - 1.0 + m) * (n - 1.0 - m) / nm);
+    }
+}
 
 bool WorldMagneticModel::covers(double year) const { return year >= c_.validFrom && year <= c_.validTo; }
 
@@ -71,31 +87,25 @@ double WorldMagneticModel::declination(LatLon p, double heightKm, double year) c
   const double s = std::cos(latC);  // sine of the colatitude
 
   // Schmidt semi-normalised P(n, m)(cos colatitude) and their derivatives by the colatitude.
-  const int nMax = std::min(c_.nMax, kWmmMaxDegree);
-  std::array<double, kTerms> P{}, dP{};
-  P[0] = 1;
+  const int nMax = static_cast<int>(diagonal_.size()) - 1;
+  std::array<double, kTerms> P, dP;  // each entry is written before it is read
+  P[0] = 1, dP[0] = 0;
   for (int n = 1; n <= nMax; ++n) {
-    for (int m = 0; m <= n; ++m) {
-      const int i = coefficientIndex(n, m);
-      if (m == n) {
-        const int prev = coefficientIndex(n - 1, n - 1);
-        const double k = n == 1 ? 1.0 : std::sqrt((2.0 * n - 1) / (2.0 * n));
-        P[i] = k * s * P[prev];
-        dP[i] = k * (x * P[prev] + s * dP[prev]);
-      } else {
-        const int prev = coefficientIndex(n - 1, m);
-        const double nm = static_cast<double>(n * n - m * m);
-        const double a = (2.0 * n - 1) / std::sqrt(nm);
-        const double b = n - 2 >= m ? std::sqrt((n - 1.0 + m) * (n - 1.0 - m) / nm) : 0.0;
-        const double p2 = n - 2 >= m ? P[coefficientIndex(n - 2, m)] : 0.0;
-        const double dp2 = n - 2 >= m ? dP[coefficientIndex(n - 2, m)] : 0.0;
-        P[i] = a * x * P[prev] - b * p2;
-        dP[i] = a * (x * dP[prev] - s * P[prev]) - b * dp2;
-      }
+    for (int m = 0; m < n; ++m) {
+      const int i = coefficientIndex(n, m), prev = coefficientIndex(n - 1, m);
+      const double p2 = n - 2 >= m ? P[coefficientIndex(n - 2, m)] : 0.0;
+      const double dp2 = n - 2 >= m ? dP[coefficientIndex(n - 2, m)] : 0.0;
+      P[i] = up_[i] * x * P[prev] - back_[i] * p2;
+      dP[i] = up_[i] * (x * dP[prev] - s * P[prev]) - back_[i] * dp2;
     }
+    const int i = coefficientIndex(n, n), prev = coefficientIndex(n - 1, n - 1);
+    P[i] = diagonal_[n] * s * P[prev];
+    dP[i] = diagonal_[n] * (x * P[prev] + s * dP[prev]);
   }
 
   // The field's north (X), east (Y) and down (Z) parts in the geocentric frame.
+  std::array<double, kWmmMaxDegree + 1> cosM{}, sinM{};
+  for (int m = 0; m <= nMax; ++m) cosM[m] = std::cos(m * lon), sinM[m] = std::sin(m * lon);
   const double t = year - c_.epoch;
   const double ratio = kReferenceKm / r;
   double power = ratio * ratio;  // (a / r)^(n + 2)
@@ -105,7 +115,7 @@ double WorldMagneticModel::declination(LatLon p, double heightKm, double year) c
     for (int m = 0; m <= n; ++m) {
       const int i = coefficientIndex(n, m);
       const double g = c_.g[i] + t * c_.gDot[i], h = c_.h[i] + t * c_.hDot[i];
-      const double cm = std::cos(m * lon), sm = std::sin(m * lon);
+      const double cm = cosM[m], sm = sinM[m];
       north += power * (g * cm + h * sm) * dP[i];
       east += power * m * (g * sm - h * cm) * P[i];
       down -= (n + 1) * power * (g * cm + h * sm) * P[i];

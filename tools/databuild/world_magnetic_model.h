@@ -4,6 +4,7 @@
 // semi-normalised associated Legendre functions, the geodetic position turned geocentric on
 // the WGS84 ellipsoid, the coefficients moved from the epoch by their secular variation).
 #include <string_view>
+#include <vector>
 
 #include "tools/databuild/geo.h"
 #include "tools/databuild/wmm_coefficients.h"
@@ -30,6 +31,8 @@ class WorldMagneticModel {
 
  private:
   WmmCoefficients c_;
+  std::vector<double> diagonal_;  // P(n, n) from P(n - 1, n - 1), by n
+  std::vector<double> up_, back_;  // P(n, m) from P(n - 1, m) and P(n - 2, m), by (n, m)
 };
 
 }  // namespace databuild

@@ -109,6 +109,19 @@ TEST(WorldMagneticModel, CoefficientFileIsReadOrRefused) {
   EXPECT_NE(error.find("missing.json"), std::string::npos);
 }
 
+TEST(WorldMagneticModel, ADegreeAboveWhatTheArraysHoldEvaluatesWhatTheyHold) {
+  WmmCoefficients dipole;
+  dipole.nMax = 1;
+  dipole.g = {0, -29351.8, -1410.8}, dipole.h = {0, 0, 4545.4};
+  dipole.gDot = dipole.hDot = {0, 0, 0};
+  WmmCoefficients claimsMore = dipole;
+  claimsMore.nMax = 12;
+  const LatLon sanFrancisco{37.6, -122.4};
+  EXPECT_DOUBLE_EQ(WorldMagneticModel(claimsMore).declination(sanFrancisco, 0, 2026),
+                   WorldMagneticModel(dipole).declination(sanFrancisco, 0, 2026));
+  EXPECT_DOUBLE_EQ(WorldMagneticModel(WmmCoefficients()).declination(sanFrancisco, 0, 2026), 0.0) << "no field";
+}
+
 TEST(WorldMagneticModel, ModelDateFromADecimalYearOrADay) {
   struct Case {
     const char* text;
