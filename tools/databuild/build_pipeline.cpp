@@ -22,19 +22,10 @@ namespace databuild {
 
 namespace {
 
-bool readModel(const std::string& path, double year, WmmCoefficients& out, std::string& error) {
-  if (!readWmmCoefficients(path, out, error)) return false;
-  if (year < out.validFrom || year > out.validTo) {
-    auto text = [](double y) {
-      char t[32];
-      std::snprintf(t, sizeof t, "%.3f", y);
-      return std::string(t);
-    };
-    error = "the model date " + text(year) + " lies outside " + text(out.validFrom) + " to " +
-            text(out.validTo) + ", the validity of " + path;
-    return false;
-  }
-  return true;
+std::string yearText(double year) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", year);
+  return text;
 }
 
 }  // namespace
@@ -42,8 +33,13 @@ bool readModel(const std::string& path, double year, WmmCoefficients& out, std::
 bool buildData(const SourcePaths& paths, double modelYear, BuiltData& data, SourceReport& report,
                std::string& error) {
   WmmCoefficients coefficients;
-  if (!readModel(paths.wmm, modelYear, coefficients, error)) return false;
+  if (!readWmmCoefficients(paths.wmm, coefficients, error)) return false;
   const WorldMagneticModel model(std::move(coefficients));
+  if (!model.covers(modelYear)) {
+    error = "the model date " + yearText(modelYear) + " lies outside " + yearText(model.coefficients().validFrom) +
+            " to " + yearText(model.coefficients().validTo) + ", the validity of " + paths.wmm;
+    return false;
+  }
 
   // apt.dat is by far the largest source and only the airports need it: it is read on its
   // own thread while the other sources are read and the navaids, airways and intersections
