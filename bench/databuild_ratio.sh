@@ -21,7 +21,8 @@ seconds() {  # runs the command, prints its wall-clock time in seconds
 unzip_apt() { zcat "$cache/fg/apt.dat.gz"; }
 build() {
   "$databuild" --apt "$cache/fg/apt.dat.gz" --nav "$cache/fg/nav.dat.gz" --fix "$cache/fg/fix.dat.gz" \
-    --awy "$cache/fg/awy.dat.gz" --cities "$cache/sqlite/dist/airports.sqlite" --out "$out"
+    --awy "$cache/fg/awy.dat.gz" --cities "$cache/sqlite/dist/airports.sqlite" \
+    --wmm "$cache/geomagnetism/data/wmm-2025.json" --out "$out"
 }
 median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 

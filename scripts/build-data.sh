@@ -15,4 +15,5 @@ fi
 cache=$(bash scripts/fetch-sources.sh | tail -n1)
 mkdir -p "$out"
 "$databuild" --apt "$cache/fg/apt.dat.gz" --nav "$cache/fg/nav.dat.gz" --fix "$cache/fg/fix.dat.gz" \
-  --awy "$cache/fg/awy.dat.gz" --cities "$cache/sqlite/dist/airports.sqlite" --out "$out"
+  --awy "$cache/fg/awy.dat.gz" --cities "$cache/sqlite/dist/airports.sqlite" \
+  --wmm "$cache/geomagnetism/data/wmm-2025.json" --out "$out"

@@ -142,13 +142,13 @@ TEST_F(Verification, TheSummaryShowsBothAirportsAndTheDirectFlight) {
   EXPECT_EQ(originLat, "37-30-00");
   EXPECT_EQ(destinationLon, "121-30-00");
 
-  // KFIX 37.5 N 122.0 W, KSAC 38.5 N 121.5 W, variation 15 east (-15).
+  // KFIX 37.5 N 122.0 W, KSAC 38.5 N 121.5 W, variation 13 east (-13).
   double nm, course;
   greatCircle(37.5, 122.0, 38.5, 121.5, nm, course);
   double shownNm = std::stod(d.cells(16, 22, 6));
   EXPECT_NEAR(shownNm, nm, 0.3);
   const int shownCourse = std::stoi(d.cells(16, 37, 3));
-  EXPECT_NEAR(shownCourse, std::lround(course) - 15, 1);
+  EXPECT_NEAR(shownCourse, std::lround(course) - 13, 1);
   // Climb 8500 - 13 ft at 500 fpm and 80.5 kt, then cruise at 120.5 kt, no wind.
   const double climbMinutes = (8500 - 13) / 500.0;
   const double climbNm = 80.5 * climbMinutes / 60;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "tools/databuild/line_source.h"
 #include "tools/databuild/source_parsers.h"
@@ -33,7 +34,7 @@ bool readPosition(std::string_view lat, std::string_view lon, LatLon& out) {
   return true;
 }
 
-// The opposite end of an 810 runway number: 08 becomes 26, L and R swap, C stays.
+// The opposite end of a runway number: 08 becomes 26, L and R swap, C stays.
 std::string reciprocal(std::string_view number) {
   long n = 0;
   std::size_t digits = 0;
@@ -49,6 +50,36 @@ std::string reciprocal(std::string_view number) {
   return text + suffix;
 }
 
+// A runway end that the source leaves unnumbered ("xxx").
+bool unnumbered(std::string_view end) {
+  if (end.size() != 3) return false;
+  for (char c : end)
+    if (c != 'x' && c != 'X') return false;
+  return true;
+}
+
+// The number a runway end starts with ("31" of "31L"), 0 without one.
+long leadingNumber(std::string_view end) {
+  long n = 0;
+  for (std::size_t i = 0; i < end.size() && i < 2 && end[i] >= '0' && end[i] <= '9'; ++i) n = n * 10 + (end[i] - '0');
+  return n;
+}
+
+// An unnumbered end is the reciprocal of the other end. The lower number then comes first,
+// as the source lists every other runway ("13/31").
+void numberBothEnds(SourceRunway& r) {
+  std::string* missing = unnumbered(r.end2) ? &r.end2 : unnumbered(r.end1) ? &r.end1 : nullptr;
+  const std::string& other = missing == &r.end2 ? r.end1 : r.end2;
+  if (missing == nullptr || unnumbered(other)) return;
+  std::string derived = reciprocal(other);
+  if (derived == other) return;  // no runway number to turn round
+  *missing = derived;
+  if (leadingNumber(r.end2) < leadingNumber(r.end1)) {
+    std::swap(r.end1, r.end2);
+    std::swap(r.a, r.b);
+  }
+}
+
 // Row 100: width, surface, shoulder, smoothness, centre lights, edge lights, signs, then per
 // end: designator, latitude, longitude, displaced threshold, blast pad, markings, approach
 // lights, touchdown lights, REIL.
@@ -61,6 +92,7 @@ bool readRunway1000(const std::string_view* t, std::size_t n, SourceRunway& r) {
   if (!(width >= 0 && width < 10000)) return false;
   r.end1 = std::string(t[8]);
   r.end2 = std::string(t[17]);
+  numberBothEnds(r);
   r.widthFeet = width * kFeetPerMetre;
   r.surface = static_cast<int>(surface);
   r.edgeLights = edge >= 0 && edge <= 3 ? static_cast<int>(edge) : 0;

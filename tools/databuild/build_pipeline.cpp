@@ -1,6 +1,8 @@
 #include "tools/databuild/build_pipeline.h"
 
+#include <cstdio>
 #include <thread>
+#include <utility>
 
 #include "tools/databuild/airway_fixes.h"
 #include "tools/databuild/chain_airways.h"
@@ -13,10 +15,32 @@
 #include "tools/databuild/source_parsers.h"
 #include "tools/databuild/us_area.h"
 #include "tools/databuild/wind_stations.h"
+#include "tools/databuild/wmm_coefficients.h"
+#include "tools/databuild/world_magnetic_model.h"
 
 namespace databuild {
 
-bool buildData(const SourcePaths& paths, BuiltData& data, SourceReport& report, std::string& error) {
+namespace {
+
+std::string yearText(double year) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", year);
+  return text;
+}
+
+}  // namespace
+
+bool buildData(const SourcePaths& paths, double modelYear, BuiltData& data, SourceReport& report,
+               std::string& error) {
+  WmmCoefficients coefficients;
+  if (!readWmmCoefficients(paths.wmm, coefficients, error)) return false;
+  const WorldMagneticModel model(std::move(coefficients));
+  if (!model.covers(modelYear)) {
+    error = "the model date " + yearText(modelYear) + " lies outside " + yearText(model.coefficients().validFrom) +
+            " to " + yearText(model.coefficients().validTo) + ", the validity of " + paths.wmm;
+    return false;
+  }
+
   // apt.dat is by far the largest source and only the airports need it: it is read on its
   // own thread while the other sources are read and the navaids, airways and intersections
   // are derived.
@@ -44,8 +68,9 @@ bool buildData(const SourcePaths& paths, BuiltData& data, SourceReport& report, 
   report.skippedLines[0] = aptResult.skipped;
   if (ok && !aptResult.ok) error = aptResult.error, ok = false;
   if (!ok) return false;
-  data.airports = deriveAirports(airports, s.cities, area, variation, data.navaids);
-  deriveWindStations(data, s.cities, variation);
+  AirportVariation airportVariation(model, modelYear);
+  data.airports = deriveAirports(airports, s.cities, area, airportVariation, data.navaids);
+  deriveWindStations(data, s.cities, airportVariation);
   return true;
 }
 

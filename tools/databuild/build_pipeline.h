@@ -1,5 +1,5 @@
 #pragma once
-// The whole build: read the five sources, derive the suite's data, write it.
+// The whole build: read the sources, derive the suite's data, write it.
 #include <cstddef>
 #include <string>
 
@@ -10,14 +10,17 @@ namespace databuild {
 
 struct SourcePaths {
   std::string apt, nav, fix, awy, cities;
+  std::string wmm;  // the World Magnetic Model's coefficients (wmm_coefficients.h)
 };
 
 struct SourceReport {
   std::size_t skippedLines[5] = {};  // apt, nav, fix, awy, cities
 };
 
-// Reads the sources and derives the data; false with error when a source cannot be read.
-bool buildData(const SourcePaths& paths, BuiltData& data, SourceReport& report, std::string& error);
+// Reads the sources and derives the data, the airports' variation on modelYear (a decimal
+// year); false with error when a source cannot be read or the model is not valid then.
+bool buildData(const SourcePaths& paths, double modelYear, BuiltData& data, SourceReport& report,
+               std::string& error);
 // Every file the suite reads; out.error is set when one cannot be represented.
 OutputFiles writeData(const BuiltData& data);
 

@@ -93,7 +93,7 @@ std::vector<LatLon> positionsOf(const std::vector<BuiltNavaid>& navaids) {
 
 std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& source,
                                          const std::vector<CityRow>& cities, const UsArea& area,
-                                         const VariationModel& variation,
+                                         const AirportVariation& variation,
                                          const std::vector<BuiltNavaid>& navaids) {
   CityIndex cityIndex(cities);
   NearestGrid navaidGrid(positionsOf(navaids));
@@ -124,13 +124,13 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
     r.name = name.substr(0, 42);
     r.city = match ? upperAscii(match->city).substr(0, 26) : std::string();
     r.fss = "---";
-    r.magVar = static_cast<std::int8_t>(variation.at(pos));
     r.sectionalIndex = aerodata::kNoSectional;
     r.stateIndex = static_cast<std::uint8_t>(state);
     r.latitude = static_cast<float>(pos.lat);
     r.longitude = static_cast<float>(-pos.lon);
     r.ctaf = ctafOf(a.frequencies);
     r.elevation = clampShort(static_cast<double>(a.elevation));
+    r.magVar = static_cast<std::int8_t>(variation.at(pos, r.elevation));
     Ownership owner = ownershipOf(name, ident);
     b.privateUse = owner.privateUse;
     r.usage = static_cast<std::uint8_t>(owner.ownership | (owner.use << 3));

@@ -9,7 +9,8 @@
 // - city and state from that matching row; without one no city, and the state the position
 //   lies in (UsArea); airports outside the contiguous US are left out;
 // - names and cities in upper case (the pattern search matches upper case only);
-// - magnetic variation: the nearest VOR's (VariationModel);
+// - magnetic variation: the World Magnetic Model's at the position and elevation
+//   (AirportVariation);
 // - tower bit from the header row; ctaf from the first CTAF/UNICOM row (51), else 0;
 // - ownership and use (see ownershipOf): from the name and the ident's form;
 // - no source has FSS, sectional chart, fuel or repair: fss "---" (a word, so the plan file's
@@ -59,7 +60,7 @@ float ctafOf(const std::vector<SourceFrequency>& rows);
 
 std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& source,
                                          const std::vector<CityRow>& cities, const UsArea& area,
-                                         const VariationModel& variation,
+                                         const AirportVariation& variation,
                                          const std::vector<BuiltNavaid>& navaids);
 
 }  // namespace databuild

@@ -27,4 +27,8 @@ int VariationModel::at(LatLon p) const {
   return hits.empty() ? 0 : values_[hits.front().index];
 }
 
+int AirportVariation::at(LatLon p, double elevationFeet) const {
+  return suiteVariation(model_.declination(p, elevationFeet / kFeetPerMetre / 1000.0, year_));
+}
+
 }  // namespace databuild

@@ -1,16 +1,22 @@
 #pragma once
-// Magnetic variation at any point: the variation of the nearest VOR of nav.dat, the only
-// source that states one. nav.dat gives it east positive; the suite wants whole degrees with
-// magnetic = true + variation, west positive, so the sign turns and the value is rounded.
+// Magnetic variation, as the suite wants it: whole degrees with magnetic = true + variation,
+// west positive. Two rules:
+// - VORs and what is flown by them (the other navaids, airway fixes, radials) take a VOR's
+//   station declination from nav.dat, the value their radials are defined by: a VOR its own,
+//   any other point the nearest VOR's (VariationModel);
+// - airports take the World Magnetic Model's declination at their position and elevation on
+//   the build's model date (AirportVariation).
+// Both sources give east positive; the sign turns and the value is rounded.
 #include <vector>
 
 #include "tools/databuild/geo.h"
 #include "tools/databuild/nearest_grid.h"
 #include "tools/databuild/source_records.h"
+#include "tools/databuild/world_magnetic_model.h"
 
 namespace databuild {
 
-// nav.dat's east-positive variation as the suite's whole degrees, west positive.
+// An east-positive declination as the suite's whole degrees, west positive.
 int suiteVariation(double eastPositive);
 
 class VariationModel {
@@ -24,6 +30,19 @@ class VariationModel {
  private:
   std::vector<int> values_;
   NearestGrid grid_;
+};
+
+class AirportVariation {
+ public:
+  // year: the model date, a decimal year.
+  AirportVariation(const WorldMagneticModel& model, double year) : model_(model), year_(year) {}
+  // The elevation is taken as height above the ellipsoid: the geoid's few tens of metres
+  // change no whole degree.
+  int at(LatLon p, double elevationFeet) const;
+
+ private:
+  const WorldMagneticModel& model_;
+  double year_;
 };
 
 }  // namespace databuild

@@ -1,8 +1,11 @@
-// databuild: builds every data file the suite reads from the FlightGear navigation data and
-// the city/state source, into a directory.
+// databuild: builds every data file the suite reads from the FlightGear navigation data, the
+// city/state source and the World Magnetic Model's coefficients, into a directory.
 //
 //   databuild --apt apt.dat.gz --nav nav.dat.gz --fix fix.dat.gz --awy awy.dat.gz
-//             --cities airports.sqlite --out DIR
+//             --cities airports.sqlite --wmm wmm-2025.json [--date DATE] --out DIR
+//
+// DATE, the World Magnetic Model's date for the airports' variation, is a decimal year
+// ("2026.0") or a day ("2026-03-15"); without it, today (UTC).
 //
 // Exit status 0 when built, 1 for a bad command line or a source that cannot be read,
 // 2 when the output cannot be written.
@@ -11,11 +14,13 @@
 #include <string>
 
 #include "tools/databuild/build_pipeline.h"
+#include "tools/databuild/world_magnetic_model.h"
 
 namespace {
 
 void usage() {
-  std::fputs("usage: databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --out DIR\n",
+  std::fputs("usage: databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE"
+             " [--date YEAR|YYYY-MM-DD] --out DIR\n",
              stderr);
 }
 
@@ -45,7 +50,7 @@ void printSummary(const databuild::BuiltData& data, const databuild::SourceRepor
 
 int main(int argc, char** argv) {
   databuild::SourcePaths paths;
-  std::string outDir;
+  std::string outDir, date;
   for (int i = 1; i < argc; ++i) {
     std::string* target = nullptr;
     if (!std::strcmp(argv[i], "--apt")) target = &paths.apt;
@@ -53,6 +58,8 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--fix")) target = &paths.fix;
     else if (!std::strcmp(argv[i], "--awy")) target = &paths.awy;
     else if (!std::strcmp(argv[i], "--cities")) target = &paths.cities;
+    else if (!std::strcmp(argv[i], "--wmm")) target = &paths.wmm;
+    else if (!std::strcmp(argv[i], "--date")) target = &date;
     else if (!std::strcmp(argv[i], "--out")) target = &outDir;
     if (target == nullptr || i + 1 >= argc) {
       usage();
@@ -61,7 +68,13 @@ int main(int argc, char** argv) {
     *target = argv[++i];
   }
   if (paths.apt.empty() || paths.nav.empty() || paths.fix.empty() || paths.awy.empty() ||
-      paths.cities.empty() || outDir.empty()) {
+      paths.cities.empty() || paths.wmm.empty() || outDir.empty()) {
+    usage();
+    return 1;
+  }
+  double modelYear = databuild::todayDecimalYear();
+  if (!date.empty() && !databuild::parseModelDate(date, modelYear)) {
+    std::fprintf(stderr, "databuild: --date %s is neither a decimal year nor YYYY-MM-DD\n", date.c_str());
     usage();
     return 1;
   }
@@ -69,7 +82,7 @@ int main(int argc, char** argv) {
   databuild::BuiltData data;
   databuild::SourceReport report;
   std::string error;
-  if (!databuild::buildData(paths, data, report, error)) {
+  if (!databuild::buildData(paths, modelYear, data, report, error)) {
     std::fprintf(stderr, "databuild: %s\n", error.c_str());
     return 1;
   }

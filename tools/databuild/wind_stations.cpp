@@ -25,7 +25,7 @@ const std::vector<std::string>& windBulletinIdents() {
 }
 
 void deriveWindStations(BuiltData& data, const std::vector<CityRow>& cities,
-                        const VariationModel& variation) {
+                        const AirportVariation& variation) {
   data.windStations.clear();
   data.windIdentsLeftOut.clear();
   for (const std::string& ident : windBulletinIdents()) {
@@ -51,7 +51,7 @@ void deriveWindStations(BuiltData& data, const std::vector<CityRow>& cities,
         continue;
       }
       station.pos = city->pos;
-      station.magVar = variation.at(city->pos);
+      station.magVar = variation.at(city->pos, 0.0);
     }
     if (data.windStations.size() == kMaxWindStations) {
       data.windIdentsLeftOut.push_back(ident);

@@ -13,6 +13,7 @@
 #include "tools/databuild/derive_airports.h"
 #include "tools/databuild/derive_intersections.h"
 #include "tools/databuild/derive_navaids.h"
+#include "tools/databuild/magnetic_variation.h"
 #include "tools/databuild/source_parsers.h"
 #include "tools/databuild/wind_stations.h"
 
@@ -28,6 +29,19 @@ const std::vector<CityRow>& cities() {
       {"MMTJ", "", "", "Tijuana", "MX-BCN", "MX", {32.54, -116.97}},
   };
   return rows;
+}
+
+// The model's dipole alone: the airports' variation only needs to be some model's.
+const WorldMagneticModel& dipole() {
+  static const WorldMagneticModel model([] {
+    WmmCoefficients c;
+    c.nMax = 1;
+    c.epoch = 2025.0, c.validFrom = 2025.0, c.validTo = 2030.0;
+    c.g = {0, -29351.8, -1410.8}, c.h = {0, 0, 4545.4};
+    c.gDot = c.hDot = {0, 0, 0};
+    return c;
+  }());
+  return model;
 }
 }  // namespace
 
@@ -53,8 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   built.airways = chainAirways(s.segments, area);
   built.intersections = deriveIntersections(s.fixes, built.airways, built.navaids, area);
   completeAirwayFixes(built, area, variation);
-  built.airports = deriveAirports(s.airports, cities(), area, variation, built.navaids);
-  deriveWindStations(built, cities(), variation);
+  AirportVariation airportVariation(dipole(), 2026.0);
+  built.airports = deriveAirports(s.airports, cities(), area, airportVariation, built.navaids);
+  deriveWindStations(built, cities(), airportVariation);
   OutputFiles out = writeData(built);
   (void)out;
   return 0;

@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::string> fixtureArgs(const std::string& cities, const std::string& out) {
   return {"--apt", fixturePath("apt.dat"), "--nav", fixturePath("nav.dat"), "--fix", fixturePath("fix.dat"),
-          "--awy", fixturePath("awy.dat"), "--cities", cities, "--out", out};
+          "--awy", fixturePath("awy.dat"), "--cities", cities, "--wmm", fixturePath("wmm-2025.json"),
+          "--date", kFixtureModelDate, "--out", out};
 }
 
 const char* kCitiesSql =
@@ -26,6 +27,32 @@ TEST(DatabuildCommand, RefusesAnIncompleteCommandLine) {
     ProgramRun run = runProgram("databuild", args);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("usage: databuild"), std::string::npos);
+  }
+}
+
+TEST(DatabuildCommand, RefusesAModelDateOrCoefficientFileItCannotUse) {
+  ScratchDir dir;
+  ASSERT_EQ(makeSqliteFromSql(kCitiesSql, "cities.sqlite"), "");
+  ScratchDir::write("broken.json", "{\"n_max\": 12}");
+  struct Case {
+    const char* option;
+    const char* value;
+    const char* message;
+  } cases[] = {
+      {"--date", "2031.0", "lies outside 2024.866 to 2029.866"},  // the model's validity
+      {"--date", "2024-11-01", "lies outside"},
+      {"--date", "soon", "neither a decimal year nor YYYY-MM-DD"},
+      {"--wmm", "missing.json", "missing.json"},
+      {"--wmm", "broken.json", "broken.json"},
+  };
+  for (const Case& c : cases) {
+    auto args = fixtureArgs("cities.sqlite", "out");
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+      if (args[i] == c.option) args[i + 1] = c.value;
+    ProgramRun run = runProgram("databuild", args);
+    EXPECT_EQ(run.status, 1) << c.value;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.value << ": " << run.err;
+    EXPECT_FALSE(ScratchDir::exists("out/apt.idx")) << c.value;
   }
 }
 
@@ -75,7 +102,8 @@ TEST(DatabuildCommand, SourcesOfAnyContentBuildWithoutCrashing) {
   ScratchDir::write("rows.dat", rows + noise.substr(0, 5000) + rows);
   for (const char* source : {"noise.dat", "rows.dat"}) {
     ProgramRun run = runProgram("databuild", {"--apt", source, "--nav", source, "--fix", source, "--awy", source,
-                                              "--cities", "cities.sqlite", "--out", "out"});
+                                              "--cities", "cities.sqlite", "--wmm", fixturePath("wmm-2025.json"),
+                                              "--date", kFixtureModelDate, "--out", "out"});
     EXPECT_EQ(run.status, 0) << source << ": " << run.err;
     EXPECT_TRUE(ScratchDir::exists("out/apt.idx")) << source;
   }

@@ -38,7 +38,8 @@ std::string buildFixtureData(const std::string& outDir) {
   if (std::string error = makeSqliteFromSql(sql, cities); !error.empty()) return error;
   ProgramRun run = runProgram("databuild", {"--apt", fixturePath("apt.dat"), "--nav", fixturePath("nav.dat"),
                                             "--fix", fixturePath("fix.dat"), "--awy", fixturePath("awy.dat"),
-                                            "--cities", cities, "--out", outDir});
+                                            "--cities", cities, "--wmm", fixturePath("wmm-2025.json"),
+                                            "--date", kFixtureModelDate, "--out", outDir});
   if (run.status != 0)
     return "databuild ended with status " + std::to_string(run.status) + ": " + run.err;
   return "";

@@ -9,6 +9,9 @@ std::string fixturePath(const std::string& name);
 // Creates a new SQLite database at dbPath from SQL text; "" when done, else the error.
 std::string makeSqliteFromSql(const std::string& sqlText, const std::string& dbPath);
 
+// The World Magnetic Model's date of the fixture build.
+inline constexpr const char* kFixtureModelDate = "2026.0";
+
 // Runs databuild on the fixtures into outDir (the city/state database is made from
 // airports.sql at outDir + ".cities.sqlite"); "" when built, else what went wrong.
 std::string buildFixtureData(const std::string& outDir);

@@ -170,7 +170,7 @@ TEST_F(FixtureOutput, AirportRecordFollowsTheRules) {
   EXPECT_STREQ(aerodata::stateText(a.stateIndex), "CA");
   EXPECT_EQ(a.fss, "---");
   EXPECT_EQ(a.sectionalIndex, aerodata::kNoSectional);
-  EXPECT_EQ(a.magVar, -15) << "the nearest VOR, FXA, 15 E";
+  EXPECT_EQ(a.magVar, -13) << "the World Magnetic Model's 12.8 E on 2026.0, not the nearest VOR's (FXA, 15 E)";
   EXPECT_FLOAT_EQ(a.latitude, 37.5f) << "position of the city source, 0.3 nm from the runway";
   EXPECT_FLOAT_EQ(a.longitude, 122.0f);
   EXPECT_EQ(a.elevation, 13);
@@ -381,8 +381,10 @@ TEST_F(FixtureOutput, NavaidChartFileByLatitudeWithoutNdbs) {
 }
 
 TEST_F(FixtureOutput, WindStationsFromVorAirportOrCitySource) {
-  EXPECT_EQ(lines("windalft.loc"), (std::vector<std::string>{"RBL  40  9.00 122 15.00 -15",
-                                                             "SAC  38 30.00 121 30.00 -15",
+  // RBL from the city source and SAC at KSAC take the airports' rule (the model's 13.4 E and
+  // 12.9 E), SFO at its VOR the VOR's 17 E.
+  EXPECT_EQ(lines("windalft.loc"), (std::vector<std::string>{"RBL  40  9.00 122 15.00 -13",
+                                                             "SAC  38 30.00 121 30.00 -13",
                                                              "SFO  37 37.20 122 22.20 -17"}));
 }
 

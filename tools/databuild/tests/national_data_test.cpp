@@ -1,10 +1,12 @@
 // The national data as delivered in build/run (or NAVSUITE_NATIONAL_DATA): its size, every
-// index searched with the suite's own look-up, one well-known airport, and the airways
+// index searched with the suite's own look-up, well-known airports, every airport's magnetic
+// variation against the World Magnetic Model, and the airways
 // checked against awy.dat's segments directly, without the builder's chaining code.
 // Skipped when the national data has not been built.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,9 @@
 #include "aerodata/ident_index.h"
 #include "aerodata/intersection_file.h"
 #include "aerodata/navaid_file.h"
+#include "aerodata/record_layout.h"
+#include "tools/databuild/wmm_coefficients.h"
+#include "tools/databuild/world_magnetic_model.h"
 
 namespace {
 
@@ -31,12 +36,13 @@ std::string dataDir() {
   return std::string(NAVSUITE_SOURCE_DIR) + "/build/run";
 }
 
-std::string awySource() {
+std::string sourceCache() {
   const char* cache = std::getenv("NAVSUITE_CACHE");
   const char* home = std::getenv("HOME");
-  std::string dir = cache ? cache : std::string(home ? home : "") + "/.cache/navsuite-sources";
-  return dir + "/fg/awy.dat.gz";
+  return cache ? cache : std::string(home ? home : "") + "/.cache/navsuite-sources";
 }
+
+std::string awySource() { return sourceCache() + "/fg/awy.dat.gz"; }
 
 std::string readFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -118,6 +124,48 @@ TEST_F(NationalData, SanFranciscoInternational) {
   std::set<std::string> idents;
   for (int i = 0; i < ksfo.runways.count; ++i) idents.insert(ksfo.runways.entries[i].runwayIdent);
   EXPECT_EQ(idents, (std::set<std::string>{"01L/19R", "01R/19L", "10L/28R", "10R/28L"}));
+  EXPECT_TRUE(ksfo.airport.magVar == -13 || ksfo.airport.magVar == -14)
+      << "the World Magnetic Model's 13 E, not the SFO VOR's 17 E: " << int{ksfo.airport.magVar};
+}
+
+TEST_F(NationalData, PaloAltoRunwayIsNumberedAtBothEnds) {
+  fs::path previous = fs::current_path();
+  fs::current_path(dir_);
+  aerodata::LoadedAirport kpao;
+  aerodata::Lookup lookup = aerodata::findAirport("KPAO", kpao);
+  fs::current_path(previous);
+  ASSERT_TRUE(lookup.found);
+  ASSERT_EQ(kpao.runways.count, 1);
+  EXPECT_EQ(kpao.runways.entries[0].runwayIdent, "13/31") << "apt.dat writes its 13 end xxx";
+}
+
+// The builder's model date is the day it ran; the model moves about 0.1 degree a year, so the
+// rounded variation stays within a degree of today's declination.
+TEST_F(NationalData, EveryAirportsVariationIsTheWorldMagneticModelsAtItsPosition) {
+  const std::string coefficients = sourceCache() + "/geomagnetism/data/wmm-2025.json";
+  databuild::WmmCoefficients c;
+  std::string error;
+  if (!databuild::readWmmCoefficients(coefficients, c, error))
+    GTEST_SKIP() << error << " (bash scripts/fetch-sources.sh)";
+  const databuild::WorldMagneticModel model(std::move(c));
+  const double year = databuild::todayDecimalYear();
+  const std::string data = readFile(dir_ / "apt.dat");
+  constexpr std::size_t size = aerodata::layout::airport::kSize;
+  std::size_t airports = 0, off = 0;
+  double worst = 0;
+  for (std::size_t at = 0; at + size <= data.size(); at += size, ++airports) {
+    unsigned char bytes[size];
+    std::memcpy(bytes, data.data() + at, size);
+    aerodata::AirportRecord a = aerodata::decodeAirport(bytes);
+    const double east = model.declination({a.latitude, -a.longitude}, a.elevation / 3280.84, year);
+    const double difference = std::fabs(-a.magVar - east);
+    worst = std::max(worst, difference);
+    if (difference > 1.0 && ++off <= 10)
+      ADD_FAILURE() << a.ident << ": variation " << int{a.magVar} << ", the model's " << -east;
+  }
+  EXPECT_EQ(off, 0u) << "airports more than a degree off the model";
+  EXPECT_GT(airports, 12000u);
+  std::printf("apt.dat: %zu airports, at most %.2f degrees from the model on %.2f\n", airports, worst, year);
 }
 
 TEST_F(NationalData, EveryAirwayFixIsANavaidOrIntersectionAtTheLinesPosition) {

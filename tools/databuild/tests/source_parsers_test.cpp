@@ -51,6 +51,32 @@ TEST(AirportSource, TakesHeadersRunwaysHelipadsAndFrequenciesOfBothFormats) {
   EXPECT_EQ(out[1].kind, 17);
 }
 
+TEST(AirportSource, AnEndWrittenXxxIsTheOtherEndsReciprocal) {
+  struct Case {
+    const char *end1, *end2, *want1, *want2;
+    bool swapped;  // the ends' positions follow their numbers
+  } cases[] = {
+      {"31", "xxx", "13", "31", true},     {"16", "xxx", "16", "34", false},
+      {"xxx", "16", "16", "34", true},     {"27R", "XXX", "09L", "27R", true},
+      {"09L", "xxx", "09L", "27R", false}, {"36", "xxx", "18", "36", true},
+      {"18C", "xxx", "18C", "36C", false}, {"9", "xxx", "9", "27", false},
+      {"xxx", "xxx", "xxx", "xxx", false}, {"H1", "xxx", "H1", "xxx", false},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    ScratchDir::write("apt.dat", std::string("I\r\n1000 Version\r\n1 4 1 0 KPAO Palo Alto\r\n") +
+                                     "100 22.86 1 0 0.00 0 2 0 " + c.end1 + " 37.458 -122.112 0 0 2 0 0 2 " +
+                                     c.end2 + " 37.464 -122.118 0 0 2 0 0 2\r\n99\r\n");
+    std::vector<SourceAirport> out;
+    ASSERT_TRUE(readAirportSource("apt.dat", out).ok);
+    ASSERT_EQ(out.size(), 1u);
+    ASSERT_EQ(out[0].runways.size(), 1u) << c.end1 << "/" << c.end2;
+    const SourceRunway& r = out[0].runways[0];
+    EXPECT_EQ(r.end1 + "/" + r.end2, std::string(c.want1) + "/" + c.want2);
+    EXPECT_DOUBLE_EQ(r.a.lat, c.swapped ? 37.464 : 37.458) << c.end1 << "/" << c.end2;
+  }
+}
+
 TEST(NavaidSource, FindsTheNameColumnByTheFileVersion) {
   ScratchDir dir;
   ScratchDir::write("810.dat", "I\r\n810 Version\r\n3 37.6 -122.3 7 11580 40 17.0 SFO SAN FRANCISCO VOR-DME\r\n99\r\n");
