@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace common {
+
 namespace {
 
 long leadingInteger(const char* text, long low, long high) {
@@ -32,3 +34,5 @@ FlightParams parseFlightArgs(char* const args[7]) {
   params.fuelRate = rate > 1e30 ? 1e30f : rate < -1e30 ? -1e30f : static_cast<float>(rate);
   return params;
 }
+
+}  // namespace common

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace common {
+
 namespace {
 
 constexpr double kHalfDifferenceOffset = 0.000001;  // degrees; keeps coincident points finite
@@ -193,3 +195,5 @@ HoursMinutes hoursMinutes(double minutes) {
   int whole = truncate(minutes);
   return {whole / 60, whole % 60};
 }
+
+}  // namespace common

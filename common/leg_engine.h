@@ -7,6 +7,8 @@
 
 #include "common/work_files.h"
 
+namespace common {
+
 inline constexpr double kDegreesPerRadian = 57.29577950560105;
 inline constexpr int kMaxLegs = 150;
 
@@ -96,3 +98,5 @@ struct HoursMinutes {
   int minutes;
 };
 HoursMinutes hoursMinutes(double minutes);
+
+}  // namespace common

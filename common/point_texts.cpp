@@ -5,6 +5,8 @@
 #include "common/strfmt.h"
 #include "common/text_fields.h"
 
+namespace common {
+
 namespace {
 
 const char* fixKindText(const std::string& fixType) {
@@ -75,3 +77,5 @@ PointTexts pointTexts(const Waypoint& waypoint, LogProgram program) {
   }
   return texts;
 }
+
+}  // namespace common

@@ -8,6 +8,8 @@
 #include "common/text_fields.h"
 #include "common/text_lines.h"
 
+namespace common {
+
 namespace {
 
 struct FileCloser {
@@ -92,3 +94,5 @@ bool readSupplementFile(SupplementValues& out, const std::string& path) {
   out = std::move(values);
   return true;
 }
+
+}  // namespace common

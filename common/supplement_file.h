@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+namespace common {
+
 inline constexpr const char* kSupplementFile = "plansupp.$$$";
 
 // Longest value the reader keeps: lines 1-14, and the routing (line 15).
@@ -41,3 +43,5 @@ bool writeSupplementFile(const SupplementValues& form, const std::string& path =
 // 158; each value ends at its first character below 32; longer lines are cut, never carried
 // into the next value; missing lines read as empty). False when the file cannot be opened.
 bool readSupplementFile(SupplementValues& out, const std::string& path = kSupplementFile);
+
+}  // namespace common

@@ -1,5 +1,7 @@
 #include "common/text_lines.h"
 
+namespace common {
+
 TextLineReader::Result TextLineReader::next(std::string& line) {
   line.clear();
   bool tooLong = false, badByte = false, any = false;
@@ -27,3 +29,5 @@ void writeLine(FILE* file, const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), file);
   std::fputs("\r\n", file);
 }
+
+}  // namespace common

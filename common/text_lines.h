@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+namespace common {
+
 class TextLineReader {
  public:
   // Lines longer than maxLength (line end excluded) are reported as too long.
@@ -26,3 +28,5 @@ FILE* openForReading(const std::string& path);
 
 // Writes one line and the CR LF line end the suite's files use on disk.
 void writeLine(FILE* file, const std::string& text);
+
+}  // namespace common

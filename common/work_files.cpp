@@ -7,6 +7,8 @@
 #include "common/text_fields.h"
 #include "common/text_lines.h"
 
+namespace common {
+
 namespace {
 
 // The longest line a work file holds; anything longer is not one of its records.
@@ -257,3 +259,5 @@ bool keepWaypoints(const std::vector<std::string>& idents, std::string& error) {
   }
   return true;
 }
+
+}  // namespace common

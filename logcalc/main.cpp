@@ -9,6 +9,15 @@
 #include "logcalc/nav_log_file.h"
 #include "platform/console.h"
 
+using common::FlightParams;
+using common::LogProgram;
+using common::NavLog;
+using common::PlanFiles;
+using common::computeNavLog;
+using common::parseFlightArgs;
+using common::readPlanFiles;
+using common::unableToOpen;
+
 namespace {
 
 constexpr int kFileError = 255;

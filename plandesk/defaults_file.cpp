@@ -9,6 +9,8 @@
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
 
+using common::strfmt;
+
 namespace {
 
 struct FileCloser {

@@ -15,6 +15,10 @@
 #include "screen/cells.h"
 #include "screen/console_ops.h"
 
+using common::SupplementValues;
+using common::kSupplementFile;
+using common::writeSupplementFile;
+
 namespace {
 
 void drawComputingBox() {

@@ -11,6 +11,16 @@
 #include "plandesk/plan_values.h"
 #include "plandesk/shell_output.h"
 
+using common::EngineState;
+using common::FlightParams;
+using common::HoursMinutes;
+using common::Leg;
+using common::hoursMinutes;
+using common::legGeometry;
+using common::legPerformance;
+using common::startEngine;
+using common::strfmt;
+
 namespace {
 
 struct AirportLinesLayout {

@@ -6,6 +6,9 @@
 #include "plandesk/notice_box.h"
 #include "plandesk/shell_state.h"
 
+using common::FlightParams;
+using common::parseFlightArgs;
+
 namespace {
 constexpr int kAltitudeCells = 5;
 constexpr int32_t kLowestAltitude = 1500;

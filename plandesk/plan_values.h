@@ -20,7 +20,7 @@ PlanValues readPlanValues();
 PlanValues trimmed(PlanValues values);
 
 // The figures as the computing programs convert them from their command line.
-FlightParams flightParams(const PlanValues& values);
+common::FlightParams flightParams(const PlanValues& values);
 
 // The message for the first unreasonable value ("Altitude = %s", "Airspeed = %s",
 // "Climbspeed = %s", "Climbrate = %s"), or "" when the values pass.

@@ -14,6 +14,12 @@
 #include "common/work_files.h"
 #include "routegen/route_messages.h"
 
+using common::Waypoint;
+using common::WaypointForm;
+using common::formatWaypoint;
+using common::kRouteFile;
+using common::strfmt;
+
 namespace {
 
 enum ItemKind { kInvalid = 0, kNavaid = 1, kIntersection = 2, kVictorAirway = 3, kJetAirway = 4 };

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+namespace common {
 namespace {
 
 Leg geometry(float fromLat, float fromLon, float toLat, float toLon, int16_t fromVar = 0, int16_t toVar = 0) {
@@ -255,3 +256,4 @@ TEST(PointTexts, KindsAndPrograms) {
 }
 
 }  // namespace
+}  // namespace common

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using common::FlightParams;
+
 namespace {
 
 PlanValues plan(std::string altitude, std::string airspeed, std::string climbSpeed, std::string climbRate) {

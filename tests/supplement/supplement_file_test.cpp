@@ -4,6 +4,11 @@
 
 #include "tests/support/scratch_dir.h"
 
+using common::SupplementValues;
+using common::kSupplementFile;
+using common::readSupplementFile;
+using common::writeSupplementFile;
+
 namespace {
 
 // The values as the shell reads them from the form's cells, blanks and all.
