@@ -1,8 +1,8 @@
 #include "common/leg_engine.h"
 
 #include <climits>
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace common {
 
@@ -55,9 +55,8 @@ EngineState startEngine(const FlightParams& params, int originElevation) {
   return state;
 }
 
-void legGeometry(Leg& leg, int16_t toMagVar, int16_t fromMagVar, float toLat, float toLon, float fromLat,
-                 float fromLon) {
-  double latFrom = fromLat, latTo = toLat, lonFrom = fromLon, lonTo = toLon;
+Leg legGeometry(const RoutePoint& from, const RoutePoint& to) {
+  double latFrom = from.latitude, latTo = to.latitude, lonFrom = from.longitude, lonTo = to.longitude;
   double h = std::fabs((lonFrom - lonTo) / 2 + kHalfDifferenceOffset) / kDegreesPerRadian;
   double m = ((latFrom + latTo) / 2) / kDegreesPerRadian;
   double d = std::fabs((latFrom - latTo) / 2 + kHalfDifferenceOffset) / kDegreesPerRadian;
@@ -84,10 +83,12 @@ void legGeometry(Leg& leg, int16_t toMagVar, int16_t fromMagVar, float toLat, fl
     if (east > 0 && south != 0) course += 90;
   }
   int trueCourse = truncate(course + 0.5);
-  int variation = fromMagVar != 0 ? fromMagVar : toMagVar;
+  int variation = from.magVar != 0 ? from.magVar : to.magVar;
 
+  Leg leg;
   leg.distance = distance;
   leg.magCourse = wrapDegrees(trueCourse + variation);
+  return leg;
 }
 
 void legWind(Leg& leg, const WindEntry* entry, EngineState& state) {
@@ -102,15 +103,14 @@ void legWind(Leg& leg, const WindEntry* entry, EngineState& state) {
   state.lastWindVel = leg.windVel;
 }
 
-void legPerformance(Leg& leg, int16_t magCourse, int16_t windDir, int16_t windVel, int16_t airspeed,
-                    EngineState& state) {
-  int towards = windDir + 180;
+void legPerformance(Leg& leg, EngineState& state) {
+  int towards = leg.windDir + 180;
   if (towards > 360) towards -= 360;
 
   double cruiseHeading, climbHeading;
   float cruiseSpeed, climbSpeed;
-  windTriangle(magCourse, towards, windVel, airspeed, cruiseHeading, cruiseSpeed);
-  windTriangle(magCourse, towards, windVel, state.params.climbSpeed, climbHeading, climbSpeed);
+  windTriangle(leg.magCourse, towards, leg.windVel, state.params.airspeed, cruiseHeading, cruiseSpeed);
+  windTriangle(leg.magCourse, towards, leg.windVel, state.params.climbSpeed, climbHeading, climbSpeed);
 
   double climbDistance = state.climbTimeLeft > kSmallestClimb ? climbSpeed * state.climbTimeLeft / 60 : 0;
   double fuelRate = state.params.fuelRate;
@@ -141,20 +141,6 @@ void legPerformance(Leg& leg, int16_t magCourse, int16_t windDir, int16_t windVe
   leg.heading = static_cast<int16_t>(heading);
 }
 
-bool readPlanFiles(PlanFiles& plan, std::string& error) {
-  // Every file must open before any is read: a missing one is named in this order.
-  for (const char* name : {kEndpointFile, kWindFile, kRouteFile}) {
-    FILE* file = std::fopen(name, "rb");
-    if (!file) {
-      error = unableToOpen(name);
-      return false;
-    }
-    std::fclose(file);
-  }
-  return readEndpointFile(plan.origin, plan.destination, error) && readRouteFile(plan.waypoints, error) &&
-         readWindFile(plan.winds, error, plan.waypoints.size() + 1);
-}
-
 NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params, LogProgram program) {
   NavLog log;
   size_t waypointCount = std::min(plan.waypoints.size(), static_cast<size_t>(kMaxLegs - 1));
@@ -168,11 +154,10 @@ NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params, LogProgr
 
   auto flyTo = [&](const RoutePoint& to) {
     const RoutePoint& from = log.points.back();
-    Leg leg;
-    legGeometry(leg, to.magVar, from.magVar, to.latitude, to.longitude, from.latitude, from.longitude);
+    Leg leg = legGeometry(from, to);
     size_t k = log.legs.size();
     legWind(leg, k < plan.winds.size() ? &plan.winds[k] : nullptr, state);
-    legPerformance(leg, leg.magCourse, leg.windDir, leg.windVel, params.airspeed, state);
+    legPerformance(leg, state);
     log.totalTime += leg.time;
     log.totalDistance += leg.distance;
     log.totalFuel += leg.fuel;

@@ -1,7 +1,7 @@
-// The texts that describe each point of the navigation log.
+#include "common/point_texts.h"
+
 #include <cmath>
 
-#include "common/leg_engine.h"
 #include "common/strfmt.h"
 #include "common/text_fields.h"
 

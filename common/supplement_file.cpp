@@ -2,19 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <memory>
 
+#include "common/file_io.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
 
 namespace common {
 
 namespace {
-
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
 
 // The fifteen values in file order.
 std::array<std::string*, 15> fields(SupplementValues& v) {
@@ -72,15 +67,13 @@ bool writeSupplementFile(const SupplementValues& form, const std::string& path) 
   out.departureTime = orMark(cleaned(form.departureTime, kSupplementValueMax), "!");
   out.routing = cleaned(form.routing, kFormRoutingCells);
 
-  std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return false;
-  for (std::string* value : fields(out)) writeLine(file.get(), *value);
-  bool ok = std::ferror(file.get()) == 0;
-  return std::fclose(file.release()) == 0 && ok;
+  std::string text;
+  for (std::string* value : fields(out)) appendLine(text, *value);
+  return static_cast<bool>(writeWholeFile(path, text));
 }
 
 bool readSupplementFile(SupplementValues& out, const std::string& path) {
-  std::unique_ptr<FILE, FileCloser> file(openForReading(path));
+  File file(openForReading(path));
   if (!file) return false;
   SupplementValues values;
   TextLineReader reader(file.get(), kSupplementRoutingMax);

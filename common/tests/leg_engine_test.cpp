@@ -10,9 +10,16 @@ namespace common {
 namespace {
 
 Leg geometry(float fromLat, float fromLon, float toLat, float toLon, int16_t fromVar = 0, int16_t toVar = 0) {
-  Leg leg;
-  legGeometry(leg, toVar, fromVar, toLat, toLon, fromLat, fromLon);
-  return leg;
+  return legGeometry({fromLat, fromLon, fromVar}, {toLat, toLon, toVar});
+}
+
+// The leg flown on the given course and wind at the given cruise airspeed.
+void perform(Leg& leg, int16_t magCourse, int16_t windDir, int16_t windVel, int16_t airspeed, EngineState& state) {
+  leg.magCourse = magCourse;
+  leg.windDir = windDir;
+  leg.windVel = windVel;
+  state.params.airspeed = airspeed;
+  legPerformance(leg, state);
 }
 
 FlightParams flight(int32_t altitude = 5000, int16_t climbRate = 500) {
@@ -67,7 +74,7 @@ TEST(LegPerformance, HeadwindAndCalm) {
   EngineState state = startEngine(flight(), 6000);  // already above cruise: no climb
   Leg leg;
   leg.distance = 100;
-  legPerformance(leg, 90, 90, 20, 120, state);  // wind from straight ahead
+  perform(leg, 90, 90, 20, 120, state);  // wind from straight ahead
   EXPECT_EQ(leg.heading, 90);
   EXPECT_EQ(leg.groundSpeed, 100);              // 120 - 20 + 0.5, truncated
   EXPECT_DOUBLE_EQ(leg.time, 100 / 100.5 * 60);
@@ -75,7 +82,7 @@ TEST(LegPerformance, HeadwindAndCalm) {
 
   Leg calm;
   calm.distance = 60;
-  legPerformance(calm, 360, 0, 0, 120, state);
+  perform(calm, 360, 0, 0, 120, state);
   EXPECT_EQ(calm.heading, 360);
   EXPECT_EQ(calm.groundSpeed, 120);
 }
@@ -84,9 +91,9 @@ TEST(LegPerformance, CrosswindCorrectsIntoTheWind) {
   EngineState state = startEngine(flight(), 6000);
   Leg leg;
   leg.distance = 100;
-  legPerformance(leg, 360, 270, 30, 120, state);  // wind from the west: turn left
+  perform(leg, 360, 270, 30, 120, state);  // wind from the west: turn left
   EXPECT_EQ(leg.heading, 346);                    // 360 - asin(0.25) = 345.5
-  legPerformance(leg, 360, 90, 30, 120, state);   // from the east: turn right
+  perform(leg, 360, 90, 30, 120, state);   // from the east: turn right
   EXPECT_EQ(leg.heading, 14);                     // 14.48 + 0.5, truncated
 }
 
@@ -95,7 +102,7 @@ TEST(LegPerformance, CrosswindFasterThanTheAircraftStaysFinite) {
   for (int16_t wind : {80, 119, 120, 150, 199, 1000}) {
     Leg leg;
     leg.distance = 50;
-    legPerformance(leg, 360, 270, wind, 60, state);
+    perform(leg, 360, 270, wind, 60, state);
     EXPECT_TRUE(std::isfinite(leg.time) && std::isfinite(leg.fuel)) << wind;
     EXPECT_GE(leg.heading, 0);
     EXPECT_LE(leg.heading, 360);
@@ -111,7 +118,7 @@ TEST(LegPerformance, ClimbEndsInsideTheFirstLeg) {
   ASSERT_DOUBLE_EQ(state.climbTimeLeft, 10);
   Leg first;
   first.distance = 60;
-  legPerformance(first, 90, 0, 0, 120, state);
+  perform(first, 90, 0, 0, 120, state);
   double climbDistance = 80.5 * 10 / 60;
   double time = climbDistance / 80.5 * 60 + (60 - climbDistance) / 120.5 * 60;
   EXPECT_DOUBLE_EQ(first.time, time);
@@ -121,7 +128,7 @@ TEST(LegPerformance, ClimbEndsInsideTheFirstLeg) {
 
   Leg second;
   second.distance = 60;
-  legPerformance(second, 90, 0, 0, 120, state);
+  perform(second, 90, 0, 0, 120, state);
   EXPECT_EQ(second.groundSpeed, 120);
   EXPECT_DOUBLE_EQ(second.time, 60 / 120.5 * 60);
 }
@@ -130,14 +137,14 @@ TEST(LegPerformance, ClimbLongerThanTheFirstLegGoesOn) {
   EngineState state = startEngine(flight(5000, 500), 0);
   Leg first;
   first.distance = 10;
-  legPerformance(first, 90, 270, 10, 120, state);  // tailwind in the climb
+  perform(first, 90, 270, 10, 120, state);  // tailwind in the climb
   EXPECT_EQ(first.groundSpeed, 90);               // 80 + 10 + 0.5
   EXPECT_DOUBLE_EQ(first.time, 10 / 90.5 * 60);
   EXPECT_DOUBLE_EQ(state.climbTimeLeft, 10 - first.time);
 
   Leg second;
   second.distance = 60;
-  legPerformance(second, 90, 270, 10, 120, state);
+  perform(second, 90, 270, 10, 120, state);
   double climbDistance = 90.5 * (10 - first.time) / 60;
   EXPECT_DOUBLE_EQ(second.time, climbDistance / 90.5 * 60 + (60 - climbDistance) / 130.5 * 60);
   EXPECT_EQ(state.climbTimeLeft, 0);
@@ -148,7 +155,7 @@ TEST(LegPerformance, CruiseBelowTheOriginMeansNoClimb) {
   EXPECT_LT(state.climbTimeLeft, 0);
   Leg leg;
   leg.distance = 30;
-  legPerformance(leg, 180, 0, 0, 120, state);
+  perform(leg, 180, 0, 0, 120, state);
   EXPECT_EQ(leg.groundSpeed, 120);
 }
 
