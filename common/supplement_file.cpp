@@ -13,9 +13,9 @@ namespace {
 
 // The fifteen values in file order.
 std::array<std::string*, 15> fields(SupplementValues& v) {
-  return {&v.origin,    &v.destination, &v.planText1,  &v.planText2, &v.altitude,
-          &v.airspeed,  &v.fuelAmount,  &v.fuelUnit,   &v.climbSpeed, &v.climbRate,
-          &v.fuelRate,  &v.planText3,   &v.planText4,  &v.departureTime, &v.routing};
+  const auto f = figureTexts(v.figures);
+  return {&v.origin, &v.destination, &v.planText1, &v.planText2, f[0], f[1], f[2], f[3],
+          f[4],      f[5],           f[6],         &v.planText3, &v.planText4, &v.departureTime, &v.routing};
 }
 
 // The value as far as its first control character.
@@ -55,13 +55,8 @@ bool writeSupplementFile(const SupplementValues& form, const std::string& path) 
   out.destination = ident(form.destination);
   out.planText1 = planText(form.planText1);
   out.planText2 = planText(form.planText2);
-  out.altitude = cleaned(form.altitude, kSupplementValueMax);
-  out.airspeed = cleaned(form.airspeed, kSupplementValueMax);
-  out.fuelAmount = cleaned(form.fuelAmount, kSupplementValueMax);
-  out.fuelUnit = cleaned(form.fuelUnit, kSupplementValueMax);
-  out.climbSpeed = cleaned(form.climbSpeed, kSupplementValueMax);
-  out.climbRate = cleaned(form.climbRate, kSupplementValueMax);
-  out.fuelRate = cleaned(form.fuelRate, kSupplementValueMax);
+  out.figures = form.figures;
+  for (std::string* figure : figureTexts(out.figures)) *figure = cleaned(*figure, kSupplementValueMax);
   out.planText3 = planText(form.planText3);
   out.planText4 = planText(form.planText4);
   out.departureTime = orMark(cleaned(form.departureTime, kSupplementValueMax), "!");

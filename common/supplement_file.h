@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "common/flight_figures.h"
+
 namespace common {
 
 inline constexpr const char* kSupplementFile = "plansupp.$$$";
@@ -19,13 +21,7 @@ struct SupplementValues {
   std::string destination;
   std::string planText1;
   std::string planText2;
-  std::string altitude;  // the five altitude cells
-  std::string airspeed;
-  std::string fuelAmount;
-  std::string fuelUnit;
-  std::string climbSpeed;
-  std::string climbRate;
-  std::string fuelRate;
+  FlightFigures figures;  // lines 5-11
   std::string planText3;
   std::string planText4;
   std::string departureTime;

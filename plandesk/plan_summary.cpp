@@ -3,6 +3,7 @@
 #include <string>
 
 #include "aerodata/dms.h"
+#include "common/flight_args.h"
 #include "common/leg_engine.h"
 #include "common/strfmt.h"
 #include "plandesk/airport_lookup.h"
@@ -13,6 +14,7 @@
 
 using common::EngineState;
 using common::FlightParams;
+using common::flightParams;
 using common::HoursMinutes;
 using common::Leg;
 using common::hoursMinutes;

@@ -188,6 +188,18 @@ TEST(FlightArgs, ConvertAsTheShellPassesThem) {
   EXPECT_TRUE(std::isfinite(odd.fuelRate));
 }
 
+TEST(FlightArgs, WordsOfTheFormCells) {
+  FlightFigures cells{" 8500", "120", "60      ", " ", "080", "500\t", "9.5\x01  "};
+  std::vector<std::string> words = flightArguments(cells);
+  EXPECT_EQ(words, (std::vector<std::string>{"8500", "120", "60", "", "080", "500", "9.5"}));
+  FlightParams p = flightParams(cells);
+  EXPECT_EQ(p.altitude, 8500);
+  EXPECT_EQ(p.fuelAmount, 60);
+  EXPECT_EQ(p.fuelUnit, "");
+  EXPECT_EQ(p.climbSpeed, 80);
+  EXPECT_FLOAT_EQ(p.fuelRate, 9.5f);
+}
+
 TEST(LegWind, MissingVelocityRepeatsThePreviousOne) {
   EngineState state = startEngine(flight(), 0);
   WindEntry first{"KLAX", 270, -1}, second{"LAX", 300, 20}, third{"PDZ", 310, -1};
