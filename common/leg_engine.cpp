@@ -55,7 +55,12 @@ EngineState startEngine(const FlightParams& params, int originElevation) {
   return state;
 }
 
-Leg legGeometry(const RoutePoint& from, const RoutePoint& to) {
+int16_t legMagVar(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar) {
+  if (from.magVar != 0) return from.magVar;
+  return to.magVar != 0 ? to.magVar : priorMagVar;
+}
+
+Leg legGeometry(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar) {
   double latFrom = from.latitude, latTo = to.latitude, lonFrom = from.longitude, lonTo = to.longitude;
   double h = std::fabs((lonFrom - lonTo) / 2 + kHalfDifferenceOffset) / kDegreesPerRadian;
   double m = ((latFrom + latTo) / 2) / kDegreesPerRadian;
@@ -83,7 +88,7 @@ Leg legGeometry(const RoutePoint& from, const RoutePoint& to) {
     if (east > 0 && south != 0) course += 90;
   }
   int trueCourse = truncate(course + 0.5);
-  int variation = from.magVar != 0 ? from.magVar : to.magVar;
+  int variation = legMagVar(from, to, priorMagVar);
 
   Leg leg;
   leg.distance = distance;
@@ -152,9 +157,11 @@ NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params, LogProgr
   log.points.push_back({plan.origin.latitude, plan.origin.longitude, static_cast<int16_t>(plan.origin.magVar)});
   log.texts.push_back(pointTexts(plan.origin, false, program));
 
+  int16_t priorMagVar = 0;  // the last variation among the points up to the leg's start
   auto flyTo = [&](const RoutePoint& to) {
     const RoutePoint& from = log.points.back();
-    Leg leg = legGeometry(from, to);
+    if (from.magVar != 0) priorMagVar = from.magVar;
+    Leg leg = legGeometry(from, to, priorMagVar);
     size_t k = log.legs.size();
     legWind(leg, k < plan.winds.size() ? &plan.winds[k] : nullptr, state);
     legPerformance(leg, state);

@@ -60,8 +60,13 @@ struct EngineState {
 // Sets up the climb from the origin's elevation to the cruise altitude.
 EngineState startEngine(const FlightParams& params, int originElevation);
 
+// The variation a leg's magnetic course uses: the "from" point's, else the "to" point's.
+// A leg between two points without one (two intersections) takes priorMagVar, the last
+// variation of the points before it, so that its magnetic course is not its true course.
+int16_t legMagVar(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar);
+
 // The leg from one point to the next: a Leg with its distance and magCourse set.
-Leg legGeometry(const RoutePoint& from, const RoutePoint& to);
+Leg legGeometry(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar = 0);
 
 // The wind of the leg from its entry (null when the wind file has none left).
 void legWind(Leg& leg, const WindEntry* entry, EngineState& state);

@@ -70,6 +70,63 @@ TEST(LegGeometry, VariationWrapsAndComesFromTheStartUnlessZero) {
   EXPECT_EQ(geometry(40, 100, 40, 99, -3, 12).magCourse, 87);
 }
 
+// The variation each leg of a route uses, through the whole engine. 'V' stands for a navaid
+// (its variation given), 'I' for an intersection (none); the origin and destination come
+// first and last.
+struct VariationCase {
+  const char* what;
+  std::vector<std::pair<char, int>> points;
+  std::vector<int> legVariation;
+};
+
+class LegVariation : public ::testing::TestWithParam<VariationCase> {};
+
+TEST_P(LegVariation, IntersectionLegsKeepTheLastVariation) {
+  const VariationCase& c = GetParam();
+  PlanFiles plan;
+  std::vector<RoutePoint> trueOnly;  // the same points without variation
+  for (size_t i = 0; i < c.points.size(); ++i) {
+    float lat = 40 + 0.2f * i, lon = 100 - 0.3f * i;
+    trueOnly.push_back({lat, lon, 0});
+    auto [kind, magVar] = c.points[i];
+    if (i == 0 || i + 1 == c.points.size()) {
+      Endpoint& airport = i == 0 ? plan.origin : plan.destination;
+      airport.latitude = lat;
+      airport.longitude = lon;
+      airport.magVar = magVar;
+      continue;
+    }
+    Waypoint w;
+    w.form = kind == 'I' ? WaypointForm::Intersection : WaypointForm::Navaid;
+    w.ident = kind == 'I' ? "JAMES" : "LAX";
+    w.latitude = lat;
+    w.longitude = lon;
+    w.magVar = magVar;  // an intersection's is never used
+    plan.waypoints.push_back(w);
+  }
+  NavLog log = computeNavLog(plan, flight(), LogProgram::Logcalc);
+  ASSERT_EQ(log.legs.size(), c.legVariation.size()) << c.what;
+  for (size_t k = 0; k < log.legs.size(); ++k) {
+    int trueCourse = legGeometry(trueOnly[k], trueOnly[k + 1]).magCourse;
+    EXPECT_EQ(log.legs[k].magCourse % 360, (trueCourse + c.legVariation[k] + 360) % 360) << c.what << ", leg " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, LegVariation,
+    ::testing::Values(
+        VariationCase{"intersection to intersection after a navaid",
+                      {{'A', 14}, {'V', 15}, {'I', 99}, {'I', 99}, {'A', 13}}, {14, 15, 15, 13}},
+        VariationCase{"intersections from the origin, destination without variation",
+                      {{'A', -14}, {'I', 0}, {'I', 0}, {'A', 0}}, {-14, -14, -14}},
+        VariationCase{"the nearest variation before the leg, not the origin's",
+                      {{'A', 0}, {'I', 0}, {'V', 12}, {'I', 0}, {'I', 0}, {'A', 0}}, {0, 12, 12, 12, 12}},
+        VariationCase{"all zeros", {{'A', 0}, {'I', 0}, {'I', 0}, {'A', 0}}, {0, 0, 0}},
+        // One end with a variation: the start's, else the end's, as always.
+        VariationCase{"one non-zero end keeps its rule",
+                      {{'A', 0}, {'V', -5}, {'I', 0}, {'A', 8}}, {-5, -5, 8}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
 TEST(LegPerformance, HeadwindAndCalm) {
   EngineState state = startEngine(flight(), 6000);  // already above cruise: no climb
   Leg leg;
