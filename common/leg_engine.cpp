@@ -1,7 +1,7 @@
 #include "common/leg_engine.h"
 
-#include <climits>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace common {
