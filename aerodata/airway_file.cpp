@@ -6,6 +6,8 @@
 
 #include "common/strfmt.h"
 
+using common::strfmt;
+
 namespace aerodata {
 namespace {
 

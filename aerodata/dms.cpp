@@ -4,6 +4,8 @@
 
 #include "common/strfmt.h"
 
+using common::strfmt;
+
 namespace aerodata {
 namespace {
 

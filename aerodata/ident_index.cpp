@@ -5,6 +5,8 @@
 
 #include "common/strfmt.h"
 
+using common::strfmt;
+
 namespace aerodata {
 namespace {
 

@@ -11,6 +11,19 @@
 #include "common/leg_engine.h"
 #include "common/work_files.h"
 
+using common::FlightParams;
+using common::LogProgram;
+using common::NavLog;
+using common::PlanFiles;
+using common::Waypoint;
+using common::WaypointForm;
+using common::computeNavLog;
+using common::formatWaypoint;
+using common::kMaxWaypoints;
+using common::kRouteFile;
+using common::writeEndpointFile;
+using common::writeWindFile;
+
 extern char** environ;
 
 namespace {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace common {
+
 namespace {
 
 long leadingInteger(const char* text, long low, long high) {
@@ -20,6 +22,19 @@ int16_t shortArg(const char* text) { return static_cast<int16_t>(intArg(text)); 
 
 }  // namespace
 
+std::string argumentWord(std::string_view text) {
+  auto isEdge = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  while (!text.empty() && isEdge(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isEdge(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
+std::vector<std::string> flightArguments(const FlightFigures& figures) {
+  std::vector<std::string> words;
+  for (const std::string* text : figureTexts(figures)) words.push_back(argumentWord(*text));
+  return words;
+}
+
 FlightParams parseFlightArgs(char* const args[7]) {
   FlightParams params;
   params.altitude = intArg(args[0]);
@@ -32,3 +47,12 @@ FlightParams parseFlightArgs(char* const args[7]) {
   params.fuelRate = rate > 1e30 ? 1e30f : rate < -1e30 ? -1e30f : static_cast<float>(rate);
   return params;
 }
+
+FlightParams flightParams(const FlightFigures& figures) {
+  std::vector<std::string> words = flightArguments(figures);
+  char* args[7];
+  for (size_t i = 0; i < 7; ++i) args[i] = words[i].data();
+  return parseFlightArgs(args);
+}
+
+}  // namespace common

@@ -1,8 +1,10 @@
 #include "common/leg_engine.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
+
+namespace common {
 
 namespace {
 
@@ -53,9 +55,13 @@ EngineState startEngine(const FlightParams& params, int originElevation) {
   return state;
 }
 
-void legGeometry(Leg& leg, int16_t toMagVar, int16_t fromMagVar, float toLat, float toLon, float fromLat,
-                 float fromLon) {
-  double latFrom = fromLat, latTo = toLat, lonFrom = fromLon, lonTo = toLon;
+int16_t legMagVar(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar) {
+  if (from.magVar != 0) return from.magVar;
+  return to.magVar != 0 ? to.magVar : priorMagVar;
+}
+
+Leg legGeometry(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar) {
+  double latFrom = from.latitude, latTo = to.latitude, lonFrom = from.longitude, lonTo = to.longitude;
   double h = std::fabs((lonFrom - lonTo) / 2 + kHalfDifferenceOffset) / kDegreesPerRadian;
   double m = ((latFrom + latTo) / 2) / kDegreesPerRadian;
   double d = std::fabs((latFrom - latTo) / 2 + kHalfDifferenceOffset) / kDegreesPerRadian;
@@ -82,10 +88,12 @@ void legGeometry(Leg& leg, int16_t toMagVar, int16_t fromMagVar, float toLat, fl
     if (east > 0 && south != 0) course += 90;
   }
   int trueCourse = truncate(course + 0.5);
-  int variation = fromMagVar != 0 ? fromMagVar : toMagVar;
+  int variation = legMagVar(from, to, priorMagVar);
 
+  Leg leg;
   leg.distance = distance;
   leg.magCourse = wrapDegrees(trueCourse + variation);
+  return leg;
 }
 
 void legWind(Leg& leg, const WindEntry* entry, EngineState& state) {
@@ -100,15 +108,14 @@ void legWind(Leg& leg, const WindEntry* entry, EngineState& state) {
   state.lastWindVel = leg.windVel;
 }
 
-void legPerformance(Leg& leg, int16_t magCourse, int16_t windDir, int16_t windVel, int16_t airspeed,
-                    EngineState& state) {
-  int towards = windDir + 180;
+void legPerformance(Leg& leg, EngineState& state) {
+  int towards = leg.windDir + 180;
   if (towards > 360) towards -= 360;
 
   double cruiseHeading, climbHeading;
   float cruiseSpeed, climbSpeed;
-  windTriangle(magCourse, towards, windVel, airspeed, cruiseHeading, cruiseSpeed);
-  windTriangle(magCourse, towards, windVel, state.params.climbSpeed, climbHeading, climbSpeed);
+  windTriangle(leg.magCourse, towards, leg.windVel, state.params.airspeed, cruiseHeading, cruiseSpeed);
+  windTriangle(leg.magCourse, towards, leg.windVel, state.params.climbSpeed, climbHeading, climbSpeed);
 
   double climbDistance = state.climbTimeLeft > kSmallestClimb ? climbSpeed * state.climbTimeLeft / 60 : 0;
   double fuelRate = state.params.fuelRate;
@@ -139,20 +146,6 @@ void legPerformance(Leg& leg, int16_t magCourse, int16_t windDir, int16_t windVe
   leg.heading = static_cast<int16_t>(heading);
 }
 
-bool readPlanFiles(PlanFiles& plan, std::string& error) {
-  // Every file must open before any is read: a missing one is named in this order.
-  for (const char* name : {kEndpointFile, kWindFile, kRouteFile}) {
-    FILE* file = std::fopen(name, "rb");
-    if (!file) {
-      error = unableToOpen(name);
-      return false;
-    }
-    std::fclose(file);
-  }
-  return readEndpointFile(plan.origin, plan.destination, error) && readRouteFile(plan.waypoints, error) &&
-         readWindFile(plan.winds, error, plan.waypoints.size() + 1);
-}
-
 NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params, LogProgram program) {
   NavLog log;
   size_t waypointCount = std::min(plan.waypoints.size(), static_cast<size_t>(kMaxLegs - 1));
@@ -164,13 +157,14 @@ NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params, LogProgr
   log.points.push_back({plan.origin.latitude, plan.origin.longitude, static_cast<int16_t>(plan.origin.magVar)});
   log.texts.push_back(pointTexts(plan.origin, false, program));
 
+  int16_t priorMagVar = 0;  // the last variation among the points up to the leg's start
   auto flyTo = [&](const RoutePoint& to) {
     const RoutePoint& from = log.points.back();
-    Leg leg;
-    legGeometry(leg, to.magVar, from.magVar, to.latitude, to.longitude, from.latitude, from.longitude);
+    if (from.magVar != 0) priorMagVar = from.magVar;
+    Leg leg = legGeometry(from, to, priorMagVar);
     size_t k = log.legs.size();
     legWind(leg, k < plan.winds.size() ? &plan.winds[k] : nullptr, state);
-    legPerformance(leg, leg.magCourse, leg.windDir, leg.windVel, params.airspeed, state);
+    legPerformance(leg, state);
     log.totalTime += leg.time;
     log.totalDistance += leg.distance;
     log.totalFuel += leg.fuel;
@@ -193,3 +187,5 @@ HoursMinutes hoursMinutes(double minutes) {
   int whole = truncate(minutes);
   return {whole / 60, whole % 60};
 }
+
+}  // namespace common

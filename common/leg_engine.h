@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "common/plan_files.h"
+#include "common/point_texts.h"
 #include "common/work_files.h"
+
+namespace common {
 
 inline constexpr double kDegreesPerRadian = 57.29577950560105;
 inline constexpr int kMaxLegs = 150;
@@ -23,7 +27,7 @@ struct FlightParams {
 struct RoutePoint {
   float latitude = 0;
   float longitude = 0;
-  int16_t magVar = 0;
+  int16_t magVar = 0;       // an intersection has none: 0
 };
 
 struct Leg {
@@ -36,18 +40,6 @@ struct Leg {
   double time = 0;          // minutes
   double fuel = 0;
 };
-
-struct PointTexts {
-  std::string label;
-  std::string subLabel;
-  std::string identText;
-  std::string freqText;
-  std::string latText;      // the printed log only
-  std::string lonText;
-};
-
-// The two programs that show the log lay the point texts out differently.
-enum class LogProgram { Logcalc, Hardlog };
 
 struct NavLog {
   std::vector<RoutePoint> points;   // origin, waypoints, destination
@@ -68,27 +60,22 @@ struct EngineState {
 // Sets up the climb from the origin's elevation to the cruise altitude.
 EngineState startEngine(const FlightParams& params, int originElevation);
 
-void legGeometry(Leg& leg, int16_t toMagVar, int16_t fromMagVar, float toLat, float toLon, float fromLat,
-                 float fromLon);
-void legPerformance(Leg& leg, int16_t magCourse, int16_t windDir, int16_t windVel, int16_t airspeed,
-                    EngineState& state);
+// The variation a leg's magnetic course uses: the "from" point's, else the "to" point's.
+// A leg between two points without one (two intersections) takes priorMagVar, the last
+// variation of the points before it, so that its magnetic course is not its true course.
+int16_t legMagVar(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar);
 
-// The wind of the next leg from its entry (null when the wind file has none left).
+// The leg from one point to the next: a Leg with its distance and magCourse set.
+Leg legGeometry(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar = 0);
+
+// The wind of the leg from its entry (null when the wind file has none left).
 void legWind(Leg& leg, const WindEntry* entry, EngineState& state);
 
-// The plan's three work files, read in the order the programs open them.
-struct PlanFiles {
-  Endpoint origin;
-  Endpoint destination;
-  std::vector<Waypoint> waypoints;
-  std::vector<WindEntry> winds;
-};
-bool readPlanFiles(PlanFiles& plan, std::string& error);
+// From the leg's distance, magCourse and wind, and the state's figures: its heading,
+// groundSpeed, time and fuel. Flying the leg uses up climb time.
+void legPerformance(Leg& leg, EngineState& state);
 
 NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params, LogProgram program);
-
-PointTexts pointTexts(const Endpoint& endpoint, bool isDestination, LogProgram program);
-PointTexts pointTexts(const Waypoint& waypoint, LogProgram program);
 
 // Hours and minutes of the whole minutes of a time.
 struct HoursMinutes {
@@ -96,3 +83,5 @@ struct HoursMinutes {
   int minutes;
 };
 HoursMinutes hoursMinutes(double minutes);
+
+}  // namespace common

@@ -1,9 +1,11 @@
-// The texts that describe each point of the navigation log.
+#include "common/point_texts.h"
+
 #include <cmath>
 
-#include "common/leg_engine.h"
 #include "common/strfmt.h"
 #include "common/text_fields.h"
+
+namespace common {
 
 namespace {
 
@@ -75,3 +77,5 @@ PointTexts pointTexts(const Waypoint& waypoint, LogProgram program) {
   }
   return texts;
 }
+
+}  // namespace common

@@ -3,4 +3,8 @@
 // given as C formats, and this keeps them exactly as written.
 #include <string>
 
+namespace common {
+
 std::string strfmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace common

@@ -2,23 +2,20 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <memory>
 
+#include "common/file_io.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
 
-namespace {
+namespace common {
 
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
+namespace {
 
 // The fifteen values in file order.
 std::array<std::string*, 15> fields(SupplementValues& v) {
-  return {&v.origin,    &v.destination, &v.planText1,  &v.planText2, &v.altitude,
-          &v.airspeed,  &v.fuelAmount,  &v.fuelUnit,   &v.climbSpeed, &v.climbRate,
-          &v.fuelRate,  &v.planText3,   &v.planText4,  &v.departureTime, &v.routing};
+  const auto f = figureTexts(v.figures);
+  return {&v.origin, &v.destination, &v.planText1, &v.planText2, f[0], f[1], f[2], f[3],
+          f[4],      f[5],           f[6],         &v.planText3, &v.planText4, &v.departureTime, &v.routing};
 }
 
 // The value as far as its first control character.
@@ -58,27 +55,20 @@ bool writeSupplementFile(const SupplementValues& form, const std::string& path) 
   out.destination = ident(form.destination);
   out.planText1 = planText(form.planText1);
   out.planText2 = planText(form.planText2);
-  out.altitude = cleaned(form.altitude, kSupplementValueMax);
-  out.airspeed = cleaned(form.airspeed, kSupplementValueMax);
-  out.fuelAmount = cleaned(form.fuelAmount, kSupplementValueMax);
-  out.fuelUnit = cleaned(form.fuelUnit, kSupplementValueMax);
-  out.climbSpeed = cleaned(form.climbSpeed, kSupplementValueMax);
-  out.climbRate = cleaned(form.climbRate, kSupplementValueMax);
-  out.fuelRate = cleaned(form.fuelRate, kSupplementValueMax);
+  out.figures = form.figures;
+  for (std::string* figure : figureTexts(out.figures)) *figure = cleaned(*figure, kSupplementValueMax);
   out.planText3 = planText(form.planText3);
   out.planText4 = planText(form.planText4);
   out.departureTime = orMark(cleaned(form.departureTime, kSupplementValueMax), "!");
   out.routing = cleaned(form.routing, kFormRoutingCells);
 
-  std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return false;
-  for (std::string* value : fields(out)) writeLine(file.get(), *value);
-  bool ok = std::ferror(file.get()) == 0;
-  return std::fclose(file.release()) == 0 && ok;
+  std::string text;
+  for (std::string* value : fields(out)) appendLine(text, *value);
+  return static_cast<bool>(writeWholeFile(path, text));
 }
 
 bool readSupplementFile(SupplementValues& out, const std::string& path) {
-  std::unique_ptr<FILE, FileCloser> file(openForReading(path));
+  File file(openForReading(path));
   if (!file) return false;
   SupplementValues values;
   TextLineReader reader(file.get(), kSupplementRoutingMax);
@@ -92,3 +82,5 @@ bool readSupplementFile(SupplementValues& out, const std::string& path) {
   out = std::move(values);
   return true;
 }
+
+}  // namespace common

@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <string>
 
+#include "common/flight_figures.h"
+
+namespace common {
+
 inline constexpr const char* kSupplementFile = "plansupp.$$$";
 
 // Longest value the reader keeps: lines 1-14, and the routing (line 15).
@@ -17,13 +21,7 @@ struct SupplementValues {
   std::string destination;
   std::string planText1;
   std::string planText2;
-  std::string altitude;  // the five altitude cells
-  std::string airspeed;
-  std::string fuelAmount;
-  std::string fuelUnit;
-  std::string climbSpeed;
-  std::string climbRate;
-  std::string fuelRate;
+  FlightFigures figures;  // lines 5-11
   std::string planText3;
   std::string planText4;
   std::string departureTime;
@@ -41,3 +39,5 @@ bool writeSupplementFile(const SupplementValues& form, const std::string& path =
 // 158; each value ends at its first character below 32; longer lines are cut, never carried
 // into the next value; missing lines read as empty). False when the file cannot be opened.
 bool readSupplementFile(SupplementValues& out, const std::string& path = kSupplementFile);
+
+}  // namespace common

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace common {
+
 namespace {
 
 std::string_view stripBlanks(std::string_view text) {
@@ -66,3 +68,5 @@ std::string fitWidth(std::string_view text, size_t width) {
   fitted.resize(width, ' ');
   return fitted;
 }
+
+}  // namespace common

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace common {
+
 bool parseFloatField(std::string_view text, float& value);   // surrounding blanks allowed
 bool parseIntField(std::string_view text, int& value);       // surrounding blanks allowed
 
@@ -18,3 +20,5 @@ std::string trimTrailing(std::string_view text);
 
 // The text blank-padded or cut to exactly width characters.
 std::string fitWidth(std::string_view text, size_t width);
+
+}  // namespace common

@@ -1,5 +1,7 @@
 #include "common/text_lines.h"
 
+namespace common {
+
 TextLineReader::Result TextLineReader::next(std::string& line) {
   line.clear();
   bool tooLong = false, badByte = false, any = false;
@@ -21,9 +23,9 @@ TextLineReader::Result TextLineReader::next(std::string& line) {
   return tooLong ? TooLong : Line;
 }
 
-FILE* openForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
-
-void writeLine(FILE* file, const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fputs("\r\n", file);
+void appendLine(std::string& text, std::string_view line) {
+  text += line;
+  text += "\r\n";
 }
+
+}  // namespace common

@@ -3,6 +3,9 @@
 // file content can make a reader hold or copy more than it expects.
 #include <cstdio>
 #include <string>
+#include <string_view>
+
+namespace common {
 
 class TextLineReader {
  public:
@@ -21,8 +24,7 @@ class TextLineReader {
   int lineNumber_ = 0;
 };
 
-// Opens a file for reading in binary mode (the readers handle CR LF themselves).
-FILE* openForReading(const std::string& path);
+// Appends one line and the CR LF line end the suite's files use on disk.
+void appendLine(std::string& text, std::string_view line);
 
-// Writes one line and the CR LF line end the suite's files use on disk.
-void writeLine(FILE* file, const std::string& text);
+}  // namespace common

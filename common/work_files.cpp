@@ -1,22 +1,19 @@
 #include "common/work_files.h"
 
 #include <cstdio>
-#include <memory>
 
+#include "common/file_io.h"
 #include "common/strfmt.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
+
+namespace common {
 
 namespace {
 
 // The longest line a work file holds; anything longer is not one of its records.
 constexpr size_t kMaxLineLength = 98;
 constexpr size_t kNameLineKept = 81;
-
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
 
 bool isBlank(std::string_view line, size_t column) {
   return column < line.size() && line[column] == ' ';
@@ -66,18 +63,13 @@ std::string lineCannotBeRead(const std::string& file, int line) {
 }
 
 bool writeEndpointFile(const Endpoint& origin, const Endpoint& destination, std::string& error) {
-  File file(std::fopen(kEndpointFile, "wb"));
-  if (!file) {
-    error = unableToOpen(kEndpointFile);
-    return false;
-  }
-  writeLine(file.get(), endpointNameLine(origin));
-  writeLine(file.get(), endpointPositionLine(origin));
-  writeLine(file.get(), endpointNameLine(destination));
-  writeLine(file.get(), endpointPositionLine(destination));
-  if (std::fflush(file.get()) != 0 || std::ferror(file.get())) {
-    file.reset();
-    std::remove(kEndpointFile);  // readers rely on all four lines or none
+  // Written whole or not at all: readers rely on all four lines.
+  std::string text;
+  appendLine(text, endpointNameLine(origin));
+  appendLine(text, endpointPositionLine(origin));
+  appendLine(text, endpointNameLine(destination));
+  appendLine(text, endpointPositionLine(destination));
+  if (!writeWholeFile(kEndpointFile, text)) {
     error = unableToOpen(kEndpointFile);
     return false;
   }
@@ -204,14 +196,10 @@ bool readWindFile(std::vector<WindEntry>& winds, std::string& error, size_t maxE
 }
 
 bool writeWindFile(const std::vector<WindEntry>& winds, std::string& error) {
-  File file(std::fopen(kWindFile, "wb"));
-  if (!file) {
-    error = unableToOpen(kWindFile);
-    return false;
-  }
+  std::string text;
   for (const WindEntry& wind : winds)
-    writeLine(file.get(), strfmt("%s %3d %3d", wind.ident.c_str(), wind.windDir, wind.windVel));
-  if (std::fflush(file.get()) != 0 || std::ferror(file.get())) {
+    appendLine(text, strfmt("%s %3d %3d", wind.ident.c_str(), wind.windDir, wind.windVel));
+  if (!writeWholeFile(kWindFile, text)) {
     error = unableToOpen(kWindFile);
     return false;
   }
@@ -224,36 +212,29 @@ bool keepWaypoints(const std::vector<std::string>& idents, std::string& error) {
     error = unableToOpen(kRouteFile);
     return false;
   }
-  File kept(std::fopen(kTempRouteFile, "wb"));
-  if (!kept) {
-    error = unableToOpen(kTempRouteFile);
-    return false;
-  }
   TextLineReader reader(route.get(), kMaxLineLength);
-  std::string line;
+  std::string kept, line;
   for (const std::string& ident : idents) {
     TextLineReader::Result result;
     while ((result = reader.next(line)) != TextLineReader::End) {
       if (result != TextLineReader::Line) {
-        kept.reset();
-        std::remove(kTempRouteFile);
         error = lineCannotBeRead(kRouteFile, reader.lineNumber());
         return false;
       }
       if (firstToken(line) == ident) {
-        writeLine(kept.get(), line);
+        appendLine(kept, line);
         break;
       }
     }
   }
-  bool written = std::fflush(kept.get()) == 0 && !std::ferror(kept.get());
-  kept.reset();
   route.reset();
   // rename replaces the old file in one step, so the route is never missing.
-  if (!written || std::rename(kTempRouteFile, kRouteFile) != 0) {
+  if (!writeWholeFile(kTempRouteFile, kept) || std::rename(kTempRouteFile, kRouteFile) != 0) {
     std::remove(kTempRouteFile);
     error = unableToOpen(kTempRouteFile);
     return false;
   }
   return true;
 }
+
+}  // namespace common

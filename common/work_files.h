@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace common {
+
 inline constexpr const char* kEndpointFile = "origdest.$$$";
 inline constexpr const char* kRouteFile = "route$$$.$$$";
 inline constexpr const char* kTempRouteFile = "tmproute.$$$";
@@ -77,3 +79,5 @@ bool keepWaypoints(const std::vector<std::string>& idents, std::string& error);
 // Message texts shared by every reader.
 std::string unableToOpen(const std::string& file);
 std::string lineCannotBeRead(const std::string& file, int line);
+
+}  // namespace common

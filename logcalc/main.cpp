@@ -4,10 +4,21 @@
 #include <cstdio>
 #include <string>
 
+#include "common/file_io.h"
 #include "common/flight_args.h"
 #include "common/leg_engine.h"
 #include "logcalc/nav_log_file.h"
 #include "platform/display/console.h"
+
+using common::FlightParams;
+using common::LogProgram;
+using common::NavLog;
+using common::PlanFiles;
+using common::computeNavLog;
+using common::parseFlightArgs;
+using common::readPlanFiles;
+using common::unableToOpen;
+using common::writeWholeFile;
 
 namespace {
 
@@ -42,9 +53,6 @@ int main(int argc, char** argv) {
   NavLog log = computeNavLog(plan, params, LogProgram::Logcalc);
   std::string text = formatNavLog(log, params.fuelAmount);
 
-  FILE* out = std::fopen(kNavLogFile, "wb");
-  if (!out) return fail(unableToOpen(kNavLogFile));
-  bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  if (std::fclose(out) != 0 || !written) return fail(unableToOpen(kNavLogFile));
+  if (!writeWholeFile(kNavLogFile, text)) return fail(unableToOpen(kNavLogFile));
   return 0;
 }

@@ -2,6 +2,13 @@
 
 #include "common/strfmt.h"
 
+using common::HoursMinutes;
+using common::Leg;
+using common::NavLog;
+using common::PointTexts;
+using common::hoursMinutes;
+using common::strfmt;
+
 namespace {
 
 // Code page 437 double-line box bytes.

@@ -8,4 +8,4 @@ inline constexpr const char* kNavLogFile = "fplanout.$$$";
 
 // The whole file's bytes, CR LF line ends. fuelAmount is the fuel on board after the unit
 // conversion and the cap.
-std::string formatNavLog(const NavLog& log, int32_t fuelAmount);
+std::string formatNavLog(const common::NavLog& log, int32_t fuelAmount);

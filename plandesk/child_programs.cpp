@@ -1,5 +1,6 @@
 #include "plandesk/child_programs.h"
 
+#include "common/flight_args.h"
 #include "platform/display/display.h"
 
 platform::ChildResult runChild(std::string_view name, const std::vector<std::string>& arguments) {
@@ -12,9 +13,4 @@ platform::ChildResult runChild(std::string_view name, const std::vector<std::str
   return platform::runProgram(name, argv);
 }
 
-std::string argumentOf(std::string_view cells) {
-  auto isEdge = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-  while (!cells.empty() && isEdge(cells.front())) cells.remove_prefix(1);
-  while (!cells.empty() && isEdge(cells.back())) cells.remove_suffix(1);
-  return std::string(cells);
-}
+std::string argumentOf(std::string_view cells) { return common::argumentWord(cells); }

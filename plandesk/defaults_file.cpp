@@ -1,20 +1,19 @@
 #include "plandesk/defaults_file.h"
 
 #include <cstdio>
-#include <memory>
 
+#include "common/file_io.h"
 #include "common/strfmt.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
 
-namespace {
+using common::File;
+using common::strfmt;
+using common::writeWholeFile;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+namespace {
 
 constexpr int kWordFields[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 14};
 constexpr size_t kPlanText3Kept = 26;
@@ -117,10 +116,7 @@ void writeDefaults() {
   DefaultValues values;
   for (int field = DefaultValues::kFirstField; field <= DefaultValues::kLastField; ++field)
     values.of(field) = storedValue(field);
-  if (File file{std::fopen(kDefaultsFile, "wb")}) {
-    std::string text = formatDefaults(values);
-    std::fwrite(text.data(), 1, text.size(), file.get());
-  }
+  writeWholeFile(kDefaultsFile, formatDefaults(values));  // a failure is silent
   homeField();
   shell().defaultsChanged = false;
 }

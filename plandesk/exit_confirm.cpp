@@ -17,6 +17,8 @@
 #include "screen/keys.h"
 #include "screen/mouse.h"
 
+using common::kWindFile;
+
 namespace {
 
 constexpr const char* kNavLogFile = "fplanout.$$$";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/flight_args.h"
 #include "common/supplement_file.h"
 #include "plandesk/child_programs.h"
 #include "plandesk/field_editing.h"
@@ -15,19 +16,17 @@
 #include "screen/cells.h"
 #include "screen/console_ops.h"
 
+using common::FlightFigures;
+using common::SupplementValues;
+using common::flightArguments;
+using common::kSupplementFile;
+using common::writeSupplementFile;
+
 namespace {
 
 void drawComputingBox() {
   saveScreen();
   drawNoticeBox({}, "Computing Flight Plan");
-}
-
-std::vector<std::string> computerArguments(const PlanValues& v) {
-  std::vector<std::string> args;
-  for (const std::string* value : {&v.altitude, &v.airspeed, &v.fuelAmount, &v.fuelUnit, &v.climbSpeed,
-                                   &v.climbRate, &v.fuelRate})
-    args.push_back(argumentOf(*value));
-  return args;
 }
 
 }  // namespace
@@ -38,9 +37,9 @@ void computeAndView() {
     return;
   }
   drawComputingBox();
-  const PlanValues values = readPlanValues();
+  const FlightFigures values = readPlanValues();
   if (!checkPlanValues(values)) return;
-  runChild("logcalc", computerArguments(values));
+  runChild("logcalc", flightArguments(values));
   runChild("logshow");
   restoreScreen();
   homeField();
@@ -57,22 +56,15 @@ void computeAndPrint() {
   form.destination = readIdent(kDestination);
   form.planText1 = trimControlTail(readField(kPlanText1));
   form.planText2 = trimControlTail(readField(kPlanText2));
-  const PlanValues values = trimmed(readPlanValues());
+  form.figures = trimmed(readPlanValues());
   form.planText3 = trimControlTail(readField(kPlanText3));
   form.planText4 = trimControlTail(readField(kPlanText4));
   form.departureTime = trimControlTail(readField(kDepartureTime));
   if (form.departureTime.empty()) form.departureTime.assign(1, '!');
-  if (!checkPlanValues(values)) return;
+  if (!checkPlanValues(form.figures)) return;
 
-  std::vector<std::string> args = computerArguments(values);
+  std::vector<std::string> args = flightArguments(form.figures);
   args.push_back(argumentOf(form.departureTime));
-  form.altitude = values.altitude;
-  form.airspeed = values.airspeed;
-  form.fuelAmount = values.fuelAmount;
-  form.fuelUnit = values.fuelUnit;
-  form.climbSpeed = values.climbSpeed;
-  form.climbRate = values.climbRate;
-  form.fuelRate = values.fuelRate;
   form.routing = readRouting();
 
   ClearScreen();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "aerodata/dms.h"
+#include "common/flight_args.h"
 #include "common/leg_engine.h"
 #include "common/strfmt.h"
 #include "plandesk/airport_lookup.h"
@@ -10,6 +11,17 @@
 #include "plandesk/form_layout.h"
 #include "plandesk/plan_values.h"
 #include "plandesk/shell_output.h"
+
+using common::EngineState;
+using common::FlightParams;
+using common::flightParams;
+using common::HoursMinutes;
+using common::Leg;
+using common::hoursMinutes;
+using common::legGeometry;
+using common::legPerformance;
+using common::startEngine;
+using common::strfmt;
 
 namespace {
 
@@ -57,16 +69,15 @@ bool planSummary() {
   const aerodata::AirportRecord destination = currentAirport().airport;
   showAirport(destination, kDestinationLines);
 
-  Leg leg;
-  legGeometry(leg, destination.magVar, origin.magVar, destination.latitude, destination.longitude,
-              origin.latitude, origin.longitude);
+  Leg leg = legGeometry({origin.latitude, origin.longitude, origin.magVar},
+                        {destination.latitude, destination.longitude, destination.magVar});
   writeAt(kSummaryRow, 22, fitted(strfmt("%6.1f", leg.distance), 6), kTypedAttr);
   writeAt(kSummaryRow, 37, fitted(strfmt("%3d", leg.magCourse), 3), kTypedAttr);
 
   // One leg with no wind, climbing from the origin's elevation.
   const FlightParams params = flightParams(readPlanValues());
   EngineState engine = startEngine(params, origin.elevation);
-  legPerformance(leg, leg.magCourse, 0, 0, params.airspeed, engine);
+  legPerformance(leg, engine);
   const HoursMinutes time = hoursMinutes(leg.time);
   writeAt(kSummaryRow, 49, fitted(strfmt("%02d:%02d", time.hours, time.minutes), 5), kTypedAttr);
   writeAt(kSummaryRow, 63, fitted(strfmt("%6.1f", leg.fuel), 6), kTypedAttr);

@@ -6,6 +6,11 @@
 #include "plandesk/notice_box.h"
 #include "plandesk/shell_state.h"
 
+using common::FlightFigures;
+using common::FlightParams;
+using common::figureTexts;
+using common::flightParams;
+
 namespace {
 constexpr int kAltitudeCells = 5;
 constexpr int32_t kLowestAltitude = 1500;
@@ -14,8 +19,8 @@ constexpr int kLowestClimbSpeed = 50;
 constexpr int kLowestClimbRate = 100;
 }  // namespace
 
-PlanValues readPlanValues() {
-  PlanValues v;
+FlightFigures readPlanValues() {
+  FlightFigures v;
   v.altitude = readFieldCells(kAltitude, kAltitudeCells);
   v.airspeed = readField(kAirspeed);
   v.fuelAmount = readField(kFuelAmount);
@@ -26,20 +31,12 @@ PlanValues readPlanValues() {
   return v;
 }
 
-PlanValues trimmed(PlanValues v) {
-  for (std::string* s : {&v.altitude, &v.airspeed, &v.fuelAmount, &v.fuelUnit, &v.climbSpeed, &v.climbRate, &v.fuelRate})
-    *s = trimControlTail(*s);
+FlightFigures trimmed(FlightFigures v) {
+  for (std::string* s : figureTexts(v)) *s = trimControlTail(*s);
   return v;
 }
 
-FlightParams flightParams(const PlanValues& values) {
-  PlanValues v = values;
-  char* args[7] = {v.altitude.data(),   v.airspeed.data(),  v.fuelAmount.data(), v.fuelUnit.data(),
-                   v.climbSpeed.data(), v.climbRate.data(), v.fuelRate.data()};
-  return parseFlightArgs(args);
-}
-
-std::string unreasonableValue(const PlanValues& values) {
+std::string unreasonableValue(const FlightFigures& values) {
   const FlightParams p = flightParams(values);
   if (p.altitude < kLowestAltitude) return "Altitude = " + values.altitude;
   if (p.airspeed < kLowestAirspeed) return "Airspeed = " + values.airspeed;
@@ -48,7 +45,7 @@ std::string unreasonableValue(const PlanValues& values) {
   return "";
 }
 
-bool checkPlanValues(const PlanValues& values) {
+bool checkPlanValues(const FlightFigures& values) {
   const std::string message = unreasonableValue(values);
   if (message.empty()) return true;
   drawNoticeBox("Unreasonable value", message, "Hit any key to continue");

@@ -16,6 +16,15 @@
 #include "screen/cells.h"
 #include "screen/console_ops.h"
 
+using common::Endpoint;
+using common::Waypoint;
+using common::WindEntry;
+using common::kEndpointFile;
+using common::readEndpointFile;
+using common::readRouteFile;
+using common::writeEndpointFile;
+using common::writeWindFile;
+
 namespace {
 
 constexpr int kBoxGrowSteps = 19;

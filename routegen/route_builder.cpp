@@ -1,9 +1,7 @@
 #include "routegen/route_builder.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 
 #include "aerodata/airway_file.h"
@@ -11,9 +9,17 @@
 #include "aerodata/ident_index.h"
 #include "aerodata/intersection_file.h"
 #include "aerodata/navaid_file.h"
+#include "common/file_io.h"
 #include "common/strfmt.h"
 #include "common/work_files.h"
 #include "routegen/route_messages.h"
+
+using common::Waypoint;
+using common::WaypointForm;
+using common::formatWaypoint;
+using common::kRouteFile;
+using common::strfmt;
+using common::writeWholeFile;
 
 namespace {
 
@@ -34,10 +40,6 @@ struct RouteItem {
 struct RouteWaypoint {
   std::string ident;
   char navFlag = 'Y';
-};
-
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
 };
 
 std::string upperCase(std::string text) {
@@ -147,8 +149,8 @@ int buildRoute(const std::vector<std::string>& arguments) {
   items.emplace_back();
   const size_t last = items.size() - 2;
 
-  std::unique_ptr<FILE, FileCloser> out(std::fopen(kRouteFile, "wb"));
-  if (!out) {
+  // Emptied before the routing is checked: a refused routing leaves an empty file.
+  if (!writeWholeFile(kRouteFile, "")) {
     showOnRow25("UNABLE TO WRITE ROUTE$$$.$$$");
     return kRouteRefused;
   }
@@ -197,7 +199,7 @@ int buildRoute(const std::vector<std::string>& arguments) {
     if (!waypointLine(point, line, fatal)) return refuse(*fatal);
     text += line + "\r\n";
   }
-  if (std::fwrite(text.data(), 1, text.size(), out.get()) != text.size() || std::fclose(out.release()) != 0) {
+  if (!writeWholeFile(kRouteFile, text)) {
     showOnRow25("UNABLE TO WRITE ROUTE$$$.$$$");
     return kRouteRefused;
   }

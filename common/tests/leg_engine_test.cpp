@@ -6,12 +6,20 @@
 
 #include <cmath>
 
+namespace common {
 namespace {
 
 Leg geometry(float fromLat, float fromLon, float toLat, float toLon, int16_t fromVar = 0, int16_t toVar = 0) {
-  Leg leg;
-  legGeometry(leg, toVar, fromVar, toLat, toLon, fromLat, fromLon);
-  return leg;
+  return legGeometry({fromLat, fromLon, fromVar}, {toLat, toLon, toVar});
+}
+
+// The leg flown on the given course and wind at the given cruise airspeed.
+void perform(Leg& leg, int16_t magCourse, int16_t windDir, int16_t windVel, int16_t airspeed, EngineState& state) {
+  leg.magCourse = magCourse;
+  leg.windDir = windDir;
+  leg.windVel = windVel;
+  state.params.airspeed = airspeed;
+  legPerformance(leg, state);
 }
 
 FlightParams flight(int32_t altitude = 5000, int16_t climbRate = 500) {
@@ -62,11 +70,68 @@ TEST(LegGeometry, VariationWrapsAndComesFromTheStartUnlessZero) {
   EXPECT_EQ(geometry(40, 100, 40, 99, -3, 12).magCourse, 87);
 }
 
+// The variation each leg of a route uses, through the whole engine. 'V' stands for a navaid
+// (its variation given), 'I' for an intersection (none); the origin and destination come
+// first and last.
+struct VariationCase {
+  const char* what;
+  std::vector<std::pair<char, int>> points;
+  std::vector<int> legVariation;
+};
+
+class LegVariation : public ::testing::TestWithParam<VariationCase> {};
+
+TEST_P(LegVariation, IntersectionLegsKeepTheLastVariation) {
+  const VariationCase& c = GetParam();
+  PlanFiles plan;
+  std::vector<RoutePoint> trueOnly;  // the same points without variation
+  for (size_t i = 0; i < c.points.size(); ++i) {
+    float lat = 40 + 0.2f * i, lon = 100 - 0.3f * i;
+    trueOnly.push_back({lat, lon, 0});
+    auto [kind, magVar] = c.points[i];
+    if (i == 0 || i + 1 == c.points.size()) {
+      Endpoint& airport = i == 0 ? plan.origin : plan.destination;
+      airport.latitude = lat;
+      airport.longitude = lon;
+      airport.magVar = magVar;
+      continue;
+    }
+    Waypoint w;
+    w.form = kind == 'I' ? WaypointForm::Intersection : WaypointForm::Navaid;
+    w.ident = kind == 'I' ? "JAMES" : "LAX";
+    w.latitude = lat;
+    w.longitude = lon;
+    w.magVar = magVar;  // an intersection's is never used
+    plan.waypoints.push_back(w);
+  }
+  NavLog log = computeNavLog(plan, flight(), LogProgram::Logcalc);
+  ASSERT_EQ(log.legs.size(), c.legVariation.size()) << c.what;
+  for (size_t k = 0; k < log.legs.size(); ++k) {
+    int trueCourse = legGeometry(trueOnly[k], trueOnly[k + 1]).magCourse;
+    EXPECT_EQ(log.legs[k].magCourse % 360, (trueCourse + c.legVariation[k] + 360) % 360) << c.what << ", leg " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, LegVariation,
+    ::testing::Values(
+        VariationCase{"intersection to intersection after a navaid",
+                      {{'A', 14}, {'V', 15}, {'I', 99}, {'I', 99}, {'A', 13}}, {14, 15, 15, 13}},
+        VariationCase{"intersections from the origin, destination without variation",
+                      {{'A', -14}, {'I', 0}, {'I', 0}, {'A', 0}}, {-14, -14, -14}},
+        VariationCase{"the nearest variation before the leg, not the origin's",
+                      {{'A', 0}, {'I', 0}, {'V', 12}, {'I', 0}, {'I', 0}, {'A', 0}}, {0, 12, 12, 12, 12}},
+        VariationCase{"all zeros", {{'A', 0}, {'I', 0}, {'I', 0}, {'A', 0}}, {0, 0, 0}},
+        // One end with a variation: the start's, else the end's, as always.
+        VariationCase{"one non-zero end keeps its rule",
+                      {{'A', 0}, {'V', -5}, {'I', 0}, {'A', 8}}, {-5, -5, 8}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
 TEST(LegPerformance, HeadwindAndCalm) {
   EngineState state = startEngine(flight(), 6000);  // already above cruise: no climb
   Leg leg;
   leg.distance = 100;
-  legPerformance(leg, 90, 90, 20, 120, state);  // wind from straight ahead
+  perform(leg, 90, 90, 20, 120, state);  // wind from straight ahead
   EXPECT_EQ(leg.heading, 90);
   EXPECT_EQ(leg.groundSpeed, 100);              // 120 - 20 + 0.5, truncated
   EXPECT_DOUBLE_EQ(leg.time, 100 / 100.5 * 60);
@@ -74,7 +139,7 @@ TEST(LegPerformance, HeadwindAndCalm) {
 
   Leg calm;
   calm.distance = 60;
-  legPerformance(calm, 360, 0, 0, 120, state);
+  perform(calm, 360, 0, 0, 120, state);
   EXPECT_EQ(calm.heading, 360);
   EXPECT_EQ(calm.groundSpeed, 120);
 }
@@ -83,9 +148,9 @@ TEST(LegPerformance, CrosswindCorrectsIntoTheWind) {
   EngineState state = startEngine(flight(), 6000);
   Leg leg;
   leg.distance = 100;
-  legPerformance(leg, 360, 270, 30, 120, state);  // wind from the west: turn left
+  perform(leg, 360, 270, 30, 120, state);  // wind from the west: turn left
   EXPECT_EQ(leg.heading, 346);                    // 360 - asin(0.25) = 345.5
-  legPerformance(leg, 360, 90, 30, 120, state);   // from the east: turn right
+  perform(leg, 360, 90, 30, 120, state);   // from the east: turn right
   EXPECT_EQ(leg.heading, 14);                     // 14.48 + 0.5, truncated
 }
 
@@ -94,7 +159,7 @@ TEST(LegPerformance, CrosswindFasterThanTheAircraftStaysFinite) {
   for (int16_t wind : {80, 119, 120, 150, 199, 1000}) {
     Leg leg;
     leg.distance = 50;
-    legPerformance(leg, 360, 270, wind, 60, state);
+    perform(leg, 360, 270, wind, 60, state);
     EXPECT_TRUE(std::isfinite(leg.time) && std::isfinite(leg.fuel)) << wind;
     EXPECT_GE(leg.heading, 0);
     EXPECT_LE(leg.heading, 360);
@@ -110,7 +175,7 @@ TEST(LegPerformance, ClimbEndsInsideTheFirstLeg) {
   ASSERT_DOUBLE_EQ(state.climbTimeLeft, 10);
   Leg first;
   first.distance = 60;
-  legPerformance(first, 90, 0, 0, 120, state);
+  perform(first, 90, 0, 0, 120, state);
   double climbDistance = 80.5 * 10 / 60;
   double time = climbDistance / 80.5 * 60 + (60 - climbDistance) / 120.5 * 60;
   EXPECT_DOUBLE_EQ(first.time, time);
@@ -120,7 +185,7 @@ TEST(LegPerformance, ClimbEndsInsideTheFirstLeg) {
 
   Leg second;
   second.distance = 60;
-  legPerformance(second, 90, 0, 0, 120, state);
+  perform(second, 90, 0, 0, 120, state);
   EXPECT_EQ(second.groundSpeed, 120);
   EXPECT_DOUBLE_EQ(second.time, 60 / 120.5 * 60);
 }
@@ -129,14 +194,14 @@ TEST(LegPerformance, ClimbLongerThanTheFirstLegGoesOn) {
   EngineState state = startEngine(flight(5000, 500), 0);
   Leg first;
   first.distance = 10;
-  legPerformance(first, 90, 270, 10, 120, state);  // tailwind in the climb
+  perform(first, 90, 270, 10, 120, state);  // tailwind in the climb
   EXPECT_EQ(first.groundSpeed, 90);               // 80 + 10 + 0.5
   EXPECT_DOUBLE_EQ(first.time, 10 / 90.5 * 60);
   EXPECT_DOUBLE_EQ(state.climbTimeLeft, 10 - first.time);
 
   Leg second;
   second.distance = 60;
-  legPerformance(second, 90, 270, 10, 120, state);
+  perform(second, 90, 270, 10, 120, state);
   double climbDistance = 90.5 * (10 - first.time) / 60;
   EXPECT_DOUBLE_EQ(second.time, climbDistance / 90.5 * 60 + (60 - climbDistance) / 130.5 * 60);
   EXPECT_EQ(state.climbTimeLeft, 0);
@@ -147,7 +212,7 @@ TEST(LegPerformance, CruiseBelowTheOriginMeansNoClimb) {
   EXPECT_LT(state.climbTimeLeft, 0);
   Leg leg;
   leg.distance = 30;
-  legPerformance(leg, 180, 0, 0, 120, state);
+  perform(leg, 180, 0, 0, 120, state);
   EXPECT_EQ(leg.groundSpeed, 120);
 }
 
@@ -178,6 +243,18 @@ TEST(FlightArgs, ConvertAsTheShellPassesThem) {
   EXPECT_EQ(odd.climbSpeed, -5);
   EXPECT_EQ(odd.climbRate, -1);       // saturated at 32 bits, then its low 16 bits
   EXPECT_TRUE(std::isfinite(odd.fuelRate));
+}
+
+TEST(FlightArgs, WordsOfTheFormCells) {
+  FlightFigures cells{" 8500", "120", "60      ", " ", "080", "500\t", "9.5\x01  "};
+  std::vector<std::string> words = flightArguments(cells);
+  EXPECT_EQ(words, (std::vector<std::string>{"8500", "120", "60", "", "080", "500", "9.5"}));
+  FlightParams p = flightParams(cells);
+  EXPECT_EQ(p.altitude, 8500);
+  EXPECT_EQ(p.fuelAmount, 60);
+  EXPECT_EQ(p.fuelUnit, "");
+  EXPECT_EQ(p.climbSpeed, 80);
+  EXPECT_FLOAT_EQ(p.fuelRate, 9.5f);
 }
 
 TEST(LegWind, MissingVelocityRepeatsThePreviousOne) {
@@ -255,3 +332,4 @@ TEST(PointTexts, KindsAndPrograms) {
 }
 
 }  // namespace
+}  // namespace common

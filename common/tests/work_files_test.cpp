@@ -4,6 +4,23 @@
 
 #include "tests/support/scratch_dir.h"
 
+using common::Endpoint;
+using common::Waypoint;
+using common::WaypointForm;
+using common::WindEntry;
+using common::formatWaypoint;
+using common::kEndpointFile;
+using common::kRouteFile;
+using common::kTempRouteFile;
+using common::kWindFile;
+using common::keepWaypoints;
+using common::parseWaypoint;
+using common::readEndpointFile;
+using common::readRouteFile;
+using common::readWindFile;
+using common::writeEndpointFile;
+using common::writeWindFile;
+
 namespace {
 
 Endpoint sampleEndpoint(const std::string& ident, const std::string& name, const std::string& city) {

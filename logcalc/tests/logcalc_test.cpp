@@ -7,6 +7,17 @@
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
+using common::Endpoint;
+using common::Waypoint;
+using common::WaypointForm;
+using common::WindEntry;
+using common::formatWaypoint;
+using common::kEndpointFile;
+using common::kRouteFile;
+using common::kWindFile;
+using common::writeEndpointFile;
+using common::writeWindFile;
+
 namespace {
 
 const char* const kLog = "fplanout.$$$";

@@ -9,6 +9,13 @@
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
+using common::Endpoint;
+using common::Waypoint;
+using common::formatWaypoint;
+using common::kRouteFile;
+using common::writeEndpointFile;
+using common::writeWindFile;
+
 namespace {
 
 const char* const kLog = "fplanout.$$$";

@@ -1,12 +1,18 @@
 // The plan value check of F4 and F5, on the cells as the commands read them.
 #include "plandesk/plan_values.h"
 
+#include "common/flight_args.h"
+
 #include <gtest/gtest.h>
+
+using common::FlightFigures;
+using common::FlightParams;
+using common::flightParams;
 
 namespace {
 
-PlanValues plan(std::string altitude, std::string airspeed, std::string climbSpeed, std::string climbRate) {
-  PlanValues v;
+FlightFigures plan(std::string altitude, std::string airspeed, std::string climbSpeed, std::string climbRate) {
+  FlightFigures v;
   v.altitude = std::move(altitude);
   v.airspeed = std::move(airspeed);
   v.fuelAmount = "60      ";
@@ -18,7 +24,7 @@ PlanValues plan(std::string altitude, std::string airspeed, std::string climbSpe
 }
 
 struct CheckCase {
-  PlanValues values;
+  FlightFigures values;
   std::string message;
 };
 

@@ -9,6 +9,8 @@
 #include "common/strfmt.h"
 #include "plandesk/tests/desk_session.h"
 
+using common::strfmt;
+
 using desk::Desk;
 using desk::DeskSetup;
 using harness::Key;

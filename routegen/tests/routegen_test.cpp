@@ -11,6 +11,10 @@
 #include "tests/support/scratch_dir.h"
 #include "tools/databuild/tests/fixture_build.h"
 
+using common::Waypoint;
+using common::kRouteFile;
+using common::parseWaypoint;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -10,6 +10,16 @@
 #include "common/leg_engine.h"
 #include "common/work_files.h"
 
+using common::FlightParams;
+using common::LogProgram;
+using common::PlanFiles;
+using common::computeNavLog;
+using common::kEndpointFile;
+using common::kRouteFile;
+using common::kWindFile;
+using common::keepWaypoints;
+using common::readPlanFiles;
+
 namespace {
 
 void writeFile(const char* name, const uint8_t* data, size_t size) {

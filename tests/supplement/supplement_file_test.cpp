@@ -4,6 +4,12 @@
 
 #include "tests/support/scratch_dir.h"
 
+using common::FlightFigures;
+using common::SupplementValues;
+using common::kSupplementFile;
+using common::readSupplementFile;
+using common::writeSupplementFile;
+
 namespace {
 
 // The values as the shell reads them from the form's cells, blanks and all.
@@ -13,13 +19,13 @@ SupplementValues formCells() {
   v.destination = "KLAX";
   v.planText1 = "C172      ";
   v.planText2 = "N1234 ";
-  v.altitude = "065  ";
-  v.airspeed = "110";
-  v.fuelAmount = "40      ";
-  v.fuelUnit = "G";
-  v.climbSpeed = "75 ";
-  v.climbRate = "500 ";
-  v.fuelRate = "8.5   ";
+  v.figures.altitude = "065  ";
+  v.figures.airspeed = "110";
+  v.figures.fuelAmount = "40      ";
+  v.figures.fuelUnit = "G";
+  v.figures.climbSpeed = "75 ";
+  v.figures.climbRate = "500 ";
+  v.figures.fuelRate = "8.5   ";
   v.planText3 = "                           ";
   v.planText4 = "J SMITH     ";
   v.departureTime = "       ";
@@ -39,10 +45,20 @@ TEST_F(SupplementFile, WritesTheFifteenLinesWithCrLf) {
             "! \r\nJ_SMITH\r\n!\r\nSFO V27\r\n");
 }
 
+// The value a case writes: one of the file's own, or one of the flight figures.
+template <std::string SupplementValues::*field>
+std::string& value(SupplementValues& v) {
+  return v.*field;
+}
+template <std::string FlightFigures::*field>
+std::string& figure(SupplementValues& v) {
+  return v.figures.*field;
+}
+
 // The shell's rules for each kind of value, as written and read back.
 struct ValueCase {
   const char* what;
-  std::string SupplementValues::*field;
+  std::string& (*field)(SupplementValues&);
   std::string cells;
   std::string onDisk;
 };
@@ -53,11 +69,11 @@ TEST_P(ValueRules, WriteAndReadBack) {
   ScratchDir dir;
   const ValueCase& c = GetParam();
   SupplementValues form = formCells();
-  form.*c.field = c.cells;
+  c.field(form) = c.cells;
   ASSERT_TRUE(writeSupplementFile(form));
   SupplementValues back;
   ASSERT_TRUE(readSupplementFile(back));
-  EXPECT_EQ(back.*c.field, c.onDisk) << c.what;
+  EXPECT_EQ(c.field(back), c.onDisk) << c.what;
   // No value spills into another line.
   std::string disk = ScratchDir::read(kSupplementFile);
   std::size_t lineEnds = 0;
@@ -73,20 +89,20 @@ const std::string kRouting2 = "SMO  " + std::string(72, 'X');                   
 INSTANTIATE_TEST_SUITE_P(
     Rules, ValueRules,
     ::testing::Values(
-        ValueCase{"empty plan text", &SupplementValues::planText1, "          ", "! "},
-        ValueCase{"two words", &SupplementValues::planText1, "TWO WORDS ", "TWO_WORDS"},
-        ValueCase{"inner blanks of the fourth text", &SupplementValues::planText4, " A  B", "_A__B"},
-        ValueCase{"blank departure time", &SupplementValues::departureTime, "       ", "!"},
-        ValueCase{"departure time", &SupplementValues::departureTime, "1430Z  ", "1430Z"},
-        ValueCase{"ident up to its first blank", &SupplementValues::origin, "SFO X", "SFO"},
-        ValueCase{"empty fuel amount stays empty", &SupplementValues::fuelAmount, "        ", ""},
-        ValueCase{"trailing control characters cut", &SupplementValues::airspeed, "110\x01\x1f", "110"},
-        ValueCase{"routing over both lines, no separator", &SupplementValues::routing,
+        ValueCase{"empty plan text", &value<&SupplementValues::planText1>, "          ", "! "},
+        ValueCase{"two words", &value<&SupplementValues::planText1>, "TWO WORDS ", "TWO_WORDS"},
+        ValueCase{"inner blanks of the fourth text", &value<&SupplementValues::planText4>, " A  B", "_A__B"},
+        ValueCase{"blank departure time", &value<&SupplementValues::departureTime>, "       ", "!"},
+        ValueCase{"departure time", &value<&SupplementValues::departureTime>, "1430Z  ", "1430Z"},
+        ValueCase{"ident up to its first blank", &value<&SupplementValues::origin>, "SFO X", "SFO"},
+        ValueCase{"empty fuel amount stays empty", &figure<&FlightFigures::fuelAmount>, "        ", ""},
+        ValueCase{"trailing control characters cut", &figure<&FlightFigures::airspeed>, "110\x01\x1f", "110"},
+        ValueCase{"routing over both lines, no separator", &value<&SupplementValues::routing>,
                   kRouting1 + kRouting2, (kRouting1 + kRouting2)},
-        ValueCase{"routing past 147 cells is cut", &SupplementValues::routing,
+        ValueCase{"routing past 147 cells is cut", &value<&SupplementValues::routing>,
                   kRouting1 + kRouting2 + "EXTRA", kRouting1 + kRouting2},
-        ValueCase{"line break inside a value", &SupplementValues::planText2, "AB\r\nCD", "AB"},
-        ValueCase{"value longer than its slot", &SupplementValues::climbRate,
+        ValueCase{"line break inside a value", &value<&SupplementValues::planText2>, "AB\r\nCD", "AB"},
+        ValueCase{"value longer than its slot", &figure<&FlightFigures::climbRate>,
                   std::string(50, '9'), std::string(38, '9')}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
@@ -99,7 +115,7 @@ TEST_F(SupplementFile, ReaderAcceptsLfAndBoundsEveryValue) {
   EXPECT_EQ(v.origin, "KSFO");
   EXPECT_EQ(v.planText1, std::string(38, 'T'));
   EXPECT_EQ(v.planText2, "B");  // the long line's rest does not become the next value
-  EXPECT_EQ(v.fuelAmount, "");
+  EXPECT_EQ(v.figures.fuelAmount, "");
   EXPECT_EQ(v.departureTime, "1430");
   EXPECT_EQ(v.routing, std::string(158, 'R'));
 }

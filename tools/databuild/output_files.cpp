@@ -4,17 +4,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
+
+#include "common/file_io.h"
 
 namespace databuild {
 
 namespace {
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-
 bool writeWhole(const std::string& path, const std::string& content, std::string& error) {
-  std::unique_ptr<FILE, FileCloser> f(std::fopen(path.c_str(), "wb"));
+  common::File f(std::fopen(path.c_str(), "wb"));
   if (!f) {
     error = "cannot create " + path + ": " + std::strerror(errno);
     return false;

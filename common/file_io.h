@@ -1,0 +1,30 @@
+#pragma once
+// Files as the suite opens them: a C stream that closes itself, and replacing a file whole.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+// An open C stream, closed when it goes out of scope.
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens a file for reading in binary mode (the readers handle CR LF themselves).
+std::FILE* openForReading(const std::string& path);
+
+struct WriteResult {
+  int error = 0;  // errno of the step that failed; 0 when the file was written
+  explicit operator bool() const { return error == 0; }
+};
+
+// Replaces the file at path by content. The bytes go to a temporary file in the same
+// directory that is then renamed over the target, so a reader finds either the old file or
+// the whole new one. On any failure the temporary is removed and the old file stays as it
+// was. A target that exists but is no regular file (a directory, a device) is refused.
+WriteResult writeWholeFile(const std::string& path, std::string_view content);
+
+}  // namespace common

@@ -1,0 +1,18 @@
+#include "common/plan_files.h"
+
+#include "common/file_io.h"
+
+namespace common {
+
+bool readPlanFiles(PlanFiles& plan, std::string& error) {
+  for (const char* name : {kEndpointFile, kWindFile, kRouteFile}) {
+    if (!File(openForReading(name))) {
+      error = unableToOpen(name);
+      return false;
+    }
+  }
+  return readEndpointFile(plan.origin, plan.destination, error) && readRouteFile(plan.waypoints, error) &&
+         readWindFile(plan.winds, error, plan.waypoints.size() + 1);
+}
+
+}  // namespace common
