@@ -60,14 +60,16 @@ void SetCursorShape(int startLine, int endLine) {
   ShowCursor();
 }
 
+// The cell first, then the cursor: whoever watches the shared display (a test, the host's
+// presenter) never sees the cursor at a cell not yet written.
 void PutCharAttr(int row, int col, uint8_t ch, uint8_t attr) {
-  SetCursorPos(row, col);
   if (platform::Cell* cell = cellAt(row, col)) *cell = {ch, attr};
+  SetCursorPos(row, col);
 }
 
 void PutChar(int row, int col, uint8_t ch) {
-  SetCursorPos(row, col);
   if (platform::Cell* cell = cellAt(row, col)) cell->ch = ch;
+  SetCursorPos(row, col);
 }
 
 void PaintCell(int row, int col, uint8_t attr) {
