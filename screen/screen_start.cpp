@@ -1,7 +1,11 @@
 #include "screen/screen_start.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 
+#include "platform/display/display.h"
 #include "screen/cursor.h"
 #include "screen/library_state.h"
 #include "screen/video.h"
@@ -30,4 +34,16 @@ void ScreenExit() {
   s.fullScreen = CloseWindow(s.fullScreen);
   SetCursorPos(s.row, s.col);
   SetCursorShape(s.startLine, s.endLine);
+}
+
+void RequireTerminal(const char* program) {
+  if (platform::displayTerminalAvailable()) return;
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    const char* term = std::getenv("TERM");
+    std::fprintf(stderr, "%s: this terminal (TERM=%s) cannot position its cursor to show the screen\n",
+                 program, term != nullptr ? term : "");
+  } else {
+    std::fprintf(stderr, "%s: needs a terminal to show its screen\n", program);
+  }
+  std::exit(255);
 }

@@ -7,3 +7,8 @@
 void ScreenInit();
 // Puts back the screen, cursor position and shape that ScreenInit found. Runs once.
 void ScreenExit();
+
+// For the interactive programs, first thing: when no terminal can show the display (none
+// at all, or one that cannot position its cursor such as TERM=dumb), says so on standard
+// error and ends the program with status 255 before it reads a key or writes a file.
+void RequireTerminal(const char* program);

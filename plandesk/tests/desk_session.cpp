@@ -82,6 +82,9 @@ Desk::Desk(DeskSetup setup) {
   options.files = setup.files;
   options.copyFiles = runFiles(setup.without);
   options.start = false;
+  options.rows = setup.rows;
+  options.cols = setup.cols;
+  options.term = setup.term;
   if (setup.recordingChildren) {
     binDir_ = makeTempDir("plandesk-bin-");
     fs::copy_file(harness::programInBuild("plandesk"), binDir_ / "plandesk");

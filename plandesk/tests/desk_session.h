@@ -19,6 +19,8 @@ struct DeskSetup {
   bool recordingChildren = false;
   bool recordRoutegen = false;  // with recordingChildren: routegen records too
   bool start = true;
+  int rows = 25, cols = 80;              // the terminal's size
+  std::string term = "xterm-256color";
 };
 
 class Desk {

@@ -23,6 +23,7 @@ void displayAttach() {
 }
 
 bool displayHasTerminal() { return session::active(); }
+bool displayTerminalAvailable() { return session::available(); }
 
 Cell* cells() {
   ensureDisplay();

@@ -37,6 +37,9 @@ struct MouseState {
 void displayAttach();
 // True when a terminal presents the display (false in tests and pipes).
 bool displayHasTerminal();
+// True when a terminal could present it: the one this program inherited a display on, or
+// its own that can position the cursor. Takes nothing over.
+bool displayTerminalAvailable();
 
 Cell* cells();                 // kRows * kCols cells, row-major
 void setCursor(int row, int col);

@@ -42,6 +42,9 @@ bool TerminalInput::decodeAll() {
   bool any = false;
   InputEvent e{};
   while (decoder_->next(e)) {
+    // A terminal too small to show the screen shows only the notice: what is typed there
+    // would act out of sight, so it is dropped (Ctrl-C still ends the program).
+    if (displayMemory().tooSmallShown) continue;
     if (e.kind == InputEvent::Key)
       pushKeyWord(e.word);
     else
@@ -68,7 +71,7 @@ bool TerminalInput::service(short revents) {
     hangUp();
     return false;
   }
-  if (restore::resizePending()) session::present();
+  if (restore::resizePending() || restore::continuedPending()) session::present();
   if (decoder_->hasPartial() && msSince(lastInput_) >= kEscTimeoutMs) {
     decoder_->flush();
     return decodeAll();

@@ -13,6 +13,7 @@ namespace platform::restore {
 namespace {
 
 volatile sig_atomic_t gResized = 1;
+volatile sig_atomic_t gContinued = 0;
 char gRestoreBytes[256];
 size_t gRestoreLength = 0;
 struct termios gFound;
@@ -56,6 +57,31 @@ void onFatalSignal(int sig, siginfo_t* info, void*) {
 
 void onResize(int) { gResized = 1; }
 
+void onContinue(int) {
+  gContinued = 1;
+  gResized = 1;
+}
+
+// Ctrl-Z: the terminal as found, then the stop itself; the program goes on here when
+// continued, and the SIGCONT handler has the terminal taken again.
+void onStop(int sig) {
+  const int saved = errno;
+  putBack();
+  signal(sig, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, sig);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(sig);
+  struct sigaction again {};
+  sigemptyset(&again.sa_mask);
+  again.sa_handler = onStop;
+  sigaction(sig, &again, nullptr);
+  errno = saved;
+}
+
+
+
 }  // namespace
 
 void writeAll(int fd, const char* data, size_t size) {
@@ -83,6 +109,10 @@ void arm(int tty, std::string_view bytes, const struct termios& found) {
   gArmed = 1;
 }
 
+void rearm() {
+  if (gTty >= 0) gArmed = 1;
+}
+
 void putBack() {
   if (!gArmed) return;
   gArmed = 0;
@@ -101,8 +131,16 @@ void installHandlers(bool host) {
   sa.sa_handler = onResize;
   sa.sa_flags = 0;  // interrupts the wait for a key, so the screen is redrawn at once
   sigaction(SIGWINCH, &sa, nullptr);
+  struct sigaction cont {};
+  sigemptyset(&cont.sa_mask);
+  cont.sa_handler = onContinue;
+  sigaction(SIGCONT, &cont, nullptr);
   gHostHandlers = host;
   if (!host) return;
+  struct sigaction stop {};
+  sigemptyset(&stop.sa_mask);
+  stop.sa_handler = onStop;
+  sigaction(SIGTSTP, &stop, &gPrevious[SIGTSTP]);
   for (int sig : kEndSignals) {
     struct sigaction end {};
     sigemptyset(&end.sa_mask);
@@ -123,6 +161,7 @@ void uninstallHandlers() {
   gHostHandlers = false;
   for (int sig : kEndSignals) sigaction(sig, &gPrevious[sig], nullptr);
   for (int sig : kFatalSignals) sigaction(sig, &gPrevious[sig], nullptr);
+  sigaction(SIGTSTP, &gPrevious[SIGTSTP], nullptr);
 }
 
 bool takeResize() {
@@ -134,5 +173,13 @@ bool takeResize() {
 bool resizePending() { return gResized != 0; }
 
 void noteResize() { gResized = 1; }
+
+bool takeContinued() {
+  if (!gContinued) return false;
+  gContinued = 0;
+  return true;
+}
+
+bool continuedPending() { return gContinued != 0; }
 
 }  // namespace platform::restore

@@ -1,6 +1,7 @@
 #pragma once
 // Putting the host's terminal back as found, from anywhere: the normal exit, the end
-// signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT) and the fatal ones. What the handlers need is
+// signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT), the fatal ones, and a stop (Ctrl-Z, SIGTSTP),
+// after which SIGCONT has the terminal taken again and the whole screen redrawn. What the handlers need is
 // kept where they may read it without locks, and they use only async-signal-safe calls.
 #include <termios.h>
 
@@ -16,12 +17,15 @@ void writeAll(int fd, const char* data, size_t size);
 void arm(int tty, std::string_view bytes, const struct termios& found);
 // The restore itself, once per arming. Async-signal-safe.
 void putBack();
+// Armed again with the same bytes and modes, after the terminal was taken again.
+void rearm();
 
 // On a signal, standard error goes back to savedStderr with what is still in the capture
 // pipe (-1, -1: nothing to give back).
 void setCaptureForSignals(int savedStderr, int captureRead);
 
-// SIGWINCH for every program that presents; the end and fatal signals for the host.
+// SIGWINCH and SIGCONT for every program that presents; the end, fatal and stop signals for
+// the host.
 void installHandlers(bool host);
 void uninstallHandlers();
 
@@ -29,5 +33,10 @@ void uninstallHandlers();
 bool takeResize();
 bool resizePending();
 void noteResize();
+
+// True once after the program was continued from a stop: the terminal must be taken again
+// and repainted whole.
+bool takeContinued();
+bool continuedPending();
 
 }  // namespace platform::restore

@@ -58,9 +58,9 @@ void rawMode(const struct termios& found) {
   struct termios raw = found;
   raw.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   raw.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | IEXTEN);
-  // Ctrl-C still ends the suite (and puts the terminal back); Ctrl-Z and Ctrl-\ are keys.
+  // Ctrl-C still ends the suite and Ctrl-Z stops it, both putting the terminal back; the
+  // quit character is a key.
   raw.c_lflag |= ISIG;
-  raw.c_cc[VSUSP] = _POSIX_VDISABLE;
   raw.c_cc[VQUIT] = _POSIX_VDISABLE;
   raw.c_cflag = (raw.c_cflag & ~tcflag_t(CSIZE | PARENB)) | CS8;
   raw.c_cc[VMIN] = 1;
@@ -78,6 +78,22 @@ void querySize() {
 
 void writeToTerminal(const std::string& bytes) { restore::writeAll(g.tty, bytes.data(), bytes.size()); }
 
+// The capabilities of this program's own terminal, read once: terminfo's entry for TERM,
+// else the plain ANSI terminal's for an entry terminfo does not know.
+const TermCaps& ownTerminalCaps() {
+  static const TermCaps caps = [] {
+    TermCaps c = gLoader(nullptr);
+    if (!c.known) c = gLoader("ansi");
+    return c;
+  }();
+  return caps;
+}
+
+bool ownTerminalUsable() {
+  return gLoader != nullptr && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) &&
+         ownTerminalCaps().canPosition;  // one that cannot position its cursor (dumb) is not driven
+}
+
 // The terminal this program presents on and whose capabilities it uses: its parent's
 // when it inherited a display whose host still runs, else its own standard input/output
 // when both are a terminal and it can read terminfo. False when there is none.
@@ -91,13 +107,8 @@ bool takeTerminal(bool inheritedOnly, bool inherited) {
     g.tty = envTty;
     return g.caps.canPosition;
   }
-  if (inheritedOnly || gLoader == nullptr || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    return false;
-  g.caps = gLoader(nullptr);
-  // A terminal terminfo does not know is driven as the plain ANSI terminal; one that
-  // cannot position its cursor (dumb) is not driven at all.
-  if (!g.caps.known) g.caps = gLoader("ansi");
-  if (!g.caps.canPosition) return false;
+  if (inheritedOnly || !ownTerminalUsable()) return false;
+  g.caps = ownTerminalCaps();
   if (!storeTermCaps(g.caps, m.termCaps, kTermCapsBytes, m.termCapsSize)) m.termCapsSize = 0;
   g.host = true;
   g.tty = fcntl(STDOUT_FILENO, F_DUPFD, 10);  // inherited by the children, named below
@@ -125,6 +136,14 @@ void forbid() {
 }
 bool forbidden() { return g.forbidden; }
 bool active() { return g.attached; }
+
+bool available() {
+  if (g.attached) return true;
+  if (g.forbidden) return false;
+  int envTty = fdFromEnv(kDisplayTtyEnv);
+  if (envTty >= 0 && isatty(envTty) && inheritedDisplayAvailable()) return true;
+  return ownTerminalUsable();
+}
 bool isHost() { return g.attached && g.host; }
 
 bool attach(bool inheritedOnly) {
@@ -157,13 +176,30 @@ bool attach(bool inheritedOnly) {
   return true;
 }
 
+namespace {
+// After a stop: the terminal is taken again as at the start, and repainted whole.
+void retake() {
+  DisplayMemory& m = displayMemory();
+  if (m.foundTermiosValid) rawMode(m.foundTermios);
+  writeToTerminal(g.presenter->setupSequence());
+  invalidateShadow(m);
+  if (g.host) restore::rearm();
+}
+}  // namespace
+
 void present() {
   if (!g.attached || g.inPresent) return;
   g.inPresent = true;
+  if (restore::takeContinued()) retake();
   capture::drain();
   if (restore::takeResize()) querySize();
+  DisplayMemory& m = displayMemory();
+  const bool wasTooSmall = m.tooSmallShown;
   std::string out;
-  g.presenter->update(displayMemory(), g.rows, g.cols, out);
+  g.presenter->update(m, g.rows, g.cols, out);
+  // What was typed while the screen could not be seen is not taken: neither what was read
+  // then (dropped) nor what still waits in the terminal.
+  if (wasTooSmall && !m.tooSmallShown) tcflush(g.tty, TCIFLUSH);
   for (; g.bells > 0; --g.bells) out += g.caps.bel.empty() ? std::string("\a") : g.caps.bel;
   writeToTerminal(out);
   g.inPresent = false;

@@ -12,6 +12,8 @@ namespace platform::session {
 // terminal's input is a source of the event wait.
 bool attach(bool inheritedOnly = false);
 bool active();
+// Whether attach would find a terminal, without taking it.
+bool available();
 bool isHost();
 // Writes what changed to the terminal (with what the program wrote to its standard
 // streams, through the console).

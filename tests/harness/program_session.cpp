@@ -56,9 +56,13 @@ Session::Session(SessionOptions options)
     : options_(std::move(options)),
       emulator_(options_.rows, options_.cols),
       keys_(options_.term) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "navsuite-e2e-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
-  dir_ = pattern;
+  if (!options_.workDir.empty()) {
+    dir_ = options_.workDir;
+  } else {
+    std::string pattern = (std::filesystem::temp_directory_path() / "navsuite-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
+    dir_ = pattern;
+  }
   for (const auto& [name, contents] : options_.files) writeFile(name, contents);
   for (const auto& path : options_.copyFiles)
     std::filesystem::copy_file(path, dir_ / path.filename(),
@@ -83,6 +87,7 @@ Session::~Session() {
                  emulator_.text().c_str());
     return;
   }
+  if (!options_.workDir.empty()) return;  // the caller's
   std::error_code ignored;
   std::filesystem::remove_all(dir_, ignored);
 }

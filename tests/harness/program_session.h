@@ -38,6 +38,7 @@ struct SessionOptions {
   std::map<std::string, std::string> files{};   // written into the scratch directory
   std::vector<std::filesystem::path> copyFiles{};  // copied into it under their own names
   std::map<std::string, std::string> env{};      // more environment for the program
+  std::filesystem::path workDir{};     // run there instead of a scratch directory (kept)
   bool start = true;                   // false: call start() yourself (after adding files)
 };
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,8 +41,13 @@ ProgramRun runProgram(const std::string& name, const std::vector<std::string>& a
   close(outPipe[1]);
   close(errPipe[1]);
   if (spawned == 0 && !input.empty()) {
+    // A program that ends without reading its input must not take the test with it.
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &previous);
     ssize_t ignored = write(inPipe[1], input.data(), input.size());
     (void)ignored;
+    sigaction(SIGPIPE, &previous, nullptr);
   }
   close(inPipe[1]);
 
