@@ -4,6 +4,7 @@
 // shell; fg takes it again with the whole screen.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -124,6 +125,22 @@ TEST(JobControl, CtrlZGivesTheTerminalBackAndFgRedrawsTheWholeScreen) {
   EXPECT_EQ(tmux.text().find("icanon,echo,"), std::string::npos) << tmux.text();  // repainted whole
   tmux.sendKeys({"I", "X"});  // the form takes keys again, in raw mode
   EXPECT_TRUE(tmux.waitForText("KFIX")) << tmux.text();
+}
+
+TEST(JobControl, CtrlZWhereNothingCanStopItLeavesTheScreenAsItWas) {
+  // A program that is itself the terminal's session (no shell to go back to) cannot stop:
+  // the terminal is taken again at once and the form goes on taking keys.
+  Desk d;
+  ASSERT_TRUE(d.waitForForm());
+  d->type("KF");
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(10, 10, 4) == "KF  "; }));
+  d->sendBytes("\x1a");
+  d.settle();
+  EXPECT_TRUE(d->running());
+  EXPECT_EQ(d->terminalModes().c_lflag & ICANON, 0u);
+  d->type("IX");
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(10, 10, 4) == "KFIX"; }));
+  EXPECT_TRUE(d->waitForText("KFIX"));
 }
 
 }  // namespace

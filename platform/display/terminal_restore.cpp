@@ -73,10 +73,15 @@ void onStop(int sig) {
   sigaddset(&stop, sig);
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   raise(sig);
+  // Continued, or never stopped (a process group without job control discards the stop):
+  // either way the terminal is taken again at the next present.
   struct sigaction again {};
   sigemptyset(&again.sa_mask);
   again.sa_handler = onStop;
   sigaction(sig, &again, nullptr);
+  gArmed = 1;
+  gContinued = 1;
+  gResized = 1;
   errno = saved;
 }
 
