@@ -1,9 +1,13 @@
 #include "platform/base/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 
 namespace platform {
 
@@ -50,17 +54,34 @@ struct Loaded {
 };
 Loaded gLoaded;
 
+// A settings file is a few lines; anything longer is not one.
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
+
+// The file's text, or an error. Opened without blocking and read only when it is a regular
+// file, so that a FIFO or a device of that name cannot hang or flood the start.
 void load() {
   if (gLoaded.done) return;
   gLoaded.done = true;
-  std::ifstream in(kSettingsFile, std::ios::binary);
-  if (!in) return;  // no file: the defaults
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    gLoaded.text.error = std::string(kSettingsFile) + ": cannot be read";
-    return;
+  const std::string name = kSettingsFile;
+  int fd = ::open(kSettingsFile, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) gLoaded.text.error = name + ": " + std::strerror(errno);
+    return;  // no file: the defaults
   }
-  gLoaded.text = parseSettings(text, kSettingsFile);
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    gLoaded.text.error = name + ": not a regular file";
+  } else if (size_t(st.st_size) > kMaxSettingsBytes) {
+    gLoaded.text.error = name + ": too large for a settings file";
+  } else {
+    std::string text(size_t(st.st_size), '\0');
+    ssize_t n = ::read(fd, text.data(), text.size());
+    if (n < 0)
+      gLoaded.text.error = name + ": " + std::strerror(errno);
+    else
+      gLoaded.text = parseSettings(std::string_view(text.data(), size_t(n)), kSettingsFile);
+  }
+  ::close(fd);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/base/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -96,6 +97,12 @@ TEST_F(SettingsFile, ABadLineEndsTheProgramWithStatus255) {
   write("graphics = window\nmodem speed 2400\n");
   EXPECT_EXIT(platform::checkSettings(), ::testing::ExitedWithCode(255),
               "platform.cfg line 2: \"modem speed 2400\" is not \"name = value\"");
+}
+
+TEST_F(SettingsFile, OnlyARegularFileIsRead) {
+  ASSERT_EQ(mkfifo(platform::kSettingsFile, 0644), 0);  // would block an ordinary open
+  EXPECT_EXIT(platform::checkSettings(), ::testing::ExitedWithCode(255),
+              "platform.cfg: not a regular file");
 }
 
 }  // namespace
