@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/display/presenter.h"
-#include "platform/terminfo/terminfo.h"
+#include "platform/display/terminfo/terminfo.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "logshow/log_view.h"
 #include "platform/display/display.h"
 #include "screen/screen.h"
-#include "platform/terminfo/terminfo.h"
+#include "platform/display/terminfo/terminfo.h"
 
 namespace {
 

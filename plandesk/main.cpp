@@ -6,7 +6,7 @@
 #include "plandesk/planner_lock.h"
 #include "plandesk/start_up.h"
 #include "platform/base/settings.h"
-#include "platform/terminfo/terminfo.h"
+#include "platform/display/terminfo/terminfo.h"
 #include "screen/screen_start.h"
 
 int main() {

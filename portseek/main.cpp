@@ -9,7 +9,7 @@
 #include "aerodata/console/airport_listing.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
-#include "platform/terminfo/terminfo.h"
+#include "platform/display/terminfo/terminfo.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "screen/screen.h"
-#include "platform/terminfo/terminfo.h"
+#include "platform/display/terminfo/terminfo.h"
 
 namespace {
 

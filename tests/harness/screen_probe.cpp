@@ -20,7 +20,7 @@
 #include "platform/display/console.h"
 #include "platform/display/display.h"
 #include "platform/base/pc_keys.h"
-#include "platform/terminfo/terminfo.h"
+#include "platform/display/terminfo/terminfo.h"
 
 extern char** environ;
 

@@ -1,7 +1,7 @@
 #include "tests/harness/term_keys.h"
 
 #include "platform/base/pc_keys.h"
-#include "platform/terminfo/terminfo.h"
+#include "platform/display/terminfo/terminfo.h"
 
 namespace harness {
 

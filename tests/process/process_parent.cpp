@@ -5,7 +5,7 @@
 
 #include "platform/display/display.h"
 #include "platform/base/process.h"
-#include "platform/terminfo/terminfo.h"
+#include "platform/display/terminfo/terminfo.h"
 
 namespace {
 void write(int row, const std::string& text) {

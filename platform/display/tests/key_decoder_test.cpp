@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/base/pc_keys.h"
-#include "platform/terminfo/terminfo.h"
+#include "platform/display/terminfo/terminfo.h"
 
 namespace {
 

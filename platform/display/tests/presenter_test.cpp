@@ -1,6 +1,6 @@
 // The presenter's bytes, fed to a real terminal emulator, show the display memory.
 #include "platform/display/presenter.h"
-#include "platform/terminfo/terminfo.h"
+#include "platform/display/terminfo/terminfo.h"
 
 #include <gtest/gtest.h>
 

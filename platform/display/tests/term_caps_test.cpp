@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/display/display_memory.h"
-#include "platform/terminfo/terminfo.h"
+#include "platform/display/terminfo/terminfo.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/terminfo/terminfo.h"
+#include "platform/display/terminfo/terminfo.h"
 
 #include <fcntl.h>
 #include <unistd.h>
