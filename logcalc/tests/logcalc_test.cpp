@@ -185,7 +185,7 @@ TEST(Logcalc, LongestRouteGivesAllRows) {
   EXPECT_EQ(run.err, "route$$$.$$$: more than 149 waypoints\n");
 }
 
-TEST(Logcalc, MissingFilesAreNamedInOrderAndLeaveTheOldLog) {
+TEST(Logcalc, MissingFilesAreNamedInOrderAndLeaveNoLog) {
   struct Case {
     std::vector<const char*> missing;
     const char* message;
@@ -202,7 +202,7 @@ TEST(Logcalc, MissingFilesAreNamedInOrderAndLeaveTheOldLog) {
     ProgramRun run = logcalc();
     EXPECT_EQ(run.status, 255);
     EXPECT_EQ(run.err, c.message);
-    EXPECT_EQ(ScratchDir::read(kLog), "old log");
+    EXPECT_FALSE(ScratchDir::exists(kLog));  // the last plan's log is no log of this one
   }
 }
 
@@ -222,6 +222,7 @@ TEST(Logcalc, MalformedFilesAreRefusedWithTheirLine) {
     ScratchDir dir;
     writePlan({}, {});
     ScratchDir::write(c.file, c.content);
+    ScratchDir::write(kLog, "old log");
     ProgramRun run = logcalc();
     EXPECT_EQ(run.status, 255) << c.file;
     EXPECT_EQ(run.err, c.message);
@@ -232,6 +233,7 @@ TEST(Logcalc, MalformedFilesAreRefusedWithTheirLine) {
 TEST(Logcalc, TooFewArgumentsIsAnError) {
   ScratchDir dir;
   writePlan({}, {});
+  ScratchDir::write(kLog, "old log");
   ProgramRun run = logcalc({"8500", "120"});
   EXPECT_EQ(run.status, 255);
   EXPECT_NE(run.err.find("usage"), std::string::npos);
