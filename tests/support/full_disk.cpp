@@ -67,7 +67,7 @@ bool writeZeros(int fd, std::size_t count) {
 FullDisk::FullDisk(const fs::path& dir) : dir_(dir) {
   if (mayMount()) {
     std::error_code error;
-    const bool inside = fs::equivalent(fs::current_path(), dir_, error);
+    inside_ = fs::equivalent(fs::current_path(), dir_, error);
     std::size_t total = 0;
     std::vector<SavedFile> files = regularFiles(dir_, total);
     const std::string options = "size=" + std::to_string(total + kHeadroom) + ",mode=0755";
@@ -77,7 +77,7 @@ FullDisk::FullDisk(const fs::path& dir) : dir_(dir) {
         std::ofstream(dir_ / file.name, std::ios::binary) << file.bytes;
         fs::permissions(dir_ / file.name, file.perms, error);
       }
-      if (inside) fs::current_path(dir_, error);  // onto the new file system
+      if (inside_) fs::current_path(dir_, error);  // onto the new file system
       return;
     }
   }
@@ -89,6 +89,8 @@ FullDisk::~FullDisk() {
   if (mounted_) {
     // Detached: a program still running in the directory keeps it until it ends.
     ::umount2(dir_.c_str(), MNT_DETACH);
+    std::error_code error;
+    if (inside_) fs::current_path(dir_, error);  // back to the directory as it was
     return;
   }
   ::setrlimit(RLIMIT_FSIZE, &savedLimit_);

@@ -23,7 +23,8 @@
 class FullDisk {
  public:
   // Puts dir, with the files it holds, on a file system of its own (or prepares the limit).
-  // A process whose working directory is dir is moved onto it.
+  // When this process works in dir, it moves onto the new file system, and back to dir as
+  // it was before when the disk goes.
   explicit FullDisk(const std::filesystem::path& dir);
   ~FullDisk();
   FullDisk(const FullDisk&) = delete;
@@ -45,6 +46,7 @@ class FullDisk {
 
   std::filesystem::path dir_;
   bool mounted_ = false;
+  bool inside_ = false;  // this process works in dir
   std::size_t fillerSize_ = 0;
   rlimit savedLimit_{};
   void (*savedHandler_)(int) = nullptr;
