@@ -2,6 +2,7 @@
 // it could not write.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -20,6 +21,8 @@ struct WriterCase {
   const char* file;
   bool (*write)(std::string& error);
 };
+
+void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.file; }
 
 class WorkFileWriterOnAFullDisk : public ::testing::TestWithParam<WriterCase> {};
 
