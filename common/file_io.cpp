@@ -58,4 +58,6 @@ WriteResult writeWholeFile(const std::string& path, std::string_view content) {
   return {error};
 }
 
+std::string unableToWrite(const std::string& file) { return "UNABLE TO WRITE " + file; }
+
 }  // namespace common

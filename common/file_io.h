@@ -27,4 +27,8 @@ struct WriteResult {
 // was. A target that exists but is no regular file (a directory, a device) is refused.
 WriteResult writeWholeFile(const std::string& path, std::string_view content);
 
+// What a program says when writeWholeFile failed for a file: a full disk or an I/O error
+// is a write failure, whichever step it hit.
+std::string unableToWrite(const std::string& file);
+
 }  // namespace common

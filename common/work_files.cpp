@@ -70,7 +70,7 @@ bool writeEndpointFile(const Endpoint& origin, const Endpoint& destination, std:
   appendLine(text, endpointNameLine(destination));
   appendLine(text, endpointPositionLine(destination));
   if (!writeWholeFile(kEndpointFile, text)) {
-    error = unableToOpen(kEndpointFile);
+    error = unableToWrite(kEndpointFile);
     return false;
   }
   return true;
@@ -200,7 +200,7 @@ bool writeWindFile(const std::vector<WindEntry>& winds, std::string& error) {
   for (const WindEntry& wind : winds)
     appendLine(text, strfmt("%s %3d %3d", wind.ident.c_str(), wind.windDir, wind.windVel));
   if (!writeWholeFile(kWindFile, text)) {
-    error = unableToOpen(kWindFile);
+    error = unableToWrite(kWindFile);
     return false;
   }
   return true;
@@ -228,10 +228,14 @@ bool keepWaypoints(const std::vector<std::string>& idents, std::string& error) {
     }
   }
   route.reset();
+  if (!writeWholeFile(kTempRouteFile, kept)) {
+    error = unableToWrite(kTempRouteFile);
+    return false;
+  }
   // rename replaces the old file in one step, so the route is never missing.
-  if (!writeWholeFile(kTempRouteFile, kept) || std::rename(kTempRouteFile, kRouteFile) != 0) {
+  if (std::rename(kTempRouteFile, kRouteFile) != 0) {
     std::remove(kTempRouteFile);
-    error = unableToOpen(kTempRouteFile);
+    error = unableToWrite(kRouteFile);
     return false;
   }
   return true;

@@ -60,6 +60,8 @@ struct WindEntry {
 // "Unable to open %s" when the file is missing, "%s: line %d cannot be read" for content
 // that does not hold its record.
 
+// Every writer replaces its file whole or leaves the old one as it was; on failure its
+// message is "UNABLE TO WRITE %s" with the file's name.
 bool writeEndpointFile(const Endpoint& origin, const Endpoint& destination, std::string& error);
 bool readEndpointFile(Endpoint& origin, Endpoint& destination, std::string& error);
 

@@ -17,7 +17,7 @@ using common::PlanFiles;
 using common::computeNavLog;
 using common::parseFlightArgs;
 using common::readPlanFiles;
-using common::unableToOpen;
+using common::unableToWrite;
 using common::writeWholeFile;
 
 namespace {
@@ -26,7 +26,9 @@ constexpr int kFileError = 255;
 constexpr int kMaxFuelOnBoard = 999;
 constexpr double kPoundsPerUnit = 6.0;
 
+// A run that fails leaves no log: the viewer would show the last plan's as this one's.
 int fail(const std::string& message) {
+  std::remove(kNavLogFile);
   platform::messageAt(25, 1, message);
   return kFileError;
 }
@@ -35,6 +37,7 @@ int fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   if (argc < 8) {
+    std::remove(kNavLogFile);
     std::fprintf(stderr,
                  "usage: logcalc altitude airspeed fuelAmount fuelUnit climbSpeed climbRate fuelRate\n");
     return kFileError;
@@ -53,6 +56,6 @@ int main(int argc, char** argv) {
   NavLog log = computeNavLog(plan, params, LogProgram::Logcalc);
   std::string text = formatNavLog(log, params.fuelAmount);
 
-  if (!writeWholeFile(kNavLogFile, text)) return fail(unableToOpen(kNavLogFile));
+  if (!writeWholeFile(kNavLogFile, text)) return fail(unableToWrite(kNavLogFile));
   return 0;
 }

@@ -1,16 +1,22 @@
 #include "plandesk/defaults_file.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 
 #include "common/file_io.h"
 #include "common/strfmt.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
+#include "plandesk/notice_box.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
+#include "platform/display/console.h"
+#include "screen/cells.h"
 
 using common::File;
 using common::strfmt;
+using common::unableToWrite;
 using common::writeWholeFile;
 
 namespace {
@@ -64,22 +70,30 @@ std::string shown(int field, const std::string& value) {
   }
 }
 
-// A field's value as the file keeps it: control characters as blanks, trailing blanks
-// cut, "!" when empty. Every value but field 13's is one word in the file, so a blank inside
-// it is written as "_" rather than splitting it into two words that would shift the fields
-// after it when the file is read.
-std::string storedValue(int field) {
-  std::string value = readField(field);
-  for (char& c : value)
-    if (static_cast<unsigned char>(c) < 32) c = ' ';
-  value = trimControlTail(value);
-  if (field != kPlanText3)
-    for (char& c : value)
-      if (c == ' ') c = '_';
-  return value.empty() ? "!" : value;
+// A failed write is said on row 25 until the pilot has read it; the row then shows what
+// it showed before.
+void reportUnwritten() {
+  std::array<uint8_t, 80 * 2> row25;
+  SaveRect(25, 1, 25, 80, row25.data());
+  writeAt(25, 1, unableToWrite(kDefaultsFile), platform::consoleTextAttrNow());
+  waitAnyKey();
+  RestoreRect(25, 1, 25, 80, row25.data());
 }
 
 }  // namespace
+
+std::string storedValue(int field, std::string cells) {
+  for (char& c : cells)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  std::string value = trimControlTail(cells);
+  if (field != kPlanText3) {
+    // Start-up right-justifies some fields: their leading blanks are no part of the value.
+    value.erase(0, value.find_first_not_of(' '));
+    for (char& c : value)
+      if (c == ' ') c = '_';
+  }
+  return value.empty() ? "!" : value;
+}
 
 DefaultValues parseDefaults(std::FILE* file) {
   DefaultValues values;
@@ -115,8 +129,10 @@ void readDefaults() {
 void writeDefaults() {
   DefaultValues values;
   for (int field = DefaultValues::kFirstField; field <= DefaultValues::kLastField; ++field)
-    values.of(field) = storedValue(field);
-  writeWholeFile(kDefaultsFile, formatDefaults(values));  // a failure is silent
+    values.of(field) = storedValue(field, readField(field));
+  const bool written = static_cast<bool>(writeWholeFile(kDefaultsFile, formatDefaults(values)));
+  if (!written) reportUnwritten();
   homeField();
-  shell().defaultsChanged = false;
+  // Unsaved values are still changed: leaving asks again.
+  shell().defaultsChanged = !written;
 }

@@ -22,6 +22,12 @@ struct DefaultValues {
 // longer than its field is cut to the field's width.
 DefaultValues parseDefaults(std::FILE* file);
 
+// A field's cells as the file keeps them: control characters as blanks, leading (but for
+// field 13) and trailing blanks cut, "!" when empty. Every value but field 13's is one word
+// in the file, so a blank inside it is written as "_" rather than splitting it into two
+// words that would shift the fields after it when the file is read.
+std::string storedValue(int field, std::string cells);
+
 // The file's text for the values (each already trimmed, "!" for empty).
 std::string formatDefaults(const DefaultValues& values);
 
@@ -29,6 +35,7 @@ std::string formatDefaults(const DefaultValues& values);
 // the file does not exist.
 void readDefaults();
 
-// F7 and the exit: the fields' values into "info.dft" (silently nothing when it cannot be
-// created); homeField; the defaults count as unchanged.
+// F7 and the exit: the fields' values into "info.dft", replacing it whole; when it cannot be
+// written the old file stays, "UNABLE TO WRITE info.dft" shows on row 25 until a key and
+// the defaults still count as changed. Then homeField.
 void writeDefaults();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_io.h"
 #include "common/flight_args.h"
 #include "common/supplement_file.h"
 #include "plandesk/child_programs.h"
@@ -20,6 +21,7 @@ using common::FlightFigures;
 using common::SupplementValues;
 using common::flightArguments;
 using common::kSupplementFile;
+using common::unableToWrite;
 using common::writeSupplementFile;
 
 namespace {
@@ -72,7 +74,7 @@ void computeAndPrint() {
   if (writeSupplementFile(form)) {
     runChild("addendum");
   } else {
-    writeAt(25, 1, std::string("UNABLE TO WRITE ") + kSupplementFile, platform::consoleTextAttrNow());
+    writeAt(25, 1, unableToWrite(kSupplementFile), platform::consoleTextAttrNow());
     waitAnyKey();  // the restore below covers row 25: the pilot reads it first
   }
   restoreScreen();

@@ -117,7 +117,7 @@ bool verifyRoute() {
 
   std::string error;
   if (!writeEndpointFile(origin, destination, error)) {
-    writeAt(25, 1, std::string("UNABLE TO WRITE ") + kEndpointFile, platform::consoleTextAttrNow());
+    writeAt(25, 1, error, platform::consoleTextAttrNow());
     failurePrompt();
     restoreScreen();
     homeField();

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "common/work_files.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
@@ -185,7 +187,7 @@ TEST(Logcalc, LongestRouteGivesAllRows) {
   EXPECT_EQ(run.err, "route$$$.$$$: more than 149 waypoints\n");
 }
 
-TEST(Logcalc, MissingFilesAreNamedInOrderAndLeaveTheOldLog) {
+TEST(Logcalc, MissingFilesAreNamedInOrderAndLeaveNoLog) {
   struct Case {
     std::vector<const char*> missing;
     const char* message;
@@ -202,7 +204,7 @@ TEST(Logcalc, MissingFilesAreNamedInOrderAndLeaveTheOldLog) {
     ProgramRun run = logcalc();
     EXPECT_EQ(run.status, 255);
     EXPECT_EQ(run.err, c.message);
-    EXPECT_EQ(ScratchDir::read(kLog), "old log");
+    EXPECT_FALSE(ScratchDir::exists(kLog));  // the last plan's log is no log of this one
   }
 }
 
@@ -222,6 +224,7 @@ TEST(Logcalc, MalformedFilesAreRefusedWithTheirLine) {
     ScratchDir dir;
     writePlan({}, {});
     ScratchDir::write(c.file, c.content);
+    ScratchDir::write(kLog, "old log");
     ProgramRun run = logcalc();
     EXPECT_EQ(run.status, 255) << c.file;
     EXPECT_EQ(run.err, c.message);
@@ -229,9 +232,58 @@ TEST(Logcalc, MalformedFilesAreRefusedWithTheirLine) {
   }
 }
 
+// On a full disk the log is whole or absent: neither part of this plan's nor the last plan's
+// left for the viewer. The plan's own files stay as they were.
+TEST(Logcalc, OnAFullDiskTheLogIsWholeOrAbsent) {
+  struct Case {
+    const char* what;
+    const char* oldLog;  // nullptr: none
+    std::size_t room;
+    bool written;
+  } cases[] = {
+      {"no room, a log of the last plan", "old log", 0, false},
+      {"no room, no log yet", nullptr, 0, false},
+      {"room for part of the log", "old log", 4096, false},
+      {"room for the log", "old log", 64 * 1024, true},
+  };
+  std::vector<Waypoint> route;
+  for (int i = 0; i < 20; ++i) route.push_back(navaid("SAF", 35.1f + i * 0.2f, 106.5f - i * 0.1f));
+  const std::vector<WindEntry> winds = {{"KABQ", 270, 25}};
+  std::string wholeLog;
+  {
+    ScratchDir dir;
+    writePlan(route, winds);
+    ASSERT_EQ(logcalc().status, 0);
+    wholeLog = ScratchDir::read(kLog);
+    ASSERT_GT(wholeLog.size(), 4096u);  // more than the room of the partial case
+  }
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    writePlan(route, winds);
+    if (c.oldLog != nullptr) ScratchDir::write(kLog, c.oldLog);
+    const std::string plan = ScratchDir::read(kEndpointFile) + ScratchDir::read(kRouteFile) + ScratchDir::read(kWindFile);
+    FullDisk disk(dir.path());
+    ASSERT_TRUE(disk.leaveRoom(c.room)) << c.what;
+    ProgramRun run = logcalc();
+    std::set<std::string> names{kEndpointFile, kRouteFile, kWindFile};
+    if (c.written) {
+      EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+      EXPECT_EQ(ScratchDir::read(kLog), wholeLog) << c.what;
+      names.insert(kLog);
+    } else {
+      EXPECT_EQ(run.status, 255) << c.what;
+      EXPECT_EQ(run.err, "UNABLE TO WRITE fplanout.$$$\n") << c.what;
+    }
+    EXPECT_EQ(disk.names(), names) << c.what;
+    EXPECT_EQ(ScratchDir::read(kEndpointFile) + ScratchDir::read(kRouteFile) + ScratchDir::read(kWindFile), plan)
+        << c.what;
+  }
+}
+
 TEST(Logcalc, TooFewArgumentsIsAnError) {
   ScratchDir dir;
   writePlan({}, {});
+  ScratchDir::write(kLog, "old log");
   ProgramRun run = logcalc({"8500", "120"});
   EXPECT_EQ(run.status, 255);
   EXPECT_NE(run.err.find("usage"), std::string::npos);

@@ -70,4 +70,26 @@ TEST(FormatDefaults, ThreeLinesNineWordsThenField14ThenField13) {
   for (int field = 4; field <= 14; ++field) EXPECT_EQ(again.of(field), v.of(field)) << field;
 }
 
+// Start-up shows fields 6, 10 and 11 right-justified: their leading blanks must not come
+// back as part of the value ("_500" is no climb rate).
+TEST(StoredValue, BlanksAtBothEndsCutInnerBlanksJoined) {
+  struct Case {
+    int field;
+    const char* cells;
+    const char* stored;
+  } cases[] = {
+      {6, " 45", "45"},
+      {10, " 70", "70"},
+      {11, " 500", "500"},
+      {11, "500 ", "500"},
+      {5, "N12 AB", "N12_AB"},
+      {4, "  C 172   ", "C_172"},
+      {12, "9\t5   ", "9_5"},       // a control character counts as a blank
+      {8, "        ", "!"},
+      {13, " JOHN Q  PILOT   ", " JOHN Q  PILOT"},  // a line of its own: kept as typed
+      {13, "   ", "!"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(storedValue(c.field, c.cells), c.stored) << c.field << " '" << c.cells << "'";
+}
+
 }  // namespace

@@ -35,6 +35,28 @@ TEST(ComputeAndView, ShowsTheLogOfTheVerifiedPlanThenTheFormAgain) {
   EXPECT_EQ(d->displayText().find("From KFIX"), std::string::npos);
 }
 
+// A log that cannot be computed leaves none behind: the viewer says there is none rather
+// than show the last plan's as this one's, and logcalc's message stays readable on row 25.
+TEST(ComputeAndView, AFailedComputationLeavesNoOldLogAndItsMessageInView) {
+  Desk d;
+  ASSERT_TRUE(d.waitForForm());
+  desk::typeFixturePlan(d);
+  d->press(Key::F2);
+  ASSERT_TRUE(d->waitUntil([&] { return d->readFile("planwind.$$$").size() > 0; }, 10000));
+  ASSERT_TRUE(backOnTheForm(d));
+  d->writeFile("fplanout.$$$", "From KOLD  to KOLD  the last plan's log\r\n");
+  d->writeFile("planwind.$$$", "KFIX 270\r\n");  // a wind without its velocity
+  d->press(Key::F4);
+  ASSERT_TRUE(d->waitForDisplayText("There is no navigation log yet.", 10000)) << d->displayText();
+  const std::string message = "planwind.$$$: line 1 cannot be read";
+  EXPECT_EQ(d.cells(25, 1, int(message.size())), message);
+  EXPECT_TRUE(d->waitForText(message));  // on the terminal as well
+  EXPECT_EQ(d->displayText().find("KOLD"), std::string::npos);
+  EXPECT_FALSE(d->fileExists("fplanout.$$$"));
+  d->type(" ");
+  ASSERT_TRUE(backOnTheForm(d));
+}
+
 struct Unreasonable {
   const char* altitude;
   const char* airspeed;

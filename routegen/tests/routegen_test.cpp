@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "common/work_files.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 #include "tools/databuild/tests/fixture_build.h"
@@ -135,6 +137,46 @@ TEST_F(Routegen, At150WaypointsTheRouteIsRefused) {
   run = routegen(items);
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.err, tooMany);
+}
+
+// On a full disk the route is whole or empty, never part of one, and a route that cannot be
+// written is said as such.
+TEST_F(Routegen, OnAFullDiskTheRouteIsWholeOrEmpty) {
+  std::vector<std::string> longest{"FXA"};  // 149 waypoints: more than a block of text
+  for (int i = 0; i < 37; ++i) {
+    longest.push_back("V2");
+    longest.push_back(i % 2 ? "FXA" : "FXB");
+  }
+  const std::string unwritten = "UNABLE TO WRITE ROUTE$$$.$$$\n";
+  struct Case {
+    const char* what;
+    std::vector<std::string> items;
+    const char* oldRoute;  // nullptr: none
+    std::size_t room;
+    int status;
+    std::string messages;
+    size_t waypoints;  // in the route file afterwards
+  } cases[] = {
+      {"no room", {"FXA", "V2", "FXB"}, nullptr, 0, 255, unwritten, 0},
+      {"room for part of the route", longest, nullptr, 4096, 255, unwritten, 0},
+      {"a refused routing still empties the old route", {"FXA", "V2", "FXC"}, "old route\r\n", 0, 255,
+       "FXC not in V002\n", 0},
+      {"a direct flight needs no room", {}, "old route\r\n", 0, 0, "", 0},
+      {"room for the route", {"FXA", "V2", "FXB"}, nullptr, 64 * 1024, 0, "", 5},
+  };
+  for (const Case& c : cases) {
+    fs::remove(kRouteFile);
+    if (c.oldRoute != nullptr) ScratchDir::write(kRouteFile, c.oldRoute);
+    FullDisk disk(dir_.path());
+    std::set<std::string> names = disk.names();
+    names.insert(kRouteFile);
+    ASSERT_TRUE(disk.leaveRoom(c.room)) << c.what;
+    ProgramRun run = routegen(c.items);
+    EXPECT_EQ(run.status, c.status) << c.what;
+    EXPECT_EQ(run.err, c.messages) << c.what;
+    EXPECT_EQ(route().size(), c.waypoints) << c.what;
+    EXPECT_EQ(disk.names(), names) << c.what;
+  }
 }
 
 TEST_F(Routegen, MissingFilesAndDatabaseFaults) {

@@ -71,6 +71,7 @@ class Session {
   std::optional<int> waitExit(int timeoutMs = kDefaultTimeoutMs);
   bool running();
   void sendSignal(int signal);
+  pid_t pid() const { return pid_; }  // -1 before start()
   // Resizes the terminal (the program gets SIGWINCH).
   void resize(int rows, int cols);
 
