@@ -56,7 +56,7 @@ struct Real {
 };
 
 // Whether a decimal number outside the double range is too large (rather than too small):
-// the power of ten of its first significant digit is positive.
+// it has a significant digit, and the power of ten of the first one is positive.
 bool beyondLargest(std::string_view number) {
   std::size_t i = skipSign(number, 0);
   std::int64_t power = 0;
@@ -74,7 +74,7 @@ bool beyondLargest(std::string_view number) {
     }
   }
   if (i < number.size()) power += leadingInteger(number.substr(i + 1));  // the exponent
-  return power > 0;
+  return seen && power > 0;
 }
 
 Real realOf(std::string_view text, std::size_t length) {
