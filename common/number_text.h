@@ -1,9 +1,9 @@
 #pragma once
 // Numbers in text, read as the C runtime's atoi/atol/atof and "%d"/"%f" read them: leading
 // white space, an optional sign, decimal digits, and for reals an optional point and
-// exponent. Nothing else is a number: "NAN", "INF", "INFINITY" and hexadecimal forms
-// ("0x1p3") read no further than a C library of that time would, and the decimal point is
-// "." whatever the locale.
+// exponent. Nothing else is a number: "NAN", "INF" and "INFINITY" read as no number, and
+// a hexadecimal form ("0x1p3") as the "0" before its "x", as the suite's C runtime of old
+// read them. The decimal point is "." whatever the locale.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
