@@ -55,21 +55,24 @@ RunwayRecord decodeRunway(const unsigned char (&b)[rwy::kSize]) {
   return r;
 }
 
-bool loadAirport(const ByteSource& aptFile, const ByteSource& rwyFile, std::string_view ident,
-                 std::int32_t aptOffset, std::int32_t rwyOffset, LoadedAirport& out,
-                 int maxRunways) {
-  if (!readRecord(aptFile, aptOffset, decodeAirport, out.airport)) return false;
+Lookup loadAirport(const ByteSource& aptFile, const ByteSource& rwyFile, std::string_view ident,
+                   std::int32_t aptOffset, std::int32_t rwyOffset, LoadedAirport& out, int maxRunways) {
+  LoadedAirport loaded;
+  if (!readRecord(aptFile, aptOffset, decodeAirport, loaded.airport)) return {false, damaged(kAirportDataFile)};
 
-  const int capacity = std::clamp(maxRunways, 1, RunwayList::kCapacity);
-  out.runways.count = 0;
-  unsigned char runway[rwy::kSize];
+  // An airport without runways may point at the end of the file; past it is a fault.
   std::int64_t pos = rwyOffset;
-  while (out.runways.count < capacity && rwyFile.readExact(pos, runway, sizeof runway) &&
-         belongsTo(runway, ident)) {
-    out.runways.entries[out.runways.count++] = decodeRunway(runway);
+  if (pos < 0 || pos > rwyFile.size()) return {false, damaged(kRunways)};
+  const int capacity = std::clamp(maxRunways, 1, RunwayList::kCapacity);
+  unsigned char runway[rwy::kSize];
+  while (loaded.runways.count < capacity && pos < rwyFile.size()) {
+    if (!rwyFile.readExact(pos, runway, sizeof runway)) return {false, damaged(kRunways)};
+    if (!belongsTo(runway, ident)) break;
+    loaded.runways.entries[loaded.runways.count++] = decodeRunway(runway);
     pos += rwy::kSize;
   }
-  return true;
+  out = std::move(loaded);
+  return {true, std::nullopt};
 }
 
 Lookup findAirport(std::string_view ident, LoadedAirport& out, int maxRunways) {
@@ -80,11 +83,7 @@ Lookup findAirport(std::string_view ident, LoadedAirport& out, int maxRunways) {
   if (std::optional<Fatal> fatal = openFailure(kAirportDataFile, aptFile)) return {false, fatal};
   FileSource rwyFile(kRunways.name);
   if (std::optional<Fatal> fatal = openFailure(kRunways, rwyFile)) return {false, fatal};
-  LoadedAirport loaded;
-  const bool found = loadAirport(aptFile, rwyFile, ident, search.entry->offset,
-                                 search.entry->secondOffset, loaded, maxRunways);
-  if (found) out = std::move(loaded);
-  return {found, std::nullopt};
+  return loadAirport(aptFile, rwyFile, ident, search.entry->offset, search.entry->secondOffset, out, maxRunways);
 }
 
 Lookup airportExists(std::string_view ident) {

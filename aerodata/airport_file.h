@@ -60,14 +60,17 @@ RunwayRecord decodeRunway(const unsigned char (&bytes)[layout::runway::kSize]);
 
 // Loads the airport at aptOffset of apt and its runways from rwyOffset of rwy: at most
 // maxRunways (1 to 9; the chart keeps 7) consecutive records whose airport ident begins with
-// the ident. False when apt holds no whole record at the offset; out is then unchanged.
-bool loadAirport(const ByteSource& apt, const ByteSource& rwy, std::string_view ident,
-                 std::int32_t aptOffset, std::int32_t rwyOffset, LoadedAirport& out,
-                 int maxRunways = RunwayList::kCapacity);
+// the ident. Fatal, out unchanged: "Database fault: apt.dat is damaged" (0) when apt holds
+// no whole record at the offset, the same for "rwy.dat" when the runway offset lies past its
+// end or a runway record is cut short.
+Lookup loadAirport(const ByteSource& apt, const ByteSource& rwy, std::string_view ident,
+                   std::int32_t aptOffset, std::int32_t rwyOffset, LoadedAirport& out,
+                   int maxRunways = RunwayList::kCapacity);
 
 // findAirport: looks the ident up in "apt.idx" and loads the airport and its runway list into
 // out, which keeps the last airport found. Fatal: "Cant open apt.idx\n" (255),
-// "Unable to open apt.dat\n" (0), "Unable to open rwy.dat\n" (0).
+// "Unable to open apt.dat\n" (0), "Unable to open rwy.dat\n" (0), and the faults of
+// loadAirport.
 Lookup findAirport(std::string_view ident, LoadedAirport& out,
                    int maxRunways = RunwayList::kCapacity);
 

@@ -1,9 +1,10 @@
 #include "aerodata/airway_file.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
+#include "aerodata/record_lookup.h"
+#include "common/number_text.h"
 #include "common/strfmt.h"
 
 using common::strfmt;
@@ -26,15 +27,20 @@ std::string_view nextToken(std::string_view& text) {
   return token;
 }
 
-// A whole token as a finite real, independent of the locale.
+// A whole token as a finite single-precision real.
 bool parseReal(std::string_view token, float& value) {
-  if (!token.empty() && token.front() == '+') token.remove_prefix(1);
-  float parsed = 0;
-  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), parsed);
-  if (ec != std::errc() || end != token.data() + token.size() || token.empty()) return false;
-  if (!(parsed == parsed) || parsed > 3.0e38f || parsed < -3.0e38f) return false;
-  value = parsed;
+  double parsed = 0;
+  if (!common::wholeReal(token, parsed) || parsed > 3.0e38 || parsed < -3.0e38) return false;
+  value = static_cast<float>(parsed);
   return true;
+}
+
+// Why the kind's ".dat" file cannot serve the airway at offset, beyond its own "cannot open"
+// message: something other than a regular file under its name, or an offset past its end.
+std::optional<Fatal> dataFault(const FileSource& data, AirwayKind kind, std::int32_t offset) {
+  if (data.failure().notRegular) return notRegular(airwayDataFile(kind), 255);
+  if (data.isOpen() && (offset < 0 || offset >= data.size())) return damaged(airwayDataFile(kind), 255);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -46,14 +52,9 @@ std::string normaliseAirwayName(std::string_view name) {
   if (name.empty()) return {};
   char letter = name[0];
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-  // A plain string-to-integer reading of the rest, saturated instead of overflowing.
-  std::string_view rest = name.substr(1);
-  std::size_t i = 0;
-  while (i < rest.size() && isSpace(rest[i])) ++i;
-  if (i < rest.size() && (rest[i] == '-' || rest[i] == '+')) ++i;
-  std::int64_t number = 0;
-  for (; i < rest.size() && rest[i] >= '0' && rest[i] <= '9'; ++i)
-    number = std::min<std::int64_t>(number * 10 + (rest[i] - '0'), INT32_MAX);
+  // The number the rest starts with, as atoi reads it; only its size counts.
+  std::int64_t number = common::leadingInteger(name.substr(1));
+  number = std::min<std::int64_t>(number < 0 ? -number : number, INT32_MAX);
   return strfmt("%c%03d", letter, static_cast<int>(number));
 }
 
@@ -134,6 +135,7 @@ SegmentCheck checkAirwaySegment(AirwayKind kind, std::string_view airway,
                                 std::int32_t offset) {
   SegmentCheck check;
   FileSource data(airwayDataFile(kind));
+  if ((check.fatal = dataFault(data, kind, offset))) return check;
   if (!data.isOpen())
     check.fatal = Fatal{strfmt("Unable to open file for %.*s", static_cast<int>(airway.size()),
                                airway.data()),
@@ -146,6 +148,11 @@ SegmentCheck checkAirwaySegment(AirwayKind kind, std::string_view airway,
 Segment airwaySegment(AirwayKind kind, std::string_view airway, std::string_view fromFix,
                       std::string_view toFix, std::int32_t offset) {
   FileSource data(airwayDataFile(kind));
+  if (std::optional<Fatal> fault = dataFault(data, kind, offset)) {
+    Segment segment;
+    segment.fatal = std::move(fault);
+    return segment;
+  }
   if (!data.isOpen()) {
     Segment segment;
     segment.fatal = Fatal{strfmt("Unable to open %s", airwayDataFile(kind)), 255};
@@ -157,6 +164,7 @@ Segment airwaySegment(AirwayKind kind, std::string_view airway, std::string_view
 AirwayLines readAirway(AirwayKind kind, std::string_view airway, std::int32_t offset) {
   AirwayLines lines;
   FileSource data(airwayDataFile(kind));
+  if ((lines.fatal = dataFault(data, kind, offset))) return lines;
   if (!data.isOpen()) {
     lines.fatal = Fatal{strfmt("Can't open %s, err=%d", airwayDataFile(kind), data.openError()), 255};
     return lines;

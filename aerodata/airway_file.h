@@ -71,6 +71,10 @@ struct SegmentCheck {
   std::optional<Fatal> fatal;
 };
 
+// The three below on the kind's ".dat" file also end the program, status 255, on
+// "%s: not a regular file" and, for an offset past the file's end,
+// "Database fault: %s is damaged" (the file's name).
+
 // checkAirwaySegment on the kind's ".dat" file. Fatal: "Unable to open file for %s" (airway
 // name, 255).
 SegmentCheck checkAirwaySegment(AirwayKind kind, std::string_view airway,

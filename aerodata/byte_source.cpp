@@ -1,6 +1,5 @@
 #include "aerodata/byte_source.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,13 +15,9 @@ bool ByteSource::readExact(std::int64_t pos, void* out, std::size_t n) const {
 }
 
 FileSource::FileSource(const std::string& path) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd_ < 0) {
-    error_ = errno;
-    return;
-  }
+  fd_ = common::openRegularFile(path, failure_);
   struct stat st {};
-  if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) size_ = st.st_size;
+  if (fd_ >= 0 && ::fstat(fd_, &st) == 0) size_ = st.st_size;
 }
 
 FileSource::~FileSource() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/input_file.h"
+
 namespace aerodata {
 
 class ByteSource {
@@ -21,7 +23,8 @@ class ByteSource {
 };
 
 // A file opened read-only for the lifetime of the object. Anything but a regular file
-// (a directory, a FIFO) reads as empty, so opening never blocks and reads never fail oddly.
+// (a directory, a FIFO, a device) does not open: opening never blocks, and a file under a
+// database's name is never taken for an empty one.
 class FileSource : public ByteSource {
  public:
   explicit FileSource(const std::string& path);
@@ -30,13 +33,14 @@ class FileSource : public ByteSource {
   FileSource& operator=(const FileSource&) = delete;
 
   bool isOpen() const { return fd_ >= 0; }
-  int openError() const { return error_; }  // errno of a failed open
+  const common::OpenFailure& failure() const { return failure_; }  // why it did not open
+  int openError() const { return failure_.error; }  // errno of a failed open
   std::int64_t size() const override { return size_; }
   std::size_t readAt(std::int64_t pos, void* out, std::size_t n) const override;
 
  private:
   int fd_ = -1;
-  int error_ = 0;
+  common::OpenFailure failure_;
   std::int64_t size_ = 0;
 };
 

@@ -25,7 +25,8 @@ FrequencyRecord decodeFrequencies(const unsigned char (&bytes)[layout::frequency
 
 // findFrequencies: looks the airport up in "freq.idx" and reads its record into out, which
 // is filled only when found. Fatal: "Cant open freq.idx\n" (255); "freq.dat" that cannot be
-// opened: "freq.dat: " and the system's error text (0).
+// opened: "freq.dat: " and the system's error text (0); "Database fault: freq.dat is
+// damaged\n" (0) when it holds no whole record where the index points.
 Lookup findFrequencies(std::string_view ident, FrequencyRecord& out);
 
 }  // namespace aerodata

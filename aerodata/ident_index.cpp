@@ -142,7 +142,7 @@ IndexFileSearch searchIdentIndexFile(const std::string& indexFile, std::string_v
   IndexFileSearch result;
   FileSource index(indexFile);
   if (!index.isOpen()) {
-    result.error = index.openError();
+    result.failure = index.failure();
     return result;
   }
   result.opened = true;
@@ -153,8 +153,10 @@ IndexFileSearch searchIdentIndexFile(const std::string& indexFile, std::string_v
 IdentLookup findIdent(std::string_view ident, const std::string& indexFile) {
   IdentLookup result;
   IndexFileSearch search = searchIdentIndexFile(indexFile, ident);
-  if (!search.opened) {
-    result.fatal = Fatal{strfmt("Can't open %s, err=%d", indexFile.c_str(), search.error), 255};
+  if (search.failure.notRegular) {
+    result.fatal = Fatal{common::notRegularFile(indexFile), 255};
+  } else if (!search.opened) {
+    result.fatal = Fatal{strfmt("Can't open %s, err=%d", indexFile.c_str(), search.failure.error), 255};
   } else if (search.entry) {
     result.offset = search.entry->offset;
   }

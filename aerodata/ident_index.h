@@ -8,6 +8,7 @@
 
 #include "aerodata/byte_source.h"
 #include "aerodata/fatal.h"
+#include "common/input_file.h"
 
 namespace aerodata {
 
@@ -27,7 +28,7 @@ std::optional<IndexEntry> searchIdentIndex(const ByteSource& index, std::string_
 
 struct IndexFileSearch {
   bool opened = false;
-  int error = 0;  // errno when the index could not be opened
+  common::OpenFailure failure;  // why the index did not open
   std::optional<IndexEntry> entry;
 };
 
@@ -42,7 +43,8 @@ struct IdentLookup {
 
 // findIdent as the route builder and the chart's airway overlays use it: the offset stored
 // for the ident, or -1. The ident is compared byte for byte (callers upper-case it). An
-// index that cannot be opened ends the program: "Can't open %s, err=%d", status 255.
+// index that cannot be opened ends the program: "Can't open %s, err=%d", status 255 ("%s: not
+// a regular file" for a directory, FIFO or device).
 IdentLookup findIdent(std::string_view ident, const std::string& indexFile);
 
 }  // namespace aerodata

@@ -17,8 +17,8 @@ struct IntersectionRecord {
 
 IntersectionRecord decodeIntersection(const unsigned char (&bytes)[layout::intersection::kSize]);
 
-// readIntersection: the record at offset of "intx.dat". Not found when the file holds no
-// whole record there. Fatal: "Can't open intx.dat" (255).
+// readIntersection: the record at offset of "intx.dat". Fatal: "Can't open intx.dat" (255);
+// "Database fault: intx.dat is damaged" (255) when the file holds no whole record there.
 Lookup readIntersection(std::int32_t offset, IntersectionRecord& out);
 
 }  // namespace aerodata

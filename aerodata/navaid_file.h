@@ -23,12 +23,13 @@ struct NavaidRecord {
 
 NavaidRecord decodeNavaid(const unsigned char (&bytes)[layout::navaid::kSize]);
 
-// readNavaid: the record at offset of "nav.dat". Not found when the file holds no whole
-// record there. Fatal: "Can't open nav.dat" (255).
+// readNavaid: the record at offset of "nav.dat". Fatal: "Can't open nav.dat" (255);
+// "Database fault: nav.dat is damaged" (255) when the file holds no whole record there.
 Lookup readNavaid(std::int32_t offset, NavaidRecord& out);
 
 // findIdent as the chart's navaid box uses it: looks the ident up in "nav.idx" and reads the
-// record at once. Fatal: "Cant open nav.idx\n" (255), "NAV.DAT UNREADABLE" (255).
+// record at once. Fatal: "Cant open nav.idx\n" (255), "NAV.DAT UNREADABLE" (255), and the
+// damaged "nav.dat" as above.
 Lookup findIdent(std::string_view ident, NavaidRecord& out);
 
 }  // namespace aerodata

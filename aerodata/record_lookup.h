@@ -23,10 +23,19 @@ struct DatabaseFile {
   int exitStatus;
 };
 
-Fatal openFailure(const DatabaseFile& file, int error);
+// The failure of a file that did not open: its "cannot open" message, or "%s: not a regular
+// file" with its name when something else stands under that name.
+Fatal openFailure(const DatabaseFile& file, const common::OpenFailure& failure);
 
 // The failure of a data file that did not open; nullopt when it did.
 std::optional<Fatal> openFailure(const DatabaseFile& file, const FileSource& opened);
+
+// A data file that holds no whole record where its index points (cut short, or the index
+// belongs to other data): "Database fault: %s is damaged" with the file's name. Both this
+// and a file that is not regular end the program with the status of its "cannot open".
+Fatal damaged(const DatabaseFile& file);
+Fatal damaged(const char* name, int exitStatus);
+Fatal notRegular(const char* name, int exitStatus);
 
 struct IndexSearch {
   std::optional<IndexEntry> entry;
@@ -38,7 +47,7 @@ IndexSearch searchIndex(const DatabaseFile& index, std::string_view ident,
                         int offsetsPerLine = 1);
 
 // The record of Size bytes at offset, decoded into out; false (out unchanged) when the file
-// holds no whole record there.
+// holds no whole record there: it is damaged.
 template <std::size_t Size, class Record>
 bool readRecord(const ByteSource& data, std::int64_t offset,
                 Record (&decode)(const unsigned char (&)[Size]), Record& out) {
@@ -54,7 +63,8 @@ Lookup readRecordAt(const DatabaseFile& data, std::int32_t offset,
                     Record (&decode)(const unsigned char (&)[Size]), Record& out) {
   FileSource file(data.name);
   if (std::optional<Fatal> fatal = openFailure(data, file)) return {false, std::move(fatal)};
-  return {readRecord(file, offset, decode, out), std::nullopt};
+  if (!readRecord(file, offset, decode, out)) return {false, damaged(data)};
+  return {true, std::nullopt};
 }
 
 // The ident in the index, then its record. An ident not in the index needs no data file.

@@ -34,8 +34,6 @@ bool writeAll(int fd, std::string_view content) {
 
 }  // namespace
 
-std::FILE* openForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
-
 WriteResult writeWholeFile(const std::string& path, std::string_view content) {
   struct stat target;
   if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))

@@ -13,9 +13,6 @@ struct FileCloser {
 // An open C stream, closed when it goes out of scope.
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// Opens a file for reading in binary mode (the readers handle CR LF themselves).
-std::FILE* openForReading(const std::string& path);
-
 struct WriteResult {
   int error = 0;  // errno of the step that failed; 0 when the file was written
   explicit operator bool() const { return error == 0; }

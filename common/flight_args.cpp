@@ -1,22 +1,14 @@
 #include "common/flight_args.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdlib>
+
+#include "common/number_text.h"
 
 namespace common {
 
 namespace {
 
-long leadingInteger(const char* text, long low, long high) {
-  errno = 0;
-  long value = std::strtol(text, nullptr, 10);
-  if (value < low) return low;
-  if (value > high) return high;
-  return value;
-}
-
-int32_t intArg(const char* text) { return static_cast<int32_t>(leadingInteger(text, INT32_MIN, INT32_MAX)); }
+int32_t intArg(const char* text) { return leadingInteger(text); }
 
 int16_t shortArg(const char* text) { return static_cast<int16_t>(intArg(text)); }
 
@@ -43,7 +35,7 @@ FlightParams parseFlightArgs(char* const args[7]) {
   params.fuelUnit = args[3];
   params.climbSpeed = shortArg(args[4]);
   params.climbRate = shortArg(args[5]);
-  double rate = std::strtod(args[6], nullptr);
+  double rate = leadingReal(args[6]);
   params.fuelRate = rate > 1e30 ? 1e30f : rate < -1e30 ? -1e30f : static_cast<float>(rate);
   return params;
 }

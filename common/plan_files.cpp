@@ -1,13 +1,15 @@
 #include "common/plan_files.h"
 
 #include "common/file_io.h"
+#include "common/input_file.h"
 
 namespace common {
 
 bool readPlanFiles(PlanFiles& plan, std::string& error) {
   for (const char* name : {kEndpointFile, kWindFile, kRouteFile}) {
-    if (!File(openForReading(name))) {
-      error = unableToOpen(name);
+    OpenFailure failure;
+    if (!File(openForReading(name, failure))) {
+      error = openFailed(name, failure);
       return false;
     }
   }

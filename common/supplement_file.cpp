@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/file_io.h"
+#include "common/input_file.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
 

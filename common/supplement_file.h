@@ -37,7 +37,8 @@ bool writeSupplementFile(const SupplementValues& form, const std::string& path =
 
 // Reads the fifteen values as written (lines 1-14 at most 38 characters, the routing at most
 // 158; each value ends at its first character below 32; longer lines are cut, never carried
-// into the next value; missing lines read as empty). False when the file cannot be opened.
+// into the next value; missing lines read as empty). False when the file cannot be opened
+// or is no regular file.
 bool readSupplementFile(SupplementValues& out, const std::string& path = kSupplementFile);
 
 }  // namespace common

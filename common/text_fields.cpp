@@ -1,9 +1,10 @@
 #include "common/text_fields.h"
 
-#include <cerrno>
-#include <climits>
+#include <cfloat>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
+
+#include "common/number_text.h"
 
 namespace common {
 
@@ -18,25 +19,16 @@ std::string_view stripBlanks(std::string_view text) {
 }  // namespace
 
 bool parseFloatField(std::string_view text, float& value) {
-  std::string field(stripBlanks(text));
-  if (field.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  float parsed = std::strtof(field.c_str(), &end);
-  if (end != field.c_str() + field.size() || errno == ERANGE || !std::isfinite(parsed)) return false;
-  value = parsed;
+  double parsed = 0;
+  if (!wholeReal(stripBlanks(text), parsed) || std::fabs(parsed) > FLT_MAX) return false;
+  value = static_cast<float>(parsed);
   return true;
 }
 
 bool parseIntField(std::string_view text, int& value) {
-  std::string field(stripBlanks(text));
-  if (field.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  long parsed = std::strtol(field.c_str(), &end, 10);
-  if (end != field.c_str() + field.size() || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
-    return false;
-  value = static_cast<int>(parsed);
+  std::int32_t parsed = 0;
+  if (!wholeInteger(stripBlanks(text), parsed)) return false;
+  value = parsed;
   return true;
 }
 

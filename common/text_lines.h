@@ -13,7 +13,8 @@ class TextLineReader {
   TextLineReader(FILE* file, size_t maxLength) : file_(file), maxLength_(maxLength) {}
 
   enum Result { Line, End, TooLong, BadByte };
-  // Reads the next line without its line end (LF or CR LF). A line holding a NUL byte is a
+  // Reads the next line without its line end: LF, with any CRs before it (CR LF, CR CR LF),
+  // or the end of the file, with any CRs before that. A line holding a NUL byte is a
   // BadByte; either fault consumes the rest of the line.
   Result next(std::string& line);
   int lineNumber() const { return lineNumber_; }  // 1-based number of the line last read

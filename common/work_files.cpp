@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/file_io.h"
+#include "common/input_file.h"
 #include "common/strfmt.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
@@ -58,6 +59,10 @@ std::string firstToken(std::string_view line) {
 
 std::string unableToOpen(const std::string& file) { return "Unable to open " + file; }
 
+std::string openFailed(const std::string& file, const OpenFailure& failure) {
+  return failure.notRegular ? notRegularFile(file) : unableToOpen(file);
+}
+
 std::string lineCannotBeRead(const std::string& file, int line) {
   return strfmt("%s: line %d cannot be read", file.c_str(), line);
 }
@@ -77,9 +82,10 @@ bool writeEndpointFile(const Endpoint& origin, const Endpoint& destination, std:
 }
 
 bool readEndpointFile(Endpoint& origin, Endpoint& destination, std::string& error) {
-  File file(openForReading(kEndpointFile));
+  OpenFailure failure;
+  File file(openForReading(kEndpointFile, failure));
   if (!file) {
-    error = unableToOpen(kEndpointFile);
+    error = openFailed(kEndpointFile, failure);
     return false;
   }
   TextLineReader reader(file.get(), kMaxLineLength);
@@ -147,9 +153,10 @@ bool parseWaypoint(const std::string& line, Waypoint& w) {
 
 bool readRouteFile(std::vector<Waypoint>& waypoints, std::string& error) {
   waypoints.clear();
-  File file(openForReading(kRouteFile));
+  OpenFailure failure;
+  File file(openForReading(kRouteFile, failure));
   if (!file) {
-    error = unableToOpen(kRouteFile);
+    error = openFailed(kRouteFile, failure);
     return false;
   }
   TextLineReader reader(file.get(), kMaxLineLength);
@@ -172,9 +179,10 @@ bool readRouteFile(std::vector<Waypoint>& waypoints, std::string& error) {
 
 bool readWindFile(std::vector<WindEntry>& winds, std::string& error, size_t maxEntries) {
   winds.clear();
-  File file(openForReading(kWindFile));
+  OpenFailure failure;
+  File file(openForReading(kWindFile, failure));
   if (!file) {
-    error = unableToOpen(kWindFile);
+    error = openFailed(kWindFile, failure);
     return false;
   }
   TextLineReader reader(file.get(), kMaxLineLength);
@@ -207,9 +215,10 @@ bool writeWindFile(const std::vector<WindEntry>& winds, std::string& error) {
 }
 
 bool keepWaypoints(const std::vector<std::string>& idents, std::string& error) {
-  File route(openForReading(kRouteFile));
+  OpenFailure failure;
+  File route(openForReading(kRouteFile, failure));
   if (!route) {
-    error = unableToOpen(kRouteFile);
+    error = openFailed(kRouteFile, failure);
     return false;
   }
   TextLineReader reader(route.get(), kMaxLineLength);

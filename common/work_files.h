@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/input_file.h"
+
 namespace common {
 
 inline constexpr const char* kEndpointFile = "origdest.$$$";
@@ -57,8 +59,9 @@ struct WindEntry {
 };
 
 // Every reader returns false with a message naming the file (and the line) on failure:
-// "Unable to open %s" when the file is missing, "%s: line %d cannot be read" for content
-// that does not hold its record.
+// "Unable to open %s" when the file is missing, "%s: not a regular file" for a directory,
+// FIFO or device under its name, "%s: line %d cannot be read" for content that does not
+// hold its record.
 
 // Every writer replaces its file whole or leaves the old one as it was; on failure its
 // message is "UNABLE TO WRITE %s" with the file's name.
@@ -80,6 +83,8 @@ bool keepWaypoints(const std::vector<std::string>& idents, std::string& error);
 
 // Message texts shared by every reader.
 std::string unableToOpen(const std::string& file);
+// The message for a file that did not open for reading: one of the first two above.
+std::string openFailed(const std::string& file, const OpenFailure& failure);
 std::string lineCannotBeRead(const std::string& file, int line);
 
 }  // namespace common

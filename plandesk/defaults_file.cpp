@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/file_io.h"
+#include "common/input_file.h"
 #include "common/strfmt.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
@@ -50,7 +51,7 @@ std::string readLine(std::FILE* file, size_t maxKept) {
   std::string line;
   int c;
   while (line.size() < maxKept && (c = std::getc(file)) != EOF && c != '\n') line += static_cast<char>(c);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  while (!line.empty() && line.back() == '\r') line.pop_back();  // CR LF, CR CR LF
   return line;
 }
 
@@ -117,7 +118,7 @@ std::string formatDefaults(const DefaultValues& values) {
 }
 
 void readDefaults() {
-  File file(std::fopen(kDefaultsFile, "rb"));
+  File file(common::openForReading(kDefaultsFile));
   if (!file) return;
   DefaultValues values = parseDefaults(file.get());
   for (int field = DefaultValues::kFirstField; field <= DefaultValues::kLastField; ++field) {

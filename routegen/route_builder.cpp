@@ -1,7 +1,6 @@
 #include "routegen/route_builder.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <optional>
 
 #include "aerodata/airway_file.h"
@@ -10,6 +9,7 @@
 #include "aerodata/intersection_file.h"
 #include "aerodata/navaid_file.h"
 #include "common/file_io.h"
+#include "common/number_text.h"
 #include "common/strfmt.h"
 #include "common/work_files.h"
 #include "routegen/route_messages.h"
@@ -52,7 +52,7 @@ int classify(const std::string& text) {
   int kind = kInvalid;
   if (text.size() <= 3) kind = kNavaid;
   if (text.size() == 5) kind = kIntersection;
-  long number = std::strtol(text.c_str() + 1, nullptr, 10);  // J60 gives 60, JAMES 0
+  std::int32_t number = common::leadingInteger(std::string_view(text).substr(1));  // J60 gives 60, JAMES 0
   if (text[0] == 'J' && number != 0) kind = kJetAirway;
   if (text[0] == 'V' && number != 0) kind = kVictorAirway;
   return kind;

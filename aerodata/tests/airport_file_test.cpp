@@ -202,23 +202,38 @@ TEST_F(AirportFiles, AnAirportNotFoundLeavesTheLastOneLoaded) {
   EXPECT_FALSE(aerodata::airportExists("KXYZ").found);
 }
 
-TEST_F(AirportFiles, OffsetPastTheDataIsNotFound) {
+// Offsets with no whole record behind them: the data file is damaged, never "not found".
+TEST_F(AirportFiles, OffsetPastTheDataNamesTheDamagedFile) {
   ScratchDir::write("apt.idx", indexText({{"KSFO", 95, 0}, {"KOAK", 0, 0}, {"KSJC", 50, 0}}, true));
   ScratchDir::write("apt.dat", aerodata::encodeAirport(airport("KOAK")));
-  ScratchDir::write("rwy.dat", aerodata::encodeRunway(runway("KOAK", "1")) + "short");
-  EXPECT_FALSE(aerodata::findAirport("KSFO", loaded).found);  // at the end
-  EXPECT_FALSE(aerodata::findAirport("KSJC", loaded).found);  // a partial record
+  ScratchDir::write("rwy.dat", aerodata::encodeRunway(runway("KOAK", "1")));
   ASSERT_TRUE(aerodata::findAirport("KOAK", loaded).found);
-  EXPECT_EQ(loaded.runways.count, 1);  // the cut-off record after it is not a runway
+  EXPECT_EQ(loaded.runways.count, 1);
+  for (const char* ident : {"KSFO", "KSJC"}) {  // at the end; a partial record
+    aerodata::Lookup r = aerodata::findAirport(ident, loaded);
+    EXPECT_FALSE(r.found) << ident;
+    ASSERT_TRUE(r.fatal) << ident;
+    EXPECT_EQ(r.fatal->message, "Database fault: apt.dat is damaged\n");
+    EXPECT_EQ(r.fatal->exitStatus, 0);
+  }
+  EXPECT_EQ(loaded.airport.ident, "KOAK");  // the last airport found stays
 }
 
-TEST_F(AirportFiles, RunwayOffsetOutsideTheFileGivesNoRunways) {
-  ScratchDir::write("apt.idx", indexText({{"KSFO", 0, 7300}, {"KOAK", 0, -73}}, true));
-  ScratchDir::write("apt.dat", aerodata::encodeAirport(airport("KSFO")));
+TEST_F(AirportFiles, RunwayOffsetOutsideTheFileOrACutRunwayIsDamage) {
+  const std::string sfo = aerodata::encodeAirport(airport("KSFO"));
+  ScratchDir::write("apt.idx", indexText({{"KOAK", 0, 73}, {"KSFO", 0, 7300}, {"KSJC", 0, -73}}, true));
+  ScratchDir::write("apt.dat", sfo);
   ScratchDir::write("rwy.dat", aerodata::encodeRunway(runway("KSFO", "1")));
-  for (const char* ident : {"KSFO", "KOAK"}) {
-    ASSERT_TRUE(aerodata::findAirport(ident, loaded).found) << ident;
-    EXPECT_EQ(loaded.runways.count, 0) << ident;
+  ASSERT_TRUE(aerodata::findAirport("KOAK", loaded).found);  // no runways, at the file's end
+  EXPECT_EQ(loaded.runways.count, 0);
+  ScratchDir::write("apt.idx", indexText({{"KOAK", 0, 0}, {"KSFO", 0, 7300}, {"KSJC", 0, -73}}, true));
+  ScratchDir::write("rwy.dat", aerodata::encodeRunway(runway("KOAK", "1")) + "short");
+  for (const char* ident : {"KSFO", "KSJC", "KOAK"}) {
+    aerodata::Lookup r = aerodata::findAirport(ident, loaded);
+    EXPECT_FALSE(r.found) << ident;
+    ASSERT_TRUE(r.fatal) << ident;
+    EXPECT_EQ(r.fatal->message, "Database fault: rwy.dat is damaged\n");
+    EXPECT_EQ(r.fatal->exitStatus, 0);
   }
 }
 

@@ -104,7 +104,8 @@ class FixFiles : public ::testing::Test {
   IntersectionRecord intx;
 };
 
-// Offsets that hold no whole record give not found: never a read of garbage.
+// Offsets that hold no whole record name the data file as damaged: never a read of garbage,
+// never "not found".
 TEST_F(FixFiles, ReadsARecordOnlyWhereTheFileHoldsOneWhole) {
   struct Case {
     std::int32_t offset;
@@ -117,8 +118,16 @@ TEST_F(FixFiles, ReadsARecordOnlyWhereTheFileHoldsOneWhole) {
     aerodata::Lookup x = aerodata::readIntersection(c.offset, intx);
     EXPECT_EQ(n.found, c.navFound) << c.offset;
     EXPECT_EQ(x.found, c.intxFound) << c.offset;
-    EXPECT_FALSE(n.fatal);
-    EXPECT_FALSE(x.fatal);
+    EXPECT_EQ(n.fatal.has_value(), !c.navFound) << c.offset;
+    EXPECT_EQ(x.fatal.has_value(), !c.intxFound) << c.offset;
+    if (n.fatal) {
+      EXPECT_EQ(n.fatal->message, "Database fault: nav.dat is damaged");
+      EXPECT_EQ(n.fatal->exitStatus, 255);
+    }
+    if (x.fatal) {
+      EXPECT_EQ(x.fatal->message, "Database fault: intx.dat is damaged");
+      EXPECT_EQ(x.fatal->exitStatus, 255);
+    }
   }
   ASSERT_TRUE(aerodata::readIntersection(0, intx).found);
   EXPECT_EQ(intx.ident, "ARCHI");

@@ -183,12 +183,14 @@ TEST(FindIdent, MissingIndexEndsTheRouteBuilder) {
   EXPECT_EQ(miss.fatal->exitStatus, 255);
 }
 
-TEST(FindIdent, DirectoryInPlaceOfTheIndexHoldsNothing) {
+TEST(FindIdent, DirectoryInPlaceOfTheIndexIsNamed) {
   ScratchDir dir;
   std::filesystem::create_directory("nav.idx");
   aerodata::IdentLookup miss = aerodata::findIdent("SFO", "nav.idx");
   EXPECT_EQ(miss.offset, -1);
-  EXPECT_FALSE(miss.fatal);
+  ASSERT_TRUE(miss.fatal);
+  EXPECT_EQ(miss.fatal->message, "nav.idx: not a regular file");
+  EXPECT_EQ(miss.fatal->exitStatus, 255);
 }
 
 }  // namespace

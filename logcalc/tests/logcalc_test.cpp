@@ -1,6 +1,9 @@
 // logcalc run as the shell runs it, on plans written into a scratch directory.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <regex>
 #include <set>
 
@@ -97,8 +100,14 @@ std::string plain(std::string line) {
   return line;
 }
 
+// A hang (a work file that never ends) fails the test after the time-out.
 ProgramRun logcalc(std::vector<std::string> args = {"8500", "120", "60", "G", "80", "500", "9.5"}) {
-  return runProgram("logcalc", args);
+  return runProgram("logcalc", args, "", 5000);
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+  return text;
 }
 
 TEST(Logcalc, DirectFlightHasTwoRowsAndADestinationWithoutLeg) {
@@ -288,6 +297,74 @@ TEST(Logcalc, TooFewArgumentsIsAnError) {
   EXPECT_EQ(run.status, 255);
   EXPECT_NE(run.err.find("usage"), std::string::npos);
   EXPECT_FALSE(ScratchDir::exists(kLog));
+}
+
+TEST(Logcalc, AWorkFileThatIsNoRegularFileEndsItAtOnce) {
+  struct Stand {
+    const char* what;
+    void (*make)(const char* name);
+  } stands[] = {
+      {"a FIFO", [](const char* name) { ASSERT_EQ(mkfifo(name, 0600), 0); }},
+      {"a link to /dev/zero", [](const char* name) { std::filesystem::create_symlink("/dev/zero", name); }},
+      {"a directory", [](const char* name) { std::filesystem::create_directory(name); }},
+  };
+  for (const Stand& stand : stands) {
+    for (const char* file : {kEndpointFile, kWindFile, kRouteFile}) {
+      ScratchDir dir;
+      writePlan({navaid("SAF", 35.6156f, 106.0894f)}, {{"KABQ", 270, 20}});
+      std::remove(file);
+      stand.make(file);
+      ScratchDir::write(kLog, "old log");
+      ProgramRun run = logcalc();
+      EXPECT_FALSE(run.timedOut) << stand.what << " " << file;
+      EXPECT_EQ(run.status, 255) << stand.what << " " << file;
+      EXPECT_EQ(run.err, std::string(file) + ": not a regular file\n") << stand.what;
+      EXPECT_FALSE(ScratchDir::exists(kLog)) << stand.what;  // a failed run leaves no log
+    }
+  }
+}
+
+TEST(Logcalc, FiguresThatAreNoNumbersReadAsZero) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* firstLine;
+  } cases[] = {
+      {{"1500", "120", "60", "G", "80", "500", "NAN"}, "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+      {{"1500", "120", "60", "G", "80", "500", "INF"}, "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+      {{"1500", "120", "60", "G", "80", "500", "-infinity"}, "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+      {{"1500", "120", "60", "G", "80", "500", "0x1p3"}, "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+      {{"0x10", "120", "nan", "G", "80", "500", "9.5"}, "From KABQ  to KDEN  Fuel Needed 24.0 Fuel on Board 0.0"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    writePlan({navaid("SAF", 35.6156f, 106.0894f)}, {{"KABQ", 270, 20}});
+    ProgramRun run = logcalc(c.args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string log = ScratchDir::read(kLog);
+    EXPECT_EQ(logLines()[0], c.firstLine) << c.args[6];
+    for (const char* word : {"nan", "inf", "NAN", "INF"}) {
+      EXPECT_EQ(log.find(word), std::string::npos) << word << " with " << c.args[0] << " " << c.args[6];
+      EXPECT_EQ((run.out + run.err).find(word), std::string::npos) << word;
+    }
+  }
+}
+
+TEST(Logcalc, WorkFilesWithAnyLineEndGiveTheSameLog) {
+  ScratchDir dir;
+  writePlan({navaid("SAF", 35.6156f, 106.0894f), fix("ALIRE", 36.5f, 105.5f)}, {{"KABQ", 270, 20}, {"SAF", 300, -1}});
+  ASSERT_EQ(logcalc().status, 0);
+  const std::string expected = ScratchDir::read(kLog);
+  const std::string files[] = {kEndpointFile, kWindFile, kRouteFile};
+  std::string original[3];
+  for (int i = 0; i < 3; ++i) original[i] = ScratchDir::read(files[i]);
+  for (const char* lineEnd : {"\n", "\r\r\n"}) {
+    for (int i = 0; i < 3; ++i) ScratchDir::write(files[i], replaceAll(original[i], "\r\n", lineEnd));
+    std::remove(kLog);
+    ProgramRun run = logcalc();
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ScratchDir::read(kLog), expected) << testing::PrintToString(lineEnd);
+  }
+  EXPECT_EQ(replaceAll(expected, "\r\n", "").find('\r'), std::string::npos);  // no CR inside a line
 }
 
 }  // namespace

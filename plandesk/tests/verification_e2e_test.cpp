@@ -162,6 +162,17 @@ TEST_F(Verification, TheSummaryShowsBothAirportsAndTheDirectFlight) {
   EXPECT_EQ(d->cursorCol(), 10);
 }
 
+TEST(VerificationFaults, ACutAirportFileEndsTheShellNamingIt) {
+  Desk d;
+  ASSERT_TRUE(d.waitForForm());
+  d->writeFile("apt.dat", std::string(50, 'x'));  // less than one record
+  desk::typeFixturePlan(d);
+  d.settle();
+  d->press(Key::F2);
+  EXPECT_EQ(d->waitExit(5000), 0);
+  EXPECT_NE(d->output().find("Database fault: apt.dat is damaged"), std::string::npos);
+}
+
 TEST(VerificationWords, RoutegenGetsOneArgumentPerWordAndLegtuneTheAltitude) {
   Desk d(DeskSetup{.recordingChildren = true, .recordRoutegen = true});
   ASSERT_TRUE(d.waitForForm());

@@ -3,6 +3,8 @@
 // crosses it at CROSS, and J008 runs FXA JETTY FXB.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -205,6 +207,36 @@ TEST_F(Routegen, AnAirwayFixMissingFromTheFixFilesIsADatabaseFault) {
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.err, "Database fault: STRAI is not in intx.idx\n");
   EXPECT_EQ(ScratchDir::read(kRouteFile), "");
+}
+
+TEST_F(Routegen, ACutNavaidFileIsNamedAsDamaged) {
+  // Every navaid in the routing: the last record of "nav.dat" lost its final byte.
+  std::vector<std::string> items;
+  std::string index = ScratchDir::read("nav.idx");
+  for (size_t start = 0; start < index.size(); start = index.find('\n', start) + 1) {
+    items.push_back(index.substr(start, index.find(' ', start) - start));
+    if (index.find('\n', start) == std::string::npos) break;
+  }
+  ASSERT_GT(items.size(), 1u);
+  ASSERT_EQ(routegen(items).status, 0);
+  fs::resize_file("nav.dat", fs::file_size("nav.dat") - 1);
+  ProgramRun run = routegen(items);
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "Database fault: nav.dat is damaged\n");
+  EXPECT_EQ(ScratchDir::read(kRouteFile), "");
+}
+
+TEST_F(Routegen, ADatabaseNameThatIsNoRegularFileEndsItAtOnce) {
+  for (const char* file : {"nav.idx", "nav.dat", "low.dat"}) {
+    fs::rename(file, "saved");
+    ASSERT_EQ(mkfifo(file, 0600), 0);
+    ProgramRun run = runProgram("routegen", {"FXA", "V2", "FXB"}, "", 5000);
+    EXPECT_FALSE(run.timedOut) << file;
+    EXPECT_EQ(run.status, 255) << file;
+    EXPECT_EQ(run.err, std::string(file) + ": not a regular file\n");
+    fs::remove(file);
+    fs::rename("saved", file);
+  }
 }
 
 }  // namespace

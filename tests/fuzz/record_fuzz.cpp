@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   aerodata::MemorySource file(bytes);
 
   aerodata::LoadedAirport loaded;
-  if (aerodata::loadAirport(file, file, ident, aptOffset, rwyOffset, loaded, maxRunways)) {
+  if (aerodata::loadAirport(file, file, ident, aptOffset, rwyOffset, loaded, maxRunways).found) {
     show(loaded.airport);
     if (loaded.runways.count < 0 || loaded.runways.count > aerodata::RunwayList::kCapacity) std::abort();
     for (int i = 0; i < loaded.runways.count; ++i)

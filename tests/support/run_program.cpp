@@ -7,6 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 
 extern char** environ;
@@ -16,7 +20,8 @@ std::string programPath(const std::string& name) {
   return std::string(bin ? bin : NAVSUITE_BIN_DIR) + "/" + name;
 }
 
-ProgramRun runProgram(const std::string& name, const std::vector<std::string>& args, const std::string& input) {
+ProgramRun runProgram(const std::string& name, const std::vector<std::string>& args, const std::string& input,
+                      int timeoutMs) {
   ProgramRun run;
   int inPipe[2], outPipe[2], errPipe[2];
   if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) return run;
@@ -54,7 +59,12 @@ ProgramRun runProgram(const std::string& name, const std::vector<std::string>& a
   pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
   std::string* sinks[2] = {&run.out, &run.err};
   int open = 2;
-  while (spawned == 0 && open > 0 && poll(fds, 2, 30000) > 0) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  auto remainingMs = [&] {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::int64_t>(left.count(), 0));
+  };
+  while (spawned == 0 && open > 0 && poll(fds, 2, remainingMs()) > 0) {
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
       char buffer[4096];
@@ -69,6 +79,10 @@ ProgramRun runProgram(const std::string& name, const std::vector<std::string>& a
   }
   close(outPipe[0]);
   close(errPipe[0]);
+  if (spawned == 0 && open > 0) {
+    run.timedOut = true;
+    kill(pid, SIGKILL);
+  }
   int status;
   if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
   return run;

@@ -8,10 +8,13 @@ struct ProgramRun {
   int status = -1;       // exit status, or -1 when it did not exit normally
   std::string out;       // standard output
   std::string err;       // standard error
+  bool timedOut = false; // still running at the time-out: it was killed
 };
 
 // The path of a program of the build (NAVSUITE_BIN, set by the test runner).
 std::string programPath(const std::string& name);
 
+// A program still running after timeoutMs is killed, so a hang fails the test instead of
+// stopping the run.
 ProgramRun runProgram(const std::string& name, const std::vector<std::string>& args,
-                      const std::string& input = "");
+                      const std::string& input = "", int timeoutMs = 30000);
