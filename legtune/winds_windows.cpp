@@ -25,15 +25,20 @@ TextWindow* openRedBox(int top, int left, int bottom, int right, int style) {
 
 }  // namespace
 
-void showWindsMessage(const std::string& message) {
+TextWindow* drawWindsMessage(const std::string& message) {
   TextWindow* window = openRedBox(10, 15, 15, 65, kFrameDouble);
   PutTextCentred(12, kCentre, message);
   PutTextCentred(13, kCentre, "Hit any key to continue");
+  return window;
+}
+
+void showWindsMessage(const std::string& message) {
+  TextWindow* window = drawWindsMessage(message);
   GetKey();
   CloseWindow(window);
 }
 
-void showDateCaution(const CalendarDate& today, const CalendarDate& fileDate) {
+TextWindow* drawDateCaution(const CalendarDate& today, const CalendarDate& fileDate) {
   TextWindow* window = openRedBox(10, 25, 15, 55, kFrameSingle);
   PutTextCentred(11, kCentre, "- CAUTION -");
   PutTextCentred(12, kCentre, strfmt("Today is %02d-%02d-%04d", today.month, today.day, today.year));
@@ -41,14 +46,16 @@ void showDateCaution(const CalendarDate& today, const CalendarDate& fileDate) {
                  strfmt("File is dated %02d-%02d-%04d", fileDate.month, fileDate.day, fileDate.year));
   PutTextCentred(14, kCentre, "Hit any key to continue");
   PaintRect(11, 30, 11, 50, kBlinkWhiteOnRed);
+  return window;
+}
+
+void showDateCaution(const CalendarDate& today, const CalendarDate& fileDate) {
+  TextWindow* window = drawDateCaution(today, fileDate);
   GetKey();
   CloseWindow(window);
 }
 
-std::size_t chooseWindSet(const std::vector<std::string>& titles) {
-  int row, col, startLine, endLine;
-  GetCursorState(row, col, startLine, endLine);
-  HideCursor();
+TextWindow* drawSetChoice(const std::vector<std::string>& titles) {
   const int count = static_cast<int>(titles.size());
   // Rows 8-16 hold three sets; the window grows so that the prompt of four or five stays
   // inside it and leaves no text on the list below when it closes.
@@ -58,6 +65,15 @@ std::size_t chooseWindSet(const std::vector<std::string>& titles) {
   for (int k = 0; k < count; ++k)
     PutText(11 + k, 18, strfmt("Set %c is: %s", 'A' + k, titles[k].c_str()));
   PutTextCentred(promptRow, kCentre, "Select Wind Set by Letter");
+  return window;
+}
+
+std::size_t chooseWindSet(const std::vector<std::string>& titles) {
+  int row, col, startLine, endLine;
+  GetCursorState(row, col, startLine, endLine);
+  HideCursor();
+  TextWindow* window = drawSetChoice(titles);
+  const int count = static_cast<int>(titles.size());
   int choice = -1;
   while (choice < 0) {
     int key = GetKey();

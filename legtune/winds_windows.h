@@ -14,14 +14,20 @@ struct CalendarDate {
   int year = 0;
 };
 
-// A white-on-red message box with "Hit any key to continue"; waits for a key.
+// Each show or choose call draws its window, waits for keys and closes it; the draw calls
+// only open and fill the window, for the caller to close.
+
+// A white-on-red message box with "Hit any key to continue".
+TextWindow* drawWindsMessage(const std::string& message);
 void showWindsMessage(const std::string& message);
 
-// The box that warns of a log from another day; waits for a key.
+// The box that warns of a log from another day.
+TextWindow* drawDateCaution(const CalendarDate& today, const CalendarDate& fileDate);
 void showDateCaution(const CalendarDate& today, const CalendarDate& fileDate);
 
 // Asks for one of the set titles (two to five) by its letter, A for the first; returns its
 // index. The cursor is hidden meanwhile and put back with its normal shape.
+TextWindow* drawSetChoice(const std::vector<std::string>& titles);
 std::size_t chooseWindSet(const std::vector<std::string>& titles);
 
 // Opens "Searching for Winds Aloft." for the time of the computation; closed on destruction.
