@@ -1,4 +1,105 @@
 #include "legtune/winds_aloft.h"
 
-// Placeholder until the briefing-log reader lands: nothing is written.
-bool fillWindsAloft(int32_t, const common::Endpoint&) { return false; }
+#include <sys/stat.h>
+
+#include <cmath>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "common/wind_station_list.h"
+#include "common/winds_aloft_log.h"
+#include "legtune/winds_compute.h"
+#include "legtune/winds_windows.h"
+
+namespace {
+
+using common::winds_log::WindForecast;
+using winds::RoutePoint;
+
+// The work files carry positions with four decimals; rounding the float back to them gives
+// the number the file holds.
+double asWritten(float degrees) { return std::round(static_cast<double>(degrees) * 10000.0) / 10000.0; }
+
+winds::CalendarDate dateOf(std::time_t time) {
+  std::tm local{};
+  localtime_r(&time, &local);
+  return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+}
+
+// A log written on another day of the year (the year is not compared) gets the caution box.
+void cautionWhenDatedOtherDay(const std::string& path) {
+  struct stat info{};
+  if (stat(path.c_str(), &info) != 0) return;
+  winds::CalendarDate today = dateOf(std::time(nullptr)), fileDate = dateOf(info.st_mtime);
+  if (today.day != fileDate.day || today.month != fileDate.month) winds::showDateCaution(today, fileDate);
+}
+
+std::size_t chooseSet(const WindForecast& forecast) {
+  if (forecast.sets.size() == 1) return 0;
+  std::vector<std::string> titles;
+  for (const auto& set : forecast.sets) titles.push_back(set.title);
+  return winds::chooseWindSet(titles);
+}
+
+bool readRoutePoints(const common::Endpoint& origin, std::vector<RoutePoint>& points) {
+  std::vector<common::Waypoint> waypoints;
+  std::string error;
+  if (!common::readRouteFile(waypoints, error)) return false;
+  points.clear();
+  points.push_back({origin.ident, asWritten(origin.latitude), asWritten(origin.longitude)});
+  for (const common::Waypoint& w : waypoints)
+    points.push_back({w.ident, asWritten(w.latitude), asWritten(w.longitude)});
+  return true;
+}
+
+// Kept from one INS to the next: a point far from every station takes the last choice.
+winds::StationChoice& keptChoice() {
+  static winds::StationChoice choice;
+  return choice;
+}
+
+}  // namespace
+
+bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin) {
+  const std::string logPath = common::winds_log::kLogFile;
+  struct stat info{};
+  if (stat(logPath.c_str(), &info) != 0) {
+    winds::showWindsMessage("BRIEFER Session file BRIEFER.AFP does not exist.");
+    return false;
+  }
+  cautionWhenDatedOtherDay(logPath);
+  WindForecast forecast;
+  if (!common::winds_log::readWindsLog(logPath, forecast)) {
+    winds::showWindsMessage("BRIEFER Session file BRIEFER.AFP does not exist.");
+    return false;
+  }
+  if (forecast.sets.empty()) {
+    winds::showWindsMessage("No winds aloft data found in BRIEFER file.");
+    return false;
+  }
+  const std::size_t set = chooseSet(forecast);
+
+  std::vector<common::RefStation> stations;
+  if (!common::readRefStations(common::kWindStationFile, stations)) {
+    winds::showWindsMessage("File windalft.loc is missing or unreadable.");
+    return false;
+  }
+  std::vector<RoutePoint> points;
+  if (!readRoutePoints(origin, points)) {
+    winds::showWindsMessage("File ROUTE$$$.$$$ is missing or unreadable.");
+    return false;
+  }
+  std::vector<common::WindEntry> entries;
+  {
+    winds::SearchingWindow searching;
+    entries = winds::computeWinds(forecast, forecast.sets[set], stations, points, cruiseAltitude,
+                                  keptChoice());
+  }
+  std::string error;
+  if (!common::writeWindFile(entries, error)) {
+    winds::showWindsMessage("File planwind.$$$ cannot be written.");
+    return false;
+  }
+  return true;
+}
