@@ -47,7 +47,7 @@ class RunDir {
       if (entry.is_regular_file() && entry.path().extension() != ".scd" &&
           entry.path().filename().string().find('$') == std::string::npos)
         fs::copy_file(entry.path(), dir_ / entry.path().filename());
-    for (const char* image : {"amfl.scd", "afd.scd", "afpi.scd"})
+    for (const char* image : {"amfl.scd", "afd.scd", "afpi.scd", "legtune.scd"})
       fs::copy_file(fs::path(NAVSUITE_SCREENS_DIR) / image, dir_ / image);
   }
   ~RunDir() {
@@ -98,7 +98,12 @@ TEST_F(National, CoastToCoastInTmux) {
   EXPECT_EQ(lineCount(readAll(run.path() / "origdest.$$$")), 4);
   ASSERT_TRUE(waitFor([&] { return tmux.text().find("VERIFICATION") == std::string::npos; }, 10000));
 
-  // Without the waypoint editor the shell leaves calm winds, one line per point.
+  // The waypoint editor opens on the route; leaving it saves one wind line per point.
+  ASSERT_TRUE(tmux.waitForText("KLAX       AIRPORT", 5000)) << tmux.text();
+  tmux.sendKeys({"Escape"});
+  ASSERT_TRUE(tmux.waitForText("Hit ESC again if you really want to exit", 5000)) << tmux.text();
+  tmux.sendKeys({"Escape"});
+  ASSERT_TRUE(tmux.waitForText("F2 Verify", 5000)) << tmux.text();
   EXPECT_TRUE(waitFor([&] { return lineCount(readAll(run.path() / "planwind.$$$")) == 144; }, 10000))
       << lineCount(readAll(run.path() / "planwind.$$$")) << " wind lines";
   tmux.sendKeys({"F4"});
@@ -149,7 +154,8 @@ TEST_F(National, ShellSyntaxInTheFormIsOnlyText) {
 }
 
 // Figures for the notes: start-up to the form (less the title's 1000 ms) and F2 on the
-// coast-to-coast route, on a pseudo-terminal read through the display memory.
+// coast-to-coast route up to the waypoint editor's list, on a pseudo-terminal read through
+// the display memory.
 TEST_F(National, Timings) {
   RunDir run;
   const std::string form = readAll(fs::path(NAVSUITE_SCREENS_DIR) / "afpi.scd");
@@ -174,12 +180,13 @@ TEST_F(National, Timings) {
   const auto pressed = Clock::now();
   s.press(Key::F2);
   ASSERT_TRUE(s.waitUntil([&] { return s.attr(15, 40) == 52; }, 5000));  // the box is up
-  ASSERT_TRUE(s.waitUntil([&] { return s.attr(15, 40) != 52 && s.cursorRow() == 10 && s.cursorCol() == 10; }, 20000));
+  // Verified when the waypoint editor shows the route, its cursor on the origin's line.
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 3, 4) == "KLAX" && s.cursorRow() == 4 && s.cursorCol() == 2; }, 20000));
   const double f2Ms = std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
   EXPECT_EQ(lineCount(s.readFile("route$$$.$$$")), 143);
   std::printf("[ figures  ] start-up to the form: %.0f ms (%.0f ms after the 1000 ms title wait)\n", startUpMs,
               startUpMs - 1000);
-  std::printf("[ figures  ] F2 on LAX V16 BOS (143 waypoints): %.0f ms, of which 190 ms the growing box\n", f2Ms);
+  std::printf("[ figures  ] F2 on LAX V16 BOS (143 waypoints) to the editor's list: %.0f ms, of which 190 ms the growing box\n", f2Ms);
   RecordProperty("startup_after_title_ms", static_cast<int>(startUpMs - 1000));
   RecordProperty("f2_ms", static_cast<int>(f2Ms));
 }
