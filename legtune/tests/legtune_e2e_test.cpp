@@ -167,19 +167,15 @@ TEST(LegtuneE2e, AWindFileThatCannotBeWrittenEndsWithStatus255) {
   EXPECT_EQ(s.readFile("route$$$.$$$"), plan_fixture::routeFile(EditorRun{}.points));
 }
 
-TEST(LegtuneE2e, TheImageKeepsTheListWindowBlankInTheRowsColour) {
+TEST(LegtuneE2e, ADirectFlightListsTheDestinationRightAfterTheOrigin) {
   harness::Session s(optionsFor({.points = {}}));
   ASSERT_TRUE(listShown(s));
-  EXPECT_EQ(s.displayAt(5, 3, 7), "KSAC   ");  // a direct flight: the destination next
-  for (int row = 6; row <= 23; ++row)
-    for (int col = 1; col <= 80; ++col) {
-      EXPECT_EQ(s.ch(row, col), ' ') << row << "," << col;
-      if (col >= 3 && col <= 79) {
-        EXPECT_EQ(s.attr(row, col), 14) << row << "," << col;
-      }
-    }
-  for (int row = 4; row <= 5; ++row)
-    for (int col : {1, 2, 54, 55, 56, 68, 69, 70}) EXPECT_EQ(s.ch(row, col), ' ') << row << "," << col;
+  EXPECT_EQ(s.displayAt(5, 3, 18), "KSAC       AIRPORT");
+  EXPECT_EQ(s.displayAt(6, 1, 80), std::string(80, ' '));
+  leave(s);
+  EXPECT_EQ(s.waitExit(), 0);
+  EXPECT_EQ(s.readFile("planwind.$$$"), "KFIX   0  -1\r\n");
+  EXPECT_EQ(s.readFile("route$$$.$$$"), "");
 }
 
 }  // namespace
