@@ -154,6 +154,18 @@ TEST_F(Editor, WindsTypedOnLinesScrolledOutOfTheWindowAreSaved) {
   EXPECT_EQ(ScratchDir::read("route$$$.$$$"), plan_fixture::routeFile(plan_fixture::navaids(29)));
 }
 
+TEST_F(Editor, TheLongestRouteKeepsEveryWaypointAndItsDestination) {
+  const auto points = plan_fixture::navaids(common::kMaxWaypoints);
+  load(points);
+  EXPECT_EQ(editor().rowCount, common::kMaxWaypoints + 1);
+  for (int i = 0; i < editor().rowCount - 1; ++i) keys({key::kPgDn});
+  EXPECT_EQ(ident(0), "O49");
+  EXPECT_EQ(ident(1), "KSAC");
+  ASSERT_EQ(leave(), KeyOutcome::Leave);
+  EXPECT_EQ(ScratchDir::read("route$$$.$$$"), plan_fixture::routeFile(points));
+  EXPECT_EQ(firstWords(ScratchDir::read("planwind.$$$")).size(), size_t(common::kMaxWaypoints + 1));
+}
+
 TEST_F(Editor, DelOnTheOriginTheDestinationBelowTheListOrInAWindFieldDoesNothing) {
   load(plan_fixture::navaids(3));  // the destination on line 4
   const auto start = screen();

@@ -45,7 +45,8 @@ std::string routeFile(const std::vector<Point>& points) {
 
 std::vector<Point> navaids(int n) {
   std::vector<Point> points;
-  for (int i = 1; i <= n; ++i) points.push_back({common::strfmt("N%02d", i)});
+  // N01 to N99, then O00 on: idents of 3 characters, as navaids have.
+  for (int i = 1; i <= n; ++i) points.push_back({common::strfmt("%c%02d", 'N' + i / 100, i % 100)});
   return points;
 }
 
