@@ -156,16 +156,33 @@ TEST(LegtuneE2e, TheEndpointAndRouteMessagesStandOnRow25) {
   EXPECT_EQ(s.displayAt(25, 1, 27), "Unable to open route$$$.$$$");
 }
 
-TEST(LegtuneE2e, AWindFileThatCannotBeWrittenEndsWithStatus255) {
+struct BlockedWrite {
+  const char* name;
+  const char* file;  // a directory stands in its way
+  const char* message;
+};
+
+void PrintTo(const BlockedWrite& blocked, std::ostream* os) { *os << blocked.name; }
+
+class LegtuneBlockedWrites : public ::testing::TestWithParam<BlockedWrite> {};
+
+TEST_P(LegtuneBlockedWrites, EndWithStatus255AndLeaveTheRoute) {
   harness::Session s(optionsFor({}));
   ASSERT_TRUE(listShown(s));
-  fs::create_directory(s.dir() / "planwind.$$$");  // in the way of the file
+  fs::create_directories(s.dir() / GetParam().file / "kept");
   s.press(Key::Esc);
-  ASSERT_TRUE(s.waitForText("CANT OPEN planwind.$$$"));
-  EXPECT_EQ(s.displayAt(25, 1, 22), "CANT OPEN planwind.$$$");
+  const std::string message = GetParam().message;
+  ASSERT_TRUE(s.waitForText(message)) << s.screen().text();
+  EXPECT_EQ(s.displayAt(25, 1, static_cast<int>(message.size())), message);
   EXPECT_EQ(s.waitExit(), 255);
   EXPECT_EQ(s.readFile("route$$$.$$$"), plan_fixture::routeFile(EditorRun{}.points));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LegtuneBlockedWrites,
+    ::testing::Values(BlockedWrite{"Winds", "planwind.$$$", "CANT OPEN planwind.$$$"},
+                      BlockedWrite{"TemporaryRoute", "tmproute.$$$", "Unable to open tmproute.$$$"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LegtuneE2e, ADirectFlightListsTheDestinationRightAfterTheOrigin) {
   harness::Session s(optionsFor({.points = {}}));
