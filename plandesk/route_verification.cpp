@@ -17,13 +17,8 @@
 #include "screen/console_ops.h"
 
 using common::Endpoint;
-using common::Waypoint;
-using common::WindEntry;
 using common::kEndpointFile;
-using common::readEndpointFile;
-using common::readRouteFile;
 using common::writeEndpointFile;
-using common::writeWindFile;
 
 namespace {
 
@@ -136,23 +131,6 @@ bool verifyRoute() {
   return true;
 }
 
-namespace {
-
-// Without the waypoint editor the plan still needs its wind file, or the log cannot be
-// computed: the file the editor leaves when no wind is typed, one calm line per point from
-// the origin through the last waypoint.
-void writeCalmWinds() {
-  Endpoint origin, destination;
-  std::vector<Waypoint> waypoints;
-  std::string error;
-  if (!readEndpointFile(origin, destination, error) || !readRouteFile(waypoints, error)) return;
-  std::vector<WindEntry> winds{{origin.ident, 0, -1}};
-  for (const Waypoint& waypoint : waypoints) winds.push_back({waypoint.ident, 0, -1});
-  writeWindFile(winds, error);
-}
-
-}  // namespace
-
 void verifyAndEditRoute() {
   planSummary();
   if (!verifyRoute()) return;
@@ -160,8 +138,7 @@ void verifyAndEditRoute() {
   const std::string altitude = readFieldCells(kAltitude, kAltitudeCells);
   saveRows1To24();
   ClearScreen();
-  if (runChild("legtune", {argumentOf(altitude)}).kind == platform::ChildResult::NotStarted)
-    writeCalmWinds();
+  runChild("legtune", {argumentOf(altitude)});
   restoreRows1To24();
   homeField();
 }

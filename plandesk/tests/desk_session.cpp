@@ -56,7 +56,7 @@ const FixtureData& fixtureData() {
 }
 
 // Every file a session's working directory starts with.
-std::vector<fs::path> runFiles(const std::vector<std::string>& without) {
+std::vector<fs::path> runFiles(const std::vector<std::string>& without, bool withEditorImage) {
   std::vector<fs::path> files;
   auto wanted = [&](const fs::path& p) {
     return std::find(without.begin(), without.end(), p.filename().string()) == without.end();
@@ -65,6 +65,7 @@ std::vector<fs::path> runFiles(const std::vector<std::string>& without) {
     if (entry.is_regular_file() && wanted(entry.path())) files.push_back(entry.path());
   for (const char* image : kImages)
     if (wanted(image)) files.push_back(fs::path(NAVSUITE_SCREENS_DIR) / image);
+  if (withEditorImage) files.push_back(fs::path(NAVSUITE_SCREENS_DIR) / "legtune.scd");
   return files;
 }
 
@@ -80,7 +81,7 @@ Desk::Desk(DeskSetup setup) {
   harness::SessionOptions options;
   options.program = "plandesk";
   options.files = setup.files;
-  options.copyFiles = runFiles(setup.without);
+  options.copyFiles = runFiles(setup.without, setup.withEditorImage);
   options.start = false;
   options.rows = setup.rows;
   options.cols = setup.cols;

@@ -1,6 +1,6 @@
 #pragma once
 // plandesk end to end: a session of the shell on a pseudo-terminal in a scratch directory
-// that holds the fixture databases and the three screen images, as the run directory does.
+// that holds the fixture databases and the screen images, as the run directory does.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,6 +18,9 @@ struct DeskSetup {
   // vectors (see child_recorder.cpp) for every child but routegen.
   bool recordingChildren = false;
   bool recordRoutegen = false;  // with recordingChildren: routegen records too
+  // The editor's image "legtune.scd" beside the others, so that the editor F2 starts stays
+  // open for the test to drive; without it the editor ends at once.
+  bool withEditorImage = false;
   bool start = true;
   int rows = 25, cols = 80;              // the terminal's size
   std::string term = "xterm-256color";

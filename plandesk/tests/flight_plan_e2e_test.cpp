@@ -17,15 +17,20 @@ bool backOnTheForm(Desk& d) {
 }
 
 TEST(ComputeAndView, ShowsTheLogOfTheVerifiedPlanThenTheFormAgain) {
-  Desk d;
+  Desk d(DeskSetup{.withEditorImage = true});
   ASSERT_TRUE(d.waitForForm());
   desk::typeFixturePlan(d);
   d->press(Key::F2);
   ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("route$$$.$$$") && d->readFile("route$$$.$$$").size() > 0; }, 10000));
+  // The waypoint editor opens on the verified plan; leaving it with no wind typed saves one
+  // line per point, the wind in effect being none.
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000)) << d->displayText();
+  d->press(Key::Esc);
+  ASSERT_TRUE(d->waitForDisplayText("Hit ESC again if you really want to exit"));
+  d->press(Key::Esc);
   ASSERT_TRUE(backOnTheForm(d));
-  // Without the waypoint editor the shell leaves calm winds, one line per point.
   const std::string calm = "KFIX   0  -1\r\nFXA   0  -1\r\nWESTY   0  -1\r\nCROSS   0  -1\r\nSTRAI   0  -1\r\nFXB   0  -1\r\n";
-  EXPECT_TRUE(d->waitUntil([&] { return d->readFile("planwind.$$$") == calm; }, 10000)) << d->readFile("planwind.$$$");
+  EXPECT_EQ(d->readFile("planwind.$$$"), calm);
   d->press(Key::F4);
   ASSERT_TRUE(d->waitForText("From KFIX  to KSAC", 10000)) << d->screen().text();
   EXPECT_TRUE(d->fileExists("fplanout.$$$"));

@@ -14,6 +14,8 @@
 
 #include "tests/harness/program_session.h"
 #include "tests/harness/tmux_session.h"
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 using harness::Key;
@@ -47,7 +49,7 @@ class RunDir {
       if (entry.is_regular_file() && entry.path().extension() != ".scd" &&
           entry.path().filename().string().find('$') == std::string::npos)
         fs::copy_file(entry.path(), dir_ / entry.path().filename());
-    for (const char* image : {"amfl.scd", "afd.scd", "afpi.scd"})
+    for (const char* image : {"amfl.scd", "afd.scd", "afpi.scd", "legtune.scd"})
       fs::copy_file(fs::path(NAVSUITE_SCREENS_DIR) / image, dir_ / image);
   }
   ~RunDir() {
@@ -98,7 +100,12 @@ TEST_F(National, CoastToCoastInTmux) {
   EXPECT_EQ(lineCount(readAll(run.path() / "origdest.$$$")), 4);
   ASSERT_TRUE(waitFor([&] { return tmux.text().find("VERIFICATION") == std::string::npos; }, 10000));
 
-  // Without the waypoint editor the shell leaves calm winds, one line per point.
+  // The waypoint editor opens on the route; leaving it saves one wind line per point.
+  ASSERT_TRUE(tmux.waitForText("KLAX       AIRPORT", 5000)) << tmux.text();
+  tmux.sendKeys({"Escape"});
+  ASSERT_TRUE(tmux.waitForText("Hit ESC again if you really want to exit", 5000)) << tmux.text();
+  tmux.sendKeys({"Escape"});
+  ASSERT_TRUE(tmux.waitForText("F2 Verify", 5000)) << tmux.text();
   EXPECT_TRUE(waitFor([&] { return lineCount(readAll(run.path() / "planwind.$$$")) == 144; }, 10000))
       << lineCount(readAll(run.path() / "planwind.$$$")) << " wind lines";
   tmux.sendKeys({"F4"});
@@ -148,8 +155,103 @@ TEST_F(National, ShellSyntaxInTheFormIsOnlyText) {
   EXPECT_TRUE(waitFor([&] { return tmux.format("#{pane_dead}") == "1"; }, 5000));
 }
 
+std::vector<std::string> firstWordsOfLines(const std::string& text) {
+  std::vector<std::string> words;
+  for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = text.substr(at, end - at);
+    words.push_back(line.substr(0, line.find_first_of(" \r")));
+  }
+  return words;
+}
+
+// The log logcalc writes for the plan's files with the given winds, in a directory of its own.
+std::string logWith(const harness::Session& s, const std::string& winds) {
+  ScratchDir scratch;
+  for (const char* name : {"origdest.$$$", "route$$$.$$$"}) ScratchDir::write(name, s.readFile(name));
+  ScratchDir::write("planwind.$$$", winds);
+  const ProgramRun run = runProgram("logcalc", {"08500", "120", "60", "G", "080", "0500", "9.5"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  return ScratchDir::read("fplanout.$$$");
+}
+
+// F2 opens the waypoint editor on the whole route; the winds typed there, also on rows the
+// window has scrolled past, are the winds of F4's log.
+TEST_F(National, TheEditorListsTheRouteAndF4FliesTheWindsTypedThere) {
+  RunDir run;
+  harness::Session s({.program = "plandesk", .copyFiles = run.files()});
+  ASSERT_TRUE(s.waitForText("F2 Verify", 10000)) << s.screen().text();
+  s.type("KLAXKBOSLAX V16 BOS");
+  s.press(Key::Tab, 4);
+  s.type("085120");
+  s.type("60");
+  s.press(Key::Tab);
+  s.type("G08005009.5");
+  s.settle();
+  s.press(Key::F2);
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 3, 4) == "KLAX" && s.cursorRow() == 4 && s.cursorCol() == 2; },
+                          20000))
+      << s.screen().text();
+
+  // The origin, the 143 waypoints and the destination, twenty rows at a time.
+  std::vector<std::string> listed;
+  for (int page = 0; page < 10; ++page) {
+    for (int line = 0; line < 20; ++line) {
+      std::string ident = s.displayAt(4 + line, 3, 7);
+      ident = ident.substr(0, ident.find(' '));
+      if (ident.empty()) break;
+      listed.push_back(ident);
+      if (ident == "KBOS") break;
+    }
+    if (listed.empty() || listed.back() == "KBOS") break;
+    s.press(Key::PgDn, 20);
+    s.settle();
+  }
+  std::vector<std::string> expected = {"KLAX"};
+  for (const std::string& ident : firstWordsOfLines(s.readFile("route$$$.$$$"))) expected.push_back(ident);
+  expected.push_back("KBOS");
+  ASSERT_EQ(expected.size(), 145u);
+  EXPECT_EQ(listed, expected);
+
+  s.press(Key::PgUp, 140);
+  s.settle();
+  ASSERT_EQ(s.displayAt(4, 3, 4), "KLAX");
+  s.press(Key::Right);
+  s.type("270100");  // at the origin, in effect for the points after it
+  s.press(Key::PgDn, 60);
+  s.press(Key::Home);
+  s.press(Key::Right);
+  s.type("090020");  // at the 60th waypoint, then scrolled out of the window
+  s.press(Key::PgUp, 60);
+  s.settle();
+  ASSERT_EQ(s.displayAt(4, 3, 4), "KLAX");
+  s.press(Key::Esc);
+  ASSERT_TRUE(s.waitForText("Hit ESC again if you really want to exit")) << s.screen().text();
+  s.press(Key::Esc);
+  ASSERT_TRUE(s.waitUntil([&] { return s.cursorRow() == 10 && s.cursorCol() == 10; }, 10000));
+  ASSERT_TRUE(s.waitForText("F2 Verify"));
+
+  const std::string winds = s.readFile("planwind.$$$");
+  const std::vector<std::string> windIdents = firstWordsOfLines(winds);
+  ASSERT_EQ(windIdents.size(), 144u);
+  EXPECT_EQ(windIdents, std::vector<std::string>(expected.begin(), expected.end() - 1));
+  EXPECT_EQ(winds.substr(0, winds.find('\r')), "KLAX 270 100");
+  EXPECT_NE(winds.find("\r\n" + expected[60] + "  90  20\r\n"), std::string::npos) << winds;
+  EXPECT_NE(winds.find("\r\n" + expected[59] + " 270  -1\r\n"), std::string::npos) << winds;
+
+  s.press(Key::F4);
+  ASSERT_TRUE(s.waitForText("From KLAX  to KBOS", 10000)) << s.screen().text();
+  const std::string log = s.readFile("fplanout.$$$");
+  std::string calm;
+  for (const std::string& ident : windIdents) calm += ident + "   0  -1\r\n";
+  EXPECT_EQ(log, logWith(s, winds));
+  EXPECT_NE(log, logWith(s, calm));
+  s.press(Key::Esc);
+  ASSERT_TRUE(s.waitForText("F2 Verify", 5000)) << s.screen().text();
+}
+
 // Figures for the notes: start-up to the form (less the title's 1000 ms) and F2 on the
-// coast-to-coast route, on a pseudo-terminal read through the display memory.
+// coast-to-coast route up to the waypoint editor's list, on a pseudo-terminal read through
+// the display memory.
 TEST_F(National, Timings) {
   RunDir run;
   const std::string form = readAll(fs::path(NAVSUITE_SCREENS_DIR) / "afpi.scd");
@@ -174,12 +276,13 @@ TEST_F(National, Timings) {
   const auto pressed = Clock::now();
   s.press(Key::F2);
   ASSERT_TRUE(s.waitUntil([&] { return s.attr(15, 40) == 52; }, 5000));  // the box is up
-  ASSERT_TRUE(s.waitUntil([&] { return s.attr(15, 40) != 52 && s.cursorRow() == 10 && s.cursorCol() == 10; }, 20000));
+  // Verified when the waypoint editor shows the route, its cursor on the origin's line.
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 3, 4) == "KLAX" && s.cursorRow() == 4 && s.cursorCol() == 2; }, 20000));
   const double f2Ms = std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
   EXPECT_EQ(lineCount(s.readFile("route$$$.$$$")), 143);
   std::printf("[ figures  ] start-up to the form: %.0f ms (%.0f ms after the 1000 ms title wait)\n", startUpMs,
               startUpMs - 1000);
-  std::printf("[ figures  ] F2 on LAX V16 BOS (143 waypoints): %.0f ms, of which 190 ms the growing box\n", f2Ms);
+  std::printf("[ figures  ] F2 on LAX V16 BOS (143 waypoints) to the editor's list: %.0f ms, of which 190 ms the growing box\n", f2Ms);
   RecordProperty("startup_after_title_ms", static_cast<int>(startUpMs - 1000));
   RecordProperty("f2_ms", static_cast<int>(f2Ms));
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "legtune/list_window.h"
 #include "plandesk/form_layout.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST(PlanForm, ShellUsesTheCellsTheImageIsDrawnTo) {
 }
 
 TEST(ScreenImages, AllAreWholeImagesAlsoInTheRunDirectory) {
-  for (const char* name : {"amfl.scd", "afpi.scd", "afd.scd"}) {
+  for (const char* name : {"amfl.scd", "afpi.scd", "afd.scd", "legtune.scd"}) {
     EXPECT_EQ(load(name).bytes.size(), 3840u) << name;
     std::ifstream run(std::string(RUN_DIR) + "/" + name, std::ios::binary);
     std::vector<uint8_t> copy(std::istreambuf_iterator<char>(run), {});
@@ -192,6 +193,18 @@ TEST(TitleScreen, ShowsTheSuitesName) {
   std::string all;
   for (int row = 1; row <= 24; ++row) all += title.text(row, 1, 80);
   EXPECT_NE(all.find("F L I G H T"), std::string::npos);
+}
+
+// The editor prints its rows into the list window and reads the wind fields back from it:
+// the window is blank in the rows' colour, and so are the ident column and the wind fields.
+TEST(WaypointList, TheListWindowIsBlankInTheRowsColour) {
+  Image list = load("legtune.scd");
+  ASSERT_EQ(list.bytes.size(), 3840u);
+  for (int row = kWindowTop; row < kWindowTop + kWindowLines; ++row) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    EXPECT_TRUE(list.blank(row, 1, 80));
+    for (int col = kWindowLeft; col <= kWindowRight; ++col) EXPECT_EQ(list.attr(row, col), kListAttr) << col;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// F1: the keys and the wind rules in a window over the list, until a key.
+void showHelp();

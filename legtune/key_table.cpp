@@ -1,0 +1,75 @@
+#include "legtune/key_table.h"
+
+#include "legtune/field_cursor.h"
+#include "legtune/help_window.h"
+#include "legtune/list_keys.h"
+#include "legtune/messages.h"
+#include "screen/keys.h"
+
+namespace key = platform::key;
+
+namespace {
+
+struct KeyAction {
+  uint8_t code;  // the character, or for an extended key (character 0) the scan code
+  KeyOutcome (*action)();
+};
+
+template <void (*F)()>
+KeyOutcome edit() {
+  F();
+  return KeyOutcome::Edit;
+}
+
+KeyOutcome leave() { return confirmLeave() ? KeyOutcome::Leave : KeyOutcome::Edit; }
+
+void home() { goToField(0); }
+void end() { goToField(kLastLineIdentField); }
+
+constexpr KeyAction kCharacterKeys[] = {
+    {key::charOf(key::kEsc), leave},
+    {key::charOf(key::kEnter), edit<nextField>},
+    {key::charOf(key::kBackspace), edit<eraseBack>},
+};
+
+constexpr KeyAction kExtendedKeys[] = {
+    {key::scan::kF1, edit<showHelp>},
+    {key::scan::kF2, edit<dropUnneededWaypoints>},
+    {key::scan::kIns, edit<insertWindsAloft>},
+    {key::scan::kDel, edit<deleteWaypoint>},
+    {key::scan::kPgUp, edit<scrollTowardsStart>},
+    {key::scan::kPgDn, edit<scrollTowardsEnd>},
+    {key::scan::kUp, edit<fieldUp>},
+    {key::scan::kDown, edit<fieldDown>},
+    {key::scan::kLeft, edit<cellLeft>},
+    {key::scan::kRight, edit<cellRight>},
+    {key::scan::kHome, edit<home>},
+    {key::scan::kEnd, edit<end>},
+};
+
+template <size_t N>
+const KeyAction* find(const KeyAction (&table)[N], uint8_t code) {
+  for (const KeyAction& entry : table)
+    if (entry.code == code) return &entry;
+  return nullptr;
+}
+
+}  // namespace
+
+KeyOutcome handleKey(uint16_t word) {
+  const uint8_t ch = key::charOf(word);
+  if (ch != 0) {
+    if (const KeyAction* entry = find(kCharacterKeys, ch)) return entry->action();
+    typeCharacter(ch);
+    return KeyOutcome::Edit;
+  }
+  if (const KeyAction* entry = find(kExtendedKeys, key::scanOf(word))) return entry->action();
+  bell();
+  return KeyOutcome::Edit;
+}
+
+int editList() {
+  while (handleKey(ReadKey()) == KeyOutcome::Edit) {
+  }
+  return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The list and the work files: loaded from "origdest.$$$", "route$$$.$$$" and the winds of
+// "planwind.$$$"; saved back from the screen into "planwind.$$$" and "route$$$.$$$".
+// Reads the files, prints the list from its first row and puts the cursor on field 0.
+// With showAll off, the fixes not needed for navigation are left out and only the other
+// navigation points show their winds. A missing "origdest.$$$" or "route$$$.$$$" ends the
+// program (status 255); a missing "planwind.$$$" shows no winds.
+void loadList(bool showAll);
+
+// Writes the winds of every row and rewrites the route with the waypoints still listed.
+// An invalid wind is said on row 25 (a key returns) and the route is left as it was.
+bool saveList();
+
+// Rewrites "route$$$.$$$" with the lines of the listed waypoints (rows 1 to rowCount - 1),
+// in order, through "tmproute.$$$"; a file that cannot be opened ends the program.
+void keepListedWaypoints();

@@ -1,0 +1,20 @@
+#pragma once
+// The editor's texts on row 25, the bell, and the end of the program after a file error.
+#include <string>
+
+inline constexpr const char* kImageFile = "legtune.scd";
+inline constexpr int kFileErrorStatus = 255;
+inline constexpr const char* kImageMissing = "Unable to open legtune.scd\n";
+inline constexpr const char* kWindFileNotCreated = "CANT OPEN planwind.$$$";
+inline constexpr const char* kExitPrompt = "Hit ESC again if you really want to exit";
+
+// "Wind for %s waypoint invalid" and the prompt after it.
+std::string invalidWindMessage(const std::string& ident);
+
+// Row 25 from column 1.
+void showMessage(const std::string& text);
+void clearMessage();
+// BEL to standard output.
+void bell();
+// The message at row 25, then exit status 255.
+[[noreturn]] void fileError(const std::string& message);

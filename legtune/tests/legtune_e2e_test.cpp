@@ -1,0 +1,198 @@
+// legtune end to end on a pseudo-terminal with small work files: what the terminal shows,
+// the help window, the messages on row 25, leaving with ESC twice and the exit statuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "legtune/tests/plan_fixture.h"
+#include "tests/harness/program_session.h"
+
+namespace fs = std::filesystem;
+using harness::Key;
+using plan_fixture::Point;
+
+namespace {
+
+const fs::path kImage = fs::path(NAVSUITE_SCREENS_DIR) / "legtune.scd";
+
+struct EditorRun {
+  std::vector<Point> points = {{"N01"}, {"WESTY", '0'}, {"N02"}};
+  std::vector<std::string> without{};  // work files left out
+  std::string winds{};
+  bool image = true;
+};
+
+harness::SessionOptions optionsFor(const EditorRun& run) {
+  harness::SessionOptions options{.program = "legtune", .args = {"08500"}};
+  options.files = {{"origdest.$$$", plan_fixture::endpointFile()},
+                   {"route$$$.$$$", plan_fixture::routeFile(run.points)}};
+  if (!run.winds.empty()) options.files["planwind.$$$"] = run.winds;
+  for (const std::string& name : run.without) options.files.erase(name);
+  if (run.image) options.copyFiles = {kImage};
+  return options;
+}
+
+bool listShown(harness::Session& s) {
+  return s.waitUntil([&] { return s.displayAt(4, 3, 4) == "KFIX" && s.cursorRow() == 4 && s.cursorCol() == 2; });
+}
+
+// ESC, the prompt, ESC again.
+void leave(harness::Session& s) {
+  s.press(Key::Esc);
+  ASSERT_TRUE(s.waitForText("Hit ESC again if you really want to exit"));
+  EXPECT_EQ(s.displayAt(25, 1, 40), "Hit ESC again if you really want to exit");
+  s.press(Key::Esc);
+}
+
+TEST(LegtuneE2e, TheFixNotNeededShowsLightCyanAndF2TakesItOutOfTheRoute) {
+  harness::Session s(optionsFor({}));
+  ASSERT_TRUE(listShown(s)) << s.screen().text();
+  ASSERT_TRUE(s.waitForText("WESTY"));
+  EXPECT_EQ(s.attr(6, 3), 11);
+  EXPECT_EQ(s.screen().cell(6, 3).fg, 14);  // light cyan, as ANSI numbers it
+  EXPECT_EQ(s.attr(5, 3), 14);
+  EXPECT_EQ(s.screen().cell(5, 3).fg, 11);  // yellow
+  s.press(Key::F2);
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(6, 3, 3) == "N02"; }));
+  EXPECT_EQ(s.readFile("route$$$.$$$"), plan_fixture::routeFile({{"N01"}, {"N02"}}));
+  leave(s);
+  EXPECT_EQ(s.waitExit(), 0);
+  EXPECT_EQ(s.readFile("planwind.$$$"), "KFIX   0  -1\r\nN01   0  -1\r\nN02   0  -1\r\n");
+  EXPECT_EQ(s.displayText().find("KFIX"), std::string::npos);  // the screen cleared
+}
+
+TEST(LegtuneE2e, ATypedWindIsInheritedByTheLaterPoints) {
+  harness::Session s(optionsFor({.points = plan_fixture::navaids(4)}));
+  ASSERT_TRUE(listShown(s));
+  s.press(Key::Down, 2);
+  s.press(Key::Right);
+  s.type("230 25");
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(6, 54, 17) == "230            25"; }));
+  leave(s);
+  EXPECT_EQ(s.waitExit(), 0);
+  EXPECT_EQ(s.readFile("planwind.$$$"), "KFIX   0  -1\r\nN01   0  -1\r\nN02 230  25\r\nN03 230  -1\r\nN04 230  -1\r\n");
+}
+
+TEST(LegtuneE2e, AnInvalidWindIsSaidOnRow25UntilAKey) {
+  harness::Session s(optionsFor({.points = plan_fixture::navaids(2)}));
+  ASSERT_TRUE(listShown(s));
+  s.press(Key::Down);
+  s.press(Key::Right);
+  s.type("090201");
+  s.press(Key::Esc);
+  ASSERT_TRUE(s.waitForText("Wind for N01 waypoint invalid  Hit any key to return"));
+  const std::string message = "Wind for N01 waypoint invalid  Hit any key to return";
+  EXPECT_EQ(s.displayAt(25, 1, static_cast<int>(message.size())), message);
+  s.type("x");
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, 80) == std::string(80, ' '); }));
+  EXPECT_TRUE(s.running());
+  EXPECT_EQ(s.readFile("route$$$.$$$"), plan_fixture::routeFile(plan_fixture::navaids(2)));
+}
+
+TEST(LegtuneE2e, AnotherKeyAtTheExitPromptGoesOnEditing) {
+  harness::Session s(optionsFor({}));
+  ASSERT_TRUE(listShown(s));
+  s.press(Key::Esc);
+  ASSERT_TRUE(s.waitForText("Hit ESC again"));
+  s.type("n");
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, 40) == std::string(40, ' '); }));
+  EXPECT_TRUE(s.running());
+  EXPECT_EQ(s.cursorRow(), 4);
+  EXPECT_EQ(s.cursorCol(), 2);
+}
+
+TEST(LegtuneE2e, F1ShowsTheHelpUntilAKeyThenTheListAgain) {
+  harness::Session s(optionsFor({}));
+  ASSERT_TRUE(listShown(s));
+  s.press(Key::Down);
+  s.settle();
+  const std::string before = s.displayText();
+  s.press(Key::F1);
+  ASSERT_TRUE(s.waitForText("ESC = Exit Edit/Winds Aloft Module"));
+  EXPECT_EQ(s.displayAt(3, 19, 1), "╔");
+  EXPECT_EQ(s.displayAt(23, 61, 1), "╝");
+  EXPECT_EQ(s.attr(3, 19), 48);
+  EXPECT_EQ(s.attr(12, 40), 48);
+  EXPECT_EQ(s.displayAt(5, 21, 35), " ESC = Exit Edit/Winds Aloft Module");
+  EXPECT_EQ(s.displayAt(13, 21, 33), " INS = Auto winds aloft insertion");
+  EXPECT_EQ(s.displayAt(21, 21, 37), "      until other values are entered.");
+  EXPECT_TRUE(s.cursorHidden());
+  s.type(" ");
+  ASSERT_TRUE(s.waitUntil([&] { return !s.cursorHidden(); }));
+  s.settle();
+  EXPECT_EQ(s.displayText(), before);
+  EXPECT_EQ(s.cursorRow(), 5);
+  EXPECT_EQ(s.cursorCol(), 2);
+}
+
+struct FileError {
+  const char* name;
+  EditorRun run;
+  const char* message;
+};
+
+void PrintTo(const FileError& error, std::ostream* os) { *os << error.name; }
+
+class LegtuneFileErrors : public ::testing::TestWithParam<FileError> {};
+
+TEST_P(LegtuneFileErrors, AreSaidAndEndWithStatus255) {
+  harness::Session s(optionsFor(GetParam().run));
+  const std::string message = GetParam().message;
+  ASSERT_TRUE(s.waitForText(message)) << s.screen().text();
+  EXPECT_EQ(s.waitExit(), 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LegtuneFileErrors,
+    ::testing::Values(FileError{"NoImage", {.image = false}, "Unable to open legtune.scd"},
+                      FileError{"NoEndpoints", {.without = {"origdest.$$$"}}, "Unable to open origdest.$$$"},
+                      FileError{"NoRoute", {.without = {"route$$$.$$$"}}, "Unable to open route$$$.$$$"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LegtuneE2e, TheEndpointAndRouteMessagesStandOnRow25) {
+  harness::Session s(optionsFor({.without = {"route$$$.$$$"}}));
+  ASSERT_TRUE(s.waitForText("Unable to open route$$$.$$$"));
+  EXPECT_EQ(s.displayAt(25, 1, 27), "Unable to open route$$$.$$$");
+}
+
+struct BlockedWrite {
+  const char* name;
+  const char* file;  // a directory stands in its way
+  const char* message;
+};
+
+void PrintTo(const BlockedWrite& blocked, std::ostream* os) { *os << blocked.name; }
+
+class LegtuneBlockedWrites : public ::testing::TestWithParam<BlockedWrite> {};
+
+TEST_P(LegtuneBlockedWrites, EndWithStatus255AndLeaveTheRoute) {
+  harness::Session s(optionsFor({}));
+  ASSERT_TRUE(listShown(s));
+  fs::create_directories(s.dir() / GetParam().file / "kept");
+  s.press(Key::Esc);
+  const std::string message = GetParam().message;
+  ASSERT_TRUE(s.waitForText(message)) << s.screen().text();
+  EXPECT_EQ(s.displayAt(25, 1, static_cast<int>(message.size())), message);
+  EXPECT_EQ(s.waitExit(), 255);
+  EXPECT_EQ(s.readFile("route$$$.$$$"), plan_fixture::routeFile(EditorRun{}.points));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LegtuneBlockedWrites,
+    ::testing::Values(BlockedWrite{"Winds", "planwind.$$$", "CANT OPEN planwind.$$$"},
+                      BlockedWrite{"TemporaryRoute", "tmproute.$$$", "Unable to open tmproute.$$$"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LegtuneE2e, ADirectFlightListsTheDestinationRightAfterTheOrigin) {
+  harness::Session s(optionsFor({.points = {}}));
+  ASSERT_TRUE(listShown(s));
+  EXPECT_EQ(s.displayAt(5, 3, 18), "KSAC       AIRPORT");
+  EXPECT_EQ(s.displayAt(6, 1, 80), std::string(80, ' '));
+  leave(s);
+  EXPECT_EQ(s.waitExit(), 0);
+  EXPECT_EQ(s.readFile("planwind.$$$"), "KFIX   0  -1\r\n");
+  EXPECT_EQ(s.readFile("route$$$.$$$"), "");
+}
+
+}  // namespace
