@@ -89,7 +89,7 @@ bool saveList() {
   const RowWinds saved = windsOfRows(texts);
 
   std::string error;
-  if (!writeWindFile(saved.winds, error)) fileError(kWindFileNotCreated);
+  if (!writeWindFile(saved.winds, error)) fileError(error);  // "UNABLE TO WRITE planwind.$$$"
   if (saved.invalidRow >= 0) {
     showMessage(invalidWindMessage(rowIdent(texts[static_cast<size_t>(saved.invalidRow)])));
     ReadKey();

@@ -12,7 +12,7 @@
 #include "legtune/list_file.h"
 #include "legtune/messages.h"
 #include "platform/display/console.h"
-#include "platform/terminfo/terminfo.h"
+#include "platform/display/terminfo/terminfo.h"
 #include "screen/cursor.h"
 #include "screen/screen_image.h"
 #include "screen/screen_start.h"

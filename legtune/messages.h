@@ -5,7 +5,6 @@
 inline constexpr const char* kImageFile = "legtune.scd";
 inline constexpr int kFileErrorStatus = 255;
 inline constexpr const char* kImageMissing = "Unable to open legtune.scd\n";
-inline constexpr const char* kWindFileNotCreated = "CANT OPEN planwind.$$$";
 inline constexpr const char* kExitPrompt = "Hit ESC again if you really want to exit";
 
 // "Wind for %s waypoint invalid" and the prompt after it.

@@ -180,8 +180,8 @@ TEST_P(LegtuneBlockedWrites, EndWithStatus255AndLeaveTheRoute) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LegtuneBlockedWrites,
-    ::testing::Values(BlockedWrite{"Winds", "planwind.$$$", "CANT OPEN planwind.$$$"},
-                      BlockedWrite{"TemporaryRoute", "tmproute.$$$", "Unable to open tmproute.$$$"}),
+    ::testing::Values(BlockedWrite{"Winds", "planwind.$$$", "UNABLE TO WRITE planwind.$$$"},
+                      BlockedWrite{"TemporaryRoute", "tmproute.$$$", "UNABLE TO WRITE tmproute.$$$"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LegtuneE2e, ADirectFlightListsTheDestinationRightAfterTheOrigin) {

@@ -43,10 +43,14 @@ TEST(ComputeAndView, ShowsTheLogOfTheVerifiedPlanThenTheFormAgain) {
 // A log that cannot be computed leaves none behind: the viewer says there is none rather
 // than show the last plan's as this one's, and logcalc's message stays readable on row 25.
 TEST(ComputeAndView, AFailedComputationLeavesNoOldLogAndItsMessageInView) {
-  Desk d;
+  Desk d(DeskSetup{.withEditorImage = true});
   ASSERT_TRUE(d.waitForForm());
   desk::typeFixturePlan(d);
   d->press(Key::F2);
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000)) << d->displayText();
+  d->press(Key::Esc);
+  ASSERT_TRUE(d->waitForDisplayText("Hit ESC again if you really want to exit"));
+  d->press(Key::Esc);
   ASSERT_TRUE(d->waitUntil([&] { return d->readFile("planwind.$$$").size() > 0; }, 10000));
   ASSERT_TRUE(backOnTheForm(d));
   d->writeFile("fplanout.$$$", "From KOLD  to KOLD  the last plan's log\r\n");
