@@ -81,7 +81,8 @@ const char* runOnce(const InputDir& inputs, RunTimes& times) {
       {.program = NAVSUITE_BIN "/legtune", .args = {"08500"}, .copyFiles = inputs.files(), .start = false});
   const auto started = Clock::now();
   s.start();
-  // Keys typed before the editor reads them could be flushed with the terminal's setup.
+  // INS once the list is up, as the pilot presses it: a key sent before the program has set
+  // the terminal up would be echoed by the pseudo-terminal.
   if (!s.waitUntil([&] { return s.displayAt(4, 3, 4) == "KLAX" && s.cursorRow() == 4 && s.cursorCol() == 2; }))
     return "the list did not show";
   times.listShown = msSince(started);

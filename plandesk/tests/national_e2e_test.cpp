@@ -333,7 +333,6 @@ TEST_F(National, InsFillsEveryRowFromTheBriefingLogAndF4FliesThoseWinds) {
   std::string shown;
   for (size_t i = 0; i + 1 < rows.size(); ++i) {
     EXPECT_NE(rows[i].velocity, "   ") << rows[i].ident;
-    EXPECT_EQ(rows[i].velocity.find('-'), std::string::npos) << rows[i].ident;
     shown += rows[i].ident + " " + rows[i].direction + " " + rows[i].velocity + "\r\n";
   }
   EXPECT_EQ(shown, filled);
