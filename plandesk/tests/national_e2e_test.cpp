@@ -1,6 +1,7 @@
 // The shell on the national data (build/run, or NAVSUITE_NATIONAL_DATA): a coast-to-coast
-// plan in tmux as the pilot flies it, shell syntax typed into the form, and the times of
-// the start-up and of F2 on a long route. Skipped when the national data is not built.
+// plan in tmux as the pilot flies it, shell syntax typed into the form, the waypoint editor's
+// typed winds and INS on a briefing log flown in F4, and the times of the start-up and of F2
+// on a long route. Skipped when the national data is not built.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,10 +11,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
+#include "common/wind_station_list.h"
+#include "common/winds_aloft_log.h"
+#include "common/work_files.h"
 #include "tests/harness/program_session.h"
 #include "tests/harness/tmux_session.h"
+#include "tests/support/feet_layout_log.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
@@ -164,6 +170,41 @@ std::vector<std::string> firstWordsOfLines(const std::string& text) {
   return words;
 }
 
+// LAX V16 BOS at 8500 feet, as the pilot types it into the form.
+void fillCoastToCoastForm(harness::Session& s) {
+  s.type("KLAXKBOSLAX V16 BOS");
+  s.press(Key::Tab, 4);
+  s.type("085120");
+  s.type("60");
+  s.press(Key::Tab);
+  s.type("G08005009.5");
+  s.settle();
+}
+
+// A row of the editor's list as the screen shows it: the ident and the wind columns.
+struct ListedRow {
+  std::string ident, direction, velocity;
+};
+
+// Every row of the editor's list up to the destination, paged through twenty rows at a time
+// from the top; the list is left scrolled to its end.
+std::vector<ListedRow> listedRows(harness::Session& s) {
+  std::vector<ListedRow> rows;
+  for (int page = 0; page < 10; ++page) {
+    for (int line = 0; line < 20; ++line) {
+      std::string ident = s.displayAt(4 + line, 3, 7);
+      ident = ident.substr(0, ident.find(' '));
+      if (ident.empty()) break;
+      rows.push_back({ident, s.displayAt(4 + line, 54, 3), s.displayAt(4 + line, 68, 3)});
+      if (ident == "KBOS") break;
+    }
+    if (rows.empty() || rows.back().ident == "KBOS") break;
+    s.press(Key::PgDn, 20);
+    s.settle();
+  }
+  return rows;
+}
+
 // The log logcalc writes for the plan's files with the given winds, in a directory of its own.
 std::string logWith(const harness::Session& s, const std::string& winds) {
   ScratchDir scratch;
@@ -180,13 +221,7 @@ TEST_F(National, TheEditorListsTheRouteAndF4FliesTheWindsTypedThere) {
   RunDir run;
   harness::Session s({.program = "plandesk", .copyFiles = run.files()});
   ASSERT_TRUE(s.waitForText("F2 Verify", 10000)) << s.screen().text();
-  s.type("KLAXKBOSLAX V16 BOS");
-  s.press(Key::Tab, 4);
-  s.type("085120");
-  s.type("60");
-  s.press(Key::Tab);
-  s.type("G08005009.5");
-  s.settle();
+  fillCoastToCoastForm(s);
   s.press(Key::F2);
   ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 3, 4) == "KLAX" && s.cursorRow() == 4 && s.cursorCol() == 2; },
                           20000))
@@ -194,18 +229,7 @@ TEST_F(National, TheEditorListsTheRouteAndF4FliesTheWindsTypedThere) {
 
   // The origin, the 143 waypoints and the destination, twenty rows at a time.
   std::vector<std::string> listed;
-  for (int page = 0; page < 10; ++page) {
-    for (int line = 0; line < 20; ++line) {
-      std::string ident = s.displayAt(4 + line, 3, 7);
-      ident = ident.substr(0, ident.find(' '));
-      if (ident.empty()) break;
-      listed.push_back(ident);
-      if (ident == "KBOS") break;
-    }
-    if (listed.empty() || listed.back() == "KBOS") break;
-    s.press(Key::PgDn, 20);
-    s.settle();
-  }
+  for (const ListedRow& row : listedRows(s)) listed.push_back(row.ident);
   std::vector<std::string> expected = {"KLAX"};
   for (const std::string& ident : firstWordsOfLines(s.readFile("route$$$.$$$"))) expected.push_back(ident);
   expected.push_back("KBOS");
@@ -249,6 +273,91 @@ TEST_F(National, TheEditorListsTheRouteAndF4FliesTheWindsTypedThere) {
   ASSERT_TRUE(s.waitForText("F2 Verify", 5000)) << s.screen().text();
 }
 
+// The reference stations a point of the route can take: those within 2.9 degrees of it in
+// latitude and longitude (3 here, for the origin beside the first waypoint).
+std::vector<common::RefStation> stationsNearRoute(const std::vector<common::RefStation>& stations,
+                                                  const std::string& route) {
+  std::vector<common::Waypoint> points;
+  std::istringstream lines(route);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    common::Waypoint w;
+    if (common::parseWaypoint(line, w)) points.push_back(w);
+  }
+  std::vector<common::RefStation> near;
+  for (const common::RefStation& station : stations)
+    for (const common::Waypoint& w : points)
+      if (std::abs(station.latitude - w.latitude) < 3 && std::abs(station.longitude - w.longitude) < 3) {
+        near.push_back(station);
+        break;
+      }
+  return near;
+}
+
+// INS in the editor that F2 opened fills every row from the briefing log; leaving keeps those
+// winds, and they are the winds of F4's log.
+TEST_F(National, InsFillsEveryRowFromTheBriefingLogAndF4FliesThoseWinds) {
+  RunDir run;
+  std::vector<common::RefStation> stations;
+  ASSERT_TRUE(common::readRefStations((nationalData() / common::kWindStationFile).string(), stations));
+  harness::Session s({.program = "plandesk", .copyFiles = run.files()});
+  ASSERT_TRUE(s.waitForText("F2 Verify", 10000)) << s.screen().text();
+  fillCoastToCoastForm(s);
+  s.press(Key::F2);
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 3, 4) == "KLAX" && s.cursorRow() == 4 && s.cursorCol() == 2; },
+                          20000))
+      << s.screen().text();
+
+  // One reading keeps kMaxStations forecast stations: the log holds those the route can take.
+  const std::vector<common::RefStation> near = stationsNearRoute(stations, s.readFile("route$$$.$$$"));
+  ASSERT_FALSE(near.empty());
+  ASSERT_LE(near.size(), common::winds_log::kMaxStations) << "stations near the route";
+  // Winds differ from station to station and level to level; with the national variations
+  // the directions stay within 1 to 360.
+  std::vector<std::string> idents;
+  for (const common::RefStation& station : near) idents.push_back(station.ident);
+  s.writeFile("briefer.afp", feetLayoutLog(idents, [](size_t station, size_t level) {
+                return FeetGroup{int(15 + station % 10 + level % 2), int(10 + station * 7 % 60 + level)};
+              }));  // dated today: no caution box
+  s.press(Key::Ins);
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 68, 3) != "   " && s.cursorRow() == 4; }, 10000))
+      << s.screen().text();
+  s.settle();
+  const std::string filled = s.readFile("planwind.$$$");
+  const std::vector<std::string> windIdents = firstWordsOfLines(filled);
+  ASSERT_EQ(windIdents.size(), 144u) << filled;
+
+  // Every row shows a wind, and it is the wind of the point's line.
+  const std::vector<ListedRow> rows = listedRows(s);
+  ASSERT_EQ(rows.size(), 145u);
+  std::string shown;
+  for (size_t i = 0; i + 1 < rows.size(); ++i) {
+    EXPECT_NE(rows[i].velocity, "   ") << rows[i].ident;
+    shown += rows[i].ident + " " + rows[i].direction + " " + rows[i].velocity + "\r\n";
+  }
+  EXPECT_EQ(shown, filled);
+  EXPECT_EQ(rows.back().ident, "KBOS");
+  EXPECT_EQ(rows.back().velocity, "   ");
+
+  s.press(Key::Esc);
+  ASSERT_TRUE(s.waitForText("Hit ESC again if you really want to exit")) << s.screen().text();
+  s.press(Key::Esc);
+  ASSERT_TRUE(s.waitUntil([&] { return s.cursorRow() == 10 && s.cursorCol() == 10; }, 10000));
+  ASSERT_TRUE(s.waitForText("F2 Verify"));
+  const std::string winds = s.readFile("planwind.$$$");
+  EXPECT_EQ(winds, filled);
+
+  s.press(Key::F4);
+  ASSERT_TRUE(s.waitForText("From KLAX  to KBOS", 10000)) << s.screen().text();
+  const std::string log = s.readFile("fplanout.$$$");
+  std::string calm;
+  for (const std::string& ident : windIdents) calm += ident + "   0  -1\r\n";
+  EXPECT_EQ(log, logWith(s, winds));
+  EXPECT_NE(log, logWith(s, calm));
+  s.press(Key::Esc);
+  ASSERT_TRUE(s.waitForText("F2 Verify", 5000)) << s.screen().text();
+}
+
 // Figures for the notes: start-up to the form (less the title's 1000 ms) and F2 on the
 // coast-to-coast route up to the waypoint editor's list, on a pseudo-terminal read through
 // the display memory.
@@ -266,13 +375,7 @@ TEST_F(National, Timings) {
   ASSERT_TRUE(s.waitUntil(formShown, 10000));
   const double startUpMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
 
-  s.type("KLAXKBOSLAX V16 BOS");
-  s.press(Key::Tab, 4);
-  s.type("085120");
-  s.type("60");
-  s.press(Key::Tab);
-  s.type("G08005009.5");
-  s.settle();
+  fillCoastToCoastForm(s);
   const auto pressed = Clock::now();
   s.press(Key::F2);
   ASSERT_TRUE(s.waitUntil([&] { return s.attr(15, 40) == 52; }, 5000));  // the box is up
