@@ -109,6 +109,15 @@ TEST(WindsLogFeet, TheLineEndingTheLevelLinesIsOnlyCheckedForTheEndMark) {
   EXPECT_EQ(f.sets[0].end, 2u);
 }
 
+TEST(WindsLogFeet, AHeaderRightAfterTheLevelLinesIsNotRead) {
+  // It ends the level lines, so it is only checked for the end mark; its level lines are
+  // then no table's.
+  WindForecast f = parseText(std::string(kTitle) + "\nFEET  ABI\n 3000 2215\nFEET  ABQ\n 3000 3410\n");
+  ASSERT_EQ(f.stations.size(), 1u);
+  EXPECT_EQ(f.stations[0].ident, "ABI");
+  EXPECT_EQ(at(f.stations[0], 3000).speed, 15);
+}
+
 TEST(WindsLogFeet, AnEndMarkBeforeAnyStationDoesNotEndTheLog) {
   WindForecast f = parseText("==\n" + std::string(kTitle) + "\nFEET  ABI\n 3000 2215\n");
   EXPECT_EQ(f.stations.size(), 1u);
@@ -127,6 +136,23 @@ TEST(WindsLogSets, EachTitleStartsASetAtTheStationCount) {
   EXPECT_EQ(at(*f.find(f.sets[1], "ABI"), 3000).speed, 1);
   EXPECT_EQ(f.find(f.sets[1], "ABQ"), nullptr);
   EXPECT_EQ(at(*f.find(f.sets[0], "ABI"), 3000).speed, 15);
+}
+
+TEST(WindsLogSets, ASetFollowedByOneStartingAtStationZeroRunsToTheLastStation) {
+  // A and B both start at 0: A ends at the last station read, past C's start; B ends at C.
+  std::string log = std::string("A TEMPS NEG\nB TEMPS NEG\n") + "FEET  ABI     ABQ\n 3000 2215    3410\n\n" +
+                    "C TEMPS NEG\n" + "FEET  BOS\n 3000 0101\n";
+  WindForecast f = parseText(log);
+  ASSERT_EQ(f.sets.size(), 3u);
+  struct Span {
+    std::size_t first, end;
+  } expected[] = {{0, 3}, {0, 2}, {2, 3}};
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(f.sets[k].first, expected[k].first) << k;
+    EXPECT_EQ(f.sets[k].end, expected[k].end) << k;
+  }
+  EXPECT_NE(f.find(f.sets[0], "BOS"), nullptr);
+  EXPECT_EQ(f.find(f.sets[1], "BOS"), nullptr);
 }
 
 TEST(WindsLogSets, NoTitleNoSetEvenWithTables) {
