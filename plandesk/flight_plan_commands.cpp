@@ -1,5 +1,6 @@
 #include "plandesk/flight_plan_commands.h"
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
 #include "platform/display/console.h"
+#include "platform/printer/printer.h"
 #include "screen/cells.h"
 #include "screen/console_ops.h"
 
@@ -69,13 +71,21 @@ void computeAndPrint() {
   args.push_back(argumentOf(form.departureTime));
   form.routing = readRouting();
 
+  const std::time_t printingStarted = std::time(nullptr);
   ClearScreen();
   runChild("hardlog", args);
+  // One line at row 25 before the restore below covers it: what went wrong, or where the
+  // printed jobs went, so the pilot knows where to look for the paper or the file.
+  std::string outcome;
   if (writeSupplementFile(form)) {
     runChild("addendum");
+    outcome = platform::printer::jobsSince(printingStarted);
   } else {
-    writeAt(25, 1, unableToWrite(kSupplementFile), platform::consoleTextAttrNow());
-    waitAnyKey();  // the restore below covers row 25: the pilot reads it first
+    outcome = unableToWrite(kSupplementFile);
+  }
+  if (!outcome.empty()) {
+    writeAt(25, 1, outcome, platform::consoleTextAttrNow());
+    waitAnyKey();
   }
   restoreScreen();
   homeField();

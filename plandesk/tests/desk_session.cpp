@@ -76,6 +76,8 @@ const std::string& formImage() {
   return image;
 }
 
+std::string screenImage(const std::string& name) { return readAll(fs::path(NAVSUITE_SCREENS_DIR) / name); }
+
 Desk::Desk(DeskSetup setup) {
   EXPECT_EQ(fixtureData().error(), "");
   harness::SessionOptions options;
@@ -93,7 +95,10 @@ Desk::Desk(DeskSetup setup) {
       fs::copy_file(PLANDESK_CHILD_RECORDER, binDir_ / "routegen");
     else
       fs::copy_file(harness::programInBuild("routegen"), binDir_ / "routegen");
-    for (const char* child : kRecordedChildren) fs::copy_file(PLANDESK_CHILD_RECORDER, binDir_ / child);
+    for (const char* child : kRecordedChildren) {
+      const bool real = std::find(setup.realChildren.begin(), setup.realChildren.end(), child) != setup.realChildren.end();
+      fs::copy_file(real ? harness::programInBuild(child) : fs::path(PLANDESK_CHILD_RECORDER), binDir_ / child);
+    }
     options.program = (binDir_ / "plandesk").string();
   }
   session_ = std::make_unique<harness::Session>(options);

@@ -18,6 +18,7 @@ struct DeskSetup {
   // vectors (see child_recorder.cpp) for every child but routegen.
   bool recordingChildren = false;
   bool recordRoutegen = false;  // with recordingChildren: routegen records too
+  std::vector<std::string> realChildren{};  // with recordingChildren: these run as built
   // The editor's image "legtune.scd" beside the others, so that the editor F2 starts stays
   // open for the test to drive; without it the editor ends at once.
   bool withEditorImage = false;
@@ -57,6 +58,8 @@ class Desk {
 
 // The form image's bytes (3840), for comparisons with the screen.
 const std::string& formImage();
+// The bytes of a built screen image ("faaplan.scd"), for a session's files.
+std::string screenImage(const std::string& name);
 
 // A plan of the fixture data: KFIX to KSAC via FXA V2 FXB with reasonable figures.
 void typeFixturePlan(Desk& d);

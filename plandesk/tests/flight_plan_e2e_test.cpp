@@ -66,6 +66,12 @@ TEST(ComputeAndView, AFailedComputationLeavesNoOldLogAndItsMessageInView) {
   ASSERT_TRUE(backOnTheForm(d));
 }
 
+// After printing, row 25 may say where the jobs went and wait for a key.
+void dismissPrintedLine(Desk& d) {
+  d->waitUntil([&] { return d.cells(25, 1, 8) != std::string(8, ' ') || backOnTheForm(d); }, 10000);
+  if (d.cells(25, 1, 8) != std::string(8, ' ')) d->type(" ");
+}
+
 struct Unreasonable {
   const char* altitude;
   const char* airspeed;
@@ -139,6 +145,7 @@ TEST(ComputeAndPrint, RunsTheLogPrinterThenWritesTheSupplementForAddendum) {
   d->type("555 1234");         // planText4; the departure time stays blank
   d->press(Key::F5);
   ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("addendum.args"); }, 10000));
+  dismissPrintedLine(d);
   ASSERT_TRUE(backOnTheForm(d));
   const auto hardlog = d.childRuns("hardlog");
   ASSERT_EQ(hardlog.size(), 1u);
@@ -176,6 +183,55 @@ TEST(ComputeAndPrint, RefusesWhileTheRouteIsChanged) {
   d->type(" ");
   ASSERT_TRUE(backOnTheForm(d));
   EXPECT_FALSE(d->fileExists("hardlog.args"));
+}
+
+// With the real addendum and the printer a file: row 25 names the file and waits; the file
+// holds the supplement's pages and the form with the plan's values.
+TEST(ComputeAndPrint, TheSupplementReachesThePrinterFileAndRow25SaysWhere) {
+  Desk d(DeskSetup{.files = {{"platform.cfg", "printer = file supplement.prn\n"},
+                             {"faaplan.scd", desk::screenImage("faaplan.scd")}},
+                   .recordingChildren = true,
+                   .realChildren = {"addendum"}});
+  ASSERT_TRUE(d.waitForForm());
+  d.typeInto(0, "KFIXKSAC");
+  d->type("FXA V2 FXB");
+  d->press(Key::F2);
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("legtune.args"); }, 10000));
+  ASSERT_TRUE(backOnTheForm(d));
+  d.typeInto(4, "C172");
+  d->press(Key::Tab);
+  d->type("N123AB");
+  d->type("045120");
+  d->press(Key::Tab, 2);
+  d->type("080");
+  d->type("0500");
+  d->press(Key::F5);
+  const std::string where = "Appended to supplement.prn";
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, int(where.size())) == where; }, 10000)) << d->displayText();
+  d.settle();
+  EXPECT_EQ(d.cells(25, 1, int(where.size())), where);  // until a key is pressed
+  d->type(" ");
+  ASSERT_TRUE(backOnTheForm(d));
+  EXPECT_EQ(d.cells(25, 1, int(where.size())), std::string(where.size(), ' '));
+
+  const std::string job = d->readFile("supplement.prn");
+  EXPECT_EQ(job.rfind("\f" + std::string(17, ' ') + "SKYFARER FLIGHT PLAN SUPPLEMENT\r\n", 0), 0u) << job.substr(0, 100);
+  EXPECT_NE(job.find("\xBA ID: KFIX  NAME: "), std::string::npos);
+  EXPECT_NE(job.find("\xBA ID: KSAC  NAME: "), std::string::npos);
+  const size_t form = job.find('\f', 1);
+  ASSERT_NE(form, std::string::npos);
+  std::vector<std::string> rows;
+  for (size_t at = form + 1, end; (end = job.find("\r\n", at)) != std::string::npos; at = end + 2)
+    rows.push_back(job.substr(at, end - at));
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[3].substr(15, 6), "N123AB");
+  EXPECT_EQ(rows[3].substr(24, 4), "C172");
+  EXPECT_EQ(rows[3].substr(48, 4), "KFIX");
+  EXPECT_EQ(rows[3].substr(59, 4), "!   ");  // no departure time: written as "!"
+  EXPECT_EQ(rows[3].substr(71, 5), "04500");
+  EXPECT_EQ(rows[7].substr(6, 10), "FXA V2 FXB");
+  EXPECT_EQ(rows[12].substr(5, 4), "KSAC");
+  EXPECT_EQ(rows[16].substr(40, 2), "! ");  // an empty plan text
 }
 
 }  // namespace

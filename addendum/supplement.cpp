@@ -1,0 +1,67 @@
+#include "addendum/supplement.h"
+
+#include <string>
+
+#include "addendum/airport_page.h"
+#include "addendum/plan_form.h"
+#include "aerodata/console/fatal_report.h"
+#include "common/supplement_file.h"
+#include "platform/display/console.h"
+#include "platform/display/display.h"
+#include "platform/printer/printer.h"
+#include "screen/console_ops.h"
+#include "screen/screen_image.h"
+
+using aerodata::LoadedAirport;
+using aerodata::Lookup;
+
+namespace {
+
+constexpr const char* kTitle = "SKYFARER FLIGHT PLAN SUPPLEMENT";
+constexpr int kTitleWidth = 65;
+constexpr const char* kFormFeed = "\f";
+
+void endOnFatal(const Lookup& lookup) {
+  if (lookup.fatal) aerodata::endProgram(*lookup.fatal);
+}
+
+bool findAirport(const std::string& ident, LoadedAirport& airport) {
+  const Lookup lookup = aerodata::findAirport(ident, airport);
+  endOnFatal(lookup);
+  return lookup.found;
+}
+
+void printAirportPage(const LoadedAirport& airport, const std::string& ident) {
+  aerodata::FrequencyRecord frequencies;
+  const Lookup lookup = aerodata::findFrequencies(ident, frequencies);
+  endOnFatal(lookup);
+  platform::printer::write(airportPage(airport, lookup.found ? &frequencies : nullptr));
+}
+
+}  // namespace
+
+int printSupplement() {
+  common::SupplementValues values;
+  if (!common::readSupplementFile(values)) return 0;
+
+  LoadedAirport airport;
+  if (!findAirport(values.origin, airport)) return 0;
+  platform::printer::write(kFormFeed);
+  PrintCentred(platform::printer::stream(), kTitle, kTitleWidth);
+  printAirportPage(airport, values.origin);
+
+  if (!findAirport(values.destination, airport)) return 0;
+  printAirportPage(airport, values.destination);
+  platform::printer::write(kFormFeed);
+
+  if (!LoadScreenImage(kPlanFormImage)) {
+    platform::consolePrintf("file %s not found \n", kPlanFormImage);
+    return 0;
+  }
+  // With no terminal the form goes into this program's own display memory, never shown,
+  // from which it is printed all the same.
+  if (!platform::displayHasTerminal()) platform::consoleUseDisplay(true);
+  writeFormValues(values, airport.airport.city);
+  platform::printer::printScreen();
+  return 0;
+}

@@ -1,0 +1,196 @@
+// addendum run from a Unix shell on the fixture databases, printing to a file: the job's
+// pages and form, and the ends it comes to when a file or an airport is missing.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_dir.h"
+#include "tools/databuild/tests/fixture_build.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kJob = "job.prn";
+
+std::string supplement(const std::string& origin, const std::string& destination, const std::string& routing) {
+  return origin + "\r\n" + destination + "\r\nCESSNA_172\r\nN123AB\r\n04500\r\n120\r\n40\r\nG\r\n080\r\n0500\r\n"
+         "9.5\r\nJ_SMITH\r\n555_1234\r\n1430\r\n" + routing + "\r\n";
+}
+
+// The printed form's rows: the rest of the job after the second form feed.
+std::vector<std::string> formRows(const std::string& job) {
+  std::vector<std::string> rows;
+  size_t at = job.find('\f', 1);
+  if (at == std::string::npos) return rows;
+  ++at;
+  for (size_t end; (end = job.find("\r\n", at)) != std::string::npos; at = end + 2) rows.push_back(job.substr(at, end - at));
+  return rows;
+}
+
+// The text of a printed row from a column (1-based), as many characters as asked.
+std::string at(const std::vector<std::string>& rows, int row, int col, int count) {
+  std::string text = rows.at(size_t(row - 1));
+  text.resize(size_t(col - 1 + count), ' ');
+  return text.substr(size_t(col - 1), size_t(count));
+}
+
+class Addendum : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data_ = new fs::path(fs::temp_directory_path() / ("navsuite-addendum-" + std::to_string(getpid())));
+    fs::remove_all(*data_);
+    ASSERT_EQ(buildFixtureData(data_->string()), "");
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*data_);
+    delete data_;
+  }
+  void SetUp() override {
+    for (const auto& file : fs::directory_iterator(*data_)) fs::copy(file.path(), dir_.path() / file.path().filename());
+    fs::copy(fs::path(NAVSUITE_SCREENS_DIR) / "faaplan.scd", dir_.path() / "faaplan.scd");
+    ScratchDir::write("platform.cfg", std::string("printer = file ") + kJob + "\n");
+  }
+
+  static fs::path* data_;
+  ScratchDir dir_;
+};
+fs::path* Addendum::data_ = nullptr;
+
+const std::string V = "\xBA";
+std::string in(const std::string& inner) {
+  EXPECT_EQ(inner.size(), 65u) << '"' << inner << '"';
+  return V + inner + V + "\r\n";
+}
+const std::string kTop = "\xC9" + std::string(65, '\xCD') + "\xBB\r\n";
+const std::string kRule = "\xCC" + std::string(65, '\xCD') + "\xB9\r\n";
+const std::string kBottom = "\xC8" + std::string(65, '\xCD') + "\xBC\r\n";
+const std::string kRunwayHeading = kRule + in("                       RUNWAY INFORMATION                        ") + kRule +
+                                   in(" RUNWAYS   LENGTHxWID   SURFACE    LIGHTS NEAR NAVAID FAR NAVAID ");
+const std::string kFrequencyHeading =
+    kRule + in("                       FREQUENCY INFORMATION                     ") + kRule;
+
+TEST_F(Addendum, PrintsTheTitleBothAirportPagesAndTheFilledInFormAsOneJob) {
+  const std::string routing = "FXA V2 FXB " + std::string(80, 'R') + " END";  // 95 characters
+  ScratchDir::write("plansupp.$$$", supplement("KFIX", "PFXA", routing));
+  ProgramRun run = runProgram("addendum", {});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string job = ScratchDir::read(kJob);
+
+  const std::string title = "\f" + std::string(17, ' ') + "SKYFARER FLIGHT PLAN SUPPLEMENT";
+  ASSERT_EQ(job.rfind(title, 0), 0u) << job.substr(0, 80);
+  // The pages begin with a line end, so the title's line is ended by the first page.
+  const size_t formFeed = job.find('\f', 1);
+  ASSERT_NE(formFeed, std::string::npos);
+  const std::string pages = job.substr(title.size(), formFeed - title.size());
+  EXPECT_EQ(pages.substr(0, 2 + kTop.size()), "\r\n" + kTop);
+  // KFIX: tower, two runways, a full frequency record. PFXA: one runway, no frequency record.
+  EXPECT_NE(pages.find(in(" ID: KFIX  NAME: FIXTURE INTL" + std::string(36, ' '))), std::string::npos) << pages;
+  EXPECT_NE(pages.find(kFrequencyHeading), std::string::npos);
+  const size_t second = pages.find("\r\n" + kTop, 2);
+  ASSERT_NE(second, std::string::npos);
+  const std::string pfxa = pages.substr(second);
+  EXPECT_NE(pfxa.find(in(" ID: PFXA  NAME: PAXTON EAST" + std::string(37, ' '))), std::string::npos) << pfxa;
+  EXPECT_EQ(pfxa.find(kFrequencyHeading), std::string::npos);
+  EXPECT_EQ(pfxa.substr(pfxa.size() - kBottom.size()), kBottom);
+
+  // The form: 25 printed rows with the values in their cells.
+  const std::vector<std::string> rows = formRows(job);
+  ASSERT_EQ(rows.size(), 25u) << job.substr(formFeed);
+  EXPECT_EQ(job.substr(job.size() - 2), "\r\n");
+  EXPECT_EQ(at(rows, 4, 16, 6), "N123AB");
+  EXPECT_EQ(at(rows, 4, 25, 10), "CESSNA_172");
+  EXPECT_EQ(at(rows, 4, 41, 3), "120");
+  EXPECT_EQ(at(rows, 4, 49, 4), "KFIX");
+  EXPECT_EQ(at(rows, 4, 60, 4), "1430");
+  EXPECT_EQ(at(rows, 4, 72, 5), "04500");
+  EXPECT_EQ(at(rows, 8, 7, 70), routing.substr(0, 70));
+  EXPECT_EQ(at(rows, 9, 7, 70), routing.substr(70) + std::string(45, ' '));
+  EXPECT_EQ(at(rows, 13, 6, 4), "PFXA");
+  EXPECT_EQ(at(rows, 14, 6, 16), "PAXTON          ");
+  EXPECT_EQ(at(rows, 17, 41, 22), "J_SMITH               ");
+  EXPECT_EQ(at(rows, 18, 41, 22), "555_1234              ");
+  for (const std::string& row : rows) EXPECT_TRUE(row.empty() || row.back() != ' ') << '"' << row << '"';
+  EXPECT_EQ(run.out, "");  // nothing shown: no terminal
+}
+
+// Both pages byte for byte: PFXA has one runway and no frequency record; KSAC has a tower
+// frequency alone, so its table holds one row with the tower column only.
+TEST_F(Addendum, PagesOfTheFixtureAirportsAreTheLayoutOfTheirRecords) {
+  ScratchDir::write("plansupp.$$$", supplement("PFXA", "KSAC", "FXA V2 FXB"));
+  ASSERT_EQ(runProgram("addendum", {}).status, 0);
+  const std::string job = ScratchDir::read(kJob);
+  const auto facilities = in(" OWNERSHIP:            USE: PUBLIC                               ") +
+                          in(" REPAIR FACILTIES:  AIRFRAME       ENGINE                        ") +
+                          in(" FUEL:" + std::string(59, ' '));
+  const std::string pfxa =
+      "\r\n" + kTop + in(" ID: PFXA  NAME: PAXTON EAST" + std::string(37, ' ')) +
+      in(" PAXTON, CA  CTAF:    0.00" + std::string(23, ' ') + "TOWER N" + std::string(9, ' ')) +
+      in(" FSS: ---    SECTIONAL:                   MAGVAR: -13            ") +
+      in(" COORDINATES: 37-49-11 N   121-28-48 W    ELEVATION:   125       ") + facilities + kRunwayHeading +
+      in(" 09/27       2882x 60 ASPHALT      LIRL   FXN 26NM    FXA 32NM   ") + kBottom;
+  const std::string ksac =
+      "\r\n" + kTop + in(" ID: KSAC  NAME: SACRAMENTO EXEC" + std::string(33, ' ')) +
+      in(" SACRAMENTO, CA  CTAF:    0.00" + std::string(19, ' ') + "TOWER Y" + std::string(9, ' ')) +
+      in(" FSS: ---    SECTIONAL:                   MAGVAR: -13            ") +
+      in(" COORDINATES: 38-30-00 N   121-30-00 W    ELEVATION:    25       ") + facilities + kRunwayHeading +
+      in(" 02/20       3648x150 ASPHALT      HIRL   FXC 24NM    FXA 61NM   ") + kFrequencyHeading +
+      in("     APCH/DEP   ATIS    TOWER    GROUND   CL/DEL                 ") +
+      in("     ===========================================                 ") +
+      in(std::string(23, ' ') + " 119.50  " + std::string(33, ' ')) +
+      in("     ===========================================                 ") + kBottom;
+  const std::string title = "\f" + std::string(17, ' ') + "SKYFARER FLIGHT PLAN SUPPLEMENT";
+  EXPECT_EQ(job.substr(0, job.find('\f', 1) + 1), title + pfxa + ksac + "\f");
+}
+
+struct Ending {
+  const char* name;
+  const char* origin;
+  const char* destination;
+  const char* withoutFile;
+  int pages;           // airport pages printed
+  const char* output;  // on standard output
+};
+
+class AddendumEnds : public Addendum, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(AddendumEnds, KeepsWhatWasPrintedBefore) {
+  const Ending& e = GetParam();
+  ScratchDir::write("plansupp.$$$", supplement(e.origin, e.destination, "FXA V2 FXB"));
+  if (*e.withoutFile) fs::remove(e.withoutFile);
+  ProgramRun run = runProgram("addendum", {});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, e.output);
+  const std::string job = ScratchDir::read(kJob);
+  size_t pages = 0;
+  for (size_t p = job.find(kTop); p != std::string::npos; p = job.find(kTop, p + 1)) ++pages;
+  EXPECT_EQ(pages, size_t(e.pages)) << job;
+  if (e.pages == 0) {
+    EXPECT_FALSE(ScratchDir::exists(kJob));
+  }
+  EXPECT_TRUE(formRows(job).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Missing, AddendumEnds,
+    ::testing::Values(Ending{"NoSupplement", "KFIX", "KSAC", "plansupp.$$$", 0, ""},
+                      Ending{"UnknownOrigin", "KZZZ", "KSAC", "", 0, ""},
+                      Ending{"UnknownDestination", "KFIX", "KZZZ", "", 1, ""},
+                      Ending{"NoFormImage", "KFIX", "KSAC", "faaplan.scd", 2, "file faaplan.scd not found \n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Addendum, AMissingAirportIndexEndsWithItsMessageAndStatus) {
+  ScratchDir::write("plansupp.$$$", supplement("KFIX", "KSAC", "FXA V2 FXB"));
+  fs::remove("apt.idx");
+  ProgramRun run = runProgram("addendum", {});
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "Cant open apt.idx\n");
+  EXPECT_FALSE(ScratchDir::exists(kJob));
+}
+
+}  // namespace
