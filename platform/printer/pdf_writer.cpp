@@ -112,3 +112,8 @@ std::string pdfDocument(const std::vector<Page>& pages) {
 std::string renderPdf(std::string_view stream) { return pdfDocument(layoutPages(stream)); }
 
 }  // namespace platform::printer
+
+// fontconfig keeps the configuration cairo loaded through it until the process ends. The
+// sanitizer builds' leak checker reads this hook (here, so that every program that renders
+// has it) and still reports every other leak; other builds never call it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

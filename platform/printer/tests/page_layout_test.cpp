@@ -111,7 +111,7 @@ TEST(PageLayout, Codepage437MapsToTheDisplayGlyphs) {
 }
 
 TEST(PageLayout, ControlBytesPrintNothing) {
-  const Page page = layoutPages(std::string("a\x00\x07\x0b\x7f" "b\tc\x08" "d", 12))[0];
+  const Page page = layoutPages(std::string("a\x00\x07\x0b\x7f" "b\tc\x08" "d", 10))[0];
   EXPECT_EQ(lineText(page, 0), "ab      d");  // tab to column 8, backspace over the c
 }
 
