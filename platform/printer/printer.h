@@ -23,7 +23,9 @@ inline constexpr uint8_t kReady = kNotBusy | kSelected;
 
 // kReady while the target can take the job; kTimeOut | kIoError (with kSelected) when it
 // cannot (an unwritable file or directory, no lp, a command that cannot start), so the
-// program's printer prompt shows and a second look after the fix finds it ready.
+// program's printer prompt shows and a second look after the fix finds it ready. After a
+// finishJob that did not go (a command that exited non-zero, say), each look tries the job
+// again and reads ready once it went. Never blocks.
 uint8_t status();
 
 // The job's byte stream as a C stream (for fprintf and the screen library's PrintCentred);
@@ -38,14 +40,21 @@ void printScreen();
 struct JobResult {
   bool printed = false;  // the job reached its target (false also for an empty job)
   std::string where;     // "Printed to PDF: hardlog-20261224-143005.pdf", "Sent to printer Q"
+  std::string error;     // not printed: why ("lp exited with status 1"); "" for an empty job
 };
 
-// Hands the job to its target now; later calls (and the exit) do nothing more.
+// Hands the job to its target now; once it went, later calls (and the exit) do nothing
+// more. A job that did not go stays: status() or another finishJob tries it again. A target
+// that stops taking bytes or a program that does not end is given up after a time-out.
 JobResult finishJob();
 
 // For the shell, after its printing programs have run: one line that says where the jobs
 // that ended since `since` went ("Printed to PDF: a.pdf, b.pdf", "Sent to printer Q",
 // "Appended to PATH", "Sent to PROG"); "" when none went anywhere.
 std::string jobsSince(std::time_t since);
+
+// For tests: drop the job and its target, so the next call starts a new one from the
+// settings as they are then.
+void forgetJob();
 
 }  // namespace platform::printer

@@ -1,0 +1,96 @@
+#include "platform/printer/child_run.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+
+extern char** environ;
+
+namespace platform::printer {
+
+namespace {
+
+// Signals the child must meet in their ordinary state, whatever this program does with them.
+const int kDefaultSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGCHLD, SIGWINCH};
+
+// The exit status, or -1 (signalled) / -2 (still running at the deadline, then killed).
+int waitWithin(pid_t pid, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  for (;;) {
+    pid_t r = ::waitpid(pid, &status, WNOHANG);
+    if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (r < 0 && errno != EINTR) return -1;
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    const timespec pause{0, 5'000'000};
+    ::nanosleep(&pause, nullptr);
+  }
+  ::kill(pid, SIGKILL);
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return -2;
+}
+
+}  // namespace
+
+ChildOutcome runChild(const std::string& path, const std::vector<std::string>& argv,
+                      std::optional<std::string_view> input, const TimeLimits& limits) {
+  std::vector<std::string> words = argv;
+  std::vector<char*> args;
+  for (std::string& w : words) args.push_back(w.data());
+  args.push_back(nullptr);
+
+  int pipeFds[2] = {-1, -1};
+  if (input && ::pipe2(pipeFds, O_CLOEXEC) != 0) return {false, "did not start"};
+
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  if (input)
+    posix_spawn_file_actions_adddup2(&files, pipeFds[0], 0);
+  else
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&files, 1, 2);
+
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t none, defaults;
+  sigemptyset(&none);
+  sigemptyset(&defaults);
+  for (int sig : kDefaultSignals) sigaddset(&defaults, sig);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  pid_t pid = -1;
+  int rc = posix_spawn(&pid, path.c_str(), &files, &attr, args.data(), environ);
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&files);
+  if (input) ::close(pipeFds[0]);
+  if (rc != 0) {
+    if (input) ::close(pipeFds[1]);
+    return {false, "did not start"};
+  }
+
+  std::string writeError;
+  if (input) {
+    writeError = writeAllWithin(pipeFds[1], *input, limits.stalled);
+    ::close(pipeFds[1]);
+  }
+  // A child that stopped taking its input is not waited for any longer.
+  const int status = waitWithin(pid, writeError.empty() ? limits.finishing : std::chrono::milliseconds(100));
+  if (status == -2) return {false, "did not finish in time"};
+  if (status == -1) return {false, "ended by a signal"};
+  if (status != 0) return {false, "exited with status " + std::to_string(status)};
+  // A program that exits 0 without taking the job has not printed it.
+  if (!writeError.empty()) return {false, writeError};
+  return {true, ""};
+}
+
+}  // namespace platform::printer

@@ -1,0 +1,74 @@
+#include "platform/printer/fd_output.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace platform::printer {
+
+namespace {
+
+// SIGPIPE blocked while writing; one raised by these writes is taken before unblocking.
+class PipeSignalHeld {
+ public:
+  PipeSignalHeld() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
+  }
+  ~PipeSignalHeld() {
+    if (raised && !wasPending_) {
+      const timespec none{0, 0};
+      while (sigtimedwait(&pipe_, nullptr, &none) < 0 && errno == EINTR) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+  }
+  bool raised = false;
+
+ private:
+  sigset_t pipe_, old_;
+  bool wasPending_ = false;
+};
+
+}  // namespace
+
+std::string writeAllWithin(int fd, std::string_view bytes, std::chrono::milliseconds stalled) {
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  PipeSignalHeld held;
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(size_t(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EPIPE) {
+      held.raised = true;
+      return "closed its end";
+    }
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return std::strerror(errno);
+    pollfd p{fd, POLLOUT, 0};
+    int r = ::poll(&p, 1, int(stalled.count()));
+    if (r < 0 && errno == EINTR) continue;
+    if (r == 0) {
+      char why[48];
+      std::snprintf(why, sizeof why, "took no bytes for %.1f s", double(stalled.count()) / 1000.0);
+      return why;
+    }
+    if (r < 0) return std::strerror(errno);
+    // POLLERR/POLLHUP: the next write says what it is.
+  }
+  return "";
+}
+
+}  // namespace platform::printer

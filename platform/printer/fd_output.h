@@ -1,0 +1,21 @@
+#pragma once
+// Writing a job to a descriptor that may never take it (a printer that is off, a FIFO or a
+// program that stops reading): non-blocking writes, each wait for room bounded.
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace platform::printer {
+
+// How long a target may take no bytes, and how long a program may run after its input ends.
+struct TimeLimits {
+  std::chrono::milliseconds stalled{5000};
+  std::chrono::milliseconds finishing{30000};
+};
+
+// Writes all of bytes to fd (which it makes non-blocking). "" when they went; else why not:
+// the descriptor's error, "took no bytes for N s", "closed its end". A closed reader gives
+// EPIPE here, not a SIGPIPE that would end the program.
+std::string writeAllWithin(int fd, std::string_view bytes, std::chrono::milliseconds stalled);
+
+}  // namespace platform::printer

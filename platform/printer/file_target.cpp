@@ -1,0 +1,38 @@
+#include "platform/printer/file_target.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::printer {
+
+FileTarget::~FileTarget() { close(); }
+
+void FileTarget::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool FileTarget::canTake() {
+  if (fd_ >= 0) return true;
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  return fd_ >= 0;
+}
+
+Delivery FileTarget::send(std::string_view job) {
+  if (!canTake()) return {false, "", "Cannot open " + path_};
+  std::string error = writeAllWithin(fd_, job, limits_.stalled);
+  // Some file systems report a failed write only when the file is closed.
+  if (::close(fd_) != 0 && error.empty()) error = "not written";
+  fd_ = -1;
+  if (!error.empty()) return {false, "", path_ + ": " + error};
+  return {true, "Appended to " + path_, ""};
+}
+
+std::string FileTarget::jobsSince(std::time_t since) const {
+  struct stat st;
+  if (::stat(path_.c_str(), &st) != 0 || st.st_mtime < since) return "";
+  return "Appended to " + path_;
+}
+
+}  // namespace platform::printer

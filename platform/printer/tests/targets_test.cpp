@@ -1,0 +1,223 @@
+#include "platform/printer/target.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/printer/pdf_job_name.h"
+#include "tests/support/scratch_dir.h"
+
+namespace platform::printer {
+namespace {
+
+using namespace std::chrono_literals;
+const TimeLimits kShort{300ms, 2000ms};
+
+std::unique_ptr<Target> target(const std::string& value) {
+  return makeTarget(parseTargetSetting(value, false), "hardlog", kShort);
+}
+
+// PATH for one test, put back after.
+class PathSet {
+ public:
+  explicit PathSet(const std::string& path) : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    setenv("PATH", path.c_str(), 1);
+  }
+  ~PathSet() { setenv("PATH", old_.c_str(), 1); }
+
+ private:
+  std::string old_;
+};
+
+void writeScript(const std::string& path, const std::string& body) {
+  ScratchDir::write(path, "#!/bin/sh\n" + body);
+  chmod(path.c_str(), 0755);
+}
+
+TEST(FileTarget, AppendsTheRawBytes) {
+  ScratchDir dir;
+  ScratchDir::write("lpt1.prn", "before\n");
+  auto t = target("file lpt1.prn");
+  ASSERT_TRUE(t->canTake());
+  Delivery d = t->send(std::string("\x0c\x0f\xc9\x00\r\n", 6));
+  EXPECT_TRUE(d.delivered) << d.error;
+  EXPECT_EQ(d.where, "Appended to lpt1.prn");
+  EXPECT_EQ(ScratchDir::read("lpt1.prn"), std::string("before\n\x0c\x0f\xc9\x00\r\n", 13));
+  EXPECT_EQ(t->jobsSince(std::time(nullptr) - 5), "Appended to lpt1.prn");
+  EXPECT_EQ(t->jobsSince(std::time(nullptr) + 5), "");
+}
+
+TEST(FileTarget, UnwritableUntilFixed) {
+  ScratchDir dir;
+  auto t = target("file out/lpt1.prn");
+  EXPECT_FALSE(t->canTake());
+  EXPECT_FALSE(t->send("job").delivered);
+  std::filesystem::create_directory("out");
+  EXPECT_TRUE(t->canTake());
+  EXPECT_TRUE(t->send("job").delivered);
+  EXPECT_EQ(ScratchDir::read("out/lpt1.prn"), "job");
+}
+
+TEST(FileTarget, ReadOnlyFileUntilFixed) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+  ScratchDir dir;
+  ScratchDir::write("lpt1.prn", "");
+  chmod("lpt1.prn", 0444);
+  auto t = target("file lpt1.prn");
+  EXPECT_FALSE(t->canTake());
+  chmod("lpt1.prn", 0644);
+  EXPECT_TRUE(t->canTake());
+}
+
+TEST(FileTarget, AFifoThatNobodyReadsNeverHangs) {
+  ScratchDir dir;
+  ASSERT_EQ(mkfifo("lpt1", 0644), 0);
+  auto t = target("file lpt1");
+  EXPECT_FALSE(t->canTake());  // no reader: the non-blocking open fails at once
+
+  // A reader that opened it and takes nothing: the job is given up after the stall limit.
+  int reader = ::open("lpt1", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_TRUE(t->canTake());
+  const auto start = std::chrono::steady_clock::now();
+  Delivery d = t->send(std::string(1 << 20, 'x'));
+  EXPECT_FALSE(d.delivered);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  ::close(reader);
+}
+
+TEST(CommandTarget, GivesTheBytesOnStandardInput) {
+  ScratchDir dir;
+  const std::string job("\x0c\x0fSKYFARER\xba\r\n\x00\x12", 15);
+  auto t = target("command tee got.prn");
+  ASSERT_TRUE(t->canTake());
+  Delivery d = t->send(job);
+  EXPECT_TRUE(d.delivered) << d.error;
+  EXPECT_EQ(d.where, "Sent to tee");
+  EXPECT_EQ(ScratchDir::read("got.prn"), job);
+}
+
+TEST(CommandTarget, FailuresAreNotDelivered) {
+  ScratchDir dir;
+  writeScript("takes-half", "head -c 10 >/dev/null\n");
+  writeScript("reads-nothing", "sleep 20\n");
+  struct Case {
+    std::string value;
+    bool ready;
+  } cases[] = {
+      {"command false", true},                                    // exits non-zero
+      {"command no-such-program-here", false},                    // not on the PATH
+      {"command " + dir.path().string() + "/takes-half", true},   // exits 0 before taking it all
+      {"command " + dir.path().string() + "/reads-nothing", true},  // never reads: given up
+      {"command " + dir.path().string(), false},                  // a directory is no program
+  };
+  for (const Case& c : cases) {
+    auto t = target(c.value);
+    EXPECT_EQ(t->canTake(), c.ready) << c.value;
+    const auto start = std::chrono::steady_clock::now();
+    Delivery d = t->send(std::string(200000, 'x'));
+    EXPECT_FALSE(d.delivered) << c.value;
+    EXPECT_FALSE(d.error.empty()) << c.value;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << c.value;
+  }
+}
+
+TEST(CommandTarget, AProgramThatOutlivesItsInputIsStopped) {
+  ScratchDir dir;
+  writeScript("lingers", "cat >/dev/null; sleep 20\n");
+  auto t = target("command " + dir.path().string() + "/lingers");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(t->send("small job").delivered);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+TEST(CupsTarget, HandsAPdfToLpWithTheQueue) {
+  ScratchDir dir;
+  std::filesystem::create_directory("bin");
+  const std::string here = dir.path().string();
+  // A stand-in lp: keeps its arguments and the file it was given.
+  writeScript("bin/lp", "printf '%s\\n' \"$@\" > " + here + "/args\nfor f; do :; done\ncp \"$f\" " + here +
+                            "/got.pdf\n");
+  PathSet path(here + "/bin:/usr/bin:/bin");
+  auto t = makeTarget(parseTargetSetting("cups Office", true), "hardlog", kShort);
+  ASSERT_TRUE(t->canTake());
+  Delivery d = t->send("\x0cHELLO\r\n");
+  EXPECT_TRUE(d.delivered) << d.error;
+  EXPECT_EQ(d.where, "Sent to printer Office");
+  const std::string args = ScratchDir::read("args");
+  EXPECT_EQ(args.substr(0, 10), "-d\nOffice\n");
+  EXPECT_EQ(ScratchDir::read("got.pdf").substr(0, 5), "%PDF-");
+  // The temporary PDF is gone once lp has it.
+  EXPECT_FALSE(std::filesystem::exists(args.substr(10, args.size() - 11)));
+}
+
+TEST(CupsTarget, MissingOrFailingLpIsAnError) {
+  ScratchDir dir;
+  std::filesystem::create_directory("bin");
+  const std::string here = dir.path().string();
+  PathSet path(here + "/bin");
+  auto t = makeTarget(parseTargetSetting("cups", true), "hardlog", kShort);
+  EXPECT_FALSE(t->canTake());
+  EXPECT_FALSE(t->send("job").delivered);
+  writeScript("bin/lp", "echo 'lp: No default destination.' >&2\nexit 1\n");
+  EXPECT_TRUE(t->canTake());
+  Delivery d = t->send("job");
+  EXPECT_FALSE(d.delivered);
+  EXPECT_EQ(d.error, "lp exited with status 1");
+  writeScript("bin/lp", "exit 0\n");
+  EXPECT_TRUE(t->send("job").delivered);
+}
+
+TEST(PdfTarget, OneFilePerJobNamedByProgramAndTime) {
+  ScratchDir dir;
+  std::filesystem::create_directory("logs");
+  auto t = target("pdf logs");
+  ASSERT_TRUE(t->canTake());
+  const std::time_t before = std::time(nullptr);
+  Delivery first = t->send("\x0cONE\r\n");
+  Delivery second = t->send("\x0cTWO\r\n");
+  ASSERT_TRUE(first.delivered) << first.error;
+  ASSERT_TRUE(second.delivered) << second.error;
+  const std::string a = first.where.substr(16), b = second.where.substr(16);
+  EXPECT_EQ(first.where.substr(0, 16), "Printed to PDF: ");
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a.substr(0, 8), "hardlog-");
+  EXPECT_TRUE(parsePdfJobName(a) && parsePdfJobName(b));
+  EXPECT_EQ(ScratchDir::read("logs/" + a).substr(0, 5), "%PDF-");
+  ScratchDir::write("logs/notes.pdf", "not a job");
+  EXPECT_EQ(t->jobsSince(before), "Printed to PDF: " + a + ", " + b);
+  EXPECT_EQ(t->jobsSince(before + 3600), "");
+}
+
+TEST(PdfTarget, UnwritableDirectoryUntilFixed) {
+  ScratchDir dir;
+  ScratchDir::write("logs", "a file where the directory should be");
+  auto t = target("pdf logs");
+  EXPECT_FALSE(t->canTake());
+  EXPECT_FALSE(t->send("job").delivered);
+  std::filesystem::remove("logs");
+  std::filesystem::create_directory("logs");
+  EXPECT_TRUE(t->canTake());
+  EXPECT_TRUE(t->send("job").delivered);
+  if (geteuid() != 0) {  // root writes in read-only directories
+    chmod("logs", 0555);
+    EXPECT_FALSE(t->canTake());
+    chmod("logs", 0755);
+  }
+}
+
+TEST(InvalidTarget, NeverTakesAJob) {
+  auto t = target("lpt1");
+  EXPECT_FALSE(t->canTake());
+  Delivery d = t->send("job");
+  EXPECT_FALSE(d.delivered);
+  EXPECT_NE(d.error.find("lpt1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform::printer

@@ -1,0 +1,40 @@
+// prn2pdf IN OUT: renders a printer stream saved by `printer = file PATH` as a PDF file, for
+// a pilot who printed to a file. Exit status 0 when OUT was written, 1 otherwise.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/printer/pdf_writer.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: prn2pdf IN OUT\n");
+    return 1;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "prn2pdf: cannot read %s: %s\n", argv[1], std::strerror(errno));
+    return 1;
+  }
+  const std::string stream((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    std::fprintf(stderr, "prn2pdf: cannot read %s\n", argv[1]);
+    return 1;
+  }
+  const std::string pdf = platform::printer::renderPdf(stream);
+  if (pdf.empty()) {
+    std::fprintf(stderr, "prn2pdf: the stream could not be rendered\n");
+    return 1;
+  }
+  std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+  out.write(pdf.data(), std::streamsize(pdf.size()));
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "prn2pdf: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}
