@@ -10,7 +10,8 @@ namespace hardlog {
 
 namespace {
 
-bool isSeparator(char c) { return static_cast<unsigned char>(c) <= ' '; }
+// Tokens are read as "%s" reads them: only white space separates them.
+bool isSeparator(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 

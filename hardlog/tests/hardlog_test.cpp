@@ -255,6 +255,7 @@ TEST(HardlogPrintSet, SetUpBytesComeFirst) {
       {"27 64", "\x1b\x40"},
       {"27\r\n15\n\n  18 \t7\r\n", "\x1b\x0f\x12\x07"},
       {"256 511 -1 x 12x", std::string("\x00\xff\xff\x00\x0c", 5)},  // low bytes; no number is 0
+      {"27\x01" "64 \x0b" "7\f8", "\x1b\x07\x08"},  // only white space ends a token
       {"", ""},
   };
   for (const Case& c : cases) {

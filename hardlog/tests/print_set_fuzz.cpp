@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t tokens = 0;
   bool inToken = false;
   for (char c : text) {
-    const bool separator = static_cast<unsigned char>(c) <= ' ';
+    const bool separator = c == ' ' || (c >= '\t' && c <= '\r');
     if (!separator && !inToken) ++tokens;
     inToken = !separator;
   }
