@@ -1,0 +1,55 @@
+// hardlog: computes the navigation log of the plan in the working directory and prints it.
+//   hardlog altitude airspeed fuelAmount fuelUnit climbSpeed climbRate fuelRate departure
+// departure is HHMM, or "!" for none. The fuel figures are printed in the unit entered.
+#include <cstdio>
+#include <string>
+
+#include "common/flight_args.h"
+#include "common/leg_engine.h"
+#include "common/plan_files.h"
+#include "hardlog/departure_clock.h"
+#include "hardlog/print_set.h"
+#include "hardlog/printed_log.h"
+#include "hardlog/printer_wait.h"
+#include "platform/display/console.h"
+#include "platform/printer/printer.h"
+#include "screen/console_ops.h"
+
+namespace printer = platform::printer;
+
+namespace {
+
+constexpr int kPrinted = 1;
+constexpr int kFileError = 255;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 9) {
+    std::fprintf(stderr,
+                 "usage: hardlog altitude airspeed fuelAmount fuelUnit climbSpeed climbRate fuelRate departure\n");
+    return kFileError;
+  }
+  const common::FlightParams params = common::parseFlightArgs(argv + 1);
+  const std::optional<uint16_t> departure = hardlog::departureTime(argv[8]);
+
+  ClearScreen();
+  printer::write(hardlog::readPrintSet());
+
+  common::PlanFiles plan;
+  std::string error;
+  if (!common::readPlanFiles(plan, error)) {
+    platform::messageAt(25, 1, error);
+    return kFileError;
+  }
+  const common::NavLog log = common::computeNavLog(plan, params, common::LogProgram::Hardlog);
+
+  // With no input left to confirm a fix, later pages are not waited for either; the job
+  // then goes to the target as it is, and the status says whether it got there.
+  bool inputEnded = false;
+  hardlog::printNavLog(printer::stream(), log, params, departure, [&] {
+    if (!inputEnded) inputEnded = !hardlog::waitForPrinter();
+  });
+  std::fflush(printer::stream());
+  return printer::finishJob().printed ? kPrinted : kFileError;
+}

@@ -1,0 +1,44 @@
+#include "hardlog/print_set.h"
+
+#include <cstdint>
+
+#include "common/file_io.h"
+#include "common/input_file.h"
+#include "common/number_text.h"
+
+namespace hardlog {
+
+namespace {
+
+// Tokens are read as "%s" reads them: only white space separates them.
+bool isSeparator(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+}  // namespace
+
+std::string printSetBytes(std::string_view text) {
+  std::string bytes;
+  size_t at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && isSeparator(text[at])) ++at;
+    size_t end = at;
+    while (end < text.size() && !isSeparator(text[end])) ++end;
+    if (end > at) {
+      const uint32_t value = static_cast<uint32_t>(common::leadingInteger(text.substr(at, end - at)));
+      bytes += static_cast<char>(value & 0xFF);
+    }
+    at = end;
+  }
+  return bytes;
+}
+
+std::string readPrintSet() {
+  common::File file(common::openForReading(kPrintSetFile));
+  if (!file) return "";
+  std::string text;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, n);
+  return printSetBytes(text);
+}
+
+}  // namespace hardlog

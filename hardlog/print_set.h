@@ -1,0 +1,18 @@
+#pragma once
+// "print.set": the pilot's printer set-up codes, decimal numbers separated by blanks or line
+// ends, each number one byte sent before the log.
+#include <string>
+#include <string_view>
+
+namespace hardlog {
+
+inline constexpr const char* kPrintSetFile = "print.set";
+
+// The bytes the text's tokens stand for: each token read as atoi reads it (anything that is
+// no number gives 0) and its low byte kept.
+std::string printSetBytes(std::string_view text);
+
+// The set-up bytes of "print.set" in the working directory; none when it does not open.
+std::string readPrintSet();
+
+}  // namespace hardlog

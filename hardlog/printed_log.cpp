@@ -1,0 +1,157 @@
+#include "hardlog/printed_log.h"
+
+#include <string>
+
+#include "common/strfmt.h"
+#include "hardlog/departure_clock.h"
+#include "screen/console_ops.h"
+
+using common::FlightParams;
+using common::HoursMinutes;
+using common::Leg;
+using common::NavLog;
+using common::PointTexts;
+using common::hoursMinutes;
+using common::strfmt;
+
+namespace hardlog {
+
+namespace {
+
+// Code page 437 double-line box bytes.
+constexpr char kVertical = '\xBA';
+constexpr char kHorizontal = '\xCD';
+
+constexpr int kPageWidth = 132;
+// The inner widths of the table's eleven columns.
+constexpr int kColumnWidths[] = {25, 10, 7, 10, 5, 8, 7, 7, 7, 7, 27};
+// Leg i ends a page when it is a non-zero multiple of this (the first page has one more).
+constexpr size_t kLegsPerPage = 17;
+
+void border(std::FILE* out, char left, char joint, char right) {
+  std::string line(1, left);
+  bool first = true;
+  for (int width : kColumnWidths) {
+    if (!first) line += joint;
+    line.append(static_cast<size_t>(width), kHorizontal);
+    first = false;
+  }
+  line += right;
+  line += "\r\n";
+  std::fputs(line.c_str(), out);
+}
+
+void separator(std::FILE* out) { border(out, '\xCC', '\xCE', '\xB9'); }
+
+void bottomBorder(std::FILE* out) {
+  border(out, '\xC8', '\xCA', '\xBC');
+  std::fputc(kCondensedOff, out);
+}
+
+void centredLine(std::FILE* out, const std::string& text) {
+  PrintCentred(out, text, kPageWidth);
+  std::fputs("\r\n", out);
+}
+
+std::string summary(const NavLog& log, const FlightParams& params) {
+  HoursMinutes total = hoursMinutes(log.totalTime);
+  return strfmt("%s to %s  DISTANCE = %4.1f TIME = %2d:%02d  FUEL REQUIRED %3.1f FUEL ON BOARD %3.1f",
+                log.texts.front().identText.c_str(), log.texts.back().identText.c_str(), log.totalDistance,
+                total.hours, total.minutes, log.totalFuel, static_cast<double>(params.fuelAmount)) +
+         fuelWarning(params.fuelAmount, log.totalFuel, params.fuelRate);
+}
+
+void pageHeader(std::FILE* out, const NavLog& log, const FlightParams& params, bool withSummary) {
+  const char v = kVertical;
+  std::fputc(kCondensedOn, out);
+  centredLine(out, "SKYFARER FLIGHT PLAN");
+  if (withSummary) centredLine(out, summary(log, params));
+  border(out, '\xC9', '\xCB', '\xBB');
+  std::fprintf(out, "%c%25s%cCOORDINATE%c%7s", v, "", v, v, "");
+  std::fprintf(out, "%c  FUEL    %c MAG %cDISTANCE%c TIME  %c", v, v, v, v, v);
+  std::fprintf(out, " SPEED %cARRIVAL%c WINDS %c%27s%c\r\n", v, v, v, "", v);
+  std::fprintf(out, "%c           FROM          %cLATTITUDE %c", v, v, v);
+  std::fprintf(out, " IDENT %c THIS LEG %c CRS %c  LEG   %c", v, v, v, v);
+  std::fprintf(out, "  LEG  %c  EST  %c  EST  %c  DIR  %c", v, v, v, v);
+  std::fprintf(out, "            TO             %c\r\n", v);
+  std::fprintf(out, "%c%25s%cLONGITUDE %c", v, "", v, v);
+  std::fprintf(out, " FREQ. %c REMAIN   %c HDG %c  REM   %c", v, v, v, v);
+  std::fprintf(out, "  REM  %c  ACT  %c  ACT  %c  VEL  %c%27s%c\r\n", v, v, v, v, "", v);
+}
+
+struct Remaining {
+  double fuel, distance, time;
+};
+
+// The start of both lines of a row: the FROM texts, then fuel, course or heading, distance
+// and time.
+void rowStart(std::FILE* out, const std::string& text, const std::string& coordinate,
+              const std::string& identOrFreq, double fuel, int degrees, double distance, double minutes) {
+  const char v = kVertical;
+  HoursMinutes time = hoursMinutes(minutes);
+  std::fprintf(out, "%c %-23.23s ", v, text.c_str());
+  std::fprintf(out, "%c %-8.8s %c %-5.5s ", v, coordinate.c_str(), v, identOrFreq.c_str());
+  std::fprintf(out, "%c %8.1f %c %3d ", v, fuel, v, degrees);
+  std::fprintf(out, "%c %6.1f %c %2d:%02d ", v, distance, v, time.hours, time.minutes);
+}
+
+void legLines(std::FILE* out, const Leg& leg, const PointTexts& from, const PointTexts& to, Remaining& left,
+              std::optional<DepartureClock>& clock) {
+  const char v = kVertical;
+  rowStart(out, from.label, from.latText, from.identText, leg.fuel, leg.magCourse, leg.distance, leg.time);
+  if (!clock) {
+    std::fprintf(out, "%c  %3d  %c _____ %c", v, leg.groundSpeed, v, v);
+  } else {
+    ClockTime arrival = clock->arriveAfter(leg.time);
+    std::fprintf(out, "%c  %3d  %c %2d:%02d %c", v, leg.groundSpeed, v, arrival.hours, arrival.minutes, v);
+  }
+  std::fprintf(out, "  %3d  %c %-25.25s %c\r\n", leg.windDir, v, to.label.c_str(), v);
+
+  left.fuel -= leg.fuel;
+  left.time -= leg.time;
+  left.distance -= leg.distance;
+
+  rowStart(out, from.subLabel, from.lonText, from.freqText, left.fuel, leg.heading, left.distance, left.time);
+  std::fprintf(out, "%c       %c       %c", v, v, v);
+  std::fprintf(out, "  %3d  %c %-25.25s %c\r\n", leg.windVel, v, to.subLabel.c_str(), v);
+}
+
+}  // namespace
+
+const char* fuelWarning(int32_t fuelAmount, double totalFuel, float fuelRate) {
+  const double excess = fuelAmount - totalFuel;
+  if (excess < 0.01) return " ** INADEQUATE FUEL FOR TRIP **";
+  if (fuelRate * 0.5 > excess) return " ** INADEQUATE FUEL FOR VFR **";
+  if (fuelRate * 0.75 > excess) return " ** INADEQUATE FUEL FOR IFR **";
+  return "";
+}
+
+void printNavLog(std::FILE* out, const NavLog& log, const FlightParams& params, std::optional<uint16_t> departure,
+                 const std::function<void()>& beforeHeader) {
+  auto startPage = [&](bool first) {
+    std::fputc(kFormFeed, out);
+    if (beforeHeader) beforeHeader();
+    pageHeader(out, log, params, first);
+    separator(out);
+  };
+
+  std::optional<DepartureClock> clock;
+  if (departure) clock.emplace(*departure);
+  Remaining left{static_cast<double>(params.fuelAmount), log.totalDistance, log.totalTime};
+
+  startPage(true);
+  const size_t last = log.legs.size() - 1;
+  for (size_t i = 0; i < log.legs.size(); ++i) {
+    legLines(out, log.legs[i], log.texts[i], log.texts[i + 1], left, clock);
+    if (i == last) break;
+    if (i == 0 || i % kLegsPerPage != 0) {
+      separator(out);
+    } else {
+      bottomBorder(out);
+      startPage(false);
+    }
+  }
+  bottomBorder(out);
+}
+
+}  // namespace hardlog

@@ -1,0 +1,29 @@
+#pragma once
+// The printed navigation log: a 132-column table in condensed print, one row of two lines
+// per leg from its FROM point to its TO point, 18 legs on the first page and 17 on each
+// further one, with the trip summary and the fuel check on the first page.
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "common/leg_engine.h"
+
+namespace hardlog {
+
+// Printer control bytes.
+inline constexpr char kFormFeed = 12;
+inline constexpr char kCondensedOn = 15;
+inline constexpr char kCondensedOff = 18;
+
+// The warning appended to the summary when the fuel on board does not cover the trip, or
+// the trip and 30 (VFR) or 45 (IFR) minutes of reserve at the fuel flow; "" when it does.
+const char* fuelWarning(int32_t fuelAmount, double totalFuel, float fuelRate);
+
+// Writes the whole log to out: a form feed before each page, then its header. beforeHeader
+// runs after each form feed, before the header's bytes (the printer check).
+// departure: HHMM, or none for an ARRIVAL column left to the pilot.
+void printNavLog(std::FILE* out, const common::NavLog& log, const common::FlightParams& params,
+                 std::optional<uint16_t> departure, const std::function<void()>& beforeHeader = {});
+
+}  // namespace hardlog

@@ -1,0 +1,311 @@
+// hardlog run as the shell runs it, with no terminal, printing to a file target: the pages,
+// their control bytes, the departure clock, the fuel check, print.set and the file errors.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/work_files.h"
+#include "hardlog/tests/print_plans.h"
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_dir.h"
+
+using printplans::cp437Bytes;
+using printplans::figures;
+using printplans::kTarget;
+using printplans::plain;
+using printplans::writeMeridianPlan;
+using printplans::writePrinterSetting;
+using printplans::writeThreeLegPlan;
+
+namespace {
+
+constexpr int kPrinted = 1;
+
+ProgramRun hardlog(const std::vector<std::string>& args) {
+  writePrinterSetting();
+  return runProgram("hardlog", args, "", 10000);
+}
+
+std::string printed() { return ScratchDir::read(kTarget); }
+
+std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0, end;
+  while ((end = bytes.find("\r\n", start)) != std::string::npos) {
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  lines.push_back(bytes.substr(start));  // what follows the last line end
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\r\n";
+  return out;
+}
+
+const std::string kTitle = "\x0f" + std::string(56, ' ') + "SKYFARER FLIGHT PLAN";
+const std::string kTop =
+    "╔═════════════════════════╦══════════╦═══════╦══════════╦═════╦════════╦═══════╦═══════╦═══════╦═══════╦═══════════════════════════╗";
+const std::vector<std::string> kHeadings = {
+    "║                         ║COORDINATE║       ║  FUEL    ║ MAG ║DISTANCE║ TIME  ║ SPEED ║ARRIVAL║ WINDS ║                           ║",
+    "║           FROM          ║LATTITUDE ║ IDENT ║ THIS LEG ║ CRS ║  LEG   ║  LEG  ║  EST  ║  EST  ║  DIR  ║            TO             ║",
+    "║                         ║LONGITUDE ║ FREQ. ║ REMAIN   ║ HDG ║  REM   ║  REM  ║  ACT  ║  ACT  ║  VEL  ║                           ║",
+};
+const std::string kSeparator =
+    "╠═════════════════════════╬══════════╬═══════╬══════════╬═════╬════════╬═══════╬═══════╬═══════╬═══════╬═══════════════════════════╣";
+const std::string kBottom =
+    "╚═════════════════════════╩══════════╩═══════╩══════════╩═════╩════════╩═══════╩═══════╩═══════╩═══════╩═══════════════════════════╝";
+
+// The three-leg plan, worked by hand: a 20-knot headwind on legs 0 and 1 (the second from
+// a -1 entry under a new direction) gives 100.5 knots, 35.82 minutes and 5.97 fuel; leg 2
+// has no wind entry and flies calm. Leg 0 takes the origin's variation, leg 1 the navaid's,
+// leg 2 (from an intersection) the destination's.
+std::vector<std::string> threeLegRows(const std::string& arrival0, const std::string& arrival1,
+                                      const std::string& arrival2) {
+  return {
+      "║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      6.0 ║  10 ║   60.0 ║  0:35 ║  100  ║ " + arrival0 + " ║   10  ║ SANTA FE, NM              ║",
+      "║ ALBUQUERQUE NM          ║          ║ 118.1 ║     54.0 ║  10 ║  120.0 ║  1:05 ║       ║       ║   20  ║ VORTAC-H   VAR:  12       ║",
+      kSeparator,
+      "║ SANTA FE, NM            ║  36 00.0 ║ SAF   ║      6.0 ║  12 ║   60.0 ║  0:35 ║  100  ║ " + arrival1 + " ║   12  ║ ALIRE (RPRTING PNT)       ║",
+      "║ VORTAC-H   VAR:  12     ║ 106 00.0 ║ 116.1 ║     48.1 ║  12 ║   60.0 ║  0:29 ║       ║       ║   20  ║ SAF R010/20               ║",
+      kSeparator,
+      "║ ALIRE (RPRTING PNT)     ║  37 00.0 ║       ║      5.0 ║  10 ║   60.0 ║  0:29 ║  120  ║ " + arrival2 + " ║    0  ║ DENVER INTL               ║",
+      "║ SAF R010/20             ║ 106 00.0 ║       ║     43.1 ║  10 ║    0.0 ║  0:00 ║       ║       ║    0  ║ DENVER CO                 ║",
+  };
+}
+
+std::string firstPage(const std::string& summary, const std::vector<std::string>& rows) {
+  std::vector<std::string> lines = {"\f" + kTitle, std::string(66 - summary.size() / 2, ' ') + summary, kTop};
+  lines.insert(lines.end(), kHeadings.begin(), kHeadings.end());
+  lines.push_back(kSeparator);
+  lines.insert(lines.end(), rows.begin(), rows.end());
+  lines.push_back(kBottom);
+  return cp437Bytes(joined(lines)) + "\x12";
+}
+
+TEST(HardlogPage, ThreeLegsByteForByte) {
+  ScratchDir dir;
+  writeThreeLegPlan({{"KABQ", 10, 20}, {"SAF", 12, -1}});
+  ProgramRun run = hardlog(figures("!"));
+  ASSERT_EQ(run.status, kPrinted) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(printed(), firstPage("KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED 16.9 FUEL ON BOARD 60.0",
+                                 threeLegRows("_____", "_____", "_____")));
+}
+
+TEST(HardlogPage, DirectFlightIsOneLegFromOriginToDestination) {
+  ScratchDir dir;
+  writeMeridianPlan(1, 1.0, {{"KABQ", 0, 0}});
+  ASSERT_EQ(hardlog(figures("!")).status, kPrinted);
+  EXPECT_EQ(printed(),
+            firstPage("KABQ  to KDEN   DISTANCE = 60.0 TIME =  0:29  FUEL REQUIRED 5.0 FUEL ON BOARD 60.0",
+                      {"║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      5.0 ║  10 ║   60.0 ║  0:29 ║  120  ║ _____ ║    0  ║ DENVER INTL               ║",
+                       "║ ALBUQUERQUE NM          ║          ║ 118.1 ║     55.0 ║  10 ║    0.0 ║  0:00 ║       ║       ║    0  ║ DENVER CO                 ║"}));
+}
+
+// Each leg's whole minutes are added to the clock, which runs on past midnight.
+TEST(HardlogPage, ArrivalClockAcrossMidnight) {
+  struct Case {
+    const char* departure;
+    const char* arrivals[3];
+  } cases[] = {
+      {"2350", {" 0:25", " 1:00", " 1:29"}},   // 23:50 + 85 min, then + 35 (of 35.82), + 29
+      {"1430", {"15:05", "15:40", "16:09"}},
+      {"0", {" 0:35", " 1:10", " 1:39"}},
+      {"2359x", {" 0:34", " 1:09", " 1:38"}},  // the number the word starts with
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    writeThreeLegPlan({{"KABQ", 10, 20}, {"SAF", 12, -1}});
+    ASSERT_EQ(hardlog(figures(c.departure)).status, kPrinted);
+    EXPECT_EQ(printed(),
+              firstPage("KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED 16.9 FUEL ON BOARD 60.0",
+                        threeLegRows(c.arrivals[0], c.arrivals[1], c.arrivals[2])))
+        << c.departure;
+  }
+}
+
+// The direct flight burns 4.98 at 10 per hour; the warning follows the excess on board.
+TEST(HardlogPage, FuelWarningsAtTheirLimits) {
+  struct Case {
+    const char* amount;
+    const char* rate;
+    const char* summaryEnd;
+  } cases[] = {
+      {"4", "10", "FUEL ON BOARD 4.0 ** INADEQUATE FUEL FOR TRIP **"},
+      {"5", "10", "FUEL ON BOARD 5.0 ** INADEQUATE FUEL FOR VFR **"},   // excess 0.02: not short for the trip
+      {"9", "10", "FUEL ON BOARD 9.0 ** INADEQUATE FUEL FOR VFR **"},   // 4.02 < 5
+      {"10", "10", "FUEL ON BOARD 10.0 ** INADEQUATE FUEL FOR IFR **"}, // 5.02: 30 minutes, not 45
+      {"12", "10", "FUEL ON BOARD 12.0 ** INADEQUATE FUEL FOR IFR **"}, // 7.02 < 7.5
+      {"13", "10", "FUEL ON BOARD 13.0"},                                 // 8.02
+      {"0", "0", "FUEL REQUIRED 0.0 FUEL ON BOARD 0.0 ** INADEQUATE FUEL FOR TRIP **"},  // exactly equal
+      {"1", "0", "FUEL REQUIRED 0.0 FUEL ON BOARD 1.0"},
+      {"1500", "10", "FUEL ON BOARD 1500.0"},  // as entered, no cap
+      {"240", "10", "FUEL ON BOARD 240.0"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    writeMeridianPlan(1);
+    ASSERT_EQ(hardlog(figures("!", c.amount, c.rate)).status, kPrinted);
+    std::string summary = linesOf(printed())[1];
+    EXPECT_EQ(summary.substr(summary.size() - std::string(c.summaryEnd).size()), c.summaryEnd) << c.amount;
+    EXPECT_EQ(summary.find_first_not_of(' '), 66 - (summary.size() - summary.find_first_not_of(' ')) / 2)
+        << "centred in 132: " << summary;
+  }
+}
+
+TEST(HardlogPage, PoundsArePrintedAsEntered) {
+  ScratchDir dir;
+  writeMeridianPlan(1);
+  std::vector<std::string> args = {"4500", "120", "240", "P", "80", "500", "60", "!"};
+  ASSERT_EQ(hardlog(args).status, kPrinted);
+  std::vector<std::string> lines = linesOf(printed());
+  EXPECT_NE(lines[1].find("FUEL REQUIRED 29.9 FUEL ON BOARD 240.0"), std::string::npos) << lines[1];
+  EXPECT_EQ(plain(lines[7]).substr(45, 12), "|     29.9 |");
+  EXPECT_EQ(plain(lines[8]).substr(45, 12), "|    210.1 |");
+}
+
+struct PageLayout {
+  size_t pages = 0;
+  std::vector<int> legsPerPage;
+  bool summaryOnFirstOnly = true;
+  bool everyLineIs132 = true;
+};
+
+// Splits the job at its form feeds and checks each page's frame.
+PageLayout layoutOf(const std::string& job) {
+  PageLayout layout;
+  size_t at = 0;
+  EXPECT_EQ(job[0], '\f');
+  while (at < job.size()) {
+    size_t next = job.find('\f', at + 1);
+    std::string page = job.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+    at = next == std::string::npos ? job.size() : next;
+    std::vector<std::string> lines = linesOf(page);
+    const bool first = layout.pages == 0;
+    EXPECT_EQ(lines[0], kTitle);
+    size_t table = first ? 2 : 1;
+    if (!first && lines[1].find("DISTANCE =") != std::string::npos) layout.summaryOnFirstOnly = false;
+    EXPECT_EQ(lines[table], cp437Bytes(kTop));
+    EXPECT_EQ(lines[table + 4], cp437Bytes(kSeparator));
+    EXPECT_EQ(lines[lines.size() - 2], cp437Bytes(kBottom));
+    EXPECT_EQ(lines.back(), "\x12") << "condensed print off after the bottom border";
+    int legs = 0;
+    for (size_t i = table + 5; i + 2 < lines.size(); i += 3) {
+      ++legs;
+      if (i + 3 < lines.size() - 2) {
+        EXPECT_EQ(lines[i + 2], cp437Bytes(kSeparator)) << "page " << layout.pages;
+      }
+    }
+    for (size_t i = table; i + 1 < lines.size(); ++i)
+      if (lines[i].size() != 132) layout.everyLineIs132 = false;
+    layout.legsPerPage.push_back(legs);
+    ++layout.pages;
+  }
+  return layout;
+}
+
+TEST(HardlogPages, EighteenLegsThenSeventeenPerPage) {
+  struct Case {
+    int legs;
+    std::vector<int> perPage;
+  } cases[] = {
+      {1, {1}},
+      {17, {17}},
+      {18, {18}},          // fits the first page
+      {19, {18, 1}},       // a second page with the title but no summary
+      {35, {18, 17}},      // leg 34 is a multiple of 17 and the last: no empty page
+      {36, {18, 17, 1}},
+      {150, {18, 17, 17, 17, 17, 17, 17, 17, 13}},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    writeMeridianPlan(c.legs, 0.1, {{"KABQ", 90, 15}});
+    ProgramRun run = hardlog(figures("0700"));
+    ASSERT_EQ(run.status, kPrinted) << run.err;
+    PageLayout layout = layoutOf(printed());
+    EXPECT_EQ(layout.legsPerPage, c.perPage) << c.legs << " legs";
+    EXPECT_TRUE(layout.summaryOnFirstOnly) << c.legs;
+    EXPECT_TRUE(layout.everyLineIs132) << c.legs;
+  }
+}
+
+// The remaining values and the clock carry across a page break.
+TEST(HardlogPages, RowsGoOnAcrossThePageBreak) {
+  ScratchDir dir;
+  writeMeridianPlan(19, 1.0, {});
+  ASSERT_EQ(hardlog(figures("2350")).status, kPrinted);
+  std::string job = printed();
+  std::vector<std::string> second = linesOf(job.substr(job.rfind('\f') + 1));
+  // Leg 18 starts at 53 N and ends 19 legs of 29 whole minutes after 23:50.
+  EXPECT_EQ(plain(second[6]).substr(0, 38), "| SANTA FE, NM            |  53 00.0 |");
+  EXPECT_EQ(plain(second[6]).substr(79, 17), "|  120  |  9:01 |");
+  EXPECT_EQ(plain(second[7]).substr(45, 18), "|    -34.6 |  12 |");  // 60 - 19 * 4.98: short, with its sign
+  EXPECT_EQ(plain(second[7]).substr(71, 9), "|  0:00 |");
+}
+
+TEST(HardlogPrintSet, SetUpBytesComeFirst) {
+  struct Case {
+    std::string text;
+    std::string bytes;
+  } cases[] = {
+      {"27 64", "\x1b\x40"},
+      {"27\r\n15\n\n  18 \t7\r\n", "\x1b\x0f\x12\x07"},
+      {"256 511 -1 x 12x", std::string("\x00\xff\xff\x00\x0c", 5)},  // low bytes; no number is 0
+      {"27\x01" "64 \x0b" "7\f8", "\x1b\x07\x08"},  // only white space ends a token
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    ScratchDir::write("print.set", c.text);
+    writeMeridianPlan(1);
+    ASSERT_EQ(hardlog(figures()).status, kPrinted);
+    std::string job = printed();
+    EXPECT_EQ(job.substr(0, c.bytes.size() + 2), c.bytes + "\f\x0f") << c.text;
+  }
+}
+
+TEST(HardlogFiles, MissingWorkFileEndsWithOnlyTheSetUpBytes) {
+  for (const char* missing : {common::kEndpointFile, common::kWindFile, common::kRouteFile}) {
+    ScratchDir dir;
+    writeMeridianPlan(3);
+    ScratchDir::write("print.set", "27 64\n");
+    std::remove(missing);
+    ProgramRun run = hardlog(figures());
+    EXPECT_EQ(run.status, 255) << missing;
+    EXPECT_EQ(run.err, std::string("Unable to open ") + missing + "\n");
+    EXPECT_EQ(printed(), "\x1b\x40") << missing;
+  }
+  ScratchDir dir;  // and without print.set nothing reaches the printer
+  writeMeridianPlan(3);
+  std::remove(common::kRouteFile);
+  EXPECT_EQ(hardlog(figures()).status, 255);
+  EXPECT_FALSE(ScratchDir::exists(kTarget));
+}
+
+TEST(HardlogFiles, TooFewArgumentsPrintNothing) {
+  ScratchDir dir;
+  writeMeridianPlan(1);
+  ProgramRun run = hardlog({"4500", "120", "60", "G", "80", "500", "10"});
+  EXPECT_EQ(run.status, 255);
+  EXPECT_NE(run.err.find("usage: hardlog"), std::string::npos);
+  EXPECT_FALSE(ScratchDir::exists(kTarget));
+}
+
+// With no terminal the prompt goes to standard error and each line of standard input is a
+// key; at the end of the input the job is not waited for, and the status says it failed.
+TEST(HardlogPrinter, UnwritableTargetWithoutTerminal) {
+  ScratchDir dir;
+  writeMeridianPlan(1);
+  ScratchDir::write("blocker", "a regular file, so nothing can be created under it\n");
+  writePrinterSetting("blocker/log.prn");
+  ProgramRun run = runProgram("hardlog", figures(), "\n", 10000);
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "Printer error.  Fix and hit any key\nPrinter error.  Fix and hit any key\n");
+}
+
+}  // namespace
