@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/file_io.h"
 #include "platform/printer/pdf_writer.h"
 
 int main(int argc, char** argv) {
@@ -29,11 +30,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "prn2pdf: the stream could not be rendered\n");
     return 1;
   }
-  std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-  out.write(pdf.data(), std::streamsize(pdf.size()));
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "prn2pdf: cannot write %s\n", argv[2]);
+  // Written whole or not at all: a failed run keeps the PDF that was there.
+  if (const common::WriteResult written = common::writeWholeFile(argv[2], pdf); !written) {
+    std::fprintf(stderr, "prn2pdf: cannot write %s: %s\n", argv[2], std::strerror(written.error));
     return 1;
   }
   return 0;

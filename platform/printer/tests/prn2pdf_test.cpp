@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/printer/tests/sample_stream.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
@@ -30,6 +31,19 @@ TEST(Prn2pdf, NamesWhatItCannotDo) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
   }
+}
+
+// A PDF that does not fit leaves the one already there, not half a file.
+TEST(Prn2pdf, FullDiskKeepsTheOldPdf) {
+  ScratchDir dir;
+  ScratchDir::write("log.prn", printer_sample::navLogStream(19));
+  ScratchDir::write("log.pdf", "the last rendering");
+  FullDisk disk(dir.path());
+  ASSERT_TRUE(disk.leaveRoom(0));
+  ProgramRun run = runProgram("prn2pdf", {"log.prn", "log.pdf"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot write log.pdf"), std::string::npos) << run.err;
+  EXPECT_EQ(ScratchDir::read("log.pdf"), "the last rendering");
 }
 
 }  // namespace
