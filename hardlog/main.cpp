@@ -11,6 +11,7 @@
 #include "hardlog/print_set.h"
 #include "hardlog/printed_log.h"
 #include "hardlog/printer_wait.h"
+#include "platform/base/settings.h"
 #include "platform/display/console.h"
 #include "platform/printer/printer.h"
 #include "screen/console_ops.h"
@@ -25,6 +26,8 @@ constexpr int kFileError = 255;
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A bad settings file is refused here, before the printer job exists to be sent at exit.
+  platform::checkSettings();
   if (argc < 9) {
     std::fprintf(stderr,
                  "usage: hardlog altitude airspeed fuelAmount fuelUnit climbSpeed climbRate fuelRate departure\n");

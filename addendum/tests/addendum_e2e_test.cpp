@@ -193,4 +193,14 @@ TEST_F(Addendum, AMissingAirportIndexEndsWithItsMessageAndStatus) {
   EXPECT_FALSE(ScratchDir::exists(kJob));
 }
 
+// A bad settings file ends the run at once: one message, nothing printed.
+TEST_F(Addendum, ABadSettingsFileIsRefusedBeforeAnything) {
+  ScratchDir::write("plansupp.$$$", supplement("KFIX", "KSAC", "FXA V2 FXB"));
+  ScratchDir::write("platform.cfg", std::string("printer = file ") + kJob + "\nprintr = lpt1\n");
+  ProgramRun run = runProgram("addendum", {});
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "platform.cfg line 2: unknown setting \"printr\"\n");
+  EXPECT_FALSE(ScratchDir::exists(kJob));
+}
+
 }  // namespace

@@ -308,4 +308,16 @@ TEST(HardlogPrinter, UnwritableTargetWithoutTerminal) {
   EXPECT_EQ(run.err, "Printer error.  Fix and hit any key\nPrinter error.  Fix and hit any key\n");
 }
 
+// A bad settings file ends the run at once: one message, not even the set-up bytes printed.
+TEST(HardlogPrinter, ABadSettingsFileIsRefusedBeforeAnything) {
+  ScratchDir dir;
+  writeMeridianPlan(1);
+  ScratchDir::write("print.set", "27 64\n");
+  ScratchDir::write("platform.cfg", std::string("printer = file ") + kTarget + "\nbad line\n");
+  ProgramRun run = runProgram("hardlog", figures(), "", 10000);
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "platform.cfg line 2: \"bad line\" is not \"name = value\"\n");
+  EXPECT_FALSE(ScratchDir::exists(kTarget));
+}
+
 }  // namespace
