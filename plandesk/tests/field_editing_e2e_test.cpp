@@ -60,12 +60,13 @@ TEST_F(FieldEditing, LeftAndRightWrapBetweenTheLastAndFirstField) {
 
 TEST_F(FieldEditing, BackspaceErasesLeftButNotPastTheFieldsFirstCell) {
   d.typeInto(2, "LAX V16");
+  ASSERT_TRUE(cursorAt(18, 17));  // typed whole: the cursor passes column 14 on the way
   d->press(Key::Backspace, 3);
   ASSERT_TRUE(cursorAt(18, 14));
-  EXPECT_EQ(d.cells(18, 10, 7), "LAX    ");
+  EXPECT_TRUE(d->waitUntil([&] { return d.cells(18, 10, 7) == "LAX    "; })) << d.cells(18, 10, 7);
   d->press(Key::Backspace, 10);
   ASSERT_TRUE(cursorAt(18, 10));
-  EXPECT_EQ(d.cells(18, 10, 4), "    ");
+  EXPECT_TRUE(d->waitUntil([&] { return d.cells(18, 10, 4) == "    "; })) << d.cells(18, 10, 4);
   // The field before keeps what it showed.
   EXPECT_EQ(d->ch(10, 52), desk::formImage()[((10 - 1) * 80 + 51) * 2]);
 }
