@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/box_lines.h"
 #include "common/strfmt.h"
 #include "hardlog/departure_clock.h"
 #include "screen/console_ops.h"
@@ -18,9 +19,7 @@ namespace hardlog {
 
 namespace {
 
-// Code page 437 double-line box bytes.
-constexpr char kVertical = '\xBA';
-constexpr char kHorizontal = '\xCD';
+using namespace common::box;
 
 constexpr int kPageWidth = 132;
 // The inner widths of the table's eleven columns.
@@ -29,22 +28,13 @@ constexpr int kColumnWidths[] = {25, 10, 7, 10, 5, 8, 7, 7, 7, 7, 27};
 constexpr size_t kLegsPerPage = 17;
 
 void border(std::FILE* out, char left, char joint, char right) {
-  std::string line(1, left);
-  bool first = true;
-  for (int width : kColumnWidths) {
-    if (!first) line += joint;
-    line.append(static_cast<size_t>(width), kHorizontal);
-    first = false;
-  }
-  line += right;
-  line += "\r\n";
-  std::fputs(line.c_str(), out);
+  std::fputs((rule(kColumnWidths, left, joint, right) + "\r\n").c_str(), out);
 }
 
-void separator(std::FILE* out) { border(out, '\xCC', '\xCE', '\xB9'); }
+void separator(std::FILE* out) { border(out, kLeftTee, kCross, kRightTee); }
 
 void bottomBorder(std::FILE* out) {
-  border(out, '\xC8', '\xCA', '\xBC');
+  border(out, kBottomLeft, kBottomTee, kBottomRight);
   std::fputc(kCondensedOff, out);
 }
 
@@ -66,7 +56,7 @@ void pageHeader(std::FILE* out, const NavLog& log, const FlightParams& params, b
   std::fputc(kCondensedOn, out);
   centredLine(out, "SKYFARER FLIGHT PLAN");
   if (withSummary) centredLine(out, summary(log, params));
-  border(out, '\xC9', '\xCB', '\xBB');
+  border(out, kTopLeft, kTopTee, kTopRight);
   std::fprintf(out, "%c%25s%cCOORDINATE%c%7s", v, "", v, v, "");
   std::fprintf(out, "%c  FUEL    %c MAG %cDISTANCE%c TIME  %c", v, v, v, v, v);
   std::fprintf(out, " SPEED %cARRIVAL%c WINDS %c%27s%c\r\n", v, v, v, "", v);

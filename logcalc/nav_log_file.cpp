@@ -1,5 +1,6 @@
 #include "logcalc/nav_log_file.h"
 
+#include "common/box_lines.h"
 #include "common/strfmt.h"
 
 using common::HoursMinutes;
@@ -11,24 +12,12 @@ using common::strfmt;
 
 namespace {
 
-// Code page 437 double-line box bytes.
-constexpr char kVertical = '\xBA';
-constexpr char kHorizontal = '\xCD';
+using namespace common::box;
 
 // The inner widths of the table's eight columns.
 constexpr int kColumnWidths[] = {26, 6, 7, 5, 8, 7, 7, 5};
 
-std::string border(char left, char joint, char right) {
-  std::string line(1, left);
-  bool first = true;
-  for (int width : kColumnWidths) {
-    if (!first) line += joint;
-    line.append(static_cast<size_t>(width), kHorizontal);
-    first = false;
-  }
-  line += right;
-  return line + "\n";
-}
+std::string border(char left, char joint, char right) { return rule(kColumnWidths, left, joint, right) + "\n"; }
 
 // Line ends are written as CR LF, as the file is a DOS text file.
 std::string withCrLf(const std::string& text) {
@@ -64,14 +53,14 @@ std::string formatNavLog(const NavLog& log, int32_t fuelAmount) {
   out += strfmt("Route Distance %3.1fNM     Flight Time %2d:%02d\n", log.totalDistance, total.hours, total.minutes);
   out += std::string(79, ' ') + "\n";
 
-  out += border('\xC9', '\xCB', '\xBB');
+  out += border(kTopLeft, kTopTee, kTopRight);
   out += strfmt("%c%26s%c FUEL %c%7s", v, "", v, v, "");
   out += strfmt("%c MAG %c  DIST  %c TIME  %c SPEED %c     %c\n", v, v, v, v, v, v);
   out += strfmt("%c        WAYPOINTS         %c LEG  %c IDENT ", v, v, v);
   out += strfmt("%c CRS %c  LEG   %c  LEG  %c  EST  %c ETA %c\n", v, v, v, v, v, v);
   out += strfmt("%c%26s%c REM  %c FREQ. ", v, "", v, v);
   out += strfmt("%c HDG %c  REM   %c  REM  %c  ACT  %c ATA %c\n", v, v, v, v, v, v);
-  const std::string separator = border('\xCC', '\xCE', '\xB9');
+  const std::string separator = border(kLeftTee, kCross, kRightTee);
   out += separator;
 
   double fuelLeft = fuelAmount, timeLeft = log.totalTime, distanceLeft = log.totalDistance;
@@ -88,6 +77,6 @@ std::string formatNavLog(const NavLog& log, int32_t fuelAmount) {
     out += strfmt("%c       %c     %c\n", v, v, v);
     if (i + 1 < log.texts.size()) out += separator;
   }
-  out += border('\xC8', '\xCA', '\xBC');
+  out += border(kBottomLeft, kBottomTee, kBottomRight);
   return withCrLf(out);
 }
