@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/base/child_spawn.h"
 #include "platform/base/event_wait.h"
 
 extern char** environ;
@@ -30,9 +31,6 @@ bool endsWithNoCase(std::string_view s, std::string_view suffix) {
   }
   return true;
 }
-
-// Signals the child must meet in their ordinary state, whatever this program does with them.
-const int kDefaultSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGCHLD, SIGWINCH};
 
 ChildResult waitForChild(pid_t pid) {
   int status = 0;
@@ -102,20 +100,10 @@ ChildResult runProgram(std::string_view name, const std::vector<std::string>& ar
   std::fflush(nullptr);
   beforeBlocking();
 
-  posix_spawnattr_t attr;
-  if (posix_spawnattr_init(&attr) != 0) return {};
-  sigset_t none, defaults;
-  sigemptyset(&none);
-  sigemptyset(&defaults);
-  for (int sig : kDefaultSignals) sigaddset(&defaults, sig);
-  posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
+  const ChildSpawnAttributes attr;
+  if (!attr.ok()) return {};
   pid_t pid = -1;
-  int rc = posix_spawn(&pid, path.c_str(), nullptr, &attr, args.data(), environ);
-  posix_spawnattr_destroy(&attr);
-  if (rc != 0) return {};
+  if (posix_spawn(&pid, path.c_str(), nullptr, attr.get(), args.data(), environ) != 0) return {};
   return waitForChild(pid);
 }
 

@@ -10,14 +10,13 @@
 #include <cerrno>
 #include <chrono>
 
+#include "platform/base/child_spawn.h"
+
 extern char** environ;
 
 namespace platform::printer {
 
 namespace {
-
-// Signals the child must meet in their ordinary state, whatever this program does with them.
-const int kDefaultSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGCHLD, SIGWINCH};
 
 // The exit status, or -1 (signalled) / -2 (still running at the deadline, then killed).
 int waitWithin(pid_t pid, std::chrono::milliseconds limit) {
@@ -58,19 +57,9 @@ ChildOutcome runChild(const std::string& path, const std::vector<std::string>& a
   posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&files, 1, 2);
 
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  sigset_t none, defaults;
-  sigemptyset(&none);
-  sigemptyset(&defaults);
-  for (int sig : kDefaultSignals) sigaddset(&defaults, sig);
-  posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
+  const ChildSpawnAttributes attr;
   pid_t pid = -1;
-  int rc = posix_spawn(&pid, path.c_str(), &files, &attr, args.data(), environ);
-  posix_spawnattr_destroy(&attr);
+  int rc = attr.ok() ? posix_spawn(&pid, path.c_str(), &files, attr.get(), args.data(), environ) : -1;
   posix_spawn_file_actions_destroy(&files);
   if (input) ::close(pipeFds[0]);
   if (rc != 0) {
