@@ -215,6 +215,21 @@ std::string logWith(const harness::Session& s, const std::string& winds) {
   return ScratchDir::read("fplanout.$$$");
 }
 
+// F4's log is logcalc's on these winds, not the calm log of the same points; Esc returns to
+// the form.
+void expectF4FliesTheseWinds(harness::Session& s, const std::string& winds,
+                             const std::vector<std::string>& windIdents) {
+  s.press(Key::F4);
+  ASSERT_TRUE(s.waitForText("From KLAX  to KBOS", 10000)) << s.screen().text();
+  const std::string log = s.readFile("fplanout.$$$");
+  std::string calm;
+  for (const std::string& ident : windIdents) calm += ident + "   0  -1\r\n";
+  EXPECT_EQ(log, logWith(s, winds));
+  EXPECT_NE(log, logWith(s, calm));
+  s.press(Key::Esc);
+  ASSERT_TRUE(s.waitForText("F2 Verify", 5000)) << s.screen().text();
+}
+
 // F2 opens the waypoint editor on the whole route; the winds typed there, also on rows the
 // window has scrolled past, are the winds of F4's log.
 TEST_F(National, TheEditorListsTheRouteAndF4FliesTheWindsTypedThere) {
@@ -262,15 +277,7 @@ TEST_F(National, TheEditorListsTheRouteAndF4FliesTheWindsTypedThere) {
   EXPECT_NE(winds.find("\r\n" + expected[60] + "  90  20\r\n"), std::string::npos) << winds;
   EXPECT_NE(winds.find("\r\n" + expected[59] + " 270  -1\r\n"), std::string::npos) << winds;
 
-  s.press(Key::F4);
-  ASSERT_TRUE(s.waitForText("From KLAX  to KBOS", 10000)) << s.screen().text();
-  const std::string log = s.readFile("fplanout.$$$");
-  std::string calm;
-  for (const std::string& ident : windIdents) calm += ident + "   0  -1\r\n";
-  EXPECT_EQ(log, logWith(s, winds));
-  EXPECT_NE(log, logWith(s, calm));
-  s.press(Key::Esc);
-  ASSERT_TRUE(s.waitForText("F2 Verify", 5000)) << s.screen().text();
+  expectF4FliesTheseWinds(s, winds, windIdents);
 }
 
 // The reference stations a point of the route can take: those within 2.9 degrees of it in
@@ -347,15 +354,7 @@ TEST_F(National, InsFillsEveryRowFromTheBriefingLogAndF4FliesThoseWinds) {
   const std::string winds = s.readFile("planwind.$$$");
   EXPECT_EQ(winds, filled);
 
-  s.press(Key::F4);
-  ASSERT_TRUE(s.waitForText("From KLAX  to KBOS", 10000)) << s.screen().text();
-  const std::string log = s.readFile("fplanout.$$$");
-  std::string calm;
-  for (const std::string& ident : windIdents) calm += ident + "   0  -1\r\n";
-  EXPECT_EQ(log, logWith(s, winds));
-  EXPECT_NE(log, logWith(s, calm));
-  s.press(Key::Esc);
-  ASSERT_TRUE(s.waitForText("F2 Verify", 5000)) << s.screen().text();
+  expectF4FliesTheseWinds(s, winds, windIdents);
 }
 
 // Figures for the notes: start-up to the form (less the title's 1000 ms) and F2 on the
