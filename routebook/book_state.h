@@ -1,0 +1,18 @@
+#pragma once
+// What routebook keeps for its run: the saved-route file as last read, the list's scroll
+// position and highlight, and its two windows.
+#include <cstddef>
+
+#include "common/saved_routes.h"
+#include "screen/window.h"
+
+struct RouteBook {
+  common::SavedRouteFile file;  // reread from disk after every change
+  std::size_t topIndex = 0;     // the record on the first list line
+  int highlightRow = 5;         // screen row, 5 to 11
+  TextWindow* listWindow = nullptr;
+  TextWindow* routingWindow = nullptr;
+
+  std::size_t recordCount() const { return file.count(); }
+  std::size_t highlightIndex() const;
+};

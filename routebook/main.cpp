@@ -1,0 +1,51 @@
+// routebook: the saved-route editor. Lists the origin-destination pairs of "myroutes.sav",
+// shows the routing of the highlighted pair, deletes it with DEL and sorts the file by
+// destination with INS. Takes no arguments; the pilot runs it directly.
+#include "common/saved_routes.h"
+#include "platform/display/terminfo/terminfo.h"
+#include "platform/base/pc_keys.h"
+#include "routebook/book_commands.h"
+#include "routebook/book_screen.h"
+#include "screen/cursor.h"
+#include "screen/keys.h"
+#include "screen/screen_start.h"
+
+namespace {
+
+namespace key = platform::key;
+
+int editRoutes(RouteBook& book) {
+  for (;;) {
+    const int code = GetKey();
+    clearMessageRow();
+    if (code == keyCodeOf(key::kEsc) || code == keyCodeOf(key::kEnd)) break;
+    if (code == keyCodeOf(key::kUp))
+      moveUp(book);
+    else if (code == keyCodeOf(key::kDown))
+      moveDown(book);
+    else if (code == keyCodeOf(key::kDel))
+      deleteHighlighted(book);
+    else if (code == keyCodeOf(key::kIns) && !sortByDestination(book))
+      return 0;
+  }
+  closeBookWindows(book);
+  ShowCursor();
+  return 0;
+}
+
+}  // namespace
+
+int main() {
+  platform::useTerminfo();
+  RequireTerminal("routebook");
+  ScreenInit();
+  HideCursor();
+  RouteBook book;
+  common::OpenFailure failure;
+  if (!common::readSavedRouteFile(book.file, failure)) {
+    showNoRouteFile();
+    return 0;
+  }
+  drawBookScreen(book);
+  return editRoutes(book);
+}
