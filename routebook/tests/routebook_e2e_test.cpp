@@ -2,11 +2,15 @@
 // sort, leaving, the empty and the missing file, and the file's exact bytes after each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "routebook/tests/book_fixture.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_dir.h"
 
 using book_fixture::fileOf;
 using book_fixture::lineOf;
@@ -259,6 +263,15 @@ TEST(RoutebookE2e, AMissingFileIsSaidInABoxAndNotCreated) {
   EXPECT_EQ(s.waitExit(), 0);
   EXPECT_FALSE(s.fileExists(common::kSavedRouteFile));
   EXPECT_EQ(s.displayText().find("No Route File"), std::string::npos);
+}
+
+TEST(RoutebookE2e, WithoutATerminalItEndsWith255AndLeavesTheFile) {
+  ScratchDir dir;
+  ScratchDir::write(common::kSavedRouteFile, fileOf(kThree));
+  const ProgramRun run = runProgram("routebook", {}, "\x1b[3~");
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "routebook: needs a terminal to show its screen\n");
+  EXPECT_EQ(ScratchDir::read(common::kSavedRouteFile), fileOf(kThree));
 }
 
 // Files written by other means: whatever the bytes, routebook shows them bounded, sorts
