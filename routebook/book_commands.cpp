@@ -1,6 +1,7 @@
 #include "routebook/book_commands.h"
 
 #include <new>
+#include <utility>
 
 #include "routebook/book_screen.h"
 
@@ -15,12 +16,12 @@ void reread(RouteBook& book) {
 
 // Writes changed as the new file and rereads it. On failure the file on disk is the old
 // one, and the list stays as it showed it.
-bool replaceFile(RouteBook& book, const common::SavedRouteFile& changed) {
+bool replaceFile(RouteBook& book, common::SavedRouteFile changed) {
   if (!common::writeSavedRouteFile(changed)) {
     showWriteFailure();
     return false;
   }
-  book.file = changed;
+  book.file = std::move(changed);
   reread(book);
   return true;
 }
@@ -69,7 +70,7 @@ void deleteHighlighted(RouteBook& book) {
   if (index >= book.recordCount()) return;
   common::SavedRouteFile changed = book.file;
   common::deleteSavedRoute(changed, index);
-  if (!replaceFile(book, changed)) return;
+  if (!replaceFile(book, std::move(changed))) return;
   // The records below the deleted one move up a line; the line of the former last record
   // is blanked. The highlight stays on its row.
   showListLines(book);
@@ -81,7 +82,7 @@ bool sortByDestination(RouteBook& book) {
   try {
     common::SavedRouteFile sorted = book.file;
     common::sortSavedRoutesByDestination(sorted);
-    if (!replaceFile(book, sorted)) return true;
+    if (!replaceFile(book, std::move(sorted))) return true;
   } catch (const std::bad_alloc&) {
     showNoSortMemory();
     return false;
