@@ -1,5 +1,6 @@
 #include "plandesk/main_loop.h"
 
+#include "plandesk/airport_page.h"
 #include "plandesk/child_commands.h"
 #include "plandesk/defaults_file.h"
 #include "plandesk/exit_confirm.h"
@@ -10,6 +11,7 @@
 #include "plandesk/mouse_click.h"
 #include "plandesk/mouse_poll.h"
 #include "plandesk/pending_commands.h"
+#include "plandesk/plan_reversal.h"
 #include "plandesk/plan_summary.h"
 #include "plandesk/route_verification.h"
 #include "plandesk/shell_output.h"

@@ -2,8 +2,6 @@
 
 #include "plandesk/shell_output.h"
 
-void airportDataPage() { beep(); }
-void reversePlan() { beep(); }
 void saveRoute() { beep(); }
 bool chooseSavedRoute() {
   beep();

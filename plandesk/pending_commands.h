@@ -1,11 +1,7 @@
 #pragma once
-// Commands of the form whose own work is not built yet: each beeps after (or, for the
-// reversal, before) its plan summary, so the keys already show the summary.
+// Commands of the form whose own work is not built yet: each beeps after its plan summary,
+// so the keys already show the summary.
 
-// F3: the airport data page.
-void airportDataPage();
-// F6: turns the plan round.
-void reversePlan();
 // F9: keeps the routing under its two idents.
 void saveRoute();
 // F10: the list of kept routings; true when the pilot chose one.
