@@ -114,7 +114,8 @@ void airportDataPage() {
     return;
   }
 
-  saveRows1To24();
+  // The whole screen, not only rows 1-24: row 25 comes back as it was, attributes and all.
+  saveScreen();
   ClearScreen();
   ShowScreenImage(airportPageImage());
   writeHalf(originIdent, kOriginHalf);
@@ -125,6 +126,6 @@ void airportDataPage() {
   writeAt(kPromptRow, 22, "Hit Any Key to Return to Main Screen", kTypedAttr);
   waitAnyKey();
   clearPromptRow();
-  restoreRows1To24();
+  restoreScreen();
   homeField();
 }
