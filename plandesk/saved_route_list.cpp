@@ -1,5 +1,6 @@
 #include "plandesk/saved_route_list.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -142,14 +143,18 @@ Outcome keyOutcome(uint16_t word, RouteList& list) {
 Outcome nextOutcome(RouteList& list) {
   for (;;) {
     const int buttons = pressedButtons();
+    // A terminal may report both clicks of a double click before the poll sees the first.
+    const int leftPresses = gMouseButtons.button[0].presses;
     if (KeyWaiting()) {
       const Outcome outcome = keyOutcome(ReadKey(), list);
       if (outcome != Outcome::None) return outcome;
     }
     if (buttons == kLeftButton) {
       waitMouseReleased();
-      const Outcome outcome = list.click();
-      if (outcome != Outcome::None) return outcome;
+      for (int i = 0; i < std::max(1, std::min(leftPresses, 2)); ++i) {
+        const Outcome outcome = list.click();
+        if (outcome != Outcome::None) return outcome;
+      }
     } else if (buttons == kRightButton) {
       waitMouseReleased();
       return Outcome::Cancel;

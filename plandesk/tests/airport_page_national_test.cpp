@@ -15,13 +15,18 @@
 #include "aerodata/record_encode.h"
 #include "aerodata/record_layout.h"
 #include "common/strfmt.h"
+#include "plandesk/tests/national_form.h"
 #include "plandesk/tests/national_run_dir.h"
 #include "tests/harness/program_session.h"
 
 namespace fs = std::filesystem;
 using common::strfmt;
 using harness::Key;
+using national::expectScreen;
 using national::National;
+using national::Screen;
+using national::screenCells;
+using national::startPlan;
 using national::RunDir;
 
 namespace {
@@ -119,36 +124,10 @@ class ExpectedPage {
   std::string cells_;
 };
 
-// Every cell of the 25 rows, characters and attributes, a string a row.
-std::array<std::string, 25> screenCells(const harness::Session& s) {
-  std::array<std::string, 25> rows;
-  for (int row = 1; row <= 25; ++row)
-    for (int col = 1; col <= 80; ++col) {
-      rows[size_t(row - 1)] += char(s.ch(row, col));
-      rows[size_t(row - 1)] += char(s.attr(row, col));
-    }
-  return rows;
-}
-
-void expectScreen(const harness::Session& s, const std::array<std::string, 25>& expected) {
-  const std::array<std::string, 25> shown = screenCells(s);
-  for (size_t row = 0; row < shown.size(); ++row) EXPECT_EQ(shown[row], expected[row]) << "row " << row + 1;
-}
-
-// The plan form with both airports shown by Alt-Z, as F3's own summary leaves it.
-void startPlan(harness::Session& s, const std::string& origin, const std::string& destination) {
-  ASSERT_TRUE(s.waitForText("F2 Verify", 10000)) << s.screen().text();
-  s.type(origin + destination);
-  s.alt('z');
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(11, 48, 3) != std::string(3, ' ') && s.cursorRow() == 10; }))
-      << s.screen().text();
-  s.settle();
-}
-
 // F3 shows the page for the records of the directory; any key gives the form back as it was.
 void expectPage(harness::Session& s, const fs::path& dir, const std::string& origin,
                 const std::string& destination) {
-  const std::array<std::string, 25> form = screenCells(s);
+  const Screen form = screenCells(s);
   s.press(Key::F3);
   ASSERT_TRUE(s.waitForText("Hit Any Key to Return to Main Screen")) << s.screen().text();
   s.settle();
