@@ -3,6 +3,8 @@
 // scrolling and mouse.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "plandesk/tests/national_run_dir.h"
 #include "tests/harness/program_session.h"
 #include "tests/harness/term_keys.h"
+#include "tests/support/full_disk.h"
 
 using harness::Key;
 using national::expectScreen;
@@ -243,6 +246,29 @@ TEST_F(RecallList, EscapeEndAndTheRightButtonCancel) {
     s().settle();
     expectScreen(s(), form_);
   }
+}
+
+// A save that cannot be written names the write's error and leaves the file as it was, with
+// nothing beside it.
+TEST_F(National, ASaveOnAFullDiskShowsTheErrorAndKeepsTheFile) {
+  RunDir run;
+  const std::string before = record("KLAX", "KSFO", "LAX V23 SFO");
+  harness::Session s({.program = "plandesk", .files = {{"myroutes.sav", before}}, .copyFiles = run.files(),
+                      .start = false});
+  FullDisk disk(s.dir());
+  s.start();
+  startPlan(s, "KSFO", "KLAX");
+  typeRouting(s, "SFO V23 LAX");
+  const std::set<std::string> names = disk.names();
+  ASSERT_TRUE(disk.leaveRoom(0, s.pid()));
+  s.press(Key::F9);
+  const std::string error = "SAVE File error " + std::to_string(disk.mounted() ? ENOSPC : EFBIG);
+  ASSERT_TRUE(s.waitForText(error)) << s.screen().text();
+  EXPECT_EQ(s.displayAt(16, 30, 21), "Hit a key to continue");
+  EXPECT_EQ(s.readFile("myroutes.sav"), before);
+  EXPECT_EQ(disk.names(), names);
+  s.press(Key::Space);
+  ASSERT_TRUE(s.waitUntil([&] { return s.screen().text().find("SAVE File") == std::string::npos; }));
 }
 
 TEST_F(National, RecallWithoutAFileSaysSo) {
