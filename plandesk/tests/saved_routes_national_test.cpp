@@ -271,6 +271,33 @@ TEST_F(National, ASaveOnAFullDiskShowsTheErrorAndKeepsTheFile) {
   ASSERT_TRUE(s.waitUntil([&] { return s.screen().text().find("SAVE File") == std::string::npos; }));
 }
 
+// A file written by other means: a record without terminators, one of bytes that are no
+// text, and a short tail. The list shows what the slots hold; a save keeps every byte.
+TEST_F(National, ADamagedFileIsListedAndKeptByteForByte) {
+  RunDir run;
+  std::string unterminated(170, 'A');
+  std::string binary = record("K\x01\xFF", "\x1b[2J", "\x07\x1b]0;x\x07");
+  const std::string tail(50, '\x7f');
+  const std::string before = unterminated + binary + tail;
+  harness::Session s({.program = "plandesk", .files = {{"myroutes.sav", before}}, .copyFiles = run.files()});
+  startPlan(s, "KSFO", "KLAX");
+  s.press(Key::F10);
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(9, 32, 12) == "AAAA to AAAA"; })) << s.screen().text();
+  EXPECT_EQ(s.ch(10, 33), 0x01);
+  EXPECT_EQ(s.ch(10, 40), 0x1b);
+  EXPECT_EQ(s.displayAt(11, 32, 12), std::string(12, ' '));  // the tail is no record
+  s.press(Key::Enter);  // an ident the look-ups do not know is marked
+  ASSERT_TRUE(s.waitUntil([&] { return s.attr(10, 10) == 207; })) << s.screen().text();
+  EXPECT_TRUE(s.running());
+
+  s.press(Key::Home);
+  s.type("KSFOKLAX");
+  typeRouting(s, "SFO V23 LAX");
+  saveWithF9(s);
+  EXPECT_EQ(s.readFile("myroutes.sav"), unterminated + binary + record("KSFO", "KLAX", "SFO V23 LAX") + tail);
+  EXPECT_TRUE(s.running());
+}
+
 TEST_F(National, RecallWithoutAFileSaysSo) {
   RunDir run;
   harness::Session s({.program = "plandesk", .copyFiles = run.files()});
