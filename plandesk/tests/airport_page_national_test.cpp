@@ -212,4 +212,26 @@ TEST_F(National, AirportPageOnAnUnknownIdentMarksItsField) {
   EXPECT_EQ(s.screen().text().find("Hit Any Key"), std::string::npos);
 }
 
+struct MissingFileCase {
+  const char* file;
+  int status;
+  const char* message;
+};
+
+class AirportPageMissingFile : public National, public ::testing::WithParamInterface<MissingFileCase> {};
+
+TEST_P(AirportPageMissingFile, EndsTheProgram) {
+  RunDir run;
+  fs::remove(run.path() / GetParam().file);
+  harness::Session s({.program = "plandesk", .copyFiles = run.files()});
+  startPlan(s, "KSFO", "KLAX");
+  s.press(Key::F3);
+  EXPECT_EQ(s.waitExit(5000), GetParam().status);
+  EXPECT_TRUE(s.waitForText(GetParam().message)) << s.screen().text();
+}
+
+INSTANTIATE_TEST_SUITE_P(FrequencyFiles, AirportPageMissingFile,
+                         ::testing::Values(MissingFileCase{"freq.idx", 255, "Cant open freq.idx"},
+                                           MissingFileCase{"freq.dat", 0, "freq.dat: No such file or directory"}));
+
 }  // namespace
