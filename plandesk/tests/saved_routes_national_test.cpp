@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -139,8 +140,9 @@ class RecallList : public National {
   void SetUp() override {
     National::SetUp();
     if (IsSkipped()) return;
+    run_ = std::make_unique<RunDir>();
     session_ = std::make_unique<harness::Session>(harness::SessionOptions{
-        .program = "plandesk", .files = {{"myroutes.sav", tenRecords()}}, .copyFiles = run_.files()});
+        .program = "plandesk", .files = {{"myroutes.sav", tenRecords()}}, .copyFiles = run_->files()});
     startPlan(s(), "KSFO", "KLAX");
     form_ = screenCells(s());
     s().press(Key::F10);
@@ -167,7 +169,7 @@ class RecallList : public National {
     EXPECT_EQ(s().screen().text().find(" to K"), std::string::npos) << s().screen().text();
   }
 
-  RunDir run_;
+  std::unique_ptr<RunDir> run_;  // made once the national data is known to be there
   std::unique_ptr<harness::Session> session_;
   Screen form_;
 };
