@@ -26,11 +26,13 @@ bool mouseButtonPressed() {
   return bits != 0 || pressed != 0;
 }
 
-bool leftButtonClicked() {
+int pressedButtons() {
   int pressed;
   int bits = pollPresses(pressed);
-  return bits == kLeftButton || (bits == 0 && pressed == kLeftButton);
+  return bits != 0 ? bits : pressed;
 }
+
+bool leftButtonClicked() { return pressedButtons() == kLeftButton; }
 
 void waitMouseReleased() {
   while (MouseReleaseInfo(0) != 0) idleWait();

@@ -82,20 +82,6 @@ TEST(Help, ShowsTheKeysUntilAKeyThenTheFormAsItWas) {
   EXPECT_EQ(d->cursorCol(), 13);
 }
 
-TEST(LaterCommands, BeepAfterTheirSummary) {
-  Desk d;
-  ASSERT_TRUE(d.waitForForm());
-  d.typeInto(0, "KFIXKSAC");
-  const int bells = d->screen().bells();
-  d->press(Key::F3);
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(11, 9, 7) == "FIXTURE"; }));
-  d->press(Key::F6);
-  d->press(Key::F9);
-  d->press(Key::F10);
-  ASSERT_TRUE(d->waitUntil([&] { return d->screen().bells() >= bells + 4; }));
-  EXPECT_EQ(d.cells(10, 49, 4), "KSAC");  // nothing reversed yet
-}
-
 TEST(Failures, AMissingAirportIndexEndsTheProgramWithStatus255) {
   Desk d(DeskSetup{.without = {"apt.idx"}});
   ASSERT_TRUE(d.waitForForm());

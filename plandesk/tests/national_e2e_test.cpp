@@ -17,6 +17,7 @@
 #include "common/wind_station_list.h"
 #include "common/winds_aloft_log.h"
 #include "common/work_files.h"
+#include "plandesk/tests/national_run_dir.h"
 #include "tests/harness/program_session.h"
 #include "tests/harness/tmux_session.h"
 #include "tests/support/feet_layout_log.h"
@@ -26,13 +27,11 @@
 namespace fs = std::filesystem;
 using harness::Key;
 using Clock = std::chrono::steady_clock;
+using national::National;
+using national::nationalData;
+using national::RunDir;
 
 namespace {
-
-fs::path nationalData() {
-  if (const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA")) return dir;
-  return NAVSUITE_RUN_DIR;
-}
 
 std::string readAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -44,42 +43,6 @@ int lineCount(const std::string& text) {
   for (char c : text) n += c == '\n';
   return n;
 }
-
-// A working directory with the national databases and the screen images.
-class RunDir {
- public:
-  RunDir() {
-    std::string pattern = (fs::temp_directory_path() / "plandesk-national-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-    for (const auto& entry : fs::directory_iterator(nationalData()))
-      if (entry.is_regular_file() && entry.path().extension() != ".scd" &&
-          entry.path().filename().string().find('$') == std::string::npos)
-        fs::copy_file(entry.path(), dir_ / entry.path().filename());
-    for (const char* image : {"amfl.scd", "afd.scd", "afpi.scd", "legtune.scd"})
-      fs::copy_file(fs::path(NAVSUITE_SCREENS_DIR) / image, dir_ / image);
-  }
-  ~RunDir() {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-  const fs::path& path() const { return dir_; }
-  std::vector<fs::path> files() const {
-    std::vector<fs::path> all;
-    for (const auto& entry : fs::directory_iterator(dir_)) all.push_back(entry.path());
-    return all;
-  }
-
- private:
-  fs::path dir_;
-};
-
-class National : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!fs::exists(nationalData() / "apt.dat"))
-      GTEST_SKIP() << "no national data in " << nationalData() << " (scripts/build-data.sh builds it)";
-  }
-};
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
   auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);

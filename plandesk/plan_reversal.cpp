@@ -1,0 +1,68 @@
+#include "plandesk/plan_reversal.h"
+
+#include <vector>
+
+#include "common/strfmt.h"
+#include "plandesk/field_editing.h"
+#include "plandesk/form_layout.h"
+#include "plandesk/shell_output.h"
+#include "plandesk/shell_state.h"
+
+using common::strfmt;
+
+namespace {
+
+// Runs of characters above code 32; any run of codes 32 or less separates them.
+std::vector<std::string_view> reversalWords(std::string_view routing) {
+  std::vector<std::string_view> words;
+  size_t at = 0;
+  while (at < routing.size()) {
+    while (at < routing.size() && static_cast<unsigned char>(routing[at]) <= 32) ++at;
+    const size_t start = at;
+    while (at < routing.size() && static_cast<unsigned char>(routing[at]) > 32) ++at;
+    if (at > start) words.push_back(routing.substr(start, at - start));
+  }
+  return words;
+}
+
+}  // namespace
+
+std::string reversedRoutingCells(std::string_view routing) {
+  const FormField& line1 = formField(kRouting1);
+  const size_t line1Cells = static_cast<size_t>(line1.width());
+  const size_t allCells = line1Cells + static_cast<size_t>(formField(kRouting2).width());
+  std::string cells(allCells, ' ');
+  const std::vector<std::string_view> words = reversalWords(routing);
+  size_t at = 0;  // the cursor, as a cell of the joined lines
+  bool first = true;
+  for (auto word = words.rbegin(); word != words.rend(); ++word) {
+    const int col = line1.firstCol + static_cast<int>(at);
+    const int length = static_cast<int>(word->size());
+    if (!first && at < line1Cells && col > line1.lastCol - (length + 1)) at = line1Cells;
+    first = false;
+    for (char c : *word)
+      if (at < allCells) cells[at++] = c;
+    if (at < allCells) ++at;  // the blank after the word
+  }
+  return cells;
+}
+
+void reversePlan() {
+  const std::string originIdent = readIdent(kOrigin);
+  const std::string destinationIdent = readIdent(kDestination);
+  const std::string cells = reversedRoutingCells(readRouting());
+
+  const FormField& origin = formField(kOrigin);
+  const FormField& destination = formField(kDestination);
+  writeAt(origin.row, origin.firstCol, strfmt("%-4.4s", destinationIdent.c_str()), kTypedAttr);
+  writeAt(destination.row, destination.firstCol, strfmt("%-4.4s", originIdent.c_str()), kTypedAttr);
+
+  const FormField& line1 = formField(kRouting1);
+  const FormField& line2 = formField(kRouting2);
+  const size_t line1Cells = static_cast<size_t>(line1.width());
+  writeAt(line1.row, line1.firstCol, std::string_view(cells).substr(0, line1Cells), kTypedAttr);
+  writeAt(line2.row, line2.firstCol, std::string_view(cells).substr(line1Cells), kTypedAttr);
+
+  shell().routeChanged = true;
+  homeField();
+}

@@ -1,0 +1,129 @@
+#include "plandesk/saved_route_commands.h"
+
+#include <cerrno>
+#include <string>
+#include <string_view>
+
+#include "common/saved_routes.h"
+#include "common/strfmt.h"
+#include "plandesk/airport_lookup.h"
+#include "plandesk/field_editing.h"
+#include "plandesk/form_layout.h"
+#include "plandesk/notice_box.h"
+#include "plandesk/shell_output.h"
+#include "plandesk/shell_state.h"
+#include "screen/keys.h"
+
+using common::SavedRoute;
+using common::SavedRouteFile;
+using common::strfmt;
+
+namespace {
+
+constexpr int kEscape = 27;
+
+struct Pair {
+  std::string origin, destination;
+};
+
+// Both idents of the form, looked up as the summary does; an unknown one is marked and the
+// command ends.
+bool knownPair(Pair& pair) {
+  pair = {readIdent(kOrigin), readIdent(kDestination)};
+  if (!lookUpAirport(pair.origin)) {
+    markBadIdent(kOrigin);
+    homeField();
+    return false;
+  }
+  if (!lookUpAirport(pair.destination)) {
+    markBadIdent(kDestination);
+    focusField(kDestination);
+    return false;
+  }
+  return true;
+}
+
+// The box over the screen saved at the command's start, a wait, and the screen back.
+void closingNotice(std::string_view line1, std::string_view line3) {
+  drawNoticeBox(line1, {}, line3);
+  waitAnyKey();
+  restoreScreen();
+  homeField();
+}
+
+void saveFileError(int error) { closingNotice(strfmt("SAVE File error %d", error), "Hit a key to continue"); }
+
+// The error number of a file that could not be read whole; one that is there but is no
+// regular file is refused as the writer would refuse it.
+int readError(const common::OpenFailure& failure) {
+  if (failure.error != 0) return failure.error;
+  return failure.notRegular ? EISDIR : EIO;
+}
+
+// The routing over routing1 and routing2: the first 70 characters, then the next 77, each
+// padded with blanks to its field.
+void writeRouting(const std::string& routing) {
+  const FormField& line1 = formField(kRouting1);
+  const FormField& line2 = formField(kRouting2);
+  const size_t cells1 = static_cast<size_t>(line1.width());
+  const size_t cells2 = static_cast<size_t>(line2.width());
+  std::string cells = routing.substr(0, cells1 + cells2);
+  cells.resize(cells1 + cells2, ' ');
+  writeAt(line1.row, line1.firstCol, std::string_view(cells).substr(0, cells1), kTypedAttr);
+  writeAt(line2.row, line2.firstCol, std::string_view(cells).substr(cells1), kTypedAttr);
+}
+
+}  // namespace
+
+void saveRoute() {
+  saveScreen();
+  Pair pair;
+  if (!knownPair(pair)) return;
+  const SavedRoute route{pair.origin, pair.destination, readRouting()};
+
+  SavedRouteFile file;
+  common::OpenFailure failure;
+  if (!common::readSavedRouteFile(file, failure) && failure.error != ENOENT) {
+    // Records that could not be read would be lost by writing the file again.
+    saveFileError(readError(failure));
+    return;
+  }
+
+  if (auto at = common::findSavedRoute(file, pair.origin, pair.destination)) {
+    drawNoticeBox(strfmt("%s to %s routing exists", pair.origin.c_str(), pair.destination.c_str()), {},
+                  "Hit any key to replace or ESC to quit");
+    if ((ReadKey() & 0xFF) == kEscape) {
+      restoreScreen();
+      homeField();
+      return;
+    }
+    common::replaceSavedRoute(file, *at, route);
+  } else {
+    common::appendSavedRoute(file, route);
+  }
+
+  if (const common::WriteResult written = common::writeSavedRouteFile(file); !written) {
+    saveFileError(written.error);
+    return;
+  }
+  closingNotice(strfmt("%s to %s route saved. ", pair.origin.c_str(), pair.destination.c_str()),
+                "Hit a key to continue");
+}
+
+void loadRouting() {
+  Pair pair;
+  if (!knownPair(pair)) return;
+  SavedRouteFile file;
+  common::OpenFailure failure;
+  if (!common::readSavedRouteFile(file, failure)) {
+    showNotice("No Route File Currently Exists", {}, "Hit a key to continue");
+    return;
+  }
+  if (auto at = common::findSavedRoute(file, pair.origin, pair.destination)) {
+    writeRouting(file.route(*at).routing);
+    homeField();
+    return;
+  }
+  showNotice(strfmt("%s to %s route not found", pair.origin.c_str(), pair.destination.c_str()), {},
+             "Hit any key to continue");
+}

@@ -1,0 +1,204 @@
+#include "plandesk/saved_route_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "common/saved_routes.h"
+#include "common/strfmt.h"
+#include "plandesk/field_editing.h"
+#include "plandesk/form_layout.h"
+#include "plandesk/mouse_poll.h"
+#include "plandesk/notice_box.h"
+#include "plandesk/shell_output.h"
+#include "plandesk/shell_state.h"
+#include "platform/base/clock.h"
+#include "screen/cells.h"
+#include "screen/cursor.h"
+#include "screen/keys.h"
+#include "screen/mouse.h"
+#include "screen/scroll_bar.h"
+#include "screen/window.h"
+
+namespace {
+
+constexpr int kTop = 8, kLeft = 30, kBottom = 16, kRight = 50;
+constexpr int kFirstRow = kTop + 1, kLastRow = kBottom - 1;  // the seven list rows
+constexpr int kShownRows = kLastRow - kFirstRow + 1;
+constexpr int kTextCol = 32;
+constexpr int kHighlightLeft = 31, kHighlightRight = 49;
+constexpr int kScrollCol = kRight;
+constexpr uint8_t kFillAttr = 52, kFrameAttr = 49, kHighlightAttr = 79;
+constexpr int kArrowPauseMs = 200;
+constexpr uint32_t kDoubleClickTicks = 4;
+constexpr int kLeftButton = 1, kRightButton = 2;
+
+enum class Outcome { None, Choose, Cancel };
+
+class RouteList {
+ public:
+  explicit RouteList(const common::SavedRouteFile& file) : file_(file) {}
+
+  void open() {
+    window_ = OpenWindow(kTop, kLeft, kBottom, kRight, 1, kFillAttr, kFrameDouble, kFrameAttr);
+    DrawVScrollBar(window_, 0, count(), kFrameAttr);
+    for (int i = 0; i < kShownRows && i < count(); ++i) showRecord(i, kFirstRow + i);
+    PaintRect(kFirstRow, kHighlightLeft, kFirstRow, kHighlightRight, kHighlightAttr);
+  }
+  void close() { window_ = CloseWindow(window_); }
+
+  int highlight() const { return highlight_; }
+
+  void moveDown() {
+    if (highlightedIndex() + 1 >= count()) {
+      beep();
+      return;
+    }
+    if (++highlight_ > kLastRow) {
+      highlight_ = kLastRow;
+      if (top_ + kShownRows < count()) {
+        ScrollWindow(window_, 1, 0, kFillAttr);
+        showRecord(top_ + kShownRows, kLastRow);
+        ++top_;
+      }
+    }
+    showHighlight(highlight_ - 1);
+  }
+
+  void moveUp() {
+    if (--highlight_ < kFirstRow) {
+      highlight_ = kFirstRow;
+      if (top_ > 0) {
+        ScrollWindow(window_, 1, 1, kFillAttr);
+        showRecord(top_ - 1, kFirstRow);
+        --top_;
+      } else {
+        beep();
+      }
+    }
+    showHighlight(highlight_ + 1);
+  }
+
+  // A left click, the button released: the scroll arrows, or a row of the list, which a
+  // second click on the same row within four ticks chooses.
+  Outcome click() {
+    const bool released = gMouseButtons.button[0].releases != 0;
+    const uint32_t now = released ? platform::tickCount() : 0;
+    int row, col;
+    pointerCell(row, col);
+    if (col == kScrollCol && (row == kFirstRow || row == kLastRow)) {
+      platform::delayMs(kArrowPauseMs);
+      if (row == kFirstRow)
+        moveUp();
+      else
+        moveDown();
+      return Outcome::None;
+    }
+    if (row < kFirstRow || row > kLastRow || col < kHighlightLeft || col > kHighlightRight) return Outcome::None;
+    PaintRect(highlight_, kHighlightLeft, highlight_, kHighlightRight, kFillAttr);
+    highlight_ = row;
+    PaintRect(highlight_, kHighlightLeft, highlight_, kHighlightRight, kHighlightAttr);
+    if (released && row == lastClickRow_ && now - lastClickTick_ < kDoubleClickTicks) return Outcome::Choose;
+    lastClickRow_ = row;
+    lastClickTick_ = now;
+    return Outcome::None;
+  }
+
+ private:
+  int count() const { return static_cast<int>(file_.count()); }
+  int highlightedIndex() const { return highlight_ - kFirstRow + top_; }
+
+  void showRecord(int index, int row) {
+    const common::SavedRoute route = file_.route(static_cast<size_t>(index));
+    PutText(row, kTextCol, common::strfmt("%-4.4s to %-4.4s", route.origin.c_str(), route.destination.c_str()));
+  }
+
+  // The highlight moved here from the row next to it.
+  void showHighlight(int previousRow) {
+    PaintRect(previousRow, kHighlightLeft, previousRow, kHighlightRight, kFillAttr);
+    PaintRect(highlight_, kHighlightLeft, highlight_, kHighlightRight, kHighlightAttr);
+    DrawVScrollBar(window_, highlight_ - (kFirstRow - 1) + top_, count(), kFrameAttr);
+  }
+
+  const common::SavedRouteFile& file_;
+  TextWindow* window_ = nullptr;
+  int top_ = 0;
+  int highlight_ = kFirstRow;
+  int lastClickRow_ = 0;  // none yet
+  uint32_t lastClickTick_ = 0;
+};
+
+Outcome keyOutcome(uint16_t word, RouteList& list) {
+  const uint8_t ch = word & 0xFF;
+  const uint8_t scanCode = word >> 8;
+  if (ch == 13) return Outcome::Choose;
+  if (ch == 27) return Outcome::Cancel;
+  if (ch != 0) return Outcome::None;
+  if (scanCode == scan::kEnd) return Outcome::Cancel;
+  if (scanCode == scan::kUp) list.moveUp();
+  if (scanCode == scan::kDown) list.moveDown();
+  return Outcome::None;
+}
+
+Outcome nextOutcome(RouteList& list) {
+  for (;;) {
+    const int buttons = pressedButtons();
+    // A terminal may report both clicks of a double click before the poll sees the first.
+    const int leftPresses = gMouseButtons.button[0].presses;
+    if (KeyWaiting()) {
+      const Outcome outcome = keyOutcome(ReadKey(), list);
+      if (outcome != Outcome::None) return outcome;
+    }
+    if (buttons == kLeftButton) {
+      waitMouseReleased();
+      for (int i = 0; i < std::max(1, std::min(leftPresses, 2)); ++i) {
+        const Outcome outcome = list.click();
+        if (outcome != Outcome::None) return outcome;
+      }
+    } else if (buttons == kRightButton) {
+      waitMouseReleased();
+      return Outcome::Cancel;
+    }
+    idleWait();
+  }
+}
+
+// The field's four cells as the list row shows them, characters and attributes.
+using IdentCells = std::array<uint8_t, 4 * 2>;
+
+}  // namespace
+
+bool chooseSavedRoute() {
+  HideCursor();
+  common::SavedRouteFile file;
+  common::OpenFailure failure;
+  if (!common::readSavedRouteFile(file, failure)) {
+    showNotice("No Route File Currently Exists", {}, "Hit a key to continue");
+    ShowCursor();
+    return false;
+  }
+
+  RouteList list(file);
+  list.open();
+  MouseShow();
+  const bool chosen = nextOutcome(list) == Outcome::Choose;
+  IdentCells destination{};
+  if (chosen) {
+    IdentCells origin{};
+    SaveRect(list.highlight(), kTextCol, list.highlight(), kTextCol + 3, origin.data());
+    const FormField& o = formField(kOrigin);
+    RestoreRect(o.row, o.firstCol, o.row, o.lastCol, origin.data());
+    SaveRect(list.highlight(), kTextCol + 8, list.highlight(), kTextCol + 11, destination.data());
+    shell().routeChanged = true;
+  }
+  MouseHide();
+  list.close();
+  ShowCursor();
+  homeField();
+  if (chosen) {
+    const FormField& d = formField(kDestination);
+    RestoreRect(d.row, d.firstCol, d.row, d.lastCol, destination.data());
+  }
+  MouseShow();
+  return chosen;
+}

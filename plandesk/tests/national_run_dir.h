@@ -1,0 +1,60 @@
+#pragma once
+// The national data for the shell's end-to-end tests (build/run, or the directory in
+// NAVSUITE_NATIONAL_DATA) and a working directory that holds it with the screen images.
+// Tests on it are skipped when the national data has not been built.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace national {
+
+namespace fs = std::filesystem;
+
+inline fs::path nationalData() {
+  if (const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA")) return dir;
+  return NAVSUITE_RUN_DIR;
+}
+
+// A working directory with the national databases and the screen images.
+class RunDir {
+ public:
+  RunDir() {
+    std::string pattern = (fs::temp_directory_path() / "plandesk-national-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    for (const auto& entry : fs::directory_iterator(nationalData()))
+      if (entry.is_regular_file() && entry.path().extension() != ".scd" &&
+          entry.path().filename().string().find('$') == std::string::npos)
+        fs::copy_file(entry.path(), dir_ / entry.path().filename());
+    for (const char* image : {"amfl.scd", "afd.scd", "afpi.scd", "legtune.scd"})
+      fs::copy_file(fs::path(NAVSUITE_SCREENS_DIR) / image, dir_ / image);
+  }
+  ~RunDir() {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  RunDir(const RunDir&) = delete;
+  RunDir& operator=(const RunDir&) = delete;
+  const fs::path& path() const { return dir_; }
+  std::vector<fs::path> files() const {
+    std::vector<fs::path> all;
+    for (const auto& entry : fs::directory_iterator(dir_)) all.push_back(entry.path());
+    return all;
+  }
+
+ private:
+  fs::path dir_;
+};
+
+class National : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(nationalData() / "apt.dat"))
+      GTEST_SKIP() << "no national data in " << nationalData() << " (scripts/build-data.sh builds it)";
+  }
+};
+
+}  // namespace national
