@@ -103,6 +103,11 @@ bool byteWaiting() {
   return l.open && !l.ring.empty();
 }
 
+int bytesHeld() {
+  Link& l = link();
+  return l.open ? l.ring.count() : 0;
+}
+
 uint8_t receiveByte() {
   Link& l = link();
   if (!l.open) return 0;

@@ -41,6 +41,8 @@ bool sendByte(uint8_t byte);
 
 // True when the ring holds a byte (never waits).
 bool byteWaiting();
+// How many bytes the ring holds now (0 to kRingSize).
+int bytesHeld();
 // Waits up to the time-out for a byte from the ring and returns it; 0 on time-out or when
 // the link is closed or hung up.
 uint8_t receiveByte();
@@ -59,7 +61,9 @@ bool hungUp();
 std::string lastError();
 
 // The timer hook of a call: while installed, the tick counter counts down at 18.2 ticks a
-// second to 0. setTicks starts a count; ticksLeft reads it. The link's own waits use it.
+// second to 0. setTicks starts a count; ticksLeft reads it. The link's own waits last the
+// same ticksFor(timeoutSeconds) ticks, measured from the monotonic clock on their own, so
+// they end in time whether or not the hook is installed and leave the counter alone.
 void installTimerHook();
 void removeTimerHook();
 void setTicks(uint32_t ticks);
