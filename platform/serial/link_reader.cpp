@@ -85,11 +85,12 @@ std::string LinkReader::lossReason() const {
   return reason_;
 }
 
-void LinkReader::markHungUp(const std::string& reason) {
+void LinkReader::markHungUp(int error) {
   {
     std::lock_guard lock(mutex_);
     if (hungUp_) return;
-    reason_ = "Lost the connection on " + path_ + ": " + reason;
+    const char* why = error == EIO || error == EPIPE ? "the device hung up" : std::strerror(error);
+    reason_ = "Lost the connection on " + path_ + ": " + why;
     hungUp_ = true;
   }
   changed_.notify_all();
@@ -117,7 +118,7 @@ void LinkReader::run() {
     pollfd fds[2] = {{fd_, short(room > 0 ? POLLIN : 0), 0}, {wakeFd_, POLLIN, 0}};
     if (::poll(fds, 2, -1) < 0) {
       if (errno == EINTR) continue;
-      markHungUp(std::strerror(errno));
+      markHungUp(errno);
       return;
     }
     if (fds[1].revents & POLLIN) drainCounter(wakeFd_);
@@ -128,17 +129,18 @@ void LinkReader::run() {
         for (ssize_t i = 0; i < got; ++i) {
           if (!ring_->store(bytes[i], settings_.xonXoff)) continue;
           int failed = writeByte(fd_, kXoff, deadlineAfter(settings_.timeoutSeconds));
-          if (failed != 0 && failed != ETIMEDOUT) markHungUp(std::strerror(failed));
+          if (failed != 0 && failed != ETIMEDOUT) markHungUp(failed);
         }
         signal();
         continue;
       }
       if (got < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-      markHungUp(got == 0 ? "the device hung up" : std::strerror(errno));
+      // A terminal that hung up reads as end of file or EIO.
+      markHungUp(got == 0 ? EIO : errno);
       return;
     }
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
-      markHungUp("the device hung up");
+      markHungUp(EIO);
       return;
     }
   }

@@ -38,8 +38,9 @@ class LinkReader {
 
   bool hungUp() const { return hungUp_.load(); }
   std::string lossReason() const;
-  // Records that the line is gone (also for a failed write on the program's side).
-  void markHungUp(const std::string& reason);
+  // Records that the line is gone, by the errno of the read or write that found it (also a
+  // failed write on the program's side); EIO and a hang-up read as "the device hung up".
+  void markHungUp(int error);
 
  private:
   void run();

@@ -5,7 +5,6 @@
 #include <poll.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/base/event_wait.h"
 #include "platform/serial/link_reader.h"
@@ -48,7 +47,7 @@ Link& link() {
 // Sends a flow-control byte on the taker's side; a line that is gone is recorded.
 void sendControl(Link& l, uint8_t byte) {
   int failed = writeByte(l.device.fd, byte, deadlineAfter(l.settings.timeoutSeconds));
-  if (failed != 0 && failed != ETIMEDOUT) l.reader.markHungUp(std::strerror(failed));
+  if (failed != 0 && failed != ETIMEDOUT) l.reader.markHungUp(failed);
 }
 
 }  // namespace
@@ -94,7 +93,7 @@ bool sendByte(uint8_t byte) {
   }
   int failed = writeByte(l.device.fd, byte, deadlineAfter(l.settings.timeoutSeconds));
   if (failed == 0) return true;
-  if (failed != ETIMEDOUT) l.reader.markHungUp(std::strerror(failed));
+  if (failed != ETIMEDOUT) l.reader.markHungUp(failed);
   return false;
 }
 

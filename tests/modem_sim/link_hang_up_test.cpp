@@ -27,10 +27,12 @@ TEST_F(LinkTest, AHangUpMidSessionEndsTheLinkWithoutSpinning) {
     std::string typed;  // sent once connected
   };
   const Case cases[] = {
-      {"after 300 bytes", {"--hangup-after", "300"}, ""},
+      {"after 300 bytes", {"--hangup-after", "300"}, "GO\r"},
       {"on a marker", {"--hangup-on", "BYE\r"}, "BYE\r"},
   };
-  writeScript("@burst 1000\n");
+  // The burst waits for the caller's line: a hang-up discards what the line still holds,
+  // and CONNECT must have been read before.
+  writeScript("@wait\n@burst 1000\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> options = {"--script", "session.txt"};
