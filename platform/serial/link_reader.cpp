@@ -40,11 +40,7 @@ bool LinkReader::start(int fd, const std::string& path, const LinkSettings& sett
   ring_ = &ring;
   stopping_ = false;
   stalled_ = false;
-  hungUp_ = false;
-  {
-    std::lock_guard lock(mutex_);
-    reason_.clear();
-  }
+  forgetLoss();
   wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   eventFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   if (wakeFd_ < 0 || eventFd_ < 0) {
@@ -65,6 +61,12 @@ void LinkReader::stop() {
   }
   closeFd(wakeFd_);
   closeFd(eventFd_);
+}
+
+void LinkReader::forgetLoss() {
+  std::lock_guard lock(mutex_);
+  hungUp_ = false;
+  reason_.clear();
 }
 
 void LinkReader::roomFreed() {

@@ -22,8 +22,9 @@ class LinkReader {
   // the thread's descriptors cannot be had.
   bool start(int fd, const std::string& path, const LinkSettings& settings, ReceiveRing& ring,
              std::string& error);
-  // Stops and joins the thread; the hang-up record stays until the next start.
+  // Stops and joins the thread; the hang-up record stays until forgetLoss or the next start.
   void stop();
+  void forgetLoss();
 
   // The taker made room: a reader stopped by a full ring reads again.
   void roomFreed();

@@ -56,6 +56,7 @@ bool serialOpen(const LinkSettings& settings) {
   serialClose();
   Link& l = link();
   l.error.clear();
+  l.reader.forgetLoss();
   l.settings = settings;
   std::string path = devicePath(settings.port);
   if (path.empty()) {

@@ -54,7 +54,9 @@ void flushReceive();
 void serialClose();
 
 // True once the device has gone away under the open link (a USB modem unplugged, the other
-// end of a pseudo-terminal closed): nothing more will arrive and nothing can be sent.
+// end of a pseudo-terminal closed): nothing more will arrive and nothing can be sent. The
+// bytes already in the ring can still be taken. It stays true after serialClose, until the
+// next serialOpen.
 bool hungUp();
 
 // Why the last serialOpen failed, or how the link was lost; "" when nothing went wrong.

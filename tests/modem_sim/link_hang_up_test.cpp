@@ -60,7 +60,12 @@ TEST_F(LinkTest, AHangUpMidSessionEndsTheLinkWithoutSpinning) {
     EXPECT_LT(wall, 0.5);  // no time-out waited for but the event wait's own
     EXPECT_LT(cpuSeconds() - cpuStart, 0.05);  // and the reader does not spin
     serial::serialClose();
-    // The reason stays for the program to show after the call.
+    // The reason stays for the program to show after the call, until the next open.
+    EXPECT_TRUE(serial::hungUp());
     EXPECT_NE(serial::lastError(), "");
+    serial::LinkSettings refused = settings();
+    refused.port = 3;
+    EXPECT_FALSE(serial::serialOpen(refused));
+    EXPECT_FALSE(serial::hungUp());
   }
 }
