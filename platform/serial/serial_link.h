@@ -43,8 +43,8 @@ bool sendByte(uint8_t byte);
 bool byteWaiting();
 // How many bytes the ring holds now (0 to kRingSize).
 int bytesHeld();
-// Waits up to the time-out for a byte from the ring and returns it; 0 on time-out or when
-// the link is closed or hung up.
+// Waits up to the time-out for a byte from the ring and returns it; 0 on time-out, when
+// the link is closed, or at once when it hung up and the ring is empty.
 uint8_t receiveByte();
 
 // Empties the ring (and sends XON when this side had sent XOFF).
