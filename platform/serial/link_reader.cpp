@@ -69,6 +69,19 @@ void LinkReader::forgetLoss() {
   reason_.clear();
 }
 
+void LinkReader::sendControl(uint8_t byte) {
+  int failed = writeByte(fd_, byte, deadlineAfter(settings_.timeoutSeconds));
+  if (failed != 0 && failed != ETIMEDOUT) markHungUp(failed);
+}
+
+void LinkReader::settleFlow() {
+  std::lock_guard lock(flowMutex_);
+  if (ring_->claimXoff()) sendControl(kXoff);
+  // The taker may have emptied the ring between this side's look and its claim; the XON it
+  // could not see due is sent here.
+  if (ring_->claimXon()) sendControl(kXon);
+}
+
 void LinkReader::roomFreed() {
   if (stalled_.exchange(false)) post(wakeFd_);
 }
@@ -128,11 +141,8 @@ void LinkReader::run() {
     if (fds[0].revents & POLLIN) {
       ssize_t got = ::read(fd_, bytes, size_t(room));
       if (got > 0) {
-        for (ssize_t i = 0; i < got; ++i) {
-          if (!ring_->store(bytes[i], settings_.xonXoff)) continue;
-          int failed = writeByte(fd_, kXoff, deadlineAfter(settings_.timeoutSeconds));
-          if (failed != 0 && failed != ETIMEDOUT) markHungUp(failed);
-        }
+        for (ssize_t i = 0; i < got; ++i)
+          if (ring_->store(bytes[i], settings_.xonXoff)) settleFlow();
         signal();
         continue;
       }

@@ -29,6 +29,10 @@ class LinkReader {
   // The taker made room: a reader stopped by a full ring reads again.
   void roomFreed();
 
+  // Sends the XOFF or XON the ring's count now calls for. Either side calls it when the ring
+  // says one looks due; one side at a time, so the peer sees them in the order decided.
+  void settleFlow();
+
   // Readable after bytes arrived or the line hung up, until clearEvents.
   int eventDescriptor() const { return eventFd_; }
   void clearEvents();
@@ -46,6 +50,7 @@ class LinkReader {
  private:
   void run();
   void signal();
+  void sendControl(uint8_t byte);
 
   int fd_ = -1;
   std::string path_;
@@ -57,6 +62,7 @@ class LinkReader {
   std::atomic<bool> stopping_{false};
   std::atomic<bool> stalled_{false};
   std::atomic<bool> hungUp_{false};
+  std::mutex flowMutex_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::string reason_;

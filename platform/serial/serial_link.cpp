@@ -44,12 +44,6 @@ Link& link() {
   return *theLink;
 }
 
-// Sends a flow-control byte on the taker's side; a line that is gone is recorded.
-void sendControl(Link& l, uint8_t byte) {
-  int failed = writeByte(l.device.fd, byte, deadlineAfter(l.settings.timeoutSeconds));
-  if (failed != 0 && failed != ETIMEDOUT) l.reader.markHungUp(failed);
-}
-
 }  // namespace
 
 bool serialOpen(const LinkSettings& settings) {
@@ -117,20 +111,20 @@ uint8_t receiveByte() {
     l.reader.waitFor(deadlineAfter(l.settings.timeoutSeconds), arrived);
     if (l.ring.empty()) return 0;
   }
-  bool sendXon = false;
-  uint8_t byte = l.ring.take(sendXon);
+  bool xonDue = false;
+  uint8_t byte = l.ring.take(xonDue);
   l.reader.roomFreed();
-  if (sendXon) sendControl(l, kXon);
+  if (xonDue) l.reader.settleFlow();
   return byte;
 }
 
 void flushReceive() {
   Link& l = link();
   if (!l.open) return;
-  bool sendXon = false;
-  l.ring.drain(sendXon);
+  bool xonDue = false;
+  l.ring.drain(xonDue);
   l.reader.roomFreed();
-  if (sendXon) sendControl(l, kXon);
+  if (xonDue) l.reader.settleFlow();
 }
 
 bool hungUp() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -10,19 +12,22 @@ using serial::ReceiveRing;
 
 namespace {
 
-// Stores n bytes; how many of those stores asked for XOFF.
+// Stores n bytes, claiming XOFF when the ring says it looks due, as the link does; how many
+// XOFFs were claimed.
 int storeBytes(ReceiveRing& ring, int n, bool xonXoff = true, uint8_t first = 'a') {
   int xoffs = 0;
-  for (int i = 0; i < n; ++i) xoffs += ring.store(uint8_t(first + i % 26), xonXoff);
+  for (int i = 0; i < n; ++i)
+    if (ring.store(uint8_t(first + i % 26), xonXoff)) xoffs += ring.claimXoff();
   return xoffs;
 }
 
+// Takes n bytes, claiming XON when due; how many XONs were claimed.
 int takeBytes(ReceiveRing& ring, int n) {
   int xons = 0;
   for (int i = 0; i < n; ++i) {
-    bool xon = false;
-    ring.take(xon);
-    xons += xon;
+    bool due = false;
+    ring.take(due);
+    if (due) xons += ring.claimXon();
   }
   return xons;
 }
@@ -70,6 +75,27 @@ TEST(ReceiveRing, FlowControlBytesSetTheFlagsAndAreNotStored) {
   EXPECT_EQ(ring.take(xon), serial::kXon);
 }
 
+TEST(ReceiveRing, ClaimsLookAtTheCountAgain) {
+  ReceiveRing ring;
+  storeBytes(ring, serial::kXoffAbove, true);
+  EXPECT_TRUE(ring.store('x', true));  // due, not yet claimed
+  EXPECT_TRUE(ring.store('y', true));  // still due
+  EXPECT_FALSE(ring.xoffSent());
+  takeBytes(ring, 10);  // 760 held: the claim comes too late
+  EXPECT_FALSE(ring.claimXoff());
+  EXPECT_FALSE(ring.xoffSent());
+  storeBytes(ring, 20);  // 780 held: claimed on the way
+  EXPECT_TRUE(ring.xoffSent());
+  EXPECT_FALSE(ring.claimXoff());  // one outstanding at a time
+  EXPECT_FALSE(ring.claimXon());   // not below the low mark
+  takeBytes(ring, 780 - serial::kXonBelow);
+  bool due = false;
+  ring.take(due);
+  EXPECT_TRUE(due);
+  EXPECT_TRUE(ring.claimXon());
+  EXPECT_FALSE(ring.claimXon());
+}
+
 TEST(ReceiveRing, WrapsAroundInOrder) {
   ReceiveRing ring;
   std::vector<uint8_t> got;
@@ -95,6 +121,7 @@ TEST(ReceiveRing, DrainEmptiesAndAsksForXonOnlyAfterXoff) {
   ring.drain(xon);
   EXPECT_TRUE(xon);
   EXPECT_TRUE(ring.empty());
+  EXPECT_TRUE(ring.claimXon());
   EXPECT_FALSE(ring.xoffSent());
   EXPECT_EQ(ring.room(), serial::kRingSize);
 }
@@ -109,12 +136,19 @@ TEST(ReceiveRing, ResetClearsBothFlags) {
   EXPECT_FALSE(ring.transmitPaused());
 }
 
-// The reader and the taker on two threads, the reader storing whenever there is room as
-// the link's reader does: every byte comes out once, in order, and XOFF and XON alternate.
+// The reader and the taker on two threads, each claiming and "sending" under one lock as the
+// link does: every byte comes out once, in order; the peer sees XOFF and XON in turn; and
+// no XOFF is left outstanding once the ring is empty.
 TEST(ReceiveRing, StoreAndTakeOnTwoThreadsLoseNothing) {
   constexpr int kBytes = 2'000'000;
   ReceiveRing ring;
-  std::atomic<int> xoffs{0};
+  std::mutex flow;
+  std::string sent;  // what the peer would see, in order
+  auto settle = [&] {
+    std::lock_guard lock(flow);
+    if (ring.claimXoff()) sent += 'F';
+    if (ring.claimXon()) sent += 'N';
+  };
   std::thread reader([&] {
     for (int i = 0; i < kBytes;) {
       if (ring.room() == 0) {
@@ -122,23 +156,22 @@ TEST(ReceiveRing, StoreAndTakeOnTwoThreadsLoseNothing) {
         continue;
       }
       // Bytes 32 to 231: never XON or XOFF.
-      if (ring.store(uint8_t(32 + i % 200), true)) xoffs.fetch_add(1);
+      if (ring.store(uint8_t(32 + i % 200), true)) settle();
       ++i;
     }
   });
-  int xons = 0;
   int bad = 0;
   for (int i = 0; i < kBytes;) {
     if (ring.empty()) continue;
-    bool xon = false;
-    if (ring.take(xon) != uint8_t(32 + i % 200)) ++bad;
-    xons += xon;
+    bool due = false;
+    if (ring.take(due) != uint8_t(32 + i % 200)) ++bad;
+    if (due) settle();
     ++i;
   }
   reader.join();
   EXPECT_EQ(bad, 0);
   EXPECT_TRUE(ring.empty());
-  // Each XON answers one XOFF; one may still be outstanding.
-  EXPECT_EQ(xons, xoffs.load() - (ring.xoffSent() ? 1 : 0));
-  EXPECT_GT(xons, 0);
+  EXPECT_FALSE(ring.xoffSent());
+  ASSERT_FALSE(sent.empty());
+  for (std::size_t i = 0; i < sent.size(); ++i) ASSERT_EQ(sent[i], i % 2 ? 'N' : 'F') << i;
 }
