@@ -73,8 +73,11 @@ TEST_F(FieldEditing, BackspaceErasesLeftButNotPastTheFieldsFirstCell) {
 
 TEST_F(FieldEditing, KeysWithoutACommandBeepAndChangeNothing) {
   const int bells = d->screen().bells();
+  // One key at a time: an Esc read together with the next byte is that key with Alt.
   d->press(Key::Esc);
+  ASSERT_TRUE(d->waitUntil([&] { return d->screen().bells() >= bells + 1; }));
   d->ctrl('a');
+  ASSERT_TRUE(d->waitUntil([&] { return d->screen().bells() >= bells + 2; }));
   d->press(Key::PgUp);
   ASSERT_TRUE(d->waitUntil([&] { return d->screen().bells() >= bells + 3; }));
   d->press(Key::End);  // End does nothing, not even a beep
