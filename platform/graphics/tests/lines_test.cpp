@@ -106,6 +106,11 @@ TEST(Circles, RadiusThreeIsTheMidpointTable) {
       }
   EXPECT_EQ(expected.size(), 16u);
   EXPECT_EQ(pixelsOf(fb, 15), expected);
+  // The line style does not apply to circles.
+  fb.clearScreen();
+  fb.setLineStyle(LineStyle::Dotted);
+  fb.circle(100, 100, 3);
+  EXPECT_EQ(pixelsOf(fb, 15), expected);
 }
 
 TEST(Circles, RadiusTwentyIsTheRoundedCircleInEveryOctant) {
