@@ -40,7 +40,7 @@ void forEachVisibleAirport(const aerodata::ByteSource& loc, const AirportCellInd
 std::optional<aerodata::Fatal> forEachVisibleNavaid(const NavaidLatIndex& index, const ChartView& view,
                                                     OnScreenNavaids& list, const NavaidAction& action) {
   const aerodata::FileSource loc(kNavaidLocationFile);
-  if (!loc.isOpen()) return aerodata::Fatal{"NO nav.loc", 255};
+  if (!loc.isOpen()) return aerodata::Fatal{"NO nav.loc\n", 255};
   forEachVisibleNavaid(loc, index, view, list, action);
   return std::nullopt;
 }
@@ -48,7 +48,7 @@ std::optional<aerodata::Fatal> forEachVisibleNavaid(const NavaidLatIndex& index,
 std::optional<aerodata::Fatal> forEachVisibleAirport(const AirportCellIndex& index, const ChartView& view,
                                                      OnScreenAirports& list, const AirportAction& action) {
   const aerodata::FileSource loc(kAirportLocationFile);
-  if (!loc.isOpen()) return aerodata::Fatal{"NO apt.loc", 255};
+  if (!loc.isOpen()) return aerodata::Fatal{"NO apt.loc\n", 255};
   forEachVisibleAirport(loc, index, view, list, action);
   return std::nullopt;
 }

@@ -44,7 +44,7 @@ void forEachVisibleAirport(const aerodata::ByteSource& loc, const AirportCellInd
                            const ChartView& view, OnScreenAirports& list, const AirportAction& action);
 
 // The same on "nav.loc" and "apt.loc" of the current directory. Fatal: "NO nav.loc",
-// "NO apt.loc" (status 255) when the file cannot be opened.
+// "NO apt.loc" with a line end (status 255) when the file cannot be opened.
 std::optional<aerodata::Fatal> forEachVisibleNavaid(const NavaidLatIndex& index, const ChartView& view,
                                                     OnScreenNavaids& list, const NavaidAction& action);
 std::optional<aerodata::Fatal> forEachVisibleAirport(const AirportCellIndex& index, const ChartView& view,
