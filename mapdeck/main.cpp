@@ -5,6 +5,7 @@
 #include <string>
 
 #include "aerodata/airport_file.h"
+#include "aerodata/byte_source.h"
 #include "aerodata/console/fatal_report.h"
 #include "common/work_files.h"
 #include "mapdeck/chart_loop.h"
@@ -20,12 +21,6 @@
 namespace {
 
 namespace gfx = platform::graphics;
-
-bool fileExists(const char* name) {
-  std::FILE* f = std::fopen(name, "rb");
-  if (f) std::fclose(f);
-  return f != nullptr;
-}
 
 int mapdeckMain(int argc, char** argv) {
   if (argc != 2) {
@@ -52,7 +47,7 @@ int mapdeckMain(int argc, char** argv) {
   mapdeck::startFrom(state, start.airport);
 
   mapdeck::redrawChart(state);
-  if (fileExists(common::kEndpointFile)) {
+  if (aerodata::FileSource(common::kEndpointFile).isOpen()) {
     state.routeShown = true;
     mapdeck::drawRoute(state.view);
   }
