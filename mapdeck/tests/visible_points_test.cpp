@@ -139,7 +139,7 @@ TEST(VisibleNavaids, MoreThanTheListHoldsAreStillHandedOn) {
 
 TEST(VisibleAirports, DamagedFilesEndThePassesWithoutHarm) {
   const std::string damaged[] = {"KAAA 40.5", "KAAA 40.5 74.0 0 0\r\n", "KAAA x 74 0 0 0\r\nKBBB 40.5 74 0 0 0\r\n",
-                                 std::string(5000, 'K'), std::string("KAAA 40.5 74.0 0 0 0\0\0", 24),
+                                 std::string(5000, 'K'), std::string("KAAA 40.5 74.0 0 0 0\0\0", 22),
                                  "KAAA 1e40 74.0 0 0 0\r\n"};
   const aerodata::MemorySource ldx("40 74 0\r\n40 73 999999\r\n41 74 3\r\n39 72 2147483647\r\n");
   for (const std::string& text : damaged) {
