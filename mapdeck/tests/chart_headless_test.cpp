@@ -11,54 +11,12 @@
 
 #include "aerodata/airport_file.h"
 #include "mapdeck/tests/chart_frames.h"
+#include "mapdeck/tests/frame_checks.h"
 #include "tests/support/scratch_dir.h"
 #include "tools/databuild/tests/fixture_build.h"
 
 namespace mapdeck::testing {
 namespace {
-
-struct Pixel {
-  int x, y;
-};
-
-// The normal projection: 200 pixels a degree from (viewLat + 2.2, viewLon + 2.6). 200 times
-// a float is exact in long double, so the floor is the formula's exact value.
-Pixel normalPixel(int viewLat, int viewLon, float lat, float lon) {
-  return {static_cast<int>(std::floor(viewLon * 200.0L + 520 - 200.0L * lon)),
-          static_cast<int>(std::floor(viewLat * 200.0L + 440 - 200.0L * lat))};
-}
-
-// An airport's 3 x 3 outline in its colour, its centre untouched.
-void expectAirport(const Frame& f, Pixel p, int colour, const std::string& what) {
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (dx != 0 || dy != 0) EXPECT_EQ(f.at(p.x + dx, p.y + dy), colour) << what << " at " << p.x + dx << "," << p.y + dy;
-  EXPECT_EQ(f.at(p.x, p.y), 0) << what << " centre";
-}
-
-void expectNoAirport(const Frame& f, Pixel p, const std::string& what) {
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      EXPECT_NE(f.at(p.x + dx, p.y + dy), 15) << what << " at " << p.x + dx << "," << p.y + dy;
-}
-
-// The navaid's small circle, its filled foot, its big circle and the end of its north tick.
-void expectNavaid(const Frame& f, Pixel p, int magVar, const std::string& what) {
-  EXPECT_EQ(f.at(p.x + 3, p.y), 12) << what;
-  EXPECT_EQ(f.at(p.x - 3, p.y), 12) << what;
-  EXPECT_EQ(f.at(p.x, p.y + 4), 12) << what << " foot";
-  EXPECT_EQ(f.at(p.x + 20, p.y), 12) << what << " ring";
-  EXPECT_EQ(f.at(p.x, p.y + 20), 12) << what << " ring";
-  const int dx = static_cast<int>(std::trunc(-std::sin(magVar * 3.14159265358979323846 / 180) * 20));
-  EXPECT_EQ(f.at(p.x + dx, p.y - 20), 12) << what << " tick";
-}
-
-int countColour(const Frame& f, int x1, int y1, int x2, int y2, int colour) {
-  int n = 0;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) n += f.at(x, y) == colour;
-  return n;
-}
 
 class ChartHeadless : public ::testing::Test {
  protected:
@@ -222,8 +180,9 @@ TEST_F(ChartHeadless, ZoomAtAPixelAndBack) {
   ASSERT_EQ(run.frames.size(), 4u);
   const Frame& zoom = run.frames.at(1);
   // KFIX's pixel is 37.5 N 122 W: the reference 38 / 122 lands at (320, 40), KFIX at the centre.
-  expectAirport(zoom, {320, 240}, 9, "KFIX in the zoom");
-  expectAirport(zoom, {520, 40}, 15, "PUB1 in the zoom");
+  expectAirport(zoom, zoomPixel(320, 40, 38, 122, 37.5f, 122.0f), 9, "KFIX in the zoom");
+  EXPECT_EQ(zoom.at(319, 239), 9) << "at the centre";
+  expectAirport(zoom, zoomPixel(320, 40, 38, 122, 38.0f, 121.5f), 15, "PUB1 in the zoom");
   EXPECT_GT(countColour(zoom, 320, 100, 320, 200, 9), 20) << "meridian 122 dotted in light blue";
   EXPECT_GT(countColour(zoom, 400, 40, 500, 40, 9), 20) << "parallel 38";
   EXPECT_EQ(zoom.at(315, 80), 12) << "tick on the meridian at y 80";
