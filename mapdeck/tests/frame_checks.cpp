@@ -19,8 +19,9 @@ Pixel zoomPixel(int xRef, int yRef, int latRef, int lonRef, float lat, float lon
 void expectAirport(const Frame& f, Pixel p, int colour, const std::string& what) {
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx)
-      if (dx != 0 || dy != 0)
+      if (dx != 0 || dy != 0) {
         EXPECT_EQ(f.at(p.x + dx, p.y + dy), colour) << what << " at " << p.x + dx << "," << p.y + dy;
+      }
   EXPECT_EQ(f.at(p.x, p.y), 0) << what << " centre";
 }
 
