@@ -18,6 +18,10 @@ namespace gfx = platform::graphics;
 void moveToIdent(ChartState& state) {
   MouseHide();
   gfx::leaveGraphics();
+  // With no terminal the keys come from the graphics target alone: the dialog reads them
+  // from the keyboard, not from standard input.
+  const bool consoleWasOnDisplay = platform::consoleOnDisplay();
+  platform::consoleUseDisplay(true);
   platform::consoleWrite("Enter Ident: ");
   char typed[kIdentEntryMax + 1] = {};
   const int count = platform::consoleReadLine(typed, kIdentEntryMax);
@@ -26,15 +30,20 @@ void moveToIdent(ChartState& state) {
 
   aerodata::LoadedAirport loaded;
   const aerodata::Lookup found = aerodata::findAirport(entry, loaded, kChartRunways);
-  if (found.fatal) chartFatal(*found.fatal);
+  if (found.fatal) {
+    platform::consoleUseDisplay(consoleWasOnDisplay);
+    chartFatal(*found.fatal);
+  }
   if (!found.found) {
     platform::consoleGotoXY(30, 25);
     platform::consoleWrite(entry + " not found.  Hit any key to return");
     ReadKey();
+    platform::consoleUseDisplay(consoleWasOnDisplay);
     gfx::returnToGraphics();
     MouseShow();
     return;
   }
+  platform::consoleUseDisplay(consoleWasOnDisplay);
   startFrom(state, loaded.airport);
   gfx::returnToGraphics();
   MouseShow();

@@ -132,7 +132,7 @@ TEST_F(ChartHeadless, HelpBoxAndItsRestorePixelForPixel) {
   ASSERT_EQ(run.frames.size(), 5u);
   const Frame& box = run.frames.at(1);
   EXPECT_EQ(box.at(40, 50), 15) << "white edge";
-  EXPECT_EQ(box.at(440, 299), 15) << "white edge";
+  EXPECT_EQ(box.at(439, 299), 15) << "white edge";
   EXPECT_EQ(box.at(41, 51), 4) << "red inside";
   EXPECT_GT(countColour(box, 45, 51, 435, 280, 15), 500) << "the help lines";
   EXPECT_EQ(box.at(441, 301), run.frames.at(0).at(441, 301));

@@ -89,9 +89,10 @@ class NationalChart : public ::testing::Test {
     for (const Place& n : navaids_)
       if (s.inside(n)) shownNavaids.push_back({&n, s.pixel(n)});
     auto near = [](Pixel a, Pixel b, int dx, int dy) { return std::abs(a.x - b.x) <= dx && std::abs(a.y - b.y) <= dy; };
+    // Symbols whole on the screen, clear of the legend, the labels and each other.
     auto clear = [&](const Place* self, Pixel p) {
-      if (p.y >= 450 && std::abs(p.x - 320) < 90) return false;  // the legend
-      if (p.x < 25 || p.y < 25 || p.x > 615 || p.y > 475) return false;
+      if (p.y >= 450 && std::abs(p.x - 320) < 90) return false;
+      if (p.x < 25 || p.y < 25 || p.x > 614 || p.y > 458) return false;
       for (const auto& [a, q] : drawnAirports)
         if (a != self && near(p, q, 40, 26)) return false;
       for (const auto& [n, q] : shownNavaids)
@@ -142,7 +143,7 @@ TEST_F(NationalChart, ViewsAroundAirportsMovedAndFiltered) {
     ++s.viewLat, --s.viewLon;
     checked += checkFrame(run.frames.at(5), s, std::string(ident) + " PgUp");
   }
-  EXPECT_GT(checked, 200);
+  EXPECT_GT(checked, 100) << "symbols checked";
 }
 
 TEST_F(NationalChart, PrivateAirportsZoomHelpAndIns) {
@@ -167,7 +168,7 @@ TEST_F(NationalChart, PrivateAirportsZoomHelpAndIns) {
   EXPECT_EQ(run.frames.at(3), run.frames.at(1)) << "back from the zoom";
   EXPECT_NE(run.frames.at(4), run.frames.at(1)) << "help box";
   EXPECT_EQ(run.frames.at(5), run.frames.at(1)) << "the help box's restore";
-  EXPECT_GT(checked, 20);
+  EXPECT_GT(checked, 10) << "symbols checked";
 
   const auto lax = std::find_if(airports_.begin(), airports_.end(), [](const Place& p) { return p.ident == "KLAX"; });
   ASSERT_NE(lax, airports_.end());

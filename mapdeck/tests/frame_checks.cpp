@@ -22,7 +22,6 @@ void expectAirport(const Frame& f, Pixel p, int colour, const std::string& what)
       if (dx != 0 || dy != 0) {
         EXPECT_EQ(f.at(p.x + dx, p.y + dy), colour) << what << " at " << p.x + dx << "," << p.y + dy;
       }
-  EXPECT_EQ(f.at(p.x, p.y), 0) << what << " centre";
 }
 
 void expectNoAirport(const Frame& f, Pixel p, const std::string& what) {

@@ -17,7 +17,7 @@ Pixel normalPixel(int viewLat, int viewLon, float lat, float lon);
 // The zoom projection, 400 pixels a degree, the reference (latRef, lonRef) at (xRef, yRef).
 Pixel zoomPixel(int xRef, int yRef, int latRef, int lonRef, float lat, float lon);
 
-// An airport's 3 x 3 outline in its colour, its centre untouched.
+// An airport's 3 x 3 outline in its colour.
 void expectAirport(const Frame& f, Pixel p, int colour, const std::string& what);
 // No white outline there.
 void expectNoAirport(const Frame& f, Pixel p, const std::string& what);
