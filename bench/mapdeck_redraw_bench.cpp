@@ -53,13 +53,16 @@ void RedrawDensestView(benchmark::State& state) {
     state.SkipWithError("no national chart files (build/run, NAVSUITE_RUN_DIR or argument)");
     return;
   }
+  gState.showPrivate = state.range(0) != 0;
   for (auto _ : state) mapdeck::redrawChart(gState);
   state.counters["viewLat"] = gState.view.viewLat;
   state.counters["viewLon"] = gState.view.viewLon;
   state.counters["airports"] = gAirportsInView;
+  state.counters["listed"] = gState.airports.count;
   state.counters["navaids"] = gState.navaids.count;
 }
-BENCHMARK(RedrawDensestView)->Unit(benchmark::kMillisecond);
+// 0: the public airports drawn (the start of most views), 1: the private ones.
+BENCHMARK(RedrawDensestView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Every pixel of the frame written once: what no drawing can beat.
 void WritePixelsOnce(benchmark::State& state) {
