@@ -1,0 +1,63 @@
+#pragma once
+// The receive interrupt as a thread: it waits on the device and a wake descriptor, stores
+// what arrives into the ring with its flow control, sends XOFF when the ring asks, and
+// records a hang-up. A full ring stops it reading until the taker makes room.
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/serial/link_clock.h"
+#include "platform/serial/receive_ring.h"
+
+namespace platform::serial {
+
+class LinkReader {
+ public:
+  ~LinkReader() { stop(); }
+
+  // Starts the thread over the open device fd (path for messages). False with error when
+  // the thread's descriptors cannot be had.
+  bool start(int fd, const std::string& path, const LinkSettings& settings, ReceiveRing& ring,
+             std::string& error);
+  // Stops and joins the thread; the hang-up record stays until the next start.
+  void stop();
+
+  // The taker made room: a reader stopped by a full ring reads again.
+  void roomFreed();
+
+  // Readable after bytes arrived or the line hung up, until clearEvents.
+  int eventDescriptor() const { return eventFd_; }
+  void clearEvents();
+
+  // Waits until done() holds or the deadline passes; done is looked at after every arrival,
+  // every XON or XOFF and a hang-up. Returns done() at the end.
+  bool waitFor(LinkClock::time_point deadline, const std::function<bool()>& done);
+
+  bool hungUp() const { return hungUp_.load(); }
+  std::string lossReason() const;
+  // Records that the line is gone (also for a failed write on the program's side).
+  void markHungUp(const std::string& reason);
+
+ private:
+  void run();
+  void signal();
+
+  int fd_ = -1;
+  std::string path_;
+  LinkSettings settings_;
+  ReceiveRing* ring_ = nullptr;
+  std::thread thread_;
+  int wakeFd_ = -1;
+  int eventFd_ = -1;
+  std::atomic<bool> stopping_{false};
+  std::atomic<bool> stalled_{false};
+  std::atomic<bool> hungUp_{false};
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string reason_;
+};
+
+}  // namespace platform::serial

@@ -1,0 +1,141 @@
+// The one link of the program: its device, its ring and its reader, and the operations of
+// serial_link.h over them.
+#include "platform/serial/serial_link.h"
+
+#include <poll.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/base/event_wait.h"
+#include "platform/serial/link_reader.h"
+#include "platform/serial/serial_device.h"
+
+namespace platform::serial {
+
+namespace {
+
+// Wakes the program's event wait when the reader stored bytes or the line hung up.
+class LinkEvents : public EventSource {
+ public:
+  explicit LinkEvents(LinkReader& reader) : reader_(reader) {}
+  int descriptor() const override { return reader_.eventDescriptor(); }
+  bool service(short revents) override {
+    if (!(revents & POLLIN)) return false;
+    reader_.clearEvents();
+    return true;
+  }
+
+ private:
+  LinkReader& reader_;
+};
+
+struct Link {
+  bool open = false;
+  LinkSettings settings;
+  SerialDevice device;
+  ReceiveRing ring;
+  LinkReader reader;
+  LinkEvents events{reader};
+  std::string error;
+};
+
+Link& link() {
+  static Link* theLink = new Link;  // never destroyed: the reader may outlive static exit
+  return *theLink;
+}
+
+// Sends a flow-control byte on the taker's side; a line that is gone is recorded.
+void sendControl(Link& l, uint8_t byte) {
+  int failed = writeByte(l.device.fd, byte, deadlineAfter(l.settings.timeoutSeconds));
+  if (failed != 0 && failed != ETIMEDOUT) l.reader.markHungUp(std::strerror(failed));
+}
+
+}  // namespace
+
+bool serialOpen(const LinkSettings& settings) {
+  serialClose();
+  Link& l = link();
+  l.error.clear();
+  l.settings = settings;
+  std::string path = devicePath(settings.port);
+  if (path.empty()) {
+    l.error = "No serial port " + std::to_string(settings.port) + ": the port must be 1 or 2";
+    return false;
+  }
+  if (!openDevice(path, settings, l.device, l.error)) return false;
+  l.ring.reset();
+  if (!l.reader.start(l.device.fd, path, settings, l.ring, l.error)) {
+    closeDevice(l.device);
+    return false;
+  }
+  platform::addEventSource(l.events);
+  l.open = true;
+  return true;
+}
+
+void serialClose() {
+  Link& l = link();
+  if (!l.open) return;
+  platform::removeEventSource(l.events);
+  l.reader.stop();
+  closeDevice(l.device);
+  l.ring.reset();
+  l.open = false;
+}
+
+bool sendByte(uint8_t byte) {
+  Link& l = link();
+  if (!l.open || l.reader.hungUp()) return false;
+  if (l.ring.transmitPaused()) {
+    auto resumed = [&] { return !l.ring.transmitPaused() || l.reader.hungUp(); };
+    if (!l.reader.waitFor(deadlineAfter(l.settings.timeoutSeconds), resumed)) return false;
+    if (l.reader.hungUp()) return false;
+  }
+  int failed = writeByte(l.device.fd, byte, deadlineAfter(l.settings.timeoutSeconds));
+  if (failed == 0) return true;
+  if (failed != ETIMEDOUT) l.reader.markHungUp(std::strerror(failed));
+  return false;
+}
+
+bool byteWaiting() {
+  Link& l = link();
+  return l.open && !l.ring.empty();
+}
+
+uint8_t receiveByte() {
+  Link& l = link();
+  if (!l.open) return 0;
+  // What arrived before a hang-up is still delivered; only an empty ring ends at once.
+  if (l.ring.empty()) {
+    auto arrived = [&] { return !l.ring.empty() || l.reader.hungUp(); };
+    l.reader.waitFor(deadlineAfter(l.settings.timeoutSeconds), arrived);
+    if (l.ring.empty()) return 0;
+  }
+  bool sendXon = false;
+  uint8_t byte = l.ring.take(sendXon);
+  l.reader.roomFreed();
+  if (sendXon) sendControl(l, kXon);
+  return byte;
+}
+
+void flushReceive() {
+  Link& l = link();
+  if (!l.open) return;
+  bool sendXon = false;
+  l.ring.drain(sendXon);
+  l.reader.roomFreed();
+  if (sendXon) sendControl(l, kXon);
+}
+
+bool hungUp() {
+  return link().reader.hungUp();
+}
+
+std::string lastError() {
+  Link& l = link();
+  if (!l.error.empty()) return l.error;
+  return l.reader.lossReason();
+}
+
+}  // namespace platform::serial
