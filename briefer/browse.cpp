@@ -152,7 +152,8 @@ void browseLog(const aerodata::ByteSource& log, std::time_t modified, const std:
 
 void browseBriefer() {
   if (!LoadScreenImage(kBrowseImage)) {
-    platform::consoleWrite("Unable to open brieferb.scd\n");
+    // On row 25, where the menu shown again does not cover it.
+    platform::messageAt(25, 1, std::string("Unable to open ") + kBrowseImage);
     return;
   }
   platform::consoleWindow(1, kWindowTop, kScreenCols, kWindowBottom);
