@@ -38,8 +38,9 @@ void configMissingBox() {
   GetKey();
 }
 
-// A line in the fault colour, then back to the session's colour.
+// A line of its own in the fault colour, then back to the session's colour.
 void faultLine(const std::string& text) {
+  if (platform::consoleWhereX() != 1) platform::consoleWrite("\r\n");  // after the service's text
   platform::consoleTextColor(kFaultColour);
   platform::consolePrintf("%s\r\n", text.c_str());
   platform::consoleTextColor(kSessionColour);
