@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -75,7 +76,11 @@ TEST_F(BrieferCallTest, KeysAndInsertStringsReachTheModemInOrderAndTheLogHoldsTh
   EXPECT_FALSE(s.cursorHidden());
 
   s.type("ab");
+  const auto pressed = std::chrono::steady_clock::now();
   s.press(Key::Ins);  // PILOT: the service answers with the burst
+  // A pause of 100 ms after each of its five characters, then the carriage return.
+  ASSERT_TRUE(SimProcess::waitFor([] { return receivedText().ends_with("abPILOT\r"); }));
+  EXPECT_GE(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(480));
   ASSERT_TRUE(s.waitForDisplayText("END OF BURST", kCallMs));
   s.press(Key::Ins);  // WINDS
   s.press(Key::F10);
@@ -101,7 +106,13 @@ TEST_F(BrieferCallTest, OnlyANumberDialsWithEmptyTextsAndACallGoesOnWithoutItsLo
   Session& s = start("5551212\n");
   std::filesystem::create_directory(dir.path() / "briefer.afp");  // cannot be created as a file
   ASSERT_TRUE(menuShown(s));
+  const auto chosen = std::chrono::steady_clock::now();
   s.type("c");
+  ASSERT_TRUE(s.waitForDisplayText("Dialing", kCallMs));
+  // The set-up strings end with a "~" each: a second's pause apiece before the dial.
+  const auto setUp = std::chrono::steady_clock::now() - chosen;
+  EXPECT_GE(setUp, std::chrono::milliseconds(1950));
+  EXPECT_LT(setUp, std::chrono::milliseconds(4000));
   ASSERT_TRUE(s.waitForDisplayText("Unable to log session in briefer.afp", kCallMs));
   EXPECT_EQ(trimmedAt(s, 3), "Dialing 5551212 at  baud on port");
   EXPECT_EQ(trimmedAt(s, 4), "Unable to log session in briefer.afp");
