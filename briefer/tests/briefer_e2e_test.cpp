@@ -48,7 +48,9 @@ TEST(BrieferMenu, ShowsItsItemsInItsColoursAndOnlyExitEnds) {
   EXPECT_EQ(s.attr(12, 40), 142);  // the bar on the first item
   EXPECT_TRUE(s.cursorHidden());
 
-  s.press(Key::Esc);
+  s.press(Key::Esc);  // the menu again, the bar on the first item
+  s.settle();          // a lone ESC, not the start of the next key's sequence
+  ASSERT_TRUE(menuShown(s));
   s.press(Key::Down);
   ASSERT_TRUE(s.waitUntil([&] { return s.attr(13, 40) == 142; }));
   EXPECT_TRUE(s.running());
