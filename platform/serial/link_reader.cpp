@@ -40,11 +40,7 @@ bool LinkReader::start(int fd, const std::string& path, const LinkSettings& sett
   ring_ = &ring;
   stopping_ = false;
   stalled_ = false;
-  hungUp_ = false;
-  {
-    std::lock_guard lock(mutex_);
-    reason_.clear();
-  }
+  forgetLoss();
   wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   eventFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   if (wakeFd_ < 0 || eventFd_ < 0) {
@@ -67,6 +63,25 @@ void LinkReader::stop() {
   closeFd(eventFd_);
 }
 
+void LinkReader::forgetLoss() {
+  std::lock_guard lock(mutex_);
+  hungUp_ = false;
+  reason_.clear();
+}
+
+void LinkReader::sendControl(uint8_t byte) {
+  int failed = writeByte(fd_, byte, deadlineAfter(settings_.timeoutSeconds));
+  if (failed != 0 && failed != ETIMEDOUT) markHungUp(failed);
+}
+
+void LinkReader::settleFlow() {
+  std::lock_guard lock(flowMutex_);
+  if (ring_->claimXoff()) sendControl(kXoff);
+  // The taker may have emptied the ring between this side's look and its claim; the XON it
+  // could not see due is sent here.
+  if (ring_->claimXon()) sendControl(kXon);
+}
+
 void LinkReader::roomFreed() {
   if (stalled_.exchange(false)) post(wakeFd_);
 }
@@ -85,11 +100,12 @@ std::string LinkReader::lossReason() const {
   return reason_;
 }
 
-void LinkReader::markHungUp(const std::string& reason) {
+void LinkReader::markHungUp(int error) {
   {
     std::lock_guard lock(mutex_);
     if (hungUp_) return;
-    reason_ = "Lost the connection on " + path_ + ": " + reason;
+    const char* why = error == EIO || error == EPIPE ? "the device hung up" : std::strerror(error);
+    reason_ = "Lost the connection on " + path_ + ": " + why;
     hungUp_ = true;
   }
   changed_.notify_all();
@@ -117,7 +133,7 @@ void LinkReader::run() {
     pollfd fds[2] = {{fd_, short(room > 0 ? POLLIN : 0), 0}, {wakeFd_, POLLIN, 0}};
     if (::poll(fds, 2, -1) < 0) {
       if (errno == EINTR) continue;
-      markHungUp(std::strerror(errno));
+      markHungUp(errno);
       return;
     }
     if (fds[1].revents & POLLIN) drainCounter(wakeFd_);
@@ -125,20 +141,18 @@ void LinkReader::run() {
     if (fds[0].revents & POLLIN) {
       ssize_t got = ::read(fd_, bytes, size_t(room));
       if (got > 0) {
-        for (ssize_t i = 0; i < got; ++i) {
-          if (!ring_->store(bytes[i], settings_.xonXoff)) continue;
-          int failed = writeByte(fd_, kXoff, deadlineAfter(settings_.timeoutSeconds));
-          if (failed != 0 && failed != ETIMEDOUT) markHungUp(std::strerror(failed));
-        }
+        for (ssize_t i = 0; i < got; ++i)
+          if (ring_->store(bytes[i], settings_.xonXoff)) settleFlow();
         signal();
         continue;
       }
       if (got < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-      markHungUp(got == 0 ? "the device hung up" : std::strerror(errno));
+      // A terminal that hung up reads as end of file or EIO.
+      markHungUp(got == 0 ? EIO : errno);
       return;
     }
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
-      markHungUp("the device hung up");
+      markHungUp(EIO);
       return;
     }
   }

@@ -22,11 +22,16 @@ class LinkReader {
   // the thread's descriptors cannot be had.
   bool start(int fd, const std::string& path, const LinkSettings& settings, ReceiveRing& ring,
              std::string& error);
-  // Stops and joins the thread; the hang-up record stays until the next start.
+  // Stops and joins the thread; the hang-up record stays until forgetLoss or the next start.
   void stop();
+  void forgetLoss();
 
   // The taker made room: a reader stopped by a full ring reads again.
   void roomFreed();
+
+  // Sends the XOFF or XON the ring's count now calls for. Either side calls it when the ring
+  // says one looks due; one side at a time, so the peer sees them in the order decided.
+  void settleFlow();
 
   // Readable after bytes arrived or the line hung up, until clearEvents.
   int eventDescriptor() const { return eventFd_; }
@@ -38,12 +43,14 @@ class LinkReader {
 
   bool hungUp() const { return hungUp_.load(); }
   std::string lossReason() const;
-  // Records that the line is gone (also for a failed write on the program's side).
-  void markHungUp(const std::string& reason);
+  // Records that the line is gone, by the errno of the read or write that found it (also a
+  // failed write on the program's side); EIO and a hang-up read as "the device hung up".
+  void markHungUp(int error);
 
  private:
   void run();
   void signal();
+  void sendControl(uint8_t byte);
 
   int fd_ = -1;
   std::string path_;
@@ -55,6 +62,7 @@ class LinkReader {
   std::atomic<bool> stopping_{false};
   std::atomic<bool> stalled_{false};
   std::atomic<bool> hungUp_{false};
+  std::mutex flowMutex_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::string reason_;

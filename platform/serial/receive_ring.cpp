@@ -15,28 +15,37 @@ bool ReceiveRing::store(uint8_t byte, bool xonXoff) {
   bytes_[head] = byte;
   head_.store((head + 1) % kRingSize, std::memory_order_release);
   int held = count_.fetch_add(1) + 1;
-  if (!xonXoff || held <= kXoffAbove) return false;
-  bool expected = false;
-  return xoffSent_.compare_exchange_strong(expected, true);
+  return xonXoff && held > kXoffAbove && !xoffSent_.load();
 }
 
-uint8_t ReceiveRing::take(bool& sendXon) {
+uint8_t ReceiveRing::take(bool& xonDue) {
   int tail = tail_.load(std::memory_order_relaxed);
   uint8_t byte = bytes_[tail];
   tail_.store((tail + 1) % kRingSize, std::memory_order_release);
   int held = count_.fetch_sub(1) - 1;
-  bool expected = true;
-  sendXon = held < kXonBelow && xoffSent_.compare_exchange_strong(expected, false);
+  xonDue = held < kXonBelow && xoffSent_.load();
   return byte;
 }
 
-void ReceiveRing::drain(bool& sendXon) {
-  sendXon = false;
+void ReceiveRing::drain(bool& xonDue) {
+  xonDue = false;
   for (int n = count_.load(); n > 0; --n) {
-    bool xon = false;
-    take(xon);
-    sendXon = sendXon || xon;
+    bool due = false;
+    take(due);
+    xonDue = xonDue || due;
   }
+}
+
+bool ReceiveRing::claimXoff() {
+  if (xoffSent_.load() || count_.load() <= kXoffAbove) return false;
+  xoffSent_.store(true);
+  return true;
+}
+
+bool ReceiveRing::claimXon() {
+  if (!xoffSent_.load() || count_.load() >= kXonBelow) return false;
+  xoffSent_.store(false);
+  return true;
 }
 
 void ReceiveRing::reset() {

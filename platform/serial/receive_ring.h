@@ -16,18 +16,26 @@ namespace platform::serial {
 class ReceiveRing {
  public:
   // Reader side. Takes one received byte: with flow control, XOFF sets transmitPaused and
-  // XON clears it, and neither is stored. True when this side must now send XOFF (the count
-  // passed kXoffAbove and none was outstanding). Never called without room().
+  // XON clears it, and neither is stored. True when XOFF looks due (the count is above
+  // kXoffAbove and none is outstanding): then claimXoff decides. Never called without room().
   bool store(uint8_t byte, bool xonXoff);
   int room() const { return kRingSize - count_.load(); }
 
-  // Taker side. Takes the byte at the tail (the ring must not be empty). Sets sendXon when
-  // this side had sent XOFF and the count fell below kXonBelow: XON must be sent now.
-  uint8_t take(bool& sendXon);
-  // Takes every byte held; the same XON rule as take.
-  void drain(bool& sendXon);
+  // Taker side. Takes the byte at the tail (the ring must not be empty). Sets xonDue when
+  // XOFF is outstanding and the count is below kXonBelow: then claimXon decides.
+  uint8_t take(bool& xonDue);
+  // Takes every byte held; the same rule as take.
+  void drain(bool& xonDue);
   bool empty() const { return count_.load() == 0; }
   int count() const { return count_.load(); }
+
+  // The flow-control decisions, made by one side at a time (the link holds a lock around a
+  // claim and the byte it sends, so the other side sees XOFF and XON in the order the flag
+  // changed). claimXoff: true, and xoffSent set, when the count is above kXoffAbove and no
+  // XOFF is outstanding; claimXon: true, and xoffSent cleared, when XOFF is outstanding and
+  // the count is below kXonBelow.
+  bool claimXoff();
+  bool claimXon();
 
   bool transmitPaused() const { return transmitPaused_.load(); }
   bool xoffSent() const { return xoffSent_.load(); }

@@ -5,7 +5,6 @@
 #include <poll.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/base/event_wait.h"
 #include "platform/serial/link_reader.h"
@@ -45,18 +44,13 @@ Link& link() {
   return *theLink;
 }
 
-// Sends a flow-control byte on the taker's side; a line that is gone is recorded.
-void sendControl(Link& l, uint8_t byte) {
-  int failed = writeByte(l.device.fd, byte, deadlineAfter(l.settings.timeoutSeconds));
-  if (failed != 0 && failed != ETIMEDOUT) l.reader.markHungUp(std::strerror(failed));
-}
-
 }  // namespace
 
 bool serialOpen(const LinkSettings& settings) {
   serialClose();
   Link& l = link();
   l.error.clear();
+  l.reader.forgetLoss();
   l.settings = settings;
   std::string path = devicePath(settings.port);
   if (path.empty()) {
@@ -94,13 +88,18 @@ bool sendByte(uint8_t byte) {
   }
   int failed = writeByte(l.device.fd, byte, deadlineAfter(l.settings.timeoutSeconds));
   if (failed == 0) return true;
-  if (failed != ETIMEDOUT) l.reader.markHungUp(std::strerror(failed));
+  if (failed != ETIMEDOUT) l.reader.markHungUp(failed);
   return false;
 }
 
 bool byteWaiting() {
   Link& l = link();
   return l.open && !l.ring.empty();
+}
+
+int bytesHeld() {
+  Link& l = link();
+  return l.open ? l.ring.count() : 0;
 }
 
 uint8_t receiveByte() {
@@ -112,20 +111,20 @@ uint8_t receiveByte() {
     l.reader.waitFor(deadlineAfter(l.settings.timeoutSeconds), arrived);
     if (l.ring.empty()) return 0;
   }
-  bool sendXon = false;
-  uint8_t byte = l.ring.take(sendXon);
+  bool xonDue = false;
+  uint8_t byte = l.ring.take(xonDue);
   l.reader.roomFreed();
-  if (sendXon) sendControl(l, kXon);
+  if (xonDue) l.reader.settleFlow();
   return byte;
 }
 
 void flushReceive() {
   Link& l = link();
   if (!l.open) return;
-  bool sendXon = false;
-  l.ring.drain(sendXon);
+  bool xonDue = false;
+  l.ring.drain(xonDue);
   l.reader.roomFreed();
-  if (sendXon) sendControl(l, kXon);
+  if (xonDue) l.reader.settleFlow();
 }
 
 bool hungUp() {

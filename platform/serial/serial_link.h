@@ -41,8 +41,10 @@ bool sendByte(uint8_t byte);
 
 // True when the ring holds a byte (never waits).
 bool byteWaiting();
-// Waits up to the time-out for a byte from the ring and returns it; 0 on time-out or when
-// the link is closed or hung up.
+// How many bytes the ring holds now (0 to kRingSize).
+int bytesHeld();
+// Waits up to the time-out for a byte from the ring and returns it; 0 on time-out, when
+// the link is closed, or at once when it hung up and the ring is empty.
 uint8_t receiveByte();
 
 // Empties the ring (and sends XON when this side had sent XOFF).
@@ -52,14 +54,18 @@ void flushReceive();
 void serialClose();
 
 // True once the device has gone away under the open link (a USB modem unplugged, the other
-// end of a pseudo-terminal closed): nothing more will arrive and nothing can be sent.
+// end of a pseudo-terminal closed): nothing more will arrive and nothing can be sent. The
+// bytes already in the ring can still be taken. It stays true after serialClose, until the
+// next serialOpen.
 bool hungUp();
 
 // Why the last serialOpen failed, or how the link was lost; "" when nothing went wrong.
 std::string lastError();
 
 // The timer hook of a call: while installed, the tick counter counts down at 18.2 ticks a
-// second to 0. setTicks starts a count; ticksLeft reads it. The link's own waits use it.
+// second to 0. setTicks starts a count; ticksLeft reads it. The link's own waits last the
+// same ticksFor(timeoutSeconds) ticks, measured from the monotonic clock on their own, so
+// they end in time whether or not the hook is installed and leave the counter alone.
 void installTimerHook();
 void removeTimerHook();
 void setTicks(uint32_t ticks);

@@ -2,6 +2,7 @@
 // through it; the ports and devices the link refuses.
 #include <gtest/gtest.h>
 
+#include "platform/base/event_wait.h"
 #include "platform/base/settings.h"
 #include "tests/modem_sim/link_fixture.h"
 
@@ -26,11 +27,13 @@ TEST_F(LinkTest, CommandsAnswersAndSessionMakeTheRoundTrip) {
   EXPECT_FALSE(serial::hungUp());
 }
 
-TEST_F(LinkTest, FlushReceiveDropsWhatWaitsAndReceiveTimesOut) {
+TEST_F(LinkTest, ArrivalWakesTheEventWaitFlushDropsItAndReceiveTimesOut) {
   SimProcess sim;
   ASSERT_TRUE(serial::serialOpen(settings(1))) << serial::lastError();
   ASSERT_TRUE(sendText("AT\r"));
-  ASSERT_TRUE(SimProcess::waitFor([] { return serial::byteWaiting(); }));
+  // The reader wakes the program's event wait.
+  EXPECT_TRUE(platform::waitForEvents(3000));
+  EXPECT_TRUE(serial::byteWaiting());
   sleepMs(50);
   serial::flushReceive();
   EXPECT_FALSE(serial::byteWaiting());

@@ -87,7 +87,7 @@ int Modem::run() {
       if (n > 0) received(bytes, std::size_t(n));
     }
     if (hungUp_) break;
-    if ((p.revents & POLLOUT) && !writePending()) return 1;
+    if ((p.revents & POLLOUT) && !paused_ && !writePending()) return 1;
     if (pluses_ == 3 && Clock::now() >= escapeAt_) {
       pluses_ = 0;
       online_ = false;

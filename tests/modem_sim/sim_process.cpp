@@ -1,10 +1,12 @@
 #include "tests/modem_sim/sim_process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "platform/base/settings.h"
@@ -19,10 +21,18 @@ SimProcess::SimProcess(const std::vector<std::string>& options) {
   std::vector<std::string> args = {programPath("modem_sim"), "--link", "sim.link", "--record-in",
                                    "sim.in", "--record-out", "sim.out", "--events", "sim.events"};
   args.insert(args.end(), options.begin(), options.end());
+  std::error_code ignored;
+  std::filesystem::remove("sim.link", ignored);  // a link file of an earlier run here
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+  // The path comes through the link file; the copy on standard output is for people.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) {
     pid_ = -1;
     return;
   }
