@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "aerodata/byte_source.h"
-#include "briefer/call.h"
 #include "briefer/log_date.h"
 #include "briefer/log_lines.h"
+#include "briefer/session_log.h"
 #include "platform/base/pc_keys.h"
 #include "platform/display/console.h"
 #include "screen/cells.h"

@@ -1,12 +1,12 @@
 #include "briefer/call.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "briefer/auto_send.h"
 #include "briefer/config_file.h"
 #include "briefer/modem.h"
+#include "briefer/session_log.h"
 #include "platform/base/pc_keys.h"
 #include "platform/display/console.h"
 #include "platform/serial/serial_link.h"
@@ -46,13 +46,16 @@ void faultLine(const std::string& text) {
   platform::consoleTextColor(kSessionColour);
 }
 
+void logFailed() { faultLine(std::string("Unable to log session in ") + kSessionLog); }
+
 // Shows and logs what has arrived, up to a batch.
-void takeReceived(std::FILE* log) {
+void takeReceived(SessionLog& log) {
   char bytes[kReceiveBatch];
   int count = 0;
   while (count < kReceiveBatch && link::byteWaiting()) bytes[count++] = char(link::receiveByte());
-  platform::consoleWrite(std::string_view(bytes, std::size_t(count)));
-  if (log) std::fwrite(bytes, 1, std::size_t(count), log);
+  const std::string_view received(bytes, std::size_t(count));
+  platform::consoleWrite(received);
+  if (!log.append(received)) logFailed();
 }
 
 // One key of the terminal; false for End.
@@ -75,7 +78,7 @@ bool terminalKey(uint16_t word, const BrieferConfig& config) {
   }
 }
 
-void terminalLoop(const BrieferConfig& config, std::FILE* log) {
+void terminalLoop(const BrieferConfig& config, SessionLog& log) {
   for (;;) {
     if (KeyWaiting()) {
       if (!terminalKey(ReadKey(), config)) return;
@@ -136,11 +139,11 @@ void callBriefer() {
   sendModemString("\r");
   link::flushReceive();
 
-  std::FILE* log = std::fopen(kSessionLog, "wb");
-  if (!log) faultLine(std::string("Unable to log session in ") + kSessionLog);
+  SessionLog log;
+  if (!log.create()) logFailed();
   terminalLoop(config, log);
   hangUpAndReset(settings);
-  if (log) std::fclose(log);
+  if (!log.close()) logFailed();
 }
 
 }  // namespace briefer

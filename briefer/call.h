@@ -4,8 +4,6 @@
 
 namespace briefer {
 
-inline constexpr const char* kSessionLog = "briefer.afp";
-
 void callBriefer();
 
 }  // namespace briefer

@@ -124,6 +124,32 @@ TEST_F(BrieferCallTest, OnlyANumberDialsWithEmptyTextsAndACallGoesOnWithoutItsLo
   EXPECT_EQ(receivedText(), kSetUp + "ATDT5551212\rhi\r" + kHangUpAndReset);
 }
 
+TEST_F(BrieferCallTest, ALogThatCannotBeWrittenSaysSoAndTheCallGoesOn) {
+  // Past the first buffer of the log's writes, and short enough that the line stays in view;
+  // the last line on a row of its own wherever the fault line broke the burst.
+  ScratchDir::write("session.txt", "@pause 300\n@burst 4500\n\nEND OF BURST\n");
+  SimProcess sim({"--script", "session.txt"});
+  ASSERT_TRUE(sim.started());
+  ScratchDir::write("briefer.cfg", "5551212 2400 1\n");
+  // briefer under a file size limit of two 512-byte blocks, set by the shell that starts it.
+  harness::SessionOptions options = briefer_e2e::brieferOptions();
+  options.program = "/bin/sh";
+  options.args = {"-c", "trap '' XFSZ; ulimit -f 2 && exec \"$0\"", harness::programInBuild("briefer").string()};
+  options.workDir = dir.path();
+  Session s(options);
+  ASSERT_TRUE(menuShown(s));
+  s.type("c");
+  ASSERT_TRUE(s.waitForDisplayText("END OF BURST", kCallMs)) << SimProcess::events();
+  bool said = false;
+  for (int row = 1; row <= 25; ++row)
+    if (trimmedAt(s, row) == "Unable to log session in briefer.afp" && s.attr(row, 1) == 12) said = true;
+  EXPECT_TRUE(said) << s.displayText();
+  s.press(Key::End);
+  ASSERT_TRUE(callEnded(s));
+  EXPECT_EQ(receivedText(), kSetUp + "ATDT5551212\r" + kHangUpAndReset);
+  EXPECT_LE(s.readFile("briefer.afp").size(), 1024u);
+}
+
 TEST_F(BrieferCallTest, ALineThatHangsUpEndsTheCallWithAClearLine) {
   // The pause lets the bytes through the device before it goes: a pseudo-terminal drops what
   // its reader had not taken when the other end closes, as a modem that loses its carrier.
