@@ -53,12 +53,15 @@ TEST(ChildCommands, BriefingRunsBrieferAndNothingElse) {
   EXPECT_TRUE(formRowsBack(d));
 }
 
-TEST(ChildCommands, AChildThatIsNotThereIsIgnored) {
-  Desk d;  // the build has no mapdeck or briefer yet, or they fail on this directory
+TEST(ChildCommands, TheDialerGivesBackTheScreenItFound) {
+  Desk d;  // briefer as built
   ASSERT_TRUE(d.waitForForm());
-  d->alt('d');
   d.settle();
-  EXPECT_TRUE(d->running());
+  const std::string before = d->displayText();
+  d->alt('d');
+  ASSERT_TRUE(d->waitForDisplayText("Browse BRIEFER File", 10000));
+  d->type("e");
+  ASSERT_TRUE(d->waitUntil([&] { return d->displayText() == before; }, 10000));
   d->type("k");
   ASSERT_TRUE(d->waitUntil([&] { return d.cells(10, 10, 1) == "K"; }));
 }

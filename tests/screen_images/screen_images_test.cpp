@@ -86,7 +86,7 @@ TEST(PlanForm, ShellUsesTheCellsTheImageIsDrawnTo) {
 }
 
 TEST(ScreenImages, AllAreWholeImagesAlsoInTheRunDirectory) {
-  for (const char* name : {"amfl.scd", "afpi.scd", "afd.scd", "legtune.scd"}) {
+  for (const char* name : {"amfl.scd", "afpi.scd", "afd.scd", "legtune.scd", "brieferb.scd"}) {
     EXPECT_EQ(load(name).bytes.size(), 3840u) << name;
     std::ifstream run(std::string(RUN_DIR) + "/" + name, std::ios::binary);
     std::vector<uint8_t> copy(std::istreambuf_iterator<char>(run), {});
@@ -204,6 +204,19 @@ TEST(WaypointList, TheListWindowIsBlankInTheRowsColour) {
     SCOPED_TRACE("row " + std::to_string(row));
     EXPECT_TRUE(list.blank(row, 1, 80));
     for (int col = kWindowLeft; col <= kWindowRight; ++col) EXPECT_EQ(list.attr(row, col), kListAttr) << col;
+  }
+}
+
+// The dialer writes the log's date at row 1, columns 11-24, and its lines in yellow on black
+// into rows 2-24, whose rows it clears and scrolls in that colour.
+TEST(LogBrowser, TheDateCellsAndTheWindowAreBlank) {
+  Image browser = load("brieferb.scd");
+  ASSERT_EQ(browser.bytes.size(), 3840u);
+  EXPECT_TRUE(browser.blank(1, 11, 24));
+  for (int row = 2; row <= 24; ++row) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    EXPECT_TRUE(browser.blank(row, 1, 80));
+    for (int col = 1; col <= 80; ++col) EXPECT_EQ(browser.attr(row, col), 14) << col;
   }
 }
 
