@@ -1,0 +1,274 @@
+// The window target under a private X server: the picture as the screen shows it, and the
+// keys and clicks the program sees.
+#include "platform/graphics/window_target.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "platform/base/event_wait.h"
+#include "platform/base/pc_keys.h"
+#include "platform/display/display.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/tests/x_server.h"
+#include "platform/graphics/tests/xwd_image.h"
+
+namespace {
+
+namespace key = platform::key;
+using namespace platform::graphics;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kScreenWidth = 1280, kScreenHeight = 1024;  // the window's scale is 2
+
+TEST(WindowScale, IsTheLargestWholeFactorThatFits) {
+  struct Case {
+    int width, height, scale;
+  } cases[] = {{640, 480, 1}, {1279, 959, 1}, {1280, 960, 2}, {1920, 1080, 2},
+               {2560, 1440, 3}, {3840, 2160, 4}, {800, 400, 1}, {0, 0, 1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(windowScale(c.width, c.height), c.scale) << c.width << " x " << c.height;
+}
+
+// Every neighbouring pixel differs, so a picture scaled or placed wrongly by one pixel shows.
+std::vector<uint8_t> pattern(int seed) {
+  std::vector<uint8_t> frame(size_t(kWidth) * kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) frame[size_t(y) * kWidth + x] = uint8_t((x + 3 * y + seed) % 16);
+  return frame;
+}
+
+uint32_t rgbOf(uint8_t colour) {
+  const Rgb& c = kPalette[colour];
+  return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+}
+
+// Where the screenshot differs from the frame scaled by `scale`; empty when it does not.
+std::string mismatch(const XwdImage& shot, const std::vector<uint8_t>& frame, int scale) {
+  std::ostringstream out;
+  if (shot.width != kWidth * scale || shot.height != kHeight * scale) {
+    out << "window " << shot.width << " x " << shot.height;
+    return out.str();
+  }
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) {
+      uint32_t want = rgbOf(frame[size_t(y / scale) * kWidth + x / scale]);
+      if (shot.at(x, y) != want) {
+        out << std::hex << "pixel (" << std::dec << x << ", " << y << ") is " << std::hex
+            << shot.at(x, y) << ", not " << want;
+        return out.str();
+      }
+    }
+  return "";
+}
+
+class WindowUnderX : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    for (const char* tool : {"Xvfb", "xdotool", "xwd"})
+      if (!toolExists(tool)) return;
+    std::string error;
+    server_ = new XServer(kScreenWidth, kScreenHeight, error);
+    if (!error.empty()) {
+      delete server_;
+      server_ = nullptr;
+    }
+  }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+
+  void SetUp() override {
+    if (!server_) GTEST_SKIP() << "no Xvfb, xdotool or xwd";
+    platform::displayReset();
+    platform::MouseState& m = platform::mouse();
+    m.minX = 0, m.maxX = kWidth - 1, m.minY = 0, m.maxY = kHeight - 1;
+    target_ = makeWindowTarget();
+    std::string error;
+    ASSERT_TRUE(target_->open(error)) << error;
+    target_->show(frame_);
+    ASSERT_TRUE(serveUntil([&] { return !(window_ = findWindow()).empty(); }));
+  }
+  void TearDown() override {
+    if (target_) target_->close();
+  }
+
+  // Serves the window's events until the condition holds; false when it has not after 5 s.
+  template <class Condition>
+  static bool serveUntil(Condition done) {
+    const auto end = Clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (Clock::now() > end) return false;
+      platform::waitForEvents(20);
+    }
+    return true;
+  }
+
+  // The id of our window when it is mapped, else empty.
+  static std::string findWindow() {
+    ToolRun r = runTool({"xdotool", "search", "--onlyvisible", "--name",
+                         std::string("^") + program_invocation_short_name + "$"});
+    if (r.status != 0 || r.out.empty()) return "";
+    return r.out.substr(0, r.out.find('\n'));
+  }
+
+  // Waits until the window shows this frame; the last difference when it never does.
+  std::string waitForPicture(const std::vector<uint8_t>& frame) {
+    std::string difference = "no screenshot";
+    serveUntil([&] {
+      ToolRun r = runTool({"xwd", "-id", window_, "-silent"});
+      XwdImage shot;
+      if (r.status != 0 || !readXwd(r.out, shot, difference)) return false;
+      difference = mismatch(shot, frame, 2);
+      return difference.empty();
+    });
+    return difference;
+  }
+
+  void xdotool(std::vector<std::string> args) {
+    args.insert(args.begin(), "xdotool");
+    ASSERT_EQ(runTool(args).status, 0) << args[1];
+  }
+
+  // The next key word the program reads, 0 when none comes.
+  uint16_t nextKey() {
+    if (!serveUntil([] { return platform::keyWaiting(); })) return 0;
+    return platform::readKeyWord();
+  }
+
+  static inline XServer* server_ = nullptr;
+  std::unique_ptr<Target> target_;
+  std::vector<uint8_t> frame_ = pattern(0);
+  std::string window_;
+};
+
+TEST_F(WindowUnderX, ShowsEachFrameItIsGivenScaled) {
+  EXPECT_EQ(waitForPicture(frame_), "");
+  const std::vector<uint8_t> next = pattern(5);
+  target_->show(next);
+  EXPECT_EQ(waitForPicture(next), "");
+}
+
+TEST_F(WindowUnderX, HidesAndShowsItsLastPictureAgain) {
+  target_->hide();
+  EXPECT_TRUE(serveUntil([] { return findWindow().empty(); }));
+  target_->unhide();
+  EXPECT_TRUE(serveUntil([] { return !findWindow().empty(); }));
+  EXPECT_EQ(waitForPicture(frame_), "");
+}
+
+TEST_F(WindowUnderX, KeysArriveAsPcKeyboardWords) {
+  xdotool({"windowfocus", window_});
+  struct Case {
+    const char* keys;
+    uint16_t word;
+  } cases[] = {{"Escape", key::kEsc}, {"Up", key::kUp},      {"F1", key::f(1)},
+               {"alt+v", 0x2F00},     {"Return", key::kEnter}, {"a", 0x1E61},
+               {"shift+a", 0x1E41},   {"7", 0x0837},         {"KP_Up", key::kUp}};
+  for (const Case& c : cases) {
+    xdotool({"key", c.keys});
+    EXPECT_EQ(nextKey(), c.word) << c.keys;
+  }
+  // With Num Lock on, keypad 8 is the shifted Up: its digit with Up's scan code.
+  xdotool({"key", "Num_Lock", "KP_Up", "KP_Home", "Num_Lock", "KP_Up"});
+  EXPECT_EQ(nextKey(), key::kShiftUp);
+  EXPECT_EQ(nextKey(), key::kShiftHome);
+  EXPECT_EQ(nextKey(), key::kUp);
+}
+
+TEST_F(WindowUnderX, ClicksArriveInFramePixelsWithTheirButtons) {
+  const platform::MouseState& m = platform::mouse();
+  // Window pixel (201, 101) lies in frame pixel (100, 50) at scale 2.
+  xdotool({"mousemove", "--window", window_, "201", "101", "click", "1"});
+  ASSERT_TRUE(serveUntil([&] { return m.log[0].releases == 1; }));
+  EXPECT_EQ(m.log[0].presses, 1);
+  EXPECT_EQ(m.log[0].pressX, 100);
+  EXPECT_EQ(m.log[0].pressY, 50);
+  EXPECT_EQ(m.log[0].releaseX, 100);
+  EXPECT_EQ(m.log[0].releaseY, 50);
+  EXPECT_EQ(m.buttons, 0);
+  struct Case {
+    const char* button;
+    uint16_t bit;
+    int driverButton;
+  } cases[] = {{"3", 2, 1}, {"2", 4, 2}};
+  for (const Case& c : cases) {
+    xdotool({"mousedown", c.button});
+    EXPECT_TRUE(serveUntil([&] { return m.buttons == c.bit; })) << c.button;
+    xdotool({"mouseup", c.button});
+    EXPECT_TRUE(serveUntil([&] { return m.buttons == 0; })) << c.button;
+    EXPECT_EQ(m.log[c.driverButton].presses, 1);
+    EXPECT_EQ(m.log[c.driverButton].releases, 1);
+  }
+}
+
+TEST_F(WindowUnderX, PositionStaysWithinTheRanges) {
+  platform::MouseState& m = platform::mouse();
+  m.minX = 20, m.maxX = 300, m.minY = 10, m.maxY = 200;
+  xdotool({"mousemove", "--window", window_, "1000", "800"});
+  EXPECT_TRUE(serveUntil([&] { return m.x == 300 && m.y == 200; })) << m.x << ", " << m.y;
+  xdotool({"mousemove", "--window", window_, "2", "2"});
+  EXPECT_TRUE(serveUntil([&] { return m.x == 20 && m.y == 10; })) << m.x << ", " << m.y;
+}
+
+std::string shellValue(const std::string& out, const std::string& name) {
+  size_t at = out.find(name + "=");
+  if (at == std::string::npos) return "";
+  at += name.size() + 1;
+  return out.substr(at, out.find('\n', at) - at);
+}
+
+TEST_F(WindowUnderX, MovingThePointerPutsItOnTheFramePixel) {
+  platform::MouseState& m = platform::mouse();
+  m.x = 320, m.y = 240, m.visible = 1;
+  target_->pointerChanged();
+  ToolRun where = runTool({"xdotool", "getwindowgeometry", "--shell", window_});
+  ASSERT_EQ(where.status, 0);
+  const int left = std::stoi(shellValue(where.out, "X")), top = std::stoi(shellValue(where.out, "Y"));
+  std::string x, y;
+  EXPECT_TRUE(serveUntil([&] {
+    ToolRun r = runTool({"xdotool", "getmouselocation", "--shell"});
+    x = shellValue(r.out, "X"), y = shellValue(r.out, "Y");
+    return x == std::to_string(left + 641) && y == std::to_string(top + 481);
+  })) << x << ", " << y;
+  // The motion the move causes reads back as the same pixel.
+  const auto settled = Clock::now() + std::chrono::milliseconds(300);
+  while (Clock::now() < settled) platform::waitForEvents(20);
+  EXPECT_EQ(m.x, 320);
+  EXPECT_EQ(m.y, 240);
+}
+
+TEST_F(WindowUnderX, ClosingTheWindowIsEscape) {
+  ASSERT_TRUE(server_->askToClose(std::stoul(window_)));
+  EXPECT_EQ(nextKey(), key::kEsc);
+}
+
+// The program sleeps on the X connection and wakes when a key comes.
+TEST_F(WindowUnderX, TheWaitSleepsUntilTheWindowHasInput) {
+  auto* source = dynamic_cast<platform::EventSource*>(target_.get());
+  ASSERT_NE(source, nullptr);
+  EXPECT_GE(source->descriptor(), 0);
+  EXPECT_EQ(source->deadlineMs(), -1);
+  xdotool({"windowfocus", window_});
+  while (platform::waitForEvents(200)) {
+  }
+  pid_t later = startTool({"xdotool", "sleep", "0.4", "key", "F2"});
+  ASSERT_GT(later, 0);
+  const auto start = Clock::now();
+  EXPECT_TRUE(platform::waitForEvents(5000));
+  const auto waited = Clock::now() - start;
+  int status = 0;
+  waitpid(later, &status, 0);
+  EXPECT_GE(waited, std::chrono::milliseconds(300));
+  EXPECT_LT(waited, std::chrono::seconds(3));
+  EXPECT_EQ(nextKey(), key::f(2));
+}
+
+}  // namespace
