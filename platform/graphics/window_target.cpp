@@ -67,6 +67,7 @@ class WindowTarget final : public Target, public EventSource {
     if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11)
       fd_ = ConnectionNumber(info.info.x11.display);
     frame_.assign(size_t(kWidth) * kHeight, 0);
+    showCursor();
     addEventSource(*this);
     drain();
     return true;
@@ -102,7 +103,7 @@ class WindowTarget final : public Target, public EventSource {
       reportedX_ = m.x;
       reportedY_ = m.y;
     }
-    SDL_ShowCursor(m.visible > 0 ? SDL_ENABLE : SDL_DISABLE);
+    showCursor();
     drain();
   }
 
@@ -133,6 +134,9 @@ class WindowTarget final : public Target, public EventSource {
   }
 
  private:
+  // The system's pointer stands for the mouse driver's: shown while its counter is above 0.
+  static void showCursor() { SDL_ShowCursor(mouse().visible > 0 ? SDL_ENABLE : SDL_DISABLE); }
+
   bool setPalette() {
     SDL_Color colours[16];
     for (int i = 0; i < 16; ++i) colours[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b, 255};

@@ -227,22 +227,23 @@ std::string shellValue(const std::string& out, const std::string& name) {
 
 TEST_F(WindowUnderX, MovingThePointerPutsItOnTheFramePixel) {
   platform::MouseState& m = platform::mouse();
-  m.x = 320, m.y = 240, m.visible = 1;
+  m.x = 123, m.y = 321, m.visible = 1;
   target_->pointerChanged();
   ToolRun where = runTool({"xdotool", "getwindowgeometry", "--shell", window_});
   ASSERT_EQ(where.status, 0);
   const int left = std::stoi(shellValue(where.out, "X")), top = std::stoi(shellValue(where.out, "Y"));
-  std::string x, y;
+  int x = -1, y = -1;
   EXPECT_TRUE(serveUntil([&] {
     ToolRun r = runTool({"xdotool", "getmouselocation", "--shell"});
-    x = shellValue(r.out, "X"), y = shellValue(r.out, "Y");
-    return x == std::to_string(left + 641) && y == std::to_string(top + 481);
-  })) << x << ", " << y;
+    x = (std::stoi("0" + shellValue(r.out, "X")) - left) / 2;
+    y = (std::stoi("0" + shellValue(r.out, "Y")) - top) / 2;
+    return x == 123 && y == 321;
+  })) << "frame pixel " << x << ", " << y;
   // The motion the move causes reads back as the same pixel.
   const auto settled = Clock::now() + std::chrono::milliseconds(300);
   while (Clock::now() < settled) platform::waitForEvents(20);
-  EXPECT_EQ(m.x, 320);
-  EXPECT_EQ(m.y, 240);
+  EXPECT_EQ(m.x, 123);
+  EXPECT_EQ(m.y, 321);
 }
 
 TEST_F(WindowUnderX, ClosingTheWindowIsEscape) {
