@@ -45,6 +45,8 @@ class WindowTarget final : public Target, public EventSource {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A click that gives the window focus is a click as well.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The picture is a plain bitmap: the window system's own image transfer, no GL driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       error = std::string("cannot open a graphics window: ") + SDL_GetError();
       return false;
@@ -116,6 +118,8 @@ class WindowTarget final : public Target, public EventSource {
     window_ = nullptr;
     fd_ = -1;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // With nothing else of SDL in use, its helpers (the session bus) go too.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   }
 
   int descriptor() const override { return fd_; }

@@ -107,6 +107,8 @@ XServer::XServer(int width, int height, std::string& error) {
   setenv("DISPLAY", display_.c_str(), 1);
   unsetenv("WAYLAND_DISPLAY");
   setenv("SDL_VIDEODRIVER", "x11", 1);
+  // The private server has no session bus; without this SDL would try to launch one for it.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
 }
 
 XServer::~XServer() {
