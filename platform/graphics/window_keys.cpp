@@ -54,7 +54,8 @@ unsigned modsOf(uint16_t mod) {
 // The character a key of the US keyboard types, with Shift and Caps Lock applied.
 char typed(char plain, uint16_t mod) {
   bool shift = mod & KMOD_SHIFT;
-  if (plain >= 'a' && plain <= 'z') return (shift != bool(mod & KMOD_CAPS)) ? char(plain - 32) : plain;
+  if (plain >= 'a' && plain <= 'z')
+    return shift != bool(mod & KMOD_CAPS) ? char(plain - 'a' + 'A') : plain;
   if (!shift) return plain;
   static constexpr char kPlain[] = "`1234567890-=[]\\;',./";
   static constexpr char kShifted[] = "~!@#$%^&*()_+{}|:\"<>?";
@@ -89,7 +90,8 @@ uint16_t pcWordOfKey(const SDL_Keysym& k) {
     case SDLK_TAB: return key::charWithMods('\t', mods);
     default: break;
   }
-  if (k.sym >= ' ' && k.sym < 0x7f) return key::charWithMods(uint8_t(typed(char(k.sym), k.mod)), mods);
+  if (k.sym >= ' ' && k.sym < 0x7f)
+    return key::charWithMods(uint8_t(typed(char(k.sym), k.mod)), mods);
   return 0;
 }
 

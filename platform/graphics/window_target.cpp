@@ -39,7 +39,7 @@ class WindowTarget final : public Target, public EventSource {
   ~WindowTarget() override { close(); }
 
   bool open(std::string& error) override {
-    if (window_) return true;
+    if (videoUp_) return true;
     // The display restores the terminal on signals itself; SDL must not turn them into
     // quit events.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -51,6 +51,7 @@ class WindowTarget final : public Target, public EventSource {
       error = std::string("cannot open a graphics window: ") + SDL_GetError();
       return false;
     }
+    videoUp_ = true;
     SDL_Rect desktop{0, 0, kWidth, kHeight};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) SDL_GetDisplayBounds(0, &desktop);
     scale_ = windowScale(desktop.w, desktop.h);
@@ -110,13 +111,14 @@ class WindowTarget final : public Target, public EventSource {
   }
 
   void close() override {
-    if (!window_ && !indexed_) return;
+    if (!videoUp_) return;
     removeEventSource(*this);
     if (indexed_) SDL_FreeSurface(indexed_);
     if (window_) SDL_DestroyWindow(window_);
     indexed_ = nullptr;
     window_ = nullptr;
     fd_ = -1;
+    videoUp_ = false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // With nothing else of SDL in use, its helpers (the session bus) go too.
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
@@ -213,6 +215,7 @@ class WindowTarget final : public Target, public EventSource {
     reportedY_ = m.y;
   }
 
+  bool videoUp_ = false;  // SDL's video is ours between open and close
   SDL_Window* window_ = nullptr;
   SDL_Surface* indexed_ = nullptr;  // the frame in the palette, scaled into the window
   std::vector<uint8_t> frame_;      // the last frame shown, painted again when exposed

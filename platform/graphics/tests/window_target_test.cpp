@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <memory>
 #include <sstream>
@@ -36,11 +37,40 @@ TEST(WindowScale, IsTheLargestWholeFactorThatFits) {
     EXPECT_EQ(windowScale(c.width, c.height), c.scale) << c.width << " x " << c.height;
 }
 
+// Restores an environment variable at the end of a test.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (old_.empty()) unsetenv(name_);
+    else setenv(name_, old_.c_str(), 1);
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+};
+
+TEST(WindowTarget, WithoutADisplayOpenFailsAndSaysWhy) {
+  ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+  ScopedEnv display("DISPLAY", ":64999");
+  std::unique_ptr<Target> target = makeWindowTarget();
+  std::string error;
+  EXPECT_FALSE(target->open(error));
+  EXPECT_NE(error.find("cannot open a graphics window"), std::string::npos) << error;
+  target->show(std::vector<uint8_t>(size_t(kWidth) * kHeight));  // harmless when not open
+  target->close();
+}
+
 // Every neighbouring pixel differs, so a picture scaled or placed wrongly by one pixel shows.
 std::vector<uint8_t> pattern(int seed) {
   std::vector<uint8_t> frame(size_t(kWidth) * kHeight);
   for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) frame[size_t(y) * kWidth + x] = uint8_t((x + 3 * y + seed) % 16);
+    for (int x = 0; x < kWidth; ++x)
+      frame[size_t(y) * kWidth + x] = uint8_t((x + 3 * y + seed) % 16);
   return frame;
 }
 
@@ -231,7 +261,8 @@ TEST_F(WindowUnderX, MovingThePointerPutsItOnTheFramePixel) {
   target_->pointerChanged();
   ToolRun where = runTool({"xdotool", "getwindowgeometry", "--shell", window_});
   ASSERT_EQ(where.status, 0);
-  const int left = std::stoi(shellValue(where.out, "X")), top = std::stoi(shellValue(where.out, "Y"));
+  const int left = std::stoi(shellValue(where.out, "X"));
+  const int top = std::stoi(shellValue(where.out, "Y"));
   int x = -1, y = -1;
   EXPECT_TRUE(serveUntil([&] {
     ToolRun r = runTool({"xdotool", "getmouselocation", "--shell"});
