@@ -57,6 +57,7 @@ class ScopedEnv {
 TEST(WindowTarget, WithoutADisplayOpenFailsAndSaysWhy) {
   ScopedEnv driver("SDL_VIDEODRIVER", "x11");
   ScopedEnv display("DISPLAY", ":64999");
+  ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
   std::unique_ptr<Target> target = makeWindowTarget();
   std::string error;
   EXPECT_FALSE(target->open(error));
