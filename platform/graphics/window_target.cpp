@@ -85,12 +85,14 @@ class WindowTarget final : public Target, public EventSource {
 
   void hide() override {
     if (!window_) return;
+    hidden_ = true;
     SDL_HideWindow(window_);
     drain();
   }
 
   void unhide() override {
     if (!window_) return;
+    hidden_ = false;
     SDL_ShowWindow(window_);
     paint();
     drain();
@@ -209,6 +211,8 @@ class WindowTarget final : public Target, public EventSource {
   }
 
   void moveMouse(const MouseReport& report, int windowX, int windowY) {
+    // Hidden, the mouse state is the text screen's again: pixels left over do not belong.
+    if (hidden_) return;
     MouseState& m = mouse();
     applyMouseUnits(m, report, windowX / scale_, windowY / scale_);
     reportedX_ = m.x;
@@ -221,6 +225,7 @@ class WindowTarget final : public Target, public EventSource {
   std::vector<uint8_t> frame_;      // the last frame shown, painted again when exposed
   int scale_ = 1;
   int fd_ = -1;
+  bool hidden_ = false;
   int reportedX_ = -1, reportedY_ = -1;  // where the window last put the pointer
 };
 

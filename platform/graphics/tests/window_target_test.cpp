@@ -195,6 +195,20 @@ TEST_F(WindowUnderX, HidesAndShowsItsLastPictureAgain) {
   EXPECT_EQ(waitForPicture(frame_), "");
 }
 
+// Leaving graphics gives the mouse state back to the text screen before the window hides:
+// motion still queued for the window must not land in it as pixels.
+TEST_F(WindowUnderX, PointerMotionLeftOverAtHidingIsDropped) {
+  xdotool({"mousemove", "--window", window_, "400", "300"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // queued, not yet served
+  platform::MouseState& m = platform::mouse();
+  m.x = 0, m.y = 0, m.maxX = 632, m.maxY = 192;
+  target_->hide();
+  const auto settled = Clock::now() + std::chrono::milliseconds(300);
+  while (Clock::now() < settled) platform::waitForEvents(20);
+  EXPECT_EQ(m.x, 0);
+  EXPECT_EQ(m.y, 0);
+}
+
 TEST_F(WindowUnderX, KeysArriveAsPcKeyboardWords) {
   xdotool({"windowfocus", window_});
   struct Case {
