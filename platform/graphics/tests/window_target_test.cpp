@@ -99,36 +99,31 @@ std::string mismatch(const XwdImage& shot, const std::vector<uint8_t>& frame, in
   return "";
 }
 
-class WindowUnderX : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
+// One private X server for the process, stopped at its end: after the graphics library has
+// closed its window there (exit handlers run in reverse order).
+XServer* sharedServer() {
+  static XServer* server = [] {
     for (const char* tool : {"Xvfb", "xdotool", "xwd"})
-      if (!toolExists(tool)) return;
+      if (!toolExists(tool)) return static_cast<XServer*>(nullptr);
     std::string error;
-    server_ = new XServer(kScreenWidth, kScreenHeight, error);
+    auto* started = new XServer(kScreenWidth, kScreenHeight, error);
     if (!error.empty()) {
-      delete server_;
-      server_ = nullptr;
+      delete started;
+      return static_cast<XServer*>(nullptr);
     }
-  }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
+    return started;
+  }();
+  static bool stopping = [] { return std::atexit([] { delete server; }) == 0; }();
+  (void)stopping;
+  return server;
+}
 
+class XDesktop : public ::testing::Test {
+ protected:
   void SetUp() override {
+    server_ = sharedServer();
     if (!server_) GTEST_SKIP() << "no Xvfb, xdotool or xwd";
     platform::displayReset();
-    platform::MouseState& m = platform::mouse();
-    m.minX = 0, m.maxX = kWidth - 1, m.minY = 0, m.maxY = kHeight - 1;
-    target_ = makeWindowTarget();
-    std::string error;
-    ASSERT_TRUE(target_->open(error)) << error;
-    target_->show(frame_);
-    ASSERT_TRUE(serveUntil([&] { return !(window_ = findWindow()).empty(); }));
-  }
-  void TearDown() override {
-    if (target_) target_->close();
   }
 
   // Serves the window's events until the condition holds; false when it has not after 5 s.
@@ -174,10 +169,29 @@ class WindowUnderX : public ::testing::Test {
     return platform::readKeyWord();
   }
 
-  static inline XServer* server_ = nullptr;
+  XServer* server_ = nullptr;
+  std::string window_;
+};
+
+class WindowUnderX : public XDesktop {
+ protected:
+  void SetUp() override {
+    XDesktop::SetUp();
+    if (IsSkipped()) return;
+    platform::MouseState& m = platform::mouse();
+    m.minX = 0, m.maxX = kWidth - 1, m.minY = 0, m.maxY = kHeight - 1;
+    target_ = makeWindowTarget();
+    std::string error;
+    ASSERT_TRUE(target_->open(error)) << error;
+    target_->show(frame_);
+    ASSERT_TRUE(serveUntil([&] { return !(window_ = findWindow()).empty(); }));
+  }
+  void TearDown() override {
+    if (target_) target_->close();
+  }
+
   std::unique_ptr<Target> target_;
   std::vector<uint8_t> frame_ = pattern(0);
-  std::string window_;
 };
 
 TEST_F(WindowUnderX, ShowsEachFrameItIsGivenScaled) {
@@ -316,6 +330,33 @@ TEST_F(WindowUnderX, TheWaitSleepsUntilTheWindowHasInput) {
   EXPECT_GE(waited, std::chrono::milliseconds(300));
   EXPECT_LT(waited, std::chrono::seconds(3));
   EXPECT_EQ(nextKey(), key::f(2));
+}
+
+// The drawing library with the window as its target: with a display and no platform.cfg the
+// graphics go to a window. Last in the file: the library keeps its window to the end of the
+// process, and SDL's one event queue would serve it to a target opened after it.
+class GraphicsInAWindow : public XDesktop {
+ protected:
+  std::vector<uint8_t> drawn() const { return {frame().begin(), frame().end()}; }
+};
+
+TEST_F(GraphicsInAWindow, ShowsWhatWasDrawnWhenTheProgramWaitsAndHidesForText) {
+  ASSERT_TRUE(startGraphics()) << lastError();
+  setColour(14);
+  line(10, 10, 600, 400);
+  circle(320, 240, 20);
+  setColour(12);
+  rectangle(40, 50, 440, 300);
+  ASSERT_TRUE(serveUntil([&] { return !(window_ = findWindow()).empty(); }));
+  EXPECT_EQ(waitForPicture(drawn()), "");
+  leaveGraphics();
+  EXPECT_TRUE(serveUntil([] { return findWindow().empty(); }));
+  returnToGraphics();
+  setColour(9);
+  rectangle(100, 100, 200, 150);
+  ASSERT_TRUE(serveUntil([&] { return !(window_ = findWindow()).empty(); }));
+  EXPECT_EQ(waitForPicture(drawn()), "");
+  leaveGraphics();
 }
 
 }  // namespace
