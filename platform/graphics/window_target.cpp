@@ -4,7 +4,7 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <cerrno>  // program_invocation_short_name
 #include <cstring>
 #include <vector>
 
@@ -93,6 +93,8 @@ class WindowTarget final : public Target, public EventSource {
   void unhide() override {
     if (!window_) return;
     hidden_ = false;
+    // The pointer may have gone anywhere meanwhile: the next pointer change puts it back.
+    reportedX_ = reportedY_ = -1;
     SDL_ShowWindow(window_);
     paint();
     drain();
@@ -188,15 +190,13 @@ class WindowTarget final : public Target, public EventSource {
         }
         return false;
       case SDL_MOUSEMOTION:
-        moveMouse({MouseReport::Move, 0, 0, 0}, e.motion.x, e.motion.y);
-        return true;
+        return moveMouse({MouseReport::Move, 0, 0, 0}, e.motion.x, e.motion.y);
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         int button = driverButton(e.button.button);
         if (button < 0) return false;
         auto action = e.type == SDL_MOUSEBUTTONDOWN ? MouseReport::Press : MouseReport::Release;
-        moveMouse({action, int8_t(button), 0, 0}, e.button.x, e.button.y);
-        return true;
+        return moveMouse({action, int8_t(button), 0, 0}, e.button.x, e.button.y);
       }
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -210,13 +210,14 @@ class WindowTarget final : public Target, public EventSource {
     }
   }
 
-  void moveMouse(const MouseReport& report, int windowX, int windowY) {
+  bool moveMouse(const MouseReport& report, int windowX, int windowY) {
     // Hidden, the mouse state is the text screen's again: pixels left over do not belong.
-    if (hidden_) return;
+    if (hidden_) return false;
     MouseState& m = mouse();
     applyMouseUnits(m, report, windowX / scale_, windowY / scale_);
     reportedX_ = m.x;
     reportedY_ = m.y;
+    return true;
   }
 
   bool videoUp_ = false;  // SDL's video is ours between open and close

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -284,26 +285,48 @@ std::string shellValue(const std::string& out, const std::string& name) {
   return out.substr(at, out.find('\n', at) - at);
 }
 
+// The frame pixel under the X pointer: (-1, -1) when the pointer is off the window.
+std::pair<int, int> pointerPixel(const std::string& window) {
+  ToolRun where = runTool({"xdotool", "getwindowgeometry", "--shell", window});
+  ToolRun r = runTool({"xdotool", "getmouselocation", "--shell"});
+  if (where.status != 0 || r.status != 0) return {-1, -1};
+  auto value = [](const ToolRun& run, const char* name) {
+    return std::stoi("0" + shellValue(run.out, name));
+  };
+  const int x = value(r, "X") - value(where, "X"), y = value(r, "Y") - value(where, "Y");
+  if (x < 0 || y < 0 || x >= 2 * kWidth || y >= 2 * kHeight) return {-1, -1};
+  return {x / 2, y / 2};
+}
+
 TEST_F(WindowUnderX, MovingThePointerPutsItOnTheFramePixel) {
   platform::MouseState& m = platform::mouse();
   m.x = 123, m.y = 321, m.visible = 1;
   target_->pointerChanged();
-  ToolRun where = runTool({"xdotool", "getwindowgeometry", "--shell", window_});
-  ASSERT_EQ(where.status, 0);
-  const int left = std::stoi(shellValue(where.out, "X"));
-  const int top = std::stoi(shellValue(where.out, "Y"));
-  int x = -1, y = -1;
-  EXPECT_TRUE(serveUntil([&] {
-    ToolRun r = runTool({"xdotool", "getmouselocation", "--shell"});
-    x = (std::stoi("0" + shellValue(r.out, "X")) - left) / 2;
-    y = (std::stoi("0" + shellValue(r.out, "Y")) - top) / 2;
-    return x == 123 && y == 321;
-  })) << "frame pixel " << x << ", " << y;
+  std::pair<int, int> at;
+  EXPECT_TRUE(serveUntil([&] { return (at = pointerPixel(window_)) == std::pair(123, 321); }))
+      << "frame pixel " << at.first << ", " << at.second;
   // The motion the move causes reads back as the same pixel.
   const auto settled = Clock::now() + std::chrono::milliseconds(300);
   while (Clock::now() < settled) platform::waitForEvents(20);
   EXPECT_EQ(m.x, 123);
   EXPECT_EQ(m.y, 321);
+}
+
+// Back from the text screen, the pointer goes where the mouse state says, even when it was
+// there before and has been moved away since.
+TEST_F(WindowUnderX, BackFromHidingThePointerIsPutBack) {
+  platform::MouseState& m = platform::mouse();
+  m.x = 200, m.y = 100, m.visible = 1;
+  target_->pointerChanged();
+  ASSERT_TRUE(serveUntil([&] { return pointerPixel(window_) == std::pair(200, 100); }));
+  target_->hide();
+  xdotool({"mousemove", "5", "5"});
+  target_->unhide();
+  ASSERT_TRUE(serveUntil([&] { return !(window_ = findWindow()).empty(); }));
+  target_->pointerChanged();
+  std::pair<int, int> at;
+  EXPECT_TRUE(serveUntil([&] { return (at = pointerPixel(window_)) == std::pair(200, 100); }))
+      << "frame pixel " << at.first << ", " << at.second;
 }
 
 TEST_F(WindowUnderX, ClosingTheWindowIsEscape) {
