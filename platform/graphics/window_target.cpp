@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>  // program_invocation_short_name
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/base/event_wait.h"
@@ -21,8 +23,13 @@ namespace platform::graphics {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // Without a connection to watch (Wayland) the wait looks at the window this often.
 constexpr int kPollMs = 10;
+// The programs see a click by polling the button bits, as on the PC: a button is down for
+// at least this long, even when its release came with its press (a quick tap).
+constexpr auto kShortestPress = std::chrono::milliseconds(60);
 
 // The mouse driver's numbers of SDL's buttons; -1 for buttons the driver has none for.
 int driverButton(uint8_t sdlButton) {
@@ -129,7 +136,13 @@ class WindowTarget final : public Target, public EventSource {
   }
 
   int descriptor() const override { return fd_; }
-  int deadlineMs() const override { return fd_ < 0 ? kPollMs : -1; }
+  int deadlineMs() const override {
+    if (heldRelease_) {
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(releaseAt_ - Clock::now());
+      return int(std::max<long long>(0, left.count()));
+    }
+    return fd_ < 0 ? kPollMs : -1;
+  }
 
   bool service(short revents) override {
     if (revents & (POLLHUP | POLLERR | POLLNVAL)) {
@@ -173,10 +186,17 @@ class WindowTarget final : public Target, public EventSource {
 
   // Takes every event SDL holds, so that nothing waits unseen while the program sleeps on
   // the connection. True when a key or the mouse came.
+  // A release held back for its press's sake keeps the events behind it in order.
   bool drain() {
     bool delivered = false;
+    if (heldRelease_) {
+      if (Clock::now() < releaseAt_) return false;
+      const SDL_Event release = *heldRelease_;
+      heldRelease_.reset();
+      delivered = handle(release);
+    }
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (!heldRelease_ && SDL_PollEvent(&e))
       if (handle(e)) delivered = true;
     return delivered;
   }
@@ -195,7 +215,15 @@ class WindowTarget final : public Target, public EventSource {
       case SDL_MOUSEBUTTONUP: {
         int button = driverButton(e.button.button);
         if (button < 0) return false;
-        auto action = e.type == SDL_MOUSEBUTTONDOWN ? MouseReport::Press : MouseReport::Release;
+        const bool press = e.type == SDL_MOUSEBUTTONDOWN;
+        if (press) {
+          pressedAt_[button] = Clock::now();
+        } else if (Clock::now() < pressedAt_[button] + kShortestPress) {
+          heldRelease_ = e;
+          releaseAt_ = pressedAt_[button] + kShortestPress;
+          return false;
+        }
+        auto action = press ? MouseReport::Press : MouseReport::Release;
         return moveMouse({action, int8_t(button), 0, 0}, e.button.x, e.button.y);
       }
       case SDL_WINDOWEVENT:
@@ -228,6 +256,9 @@ class WindowTarget final : public Target, public EventSource {
   int fd_ = -1;
   bool hidden_ = false;
   int reportedX_ = -1, reportedY_ = -1;  // where the window last put the pointer
+  Clock::time_point pressedAt_[3] = {};
+  std::optional<SDL_Event> heldRelease_;
+  Clock::time_point releaseAt_;
 };
 
 }  // namespace

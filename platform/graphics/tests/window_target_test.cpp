@@ -3,10 +3,14 @@
 #include "platform/graphics/window_target.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <chrono>
 #include <memory>
 #include <utility>
@@ -18,8 +22,10 @@
 #include "platform/base/pc_keys.h"
 #include "platform/display/display.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/png_file.h"
 #include "platform/graphics/tests/x_server.h"
 #include "platform/graphics/tests/xwd_image.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -138,10 +144,9 @@ class XDesktop : public ::testing::Test {
     return true;
   }
 
-  // The id of our window when it is mapped, else empty.
-  static std::string findWindow() {
-    ToolRun r = runTool({"xdotool", "search", "--onlyvisible", "--name",
-                         std::string("^") + program_invocation_short_name + "$"});
+  // The id of the program's window (ours by default) when it is mapped, else empty.
+  static std::string findWindow(const std::string& program = program_invocation_short_name) {
+    ToolRun r = runTool({"xdotool", "search", "--onlyvisible", "--name", "^" + program + "$"});
     if (r.status != 0 || r.out.empty()) return "";
     return r.out.substr(0, r.out.find('\n'));
   }
@@ -269,6 +274,18 @@ TEST_F(WindowUnderX, ClicksArriveInFramePixelsWithTheirButtons) {
   }
 }
 
+// The programs poll the button bits: a click whose release comes with its press still shows
+// the button down for a while, at the click's pixel.
+TEST_F(WindowUnderX, AQuickClickStaysDownLongEnoughToBeSeen) {
+  const platform::MouseState& m = platform::mouse();
+  xdotool({"mousemove", "--window", window_, "201", "101", "click", "1"});
+  ASSERT_TRUE(serveUntil([&] { return m.log[0].presses == 1; }));
+  EXPECT_EQ(m.buttons, 1);
+  EXPECT_EQ(m.x, 100);
+  EXPECT_EQ(m.y, 50);
+  EXPECT_TRUE(serveUntil([&] { return m.buttons == 0 && m.log[0].releases == 1; }));
+}
+
 TEST_F(WindowUnderX, PositionStaysWithinTheRanges) {
   platform::MouseState& m = platform::mouse();
   m.minX = 20, m.maxX = 300, m.minY = 10, m.maxY = 200;
@@ -348,16 +365,16 @@ TEST_F(WindowUnderX, TheWaitSleepsUntilTheWindowHasInput) {
   const auto start = Clock::now();
   EXPECT_TRUE(platform::waitForEvents(5000));
   const auto waited = Clock::now() - start;
-  int status = 0;
-  waitpid(later, &status, 0);
+  waitForTool(later);
   EXPECT_GE(waited, std::chrono::milliseconds(300));
   EXPECT_LT(waited, std::chrono::seconds(3));
   EXPECT_EQ(nextKey(), key::f(2));
 }
 
 // The drawing library with the window as its target: with a display and no platform.cfg the
-// graphics go to a window. Last in the file: the library keeps its window to the end of the
-// process, and SDL's one event queue would serve it to a target opened after it.
+// graphics go to a window. After every test that opens a target in this process: the
+// library keeps its window to the end of the process, and SDL's one event queue would serve
+// it to a target opened after it.
 class GraphicsInAWindow : public XDesktop {
  protected:
   std::vector<uint8_t> drawn() const { return {frame().begin(), frame().end()}; }
@@ -380,6 +397,63 @@ TEST_F(GraphicsInAWindow, ShowsWhatWasDrawnWhenTheProgramWaitsAndHidesForText) {
   ASSERT_TRUE(serveUntil([&] { return !(window_ = findWindow()).empty(); }));
   EXPECT_EQ(waitForPicture(drawn()), "");
   leaveGraphics();
+}
+
+// The frame under a screenshot at scale 2: each square's colour as its palette index; false
+// when a colour is none of the palette's.
+bool frameOfShot(const XwdImage& shot, std::vector<uint8_t>& frame) {
+  if (shot.width != 2 * kWidth || shot.height != 2 * kHeight) return false;
+  frame.assign(size_t(kWidth) * kHeight, 0);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      int colour = 0;
+      while (colour < 16 && rgbOf(uint8_t(colour)) != shot.at(2 * x, 2 * y)) ++colour;
+      if (colour == 16) return false;
+      frame[size_t(y) * kWidth + x] = uint8_t(colour);
+    }
+  return true;
+}
+
+std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A program of the suite's graphics, driven once headless by an events file and once in the
+// window by the same keys and click: the window shows the headless PNG, pixel for pixel.
+TEST_F(XDesktop, TheWindowShowsWhatTheHeadlessRunWritesForTheSameInput) {
+  ScratchDir dir;
+  std::filesystem::create_directory("frames");
+  ScratchDir::write("platform.cfg", "graphics = headless frames\n");
+  ScratchDir::write("frames/events", "key Up\nkey Up\nclick 300 300 left\n");
+  ASSERT_EQ(waitForTool(startTool({NAVSUITE_BIN_DIR "/graphics_probe"})), 0);
+  const std::string headless = fileBytes("frames/0003.png");
+  ASSERT_FALSE(headless.empty());
+  std::filesystem::remove("platform.cfg");  // with a display and no setting: the window
+
+  const int out = ::open("window.out", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const pid_t probe = startTool({NAVSUITE_BIN_DIR "/graphics_probe_window"}, out);
+  ::close(out);
+  ASSERT_GT(probe, 0);
+  ASSERT_TRUE(serveUntil([&] { return !(window_ = findWindow("graphics_probe_window")).empty(); }));
+  xdotool({"windowfocus", window_});
+  xdotool({"key", "Up", "Up"});
+  xdotool({"mousemove", "--window", window_, "601", "601", "click", "1"});
+  std::string difference = "no screenshot";
+  EXPECT_TRUE(serveUntil([&] {
+    ToolRun r = runTool({"xwd", "-id", window_, "-silent"});
+    XwdImage shot;
+    std::vector<uint8_t> frame;
+    if (r.status != 0 || !readXwd(r.out, shot, difference) || !frameOfShot(shot, frame))
+      return false;
+    difference = mismatch(shot, frame, 2);
+    std::string error;
+    if (!difference.empty() || !writePng("window.png", frame, error)) return false;
+    return fileBytes("window.png") == headless;
+  })) << difference;
+  xdotool({"key", "Escape"});
+  EXPECT_EQ(waitForTool(probe), 0);
+  EXPECT_EQ(fileBytes("window.out"), "key 4800\nkey 4800\nclick 1 at 300 300\nkey 011B\n");
 }
 
 }  // namespace

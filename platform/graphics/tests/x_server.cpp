@@ -24,6 +24,8 @@ std::vector<char*> argvOf(const std::vector<std::string>& argv) {
 pid_t spawn(const std::vector<std::string>& argv, int outFd) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  // Never the test's terminal: a program of the suite would take it over.
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
   std::vector<char*> v = argvOf(argv);
   pid_t pid = -1;
@@ -58,7 +60,9 @@ ToolRun runTool(const std::vector<std::string>& argv) {
   return run;
 }
 
-pid_t startTool(const std::vector<std::string>& argv) { return spawn(argv, -1); }
+pid_t startTool(const std::vector<std::string>& argv, int outFd) { return spawn(argv, outFd); }
+
+int waitForTool(pid_t pid) { return reap(pid); }
 
 bool toolExists(const std::string& name) {
   const char* path = std::getenv("PATH");

@@ -13,8 +13,10 @@ struct ToolRun {
 
 // Runs a program found on PATH with this argument vector (no shell) and takes its output.
 ToolRun runTool(const std::vector<std::string>& argv);
-// Starts it and returns at once; the caller reaps it with waitpid.
-pid_t startTool(const std::vector<std::string>& argv);
+// Starts it and returns at once, its output into outFd (-1: the test's); the caller reaps
+// it with waitForTool, which gives the exit status (-1 when it did not exit).
+pid_t startTool(const std::vector<std::string>& argv, int outFd = -1);
+int waitForTool(pid_t pid);
 bool toolExists(const std::string& name);
 
 class XServer {
