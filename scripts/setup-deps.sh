@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev zlib1g-dev
   libcairo2-dev fonts-dejavu-core poppler-utils libpng-dev hershey-fonts-data
   nodejs procps
+  libsdl2-dev xvfb xdotool x11-apps
 )
 
 missing=()

@@ -73,4 +73,12 @@ uint16_t ofChar(uint8_t ch);
 // key has no Alt form.
 uint16_t alt(uint8_t ch);
 
+// Modifiers held with a key.
+enum Mod : unsigned { kShiftMod = 1, kAltMod = 2, kCtrlMod = 4, kMetaMod = 8 };
+// A cursor, editing or function key's word (its plain form) with modifiers, as the enhanced
+// keyboard BIOS reports it; other words come back unchanged.
+uint16_t withMods(uint16_t word, unsigned mods);
+// A character key (ASCII code, as typed: already shifted) with modifiers; 0 beyond ASCII.
+uint16_t charWithMods(uint32_t code, unsigned mods);
+
 }  // namespace platform::key

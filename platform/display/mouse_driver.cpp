@@ -16,8 +16,12 @@ void countUp(uint16_t& n) {
 }  // namespace
 
 void applyMouseReport(MouseState& s, const MouseReport& r) {
-  s.x = clampUnits(r.col * 8, s.minX, s.maxX);
-  s.y = clampUnits(r.row * 8, s.minY, s.maxY);
+  applyMouseUnits(s, r, r.col * 8, r.row * 8);
+}
+
+void applyMouseUnits(MouseState& s, const MouseReport& r, int x, int y) {
+  s.x = clampUnits(x, s.minX, s.maxX);
+  s.y = clampUnits(y, s.minY, s.maxY);
   if (r.action == MouseReport::Move) return;
   if (r.action == MouseReport::Press) {
     if (r.button < 0 || r.button > 2) return;

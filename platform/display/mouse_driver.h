@@ -8,5 +8,8 @@ namespace platform {
 // Moves the position (8 driver units a cell, kept within the limits), sets the button bits
 // and counts presses and releases with their positions.
 void applyMouseReport(MouseState& state, const MouseReport& report);
+// The same for a pointer that reports driver units itself (pixels in graphics mode); the
+// report's row and column are not used.
+void applyMouseUnits(MouseState& state, const MouseReport& report, int x, int y);
 
 }  // namespace platform

@@ -70,4 +70,24 @@ TEST(MouseDriver, CountsStopAtTheirLargestValue) {
   EXPECT_EQ(s.buttons, 1);
 }
 
+// A pointer that reports pixels: the position is taken as it comes, within the limits, and
+// the press and release are logged at it.
+TEST(MouseDriver, PixelReportsKeepTheirUnitsWithinTheLimits) {
+  MouseState s = fresh();
+  s.maxX = 639;
+  s.maxY = 479;
+  applyMouseUnits(s, {MouseReport::Press, 1, 0, 0}, 101, 333);
+  EXPECT_EQ(s.x, 101);
+  EXPECT_EQ(s.y, 333);
+  EXPECT_EQ(s.buttons, 2);
+  EXPECT_EQ(s.log[1].pressX, 101);
+  EXPECT_EQ(s.log[1].pressY, 333);
+  applyMouseUnits(s, {MouseReport::Release, 1, 0, 0}, 5000, -7);
+  EXPECT_EQ(s.x, 639);
+  EXPECT_EQ(s.y, 0);
+  EXPECT_EQ(s.buttons, 0);
+  EXPECT_EQ(s.log[1].releaseX, 639);
+  EXPECT_EQ(s.log[1].releaseY, 0);
+}
+
 }  // namespace

@@ -1,0 +1,272 @@
+#include "platform/graphics/window_target.h"
+
+#include <SDL.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>  // program_invocation_short_name
+#include <chrono>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "platform/base/event_wait.h"
+#include "platform/base/pc_keys.h"
+#include "platform/display/display.h"
+#include "platform/display/mouse_driver.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/window_keys.h"
+// Last: it brings Xlib, whose macros (None, Status) would break the headers above.
+#include <SDL_syswm.h>
+
+namespace platform::graphics {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Without a connection to watch (Wayland) the wait looks at the window this often.
+constexpr int kPollMs = 10;
+// The programs see a click by polling the button bits, as on the PC: a button is down for
+// at least this long, even when its release came with its press (a quick tap).
+constexpr auto kShortestPress = std::chrono::milliseconds(60);
+
+// The mouse driver's numbers of SDL's buttons; -1 for buttons the driver has none for.
+int driverButton(uint8_t sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+  }
+}
+
+class WindowTarget final : public Target, public EventSource {
+ public:
+  ~WindowTarget() override { close(); }
+
+  bool open(std::string& error) override {
+    if (videoUp_) return true;
+    // The display restores the terminal on signals itself; SDL must not turn them into
+    // quit events.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A click that gives the window focus is a click as well.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The picture is a plain bitmap: the window system's own image transfer, no GL driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = std::string("cannot open a graphics window: ") + SDL_GetError();
+      return false;
+    }
+    videoUp_ = true;
+    SDL_Rect desktop{0, 0, kWidth, kHeight};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) SDL_GetDisplayBounds(0, &desktop);
+    scale_ = windowScale(desktop.w, desktop.h);
+    window_ = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, kWidth * scale_, kHeight * scale_, 0);
+    indexed_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 8, SDL_PIXELFORMAT_INDEX8);
+    if (!window_ || !indexed_ || !setPalette()) {
+      error = std::string("cannot open a graphics window: ") + SDL_GetError();
+      close();
+      return false;
+    }
+    // Keys arrive as key presses; text input would only add composed duplicates.
+    SDL_StopTextInput();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11)
+      fd_ = ConnectionNumber(info.info.x11.display);
+    frame_.assign(size_t(kWidth) * kHeight, 0);
+    showCursor();
+    addEventSource(*this);
+    drain();
+    return true;
+  }
+
+  void show(std::span<const uint8_t> frame) override {
+    if (!window_) return;
+    std::copy_n(frame.begin(), std::min(frame.size(), frame_.size()), frame_.begin());
+    paint();
+    drain();
+  }
+
+  void hide() override {
+    if (!window_) return;
+    hidden_ = true;
+    SDL_HideWindow(window_);
+    drain();
+  }
+
+  void unhide() override {
+    if (!window_) return;
+    hidden_ = false;
+    // The pointer may have gone anywhere meanwhile: the next pointer change puts it back.
+    reportedX_ = reportedY_ = -1;
+    SDL_ShowWindow(window_);
+    paint();
+    drain();
+  }
+
+  void pointerChanged() override {
+    if (!window_) return;
+    drain();  // motion already reported lands before the move
+    const MouseState& m = mouse();
+    if (m.x != reportedX_ || m.y != reportedY_) {
+      // To the middle of the pixel's square, which reads back as the same pixel.
+      SDL_WarpMouseInWindow(window_, m.x * scale_ + scale_ / 2, m.y * scale_ + scale_ / 2);
+      reportedX_ = m.x;
+      reportedY_ = m.y;
+    }
+    showCursor();
+    drain();
+  }
+
+  void close() override {
+    if (!videoUp_) return;
+    removeEventSource(*this);
+    if (indexed_) SDL_FreeSurface(indexed_);
+    if (window_) SDL_DestroyWindow(window_);
+    indexed_ = nullptr;
+    window_ = nullptr;
+    fd_ = -1;
+    videoUp_ = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // With nothing else of SDL in use, its helpers (the session bus) go too.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  }
+
+  int descriptor() const override { return fd_; }
+  int deadlineMs() const override {
+    if (heldRelease_) {
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(releaseAt_ - Clock::now());
+      return int(std::max<long long>(0, left.count()));
+    }
+    return fd_ < 0 ? kPollMs : -1;
+  }
+
+  bool service(short revents) override {
+    if (revents & (POLLHUP | POLLERR | POLLNVAL)) {
+      // The display server went away: no more input will come, so the program ends as at a
+      // closed window instead of waking on a dead connection for ever.
+      removeEventSource(*this);
+      fd_ = -1;
+      pushKeyWord(key::kEsc);
+      return true;
+    }
+    return drain();
+  }
+
+ private:
+  // The system's pointer stands for the mouse driver's: shown while its counter is above 0.
+  static void showCursor() { SDL_ShowCursor(mouse().visible > 0 ? SDL_ENABLE : SDL_DISABLE); }
+
+  bool setPalette() {
+    SDL_Color colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b, 255};
+    return SDL_SetPaletteColors(indexed_->format->palette, colours, 0, 16) == 0;
+  }
+
+  // The kept frame into the window, each pixel a square of scale x scale.
+  void paint() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    SDL_LockSurface(indexed_);
+    auto* rows = static_cast<uint8_t*>(indexed_->pixels);
+    for (int y = 0; y < kHeight; ++y)
+      std::memcpy(rows + size_t(y) * indexed_->pitch, frame_.data() + size_t(y) * kWidth, kWidth);
+    SDL_UnlockSurface(indexed_);
+    // SDL scales only between surfaces of one format: the colours first, then the size.
+    SDL_Surface* colours = SDL_ConvertSurface(indexed_, surface->format, 0);
+    if (!colours) return;
+    SDL_Rect whole{0, 0, kWidth * scale_, kHeight * scale_};
+    SDL_BlitScaled(colours, nullptr, surface, &whole);
+    SDL_FreeSurface(colours);
+    SDL_UpdateWindowSurface(window_);
+  }
+
+  // Takes every event SDL holds, so that nothing waits unseen while the program sleeps on
+  // the connection. True when a key or the mouse came.
+  // A release held back for its press's sake keeps the events behind it in order.
+  bool drain() {
+    bool delivered = false;
+    if (heldRelease_) {
+      if (Clock::now() < releaseAt_) return false;
+      const SDL_Event release = *heldRelease_;
+      heldRelease_.reset();
+      delivered = handle(release);
+    }
+    SDL_Event e;
+    while (!heldRelease_ && SDL_PollEvent(&e))
+      if (handle(e)) delivered = true;
+    return delivered;
+  }
+
+  bool handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_KEYDOWN:
+        if (uint16_t word = pcWordOfKey(e.key.keysym)) {
+          pushKeyWord(word);
+          return true;
+        }
+        return false;
+      case SDL_MOUSEMOTION:
+        return moveMouse({MouseReport::Move, 0, 0, 0}, e.motion.x, e.motion.y);
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        int button = driverButton(e.button.button);
+        if (button < 0) return false;
+        const bool press = e.type == SDL_MOUSEBUTTONDOWN;
+        if (press) {
+          pressedAt_[button] = Clock::now();
+        } else if (Clock::now() < pressedAt_[button] + kShortestPress) {
+          heldRelease_ = e;
+          releaseAt_ = pressedAt_[button] + kShortestPress;
+          return false;
+        }
+        auto action = press ? MouseReport::Press : MouseReport::Release;
+        return moveMouse({action, int8_t(button), 0, 0}, e.button.x, e.button.y);
+      }
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+          pushKeyWord(key::kEsc);
+          return true;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) paint();
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  bool moveMouse(const MouseReport& report, int windowX, int windowY) {
+    // Hidden, the mouse state is the text screen's again: pixels left over do not belong.
+    if (hidden_) return false;
+    MouseState& m = mouse();
+    applyMouseUnits(m, report, windowX / scale_, windowY / scale_);
+    reportedX_ = m.x;
+    reportedY_ = m.y;
+    return true;
+  }
+
+  bool videoUp_ = false;  // SDL's video is ours between open and close
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* indexed_ = nullptr;  // the frame in the palette, scaled into the window
+  std::vector<uint8_t> frame_;      // the last frame shown, painted again when exposed
+  int scale_ = 1;
+  int fd_ = -1;
+  bool hidden_ = false;
+  int reportedX_ = -1, reportedY_ = -1;  // where the window last put the pointer
+  Clock::time_point pressedAt_[3] = {};
+  std::optional<SDL_Event> heldRelease_;
+  Clock::time_point releaseAt_;
+};
+
+}  // namespace
+
+int windowScale(int desktopWidth, int desktopHeight) {
+  return std::max(1, std::min(desktopWidth / kWidth, desktopHeight / kHeight));
+}
+
+std::unique_ptr<Target> makeWindowTarget() { return std::make_unique<WindowTarget>(); }
+
+}  // namespace platform::graphics
