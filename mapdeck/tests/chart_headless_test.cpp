@@ -140,6 +140,16 @@ TEST_F(ChartHeadless, HelpBoxAndItsRestorePixelForPixel) {
   EXPECT_EQ(run.frames.at(4), run.frames.at(0)) << "closed by the left button";
 }
 
+// A script that ends while a box or the zoom view waits still ends the program: the box
+// takes the first Escape, the chart the next.
+TEST_F(ChartHeadless, AScriptEndingInsideABoxOrTheZoomStillEnds) {
+  for (const char* last : {"key F1", "click 320 240 right"}) {
+    const ChartRun run = runChart({"KFIX"}, {last});
+    EXPECT_EQ(run.program.status, 0) << last << ": " << run.program.err;
+    EXPECT_FALSE(run.program.timedOut) << last;
+  }
+}
+
 TEST_F(ChartHeadless, RouteWithIntersectionTriangles) {
   writeRoute(true);
   const ChartRun run = runChart({"KFIX"}, {});

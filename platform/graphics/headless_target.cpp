@@ -94,10 +94,9 @@ bool HeadlessTarget::service(short) {
     return true;
   }
   if (next_ >= events_.size()) {
-    // The end of the script: the program ends as at Escape, and nothing more comes.
+    // The end of the script: the program ends as at Escape. Every later wait gets one
+    // more, so a box or the zoom view that takes the first cannot keep the program waiting.
     pushKeyWord(key::kEsc);
-    removeEventSource(*this);
-    opened_ = false;
     return true;
   }
   const HeadlessEvent& e = events_[next_++];
