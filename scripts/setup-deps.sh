@@ -9,6 +9,7 @@ packages=(
   libncurses-dev libvterm-dev tmux
   libsqlite3-dev zlib1g-dev
   libcairo2-dev fonts-dejavu-core poppler-utils
+  libsixel-dev
   nodejs procps
 )
 
