@@ -2,8 +2,11 @@
 // in xterm. It writes a text screen, then: d shows the next frame, s shows the same frame
 // again, h hides the picture, u shows it again, m logs the mouse state, q ends. Every key
 // it reads is logged to "keys.log" (the word in hex, with the mouse for m) once handled.
-// When the target cannot open it writes the error to "probe.err" and ends with status 3.
+// Once the target is open it writes "probe.ready" with the terminal's X window (WINDOWID,
+// when an X terminal runs it). When the target cannot open it writes the error to
+// "probe.err" and ends with status 3.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/display/display.h"
@@ -46,6 +49,11 @@ int main() {
       std::fclose(f);
     }
     return 3;
+  }
+  if (std::FILE* f = std::fopen("probe.ready", "w")) {
+    const char* window = std::getenv("WINDOWID");
+    std::fprintf(f, "%s\n", window ? window : "");
+    std::fclose(f);
   }
   platform::MouseState& m = platform::mouse();
   m.minX = 0;
