@@ -1,26 +1,27 @@
 #include "platform/display/mouse_driver.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace platform {
 
 namespace {
-int16_t clampUnits(int64_t units, int16_t lo, int16_t hi) {
+int16_t clampUnits(int units, int16_t lo, int16_t hi) {
   if (lo > hi) std::swap(lo, hi);
-  return int16_t(std::clamp(units, int64_t(lo), int64_t(hi)));
+  return int16_t(std::clamp(units, int(lo), int(hi)));
 }
 
 void countUp(uint16_t& n) {
   if (n < 0xffff) ++n;
 }
-
-int64_t scaled(int v, int mul, int div) { return div > 0 ? int64_t(v) * mul / div : 0; }
 }  // namespace
 
-void applyMouseReport(MouseState& s, const MouseReport& r, const MouseScale& scale) {
-  s.x = clampUnits(scaled(r.col, scale.mulX, scale.divX), s.minX, s.maxX);
-  s.y = clampUnits(scaled(r.row, scale.mulY, scale.divY), s.minY, s.maxY);
+void applyMouseReport(MouseState& s, const MouseReport& r) {
+  applyMouseUnits(s, r, r.col * 8, r.row * 8);
+}
+
+void applyMouseUnits(MouseState& s, const MouseReport& r, int x, int y) {
+  s.x = clampUnits(x, s.minX, s.maxX);
+  s.y = clampUnits(y, s.minY, s.maxY);
   if (r.action == MouseReport::Move) return;
   if (r.action == MouseReport::Press) {
     if (r.button < 0 || r.button > 2) return;

@@ -48,7 +48,8 @@ bool TerminalInput::decodeAll() {
     if (e.kind == InputEvent::Key)
       pushKeyWord(e.word);
     else
-      applyMouseReport(displayMemory().mouse, e.mouse, mouseScale_);
+      applyMouseUnits(displayMemory().mouse, e.mouse, mouseScale_.x(e.mouse.col),
+                      mouseScale_.y(e.mouse.row));
     any = true;
   }
   return any;

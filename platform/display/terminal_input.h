@@ -6,7 +6,7 @@
 
 #include "platform/base/event_wait.h"
 #include "platform/display/key_decoder.h"
-#include "platform/display/mouse_driver.h"
+#include "platform/display/mouse_scale.h"
 
 namespace platform {
 

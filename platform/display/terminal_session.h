@@ -3,7 +3,7 @@
 // shared by the programs it starts (guests), and put back as found when the host ends.
 #include <string_view>
 
-#include "platform/display/mouse_driver.h"
+#include "platform/display/mouse_scale.h"
 
 namespace platform::session {
 

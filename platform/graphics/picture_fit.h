@@ -1,7 +1,7 @@
 #pragma once
 // Where the frame buffer goes on a terminal: its size in the terminal's pixels at the top
 // left, and how the terminal's pixel mouse reports map back to frame-buffer pixels.
-#include "platform/display/mouse_driver.h"
+#include "platform/display/mouse_scale.h"
 
 namespace platform::graphics {
 

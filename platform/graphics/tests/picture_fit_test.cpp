@@ -57,8 +57,9 @@ TEST(PictureFit, PixelReportsBecomeFramePixels) {
     MouseState s{};
     s.maxX = kWidth - 1;
     s.maxY = kHeight - 1;
-    applyMouseReport(s, {MouseReport::Press, 0, int16_t(c.py), int16_t(c.px)},
-                     pictureMouseScale(c.picture));
+    const platform::MouseScale scale = pictureMouseScale(c.picture);
+    applyMouseUnits(s, {MouseReport::Press, 0, int16_t(c.py), int16_t(c.px)}, scale.x(c.px),
+                    scale.y(c.py));
     EXPECT_EQ(s.log[0].pressX, c.x) << c.px << "," << c.py;
     EXPECT_EQ(s.log[0].pressY, c.y) << c.px << "," << c.py;
     EXPECT_EQ(s.buttons, 1);
