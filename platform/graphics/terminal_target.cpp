@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kHideCursor = "\x1b[?25l";
 constexpr const char* kHome = "\x1b[H";
+constexpr const char* kClear = "\x1b[2J";
 // SGR reports (the display's mouse set-up) in pixels, and back in cells.
 constexpr const char* kPixelMouseOn = "\x1b[?1016h";
 constexpr const char* kPixelMouseOff = "\x1b[?1016l";
@@ -36,17 +37,15 @@ class TerminalTarget : public Target {
               "mlterm); or set graphics = window or headless DIR in platform.cfg";
       return false;
     }
-    int rows = 0, cols = 0;
-    terminalCells(rows, cols);
-    picture_ = fitPicture(replies.cellWidth, replies.cellHeight, rows, cols);
+    cellWidth_ = replies.cellWidth;
+    cellHeight_ = replies.cellHeight;
     return true;
   }
 
   void show(std::span<const uint8_t> frame) override {
-    if (hidden_) return;
     if (onScreen_ && std::equal(frame.begin(), frame.end(), last_.begin(), last_.end())) return;
     last_.assign(frame.begin(), frame.end());
-    draw();
+    if (!hidden_) draw();
   }
 
   void hide() override {
@@ -59,28 +58,34 @@ class TerminalTarget : public Target {
     session::cover(false);
   }
 
-  void unhide() override {
-    hidden_ = false;
-    if (!last_.empty()) draw();
-  }
+  // Nothing is drawn yet: coming back to graphics clears the screen, and the core shows
+  // that picture before the program waits. Drawing the old one here would send two.
+  void unhide() override { hidden_ = false; }
 
   void close() override { hide(); }
 
  private:
   void draw() {
     std::string out;
+    int rows = 0, cols = 0;
+    terminalCells(rows, cols);
+    const PictureSize fit = fitPicture(cellWidth_, cellHeight_, rows, cols);
     if (!onScreen_) {
       session::cover(true);
-      session::setMouseScale(pictureMouseScale(picture_));
       out += kHideCursor;
       out += kPixelMouseOn;
       onScreen_ = true;
+    } else if (fit.width != picture_.width || fit.height != picture_.height) {
+      out += kClear;  // the terminal changed its size: no part of the old picture stays
     }
+    picture_ = fit;
+    session::setMouseScale(pictureMouseScale(picture_));
     out += kHome;
     out += encodeSixel(last_, picture_);
     session::write(out);
   }
 
+  int cellWidth_ = 0, cellHeight_ = 0;
   PictureSize picture_{kWidth, kHeight};
   std::vector<uint8_t> last_;
   bool onScreen_ = false;

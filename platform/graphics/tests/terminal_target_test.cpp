@@ -228,13 +228,16 @@ TEST(TerminalTarget, HideGivesTheTextScreenBackWhole) {
   other.feed(after);
   EXPECT_EQ(other.text(), text);
   EXPECT_EQ(t.screen().text(), text);
-  // Shown again, then one more change: one picture each, none for the hidden state.
+  // Back to graphics: nothing until the core shows the picture, which is sent then even
+  // though it did not change, and once.
   t.key('u');
-  t.key('d');
-  EXPECT_EQ(pictures(t.output()).size(), 3u);
+  EXPECT_EQ(pictures(t.output()).size(), 1u);
+  t.key('s');
+  t.key('s');
+  EXPECT_EQ(pictures(t.output()).size(), 2u);
   t.key('q');
   EXPECT_EQ(t.waitExit(), 0);
-  EXPECT_EQ(pictures(t.output()).size(), 3u);
+  EXPECT_EQ(pictures(t.output()).size(), 2u);
 }
 
 TEST(TerminalTarget, KeysTypedWhileAskingAreKept) {
