@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sixel.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +63,12 @@ class FakeTerminal {
     if (master_ >= 0) close(master_);
   }
 
+  void resize(int rows, int cols) {
+    struct winsize ws {};
+    ws.ws_row = uint16_t(rows);
+    ws.ws_col = uint16_t(cols);
+    ioctl(master_, TIOCSWINSZ, &ws);
+  }
   void send(std::string_view bytes) { (void)!write(master_, bytes.data(), bytes.size()); }
 
   // Reads and answers until the condition holds or the time-out passes.
@@ -206,6 +213,36 @@ TEST(TerminalTarget, PixelClicksArriveAsFramePixels) {
   t.key('m');
   EXPECT_EQ(FakeTerminal::lines("keys.log").back(),
             "326D x=100 y=50 buttons=0 presses=1 at 100,50");
+  t.key('q');
+  EXPECT_EQ(t.waitExit(), 0);
+}
+
+TEST(TerminalTarget, AResizedTerminalGetsThePictureRefittedAndTheMouseFollows) {
+  ScratchDir dir;
+  FakeTerminal t({});
+  ASSERT_TRUE(t.waitUntil([&] { return ready(t); }));
+  t.key('d');
+  t.resize(25, 80);
+  const size_t mark = t.output().size();
+  t.key('d');
+  const std::string after = t.output().substr(mark);
+  ASSERT_EQ(pictures(after).size(), 1u);
+  EXPECT_LT(after.find("\x1b[2J"), after.find("\x1bP"));  // the larger picture taken away first
+  std::string last = pictures(after).back();
+  unsigned char *pixels = nullptr, *palette = nullptr;
+  int w = 0, h = 0, colours = 0;
+  ASSERT_FALSE(SIXEL_FAILED(sixel_decode_raw(reinterpret_cast<unsigned char*>(last.data()),
+                                             int(last.size()), &pixels, &w, &h, &palette,
+                                             &colours, nullptr)));
+  free(pixels);
+  free(palette);
+  // 24 rows of 13 pixels above the last row, in the frame's shape.
+  EXPECT_EQ(w, 416);
+  EXPECT_GE(h, 312);
+  t.send("\x1b[<0;209;157M\x1b[<0;209;157m");
+  t.key('m');
+  EXPECT_EQ(FakeTerminal::lines("keys.log").back(),
+            "326D x=320 y=240 buttons=0 presses=1 at 320,240");
   t.key('q');
   EXPECT_EQ(t.waitExit(), 0);
 }
