@@ -46,12 +46,14 @@ int MouseShow() {
   platform::MouseState& m = driver();
   // Showing an already shown pointer does not count up: one hide hides it again.
   if (m.visible < 1) ++m.visible;
+  platform::mouseChanged();
   return 0;
 }
 
 int MouseHide() {
   platform::MouseState& m = driver();
   if (m.visible > INT16_MIN) --m.visible;
+  platform::mouseChanged();
   return 0;
 }
 
@@ -66,6 +68,7 @@ int MouseMoveTo(int x, int y) {
   platform::MouseState& m = driver();
   m.x = clampTo(x, m.minX, m.maxX);
   m.y = clampTo(y, m.minY, m.maxY);
+  platform::mouseChanged();
   return 0;
 }
 

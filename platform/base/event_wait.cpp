@@ -18,7 +18,10 @@ std::vector<EventSource*>& sources() {
   return list;
 }
 
-void (*gBeforeBlocking)() = nullptr;
+std::vector<void (*)()>& beforeBlockingHooks() {
+  static std::vector<void (*)()> hooks;
+  return hooks;
+}
 
 // Whole milliseconds left, rounded up, so that a wait never ends before its time.
 int msUntil(Clock::time_point end) {
@@ -35,13 +38,17 @@ void addEventSource(EventSource& source) {
 
 void removeEventSource(EventSource& source) { std::erase(sources(), &source); }
 
-void setBeforeBlocking(void (*hook)()) { gBeforeBlocking = hook; }
+void addBeforeBlocking(void (*hook)()) {
+  auto& hooks = beforeBlockingHooks();
+  if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+}
 
 void beforeBlocking() {
-  if (gBeforeBlocking) gBeforeBlocking();
+  for (void (*hook)() : beforeBlockingHooks()) hook();
 }
 
 bool waitForEvents(int timeoutMs) {
+  if (timeoutMs != 0) beforeBlocking();
   if (sources().empty()) return false;
   const Clock::time_point end = Clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
   std::vector<pollfd> fds;

@@ -23,7 +23,7 @@ constexpr KnownSetting kKnown[] = {
     {"printer", ""},
     {"serial1", "/dev/ttyS0"},
     {"serial2", "/dev/ttyS1"},
-    {"graphics", "auto"},
+    {"graphics", ""},
 };
 
 const KnownSetting* known(std::string_view name) {

@@ -18,7 +18,7 @@ void ensureDisplay() {
 
 void displayAttach() {
   gAttachTried = true;
-  setBeforeBlocking(present);
+  addBeforeBlocking(present);
   session::attach(false);
 }
 
@@ -61,6 +61,15 @@ void getCursorShape(uint8_t& startLine, uint8_t& endLine) {
 MouseState& mouse() {
   ensureDisplay();
   return displayMemory().mouse;
+}
+
+namespace {
+void (*gMouseChangedHook)() = nullptr;
+}  // namespace
+
+void setMouseChangedHook(void (*hook)()) { gMouseChangedHook = hook; }
+void mouseChanged() {
+  if (gMouseChangedHook) gMouseChangedHook();
 }
 
 void present() { session::present(); }

@@ -61,6 +61,10 @@ void injectKeyWords(std::initializer_list<uint16_t> words);
 void clearKeyboard();
 
 MouseState& mouse();
+// The program moved the pointer or showed or hid it: whoever draws the pointer (a graphics
+// window) sets the hook to follow.
+void setMouseChangedHook(void (*hook)());
+void mouseChanged();
 
 // Hands the terminal to an outside program (its ordinary modes, the standard streams on
 // it) and takes it back afterwards, repainting the screen.

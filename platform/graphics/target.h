@@ -19,6 +19,8 @@ class Target {
   // The picture changed (or the program is about to wait the first time): show it.
   // `frame` is kWidth x kHeight colour indexes, row after row.
   virtual void show(std::span<const uint8_t> frame) = 0;
+  // The program is about to block for input (after show, when the picture changed).
+  virtual void waiting() {}
   // Leaving graphics for the text screen, and coming back.
   virtual void hide() = 0;
   virtual void unhide() = 0;
@@ -32,5 +34,9 @@ class Target {
 // (a window when DISPLAY or WAYLAND_DISPLAY is set). Null with error set when the setting is
 // bad or nothing fits.
 std::unique_ptr<Target> targetFromSettings(std::string& error);
+
+// The SDL window (window_target.cpp, in platform_graphics_window). Programs linked without
+// it get the library's stand-in, which returns null.
+std::unique_ptr<Target> makeWindowTarget();
 
 }  // namespace platform::graphics

@@ -15,6 +15,8 @@ namespace platform::graphics {
 
 namespace {
 
+constexpr const char* kOtherTargets =
+    "set \"graphics = window\" or \"graphics = headless DIR\" in platform.cfg";
 constexpr const char* kHideCursor = "\x1b[?25l";
 constexpr const char* kHome = "\x1b[H";
 constexpr const char* kClear = "\x1b[2J";
@@ -27,14 +29,13 @@ class TerminalTarget : public Target {
   bool open(std::string& error) override {
     displayAttach();
     if (!session::active()) {
-      error = "graphics = terminal needs a terminal; set graphics = window or headless DIR "
-              "in platform.cfg";
+      error = "graphics = terminal: no terminal to draw in; " + std::string(kOtherTargets);
       return false;
     }
     const TerminalReplies replies = askTerminal();
     if (!replies.sixel) {
-      error = "this terminal shows no sixel graphics (try xterm -ti vt340, foot, WezTerm or "
-              "mlterm); or set graphics = window or headless DIR in platform.cfg";
+      error = "graphics = terminal: this terminal shows no sixel graphics (xterm -ti vt340, "
+              "foot, WezTerm and mlterm do); " + std::string(kOtherTargets);
       return false;
     }
     cellWidth_ = replies.cellWidth;

@@ -9,6 +9,7 @@
 
 namespace platform::graphics {
 
+// Programs that do not link platform_graphics_terminal get a stand-in that returns null.
 std::unique_ptr<Target> makeTerminalTarget();
 
 }  // namespace platform::graphics

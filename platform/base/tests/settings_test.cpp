@@ -84,7 +84,7 @@ class SettingsFile : public ::testing::Test {
 TEST_F(SettingsFile, MissingMeansTheDefaults) {
   EXPECT_EQ(platform::setting("serial1"), "/dev/ttyS0");
   EXPECT_EQ(platform::setting("serial2"), "/dev/ttyS1");
-  EXPECT_EQ(platform::setting("graphics"), "auto");
+  EXPECT_EQ(platform::setting("graphics"), "");
 }
 
 TEST_F(SettingsFile, GivenValuesOverrideTheDefaults) {

@@ -1,0 +1,45 @@
+#pragma once
+// `graphics = headless DIR`: no window. The events of DIR/events come one per step of the
+// event wait, a step being each time the program blocks for input (a click is two steps:
+// the press, then the release, so the program sees the button down). The picture without
+// the pointer is written to DIR/NNNN.png, NNNN the number of events handled, whenever the
+// program waits with a new picture or a new number. After the last event comes Escape.
+#include <string>
+#include <vector>
+
+#include "platform/base/event_wait.h"
+#include "platform/graphics/headless_events.h"
+#include "platform/graphics/target.h"
+
+namespace platform::graphics {
+
+class HeadlessTarget : public Target, public EventSource {
+ public:
+  explicit HeadlessTarget(std::string dir) : dir_(std::move(dir)) {}
+  bool open(std::string& error) override;
+  void show(std::span<const uint8_t> frame) override;
+  void waiting() override;
+  void hide() override { hidden_ = true; }
+  void unhide() override { hidden_ = false; }
+  void close() override;
+
+  int descriptor() const override { return -1; }
+  int deadlineMs() const override { return armed_ ? 0 : -1; }
+  bool service(short revents) override;
+
+ private:
+  void writeFrame();
+
+  std::string dir_;
+  std::vector<HeadlessEvent> events_;
+  size_t next_ = 0;          // the next event to deliver
+  int handled_ = 0;          // events delivered whole
+  int writtenFor_ = -1;      // the number of the last PNG written
+  bool armed_ = false;       // the program waits: one step may be delivered
+  bool releasePending_ = false;
+  bool hidden_ = false;
+  bool opened_ = false;
+  std::vector<uint8_t> last_;  // the picture last shown
+};
+
+}  // namespace platform::graphics

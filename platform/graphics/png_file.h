@@ -1,0 +1,13 @@
+#pragma once
+// The frame buffer as an 8-bit RGB PNG file, in the 16 PC colours.
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace platform::graphics {
+
+// frame: kWidth x kHeight colour indexes. False with error set when the file cannot be
+// written.
+bool writePng(const std::string& path, std::span<const uint8_t> frame, std::string& error);
+
+}  // namespace platform::graphics

@@ -1,0 +1,25 @@
+#pragma once
+// Justified text in the stroked font, drawn as solid lines in the frame buffer's colour.
+// Size s scales the font by 0.08 s: at size 4 an airway name fits a 26 x 10 label box, at
+// size 5 a help line of 48 capitals fits 395 pixels in lines 13 pixels apart.
+#include <string_view>
+
+#include "platform/graphics/frame_buffer.h"
+#include "platform/graphics/hershey_font.h"
+
+namespace platform::graphics {
+
+struct TextStyle {
+  int size = 4;
+  HorizontalJustify horizontal = HorizontalJustify::Left;
+  VerticalJustify vertical = VerticalJustify::Top;
+};
+
+int textWidth(const HersheyFont& font, const TextStyle& style, std::string_view text);
+// The height of a line: one pixel above the capitals down to the lowest descender.
+int textHeight(const TextStyle& style);
+// (x, y) is the left or centre of the line, and its top or bottom row, by the style.
+void drawText(FrameBuffer& frame, const HersheyFont& font, const TextStyle& style, int x, int y,
+              std::string_view text);
+
+}  // namespace platform::graphics

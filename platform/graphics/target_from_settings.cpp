@@ -1,0 +1,36 @@
+#include "platform/base/settings.h"
+#include "platform/graphics/auto_target.h"
+#include "platform/graphics/terminal_target.h"
+#include "platform/graphics/graphics_setting.h"
+#include "platform/graphics/headless_target.h"
+#include "platform/graphics/target.h"
+
+namespace platform::graphics {
+
+// Replaced at link time by the window target's own definition when a program links
+// platform_graphics_window; headless programs and tests link no SDL.
+__attribute__((weak)) std::unique_ptr<Target> makeWindowTarget() { return nullptr; }
+
+std::unique_ptr<Target> targetFromSettings(std::string& error) {
+  GraphicsSetting s = parseGraphicsSetting(setting("graphics"), sessionHasDisplay());
+  switch (s.kind) {
+    case GraphicsSetting::Headless:
+      return std::make_unique<HeadlessTarget>(s.dir);
+    case GraphicsSetting::Window:
+      if (auto window = makeWindowTarget()) return window;
+      error = "This program was built without the graphics window: set \"graphics = headless DIR\" in platform.cfg";
+      return nullptr;
+    case GraphicsSetting::Terminal:
+      if (auto terminal = makeTerminalTarget()) return terminal;
+      error = "This program was built without the terminal target: set \"graphics = window\" in platform.cfg";
+      return nullptr;
+    case GraphicsSetting::Auto:
+      return makeAutoTarget();
+    case GraphicsSetting::Invalid:
+      break;
+  }
+  error = s.error;
+  return nullptr;
+}
+
+}  // namespace platform::graphics
