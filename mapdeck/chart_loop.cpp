@@ -1,0 +1,105 @@
+#include "mapdeck/chart_loop.h"
+
+#include <cstdio>
+
+#include "mapdeck/help_box.h"
+#include "mapdeck/ident_move.h"
+#include "mapdeck/mouse_buttons.h"
+#include "mapdeck/redraw_chart.h"
+#include "mapdeck/route_drawing.h"
+#include "mapdeck/view_keys.h"
+#include "mapdeck/zoom_view.h"
+#include "platform/base/pc_keys.h"
+#include "platform/graphics/graphics.h"
+#include "screen/keys.h"
+#include "screen/mouse.h"
+
+namespace mapdeck {
+
+namespace scan = platform::key::scan;
+
+namespace {
+constexpr std::uint8_t kAltR = 19, kAltP = 25, kAltJ = 36, kAltV = 47, kAltN = 49;
+constexpr int kPollMs = 20;
+
+void actOnButtons(ChartState& state) {
+  const int bits = pressedButtons();
+  if (bits == 0) return;
+  waitButtonsUp();
+  if (bits == 1) {
+    // The airport box at the pointer comes with the airport information.
+  } else if (bits == 2) {
+    MouseStatus();
+    state.view.zoomed = true;
+    zoomAt(state, gMouseButtons.x, gMouseButtons.y);
+    state.view.zoomed = false;
+    redrawWithRoute(state);
+  }
+}
+}  // namespace
+
+void redrawWithRoute(ChartState& state) {
+  redrawChart(state);
+  if (state.routeShown) drawRoute(state.view);
+}
+
+bool handleKey(ChartState& state, std::uint16_t word) {
+  const std::uint8_t scanCode = platform::key::scanOf(word);
+  const bool shifted = platform::key::charOf(word) != 0;
+  if (moveView(state.view, scanCode, shifted)) {
+    redrawWithRoute(state);
+    return true;
+  }
+  switch (scanCode) {
+    case scan::kEsc:
+      return false;
+    case kAltR:
+      state.runwayFilter = (state.runwayFilter + 1) % 5;
+      redrawWithRoute(state);
+      break;
+    case kAltP:
+      state.showPrivate = !state.showPrivate;
+      redrawWithRoute(state);
+      break;
+    case scan::kAltX:
+      std::remove(kLastShownFile);
+      redrawWithRoute(state);
+      break;
+    case scan::kF1:
+      showHelp();
+      break;
+    case scan::kF2:
+      // The airport search comes with the airport information; the chart is redrawn.
+      redrawWithRoute(state);
+      break;
+    case scan::kIns:
+      moveToIdent(state);
+      redrawWithRoute(state);
+      break;
+    case kAltJ:
+    case kAltV:
+    case kAltN:
+      // The airways and the navaid box at the pointer come with the airway overlays.
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+int runChart(ChartState& state) {
+  for (;;) {
+    if (KeyWaiting()) {
+      if (!handleKey(state, ReadKey())) break;
+      continue;
+    }
+    actOnButtons(state);
+    if (!KeyWaiting()) IdleWait(kPollMs);
+  }
+  MouseHide();
+  platform::graphics::leaveGraphics();
+  std::remove(kLastShownFile);
+  return 0;
+}
+
+}  // namespace mapdeck

@@ -1,0 +1,63 @@
+// mapdeck: the graphical chart of the airports and navaids around an airport.
+//   mapdeck IDENT
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "aerodata/airport_file.h"
+#include "aerodata/byte_source.h"
+#include "aerodata/console/fatal_report.h"
+#include "common/work_files.h"
+#include "mapdeck/chart_loop.h"
+#include "mapdeck/redraw_chart.h"
+#include "mapdeck/route_drawing.h"
+#include "mapdeck/start_airport.h"
+#include "platform/display/console.h"
+#include "platform/display/display.h"
+#include "platform/display/terminfo/terminfo.h"
+#include "platform/graphics/graphics.h"
+#include "screen/mouse.h"
+
+namespace {
+
+namespace gfx = platform::graphics;
+
+int mapdeckMain(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("Usage mapdeck ident\n", stdout);
+    return 0;
+  }
+  platform::displayAttach();
+  std::string ident = argv[1];
+  for (char& c : ident) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+
+  aerodata::LoadedAirport start;
+  const aerodata::Lookup found = aerodata::findAirport(ident, start, mapdeck::kChartRunways);
+  if (found.fatal) aerodata::endProgram(*found.fatal);
+  if (!found.found) aerodata::endProgram({ident + " is an unknown ident\n", 0});
+
+  mapdeck::ChartState state;
+  state.view.pointerIdent = ident;
+  if (auto fatal = mapdeck::loadChartIndexes(state.indexes)) aerodata::endProgram(*fatal);
+
+  if (!gfx::startGraphics()) {
+    gfx::leaveGraphics();
+    aerodata::endProgram({gfx::lastError() + "\n", 255});
+  }
+  mapdeck::startFrom(state, start.airport);
+
+  mapdeck::redrawChart(state);
+  if (aerodata::FileSource(common::kEndpointFile).isOpen()) {
+    state.routeShown = true;
+    mapdeck::drawRoute(state.view);
+  }
+  MouseShow();
+  return mapdeck::runChart(state);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::useTerminfo();
+  return mapdeckMain(argc, argv);
+}

@@ -1,0 +1,183 @@
+// The chart on the headless target over the national data (build/run, or
+// NAVSUITE_NATIONAL_DATA): every airport and navaid whose symbol stands clear of the others
+// is at the pixel the projection gives, in its colour, in views around several airports,
+// moved with the keys, filtered, zoomed and reached with Ins. The points are read here from
+// the location files with a scan of their own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mapdeck/tests/chart_frames.h"
+#include "mapdeck/tests/frame_checks.h"
+#include "tests/support/scratch_dir.h"
+
+namespace mapdeck::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path nationalData() {
+  if (const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA")) return dir;
+  return NAVSUITE_RUN_DIR;
+}
+
+struct Place {
+  std::string ident;
+  float lat = 0, lon = 0;
+  int priv = 0, blue = 0, runway = 0, magVar = 0;
+};
+
+std::vector<Place> readPlaces(const fs::path& path, bool airports) {
+  std::ifstream in(path);
+  std::vector<Place> places;
+  Place p;
+  while (airports ? static_cast<bool>(in >> p.ident >> p.lat >> p.lon >> p.priv >> p.blue >> p.runway)
+                  : static_cast<bool>(in >> p.ident >> p.lat >> p.lon >> p.magVar))
+    places.push_back(p);
+  return places;
+}
+
+// What one picture shows: the normal view at a reference, or the zoom view at its reference.
+struct Shown {
+  bool zoom = false;
+  int viewLat = 0, viewLon = 0;          // normal
+  int xRef = 0, yRef = 0, latRef = 0, lonRef = 0;  // zoom
+  int runwayFilter = 0;
+  bool showPrivate = false;
+
+  bool inside(const Place& p) const {
+    double latMin, latMax, lonMin, lonMax;
+    if (zoom) {
+      latMax = yRef / 400.0 + latRef, latMin = latRef - (480 - yRef) / 400.0;
+      lonMax = xRef / 400.0 + lonRef, lonMin = lonRef - (640 - xRef) / 400.0;
+    } else {
+      latMin = viewLat - 0.15, latMax = viewLat + 2.1, lonMin = viewLon - 0.45, lonMax = viewLon + 2.45;
+    }
+    return p.lat >= float(latMin) && p.lat <= float(latMax) && p.lon >= float(lonMin) && p.lon <= float(lonMax);
+  }
+  bool drawn(const Place& a) const {
+    return inside(a) && (a.priv != 0) == showPrivate && (runwayFilter == 0 || a.runway >= (runwayFilter + 1) * 1000);
+  }
+  Pixel pixel(const Place& p) const {
+    return zoom ? zoomPixel(xRef, yRef, latRef, lonRef, p.lat, p.lon) : normalPixel(viewLat, viewLon, p.lat, p.lon);
+  }
+};
+
+class NationalChart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(nationalData() / "apt.loc"))
+      GTEST_SKIP() << "no national data in " << nationalData() << " (scripts/build-data.sh builds it)";
+    for (const char* name : {"apt.idx", "apt.dat", "rwy.dat", "apt.ldx", "apt.loc", "nav.ldx", "nav.loc"})
+      fs::create_symlink(nationalData() / name, dir_.path() / name);
+    airports_ = readPlaces(nationalData() / "apt.loc", true);
+    navaids_ = readPlaces(nationalData() / "nav.loc", false);
+  }
+
+  // Checks every symbol that stands clear of the others and of the legend; returns how many.
+  int checkFrame(const Frame& f, const Shown& s, const std::string& what) {
+    std::vector<std::pair<const Place*, Pixel>> drawnAirports, shownNavaids;
+    for (const Place& a : airports_)
+      if (s.drawn(a)) drawnAirports.push_back({&a, s.pixel(a)});
+    for (const Place& n : navaids_)
+      if (s.inside(n)) shownNavaids.push_back({&n, s.pixel(n)});
+    auto near = [](Pixel a, Pixel b, int dx, int dy) { return std::abs(a.x - b.x) <= dx && std::abs(a.y - b.y) <= dy; };
+    // Symbols whole on the screen, clear of the legend, the labels and each other.
+    auto clear = [&](const Place* self, Pixel p) {
+      if (p.y >= 450 && std::abs(p.x - 320) < 90) return false;
+      if (p.x < 25 || p.y < 25 || p.x > 614 || p.y > 458) return false;
+      for (const auto& [a, q] : drawnAirports)
+        if (a != self && near(p, q, 40, 26)) return false;
+      for (const auto& [n, q] : shownNavaids)
+        if (n != self && near(p, q, 48, 44)) return false;
+      return true;
+    };
+    int checked = 0;
+    for (const auto& [a, p] : drawnAirports)
+      if (clear(a, p)) {
+        expectAirport(f, p, a->blue ? 9 : 15, what + " " + a->ident);
+        ++checked;
+      }
+    for (const auto& [n, p] : shownNavaids)
+      if (clear(n, p)) {
+        expectNavaid(f, p, n->magVar, what + " " + n->ident);
+        ++checked;
+      }
+    return checked;
+  }
+
+  ScratchDir dir_;
+  std::vector<Place> airports_, navaids_;
+};
+
+Shown startOf(float lat, float lon) {
+  Shown s;
+  s.viewLat = static_cast<int>(std::trunc(lat + 0.5 - 1));
+  s.viewLon = static_cast<int>(std::trunc(lon + 0.5 - 1));
+  return s;
+}
+
+TEST_F(NationalChart, ViewsAroundAirportsMovedAndFiltered) {
+  int checked = 0;
+  for (const char* ident : {"KDEN", "KSEA", "KMSY", "KJFK"}) {
+    const auto it = std::find_if(airports_.begin(), airports_.end(), [&](const Place& p) { return p.ident == ident; });
+    ASSERT_NE(it, airports_.end()) << ident;
+    const ChartRun run = runChart({ident}, {"key Left", "key Shift-Down", "key Alt-R", "key Alt-R", "key PgUp"});
+    ASSERT_EQ(run.program.status, 0) << run.program.err;
+    ASSERT_EQ(run.frames.size(), 6u) << ident;
+    Shown s = startOf(it->lat, it->lon);
+    checked += checkFrame(run.frames.at(0), s, std::string(ident) + " start");
+    ++s.viewLon;
+    checked += checkFrame(run.frames.at(1), s, std::string(ident) + " Left");
+    s.viewLat -= 2;
+    checked += checkFrame(run.frames.at(2), s, std::string(ident) + " Shift-Down");
+    s.runwayFilter = 2;
+    checked += checkFrame(run.frames.at(4), s, std::string(ident) + " runways >= 3000");
+    ++s.viewLat, --s.viewLon;
+    checked += checkFrame(run.frames.at(5), s, std::string(ident) + " PgUp");
+  }
+  EXPECT_GT(checked, 100) << "symbols checked";
+}
+
+TEST_F(NationalChart, PrivateAirportsZoomHelpAndIns) {
+  const ChartRun run = runChart({"KORD"}, {"key Alt-P", "click 333 222 right", "key Enter", "key F1", "key Enter",
+                                           "key Ins", "text KLAX", "key Enter"});
+  ASSERT_EQ(run.program.status, 0) << run.program.err;
+  const auto ord = std::find_if(airports_.begin(), airports_.end(), [](const Place& p) { return p.ident == "KORD"; });
+  ASSERT_NE(ord, airports_.end());
+  Shown s = startOf(ord->lat, ord->lon);
+  s.showPrivate = true;
+  int checked = checkFrame(run.frames.at(1), s, "private");
+
+  // The zoom at (333, 222), its reference computed as zoomAt does, in 32-bit reals.
+  const float latC = static_cast<float>(s.viewLat - 222 / 200.0 + 2.2), lonC = static_cast<float>(s.viewLon - 333 / 200.0 + 2.6);
+  Shown z = s;
+  z.zoom = true;
+  z.latRef = static_cast<int>(std::trunc(latC + 0.5));
+  z.lonRef = static_cast<int>(std::trunc(lonC + 0.5));
+  z.xRef = static_cast<int>(std::trunc((double(lonC) - z.lonRef) * 400 + 320));
+  z.yRef = static_cast<int>(std::trunc((double(latC) - z.latRef) * 400 + 240));
+  checked += checkFrame(run.frames.at(2), z, "zoom");
+  EXPECT_EQ(run.frames.at(3), run.frames.at(1)) << "back from the zoom";
+  EXPECT_NE(run.frames.at(4), run.frames.at(1)) << "help box";
+  EXPECT_EQ(run.frames.at(5), run.frames.at(1)) << "the help box's restore";
+  EXPECT_GT(checked, 10) << "symbols checked";
+
+  const auto lax = std::find_if(airports_.begin(), airports_.end(), [](const Place& p) { return p.ident == "KLAX"; });
+  ASSERT_NE(lax, airports_.end());
+  Shown at = startOf(lax->lat, lax->lon);
+  at.showPrivate = false;  // KLAX is public
+  ASSERT_FALSE(run.frames.empty());
+  EXPECT_GT(checkFrame(run.frames.rbegin()->second, at, "Ins KLAX"), 5);
+  expectAirport(run.frames.rbegin()->second, at.pixel(*lax), lax->blue ? 9 : 15, "KLAX itself");
+}
+
+}  // namespace
+}  // namespace mapdeck::testing

@@ -1,0 +1,93 @@
+// The positioned passes over the national chart files (build/run, or NAVSUITE_NATIONAL_DATA)
+// against a scan of the whole files: in every view of the chart, the points the passes find
+// are the points that lie within the bounds.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "mapdeck/chart_files.h"
+#include "mapdeck/view_keys.h"
+#include "mapdeck/visible_points.h"
+
+namespace mapdeck {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path nationalData() {
+  if (const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA")) return dir;
+  return NAVSUITE_RUN_DIR;
+}
+
+struct Point {
+  std::string ident;
+  float lat, lon;
+};
+
+template <typename Record, typename Read>
+std::vector<Point> wholeFile(const aerodata::ByteSource& loc, Read read) {
+  std::vector<Point> points;
+  FieldCursor in(loc, 0);
+  Record r;
+  while (read(in, r)) points.push_back({r.ident, r.latitude, r.longitude});
+  return points;
+}
+
+std::set<std::string> inside(const std::vector<Point>& points, const ChartView& view) {
+  std::set<std::string> found;
+  for (const Point& p : points)
+    if (p.lat >= static_cast<float>(view.latMin) && p.lat <= static_cast<float>(view.latMax) &&
+        p.lon >= static_cast<float>(view.lonMin) && p.lon <= static_cast<float>(view.lonMax))
+      found.insert(p.ident + "@" + std::to_string(p.lat) + "," + std::to_string(p.lon));
+  return found;
+}
+
+class NationalViews : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(nationalData() / "apt.loc"))
+      GTEST_SKIP() << "no national data in " << nationalData() << " (scripts/build-data.sh builds it)";
+  }
+};
+
+TEST_F(NationalViews, ThePassesFindEveryPointInTheBoundsAndNoOther) {
+  const aerodata::FileSource aptLoc((nationalData() / "apt.loc").string());
+  const aerodata::FileSource navLoc((nationalData() / "nav.loc").string());
+  const aerodata::FileSource aptLdx((nationalData() / "apt.ldx").string());
+  const aerodata::FileSource navLdx((nationalData() / "nav.ldx").string());
+  const AirportCellIndex cells = readAirportCellIndex(aptLdx);
+  const NavaidLatIndex lats = readNavaidLatIndex(navLdx);
+  const std::vector<Point> airports = wholeFile<AirportLocation>(aptLoc, readAirportLocation);
+  const std::vector<Point> navaids = wholeFile<NavaidLocation>(navLoc, readNavaidLocation);
+  ASSERT_GT(airports.size(), 10000u);
+  ASSERT_GT(navaids.size(), 500u);
+
+  int views = 0;
+  for (int lat = kViewLatFirst; lat <= kViewLatLast; ++lat)
+    for (int lon = kViewLonFirst; lon <= kViewLonLast; ++lon) {
+      ChartView view;
+      view.viewLat = lat;
+      view.viewLon = lon;
+      setViewBounds(view);
+      std::set<std::string> seenAirports, seenNavaids;
+      OnScreenAirports airportList;
+      OnScreenNavaids navaidList;
+      forEachVisibleAirport(aptLoc, cells, view, airportList, [&](const AirportLocation& a, platform::graphics::Point) {
+        seenAirports.insert(a.ident + "@" + std::to_string(a.latitude) + "," + std::to_string(a.longitude));
+      });
+      forEachVisibleNavaid(navLoc, lats, view, navaidList, [&](const NavaidLocation& n, platform::graphics::Point) {
+        seenNavaids.insert(n.ident + "@" + std::to_string(n.latitude) + "," + std::to_string(n.longitude));
+      });
+      EXPECT_EQ(seenAirports, inside(airports, view)) << "airports of view " << lat << " " << lon;
+      EXPECT_EQ(seenNavaids, inside(navaids, view)) << "navaids of view " << lat << " " << lon;
+      ++views;
+    }
+  EXPECT_EQ(views, 25 * 57);
+}
+
+}  // namespace
+}  // namespace mapdeck
