@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/graphics/graphics.h"
+#include "mapdeck/tests/chart_frames.h"
 #include "platform/graphics/tests/probe_frame.h"
 #include "tests/support/scratch_dir.h"
 
@@ -148,9 +150,36 @@ bool samePixels(const Shot& a, const Shot& b) {
   return true;
 }
 
+// Runs argv and gives its standard output.
+std::string output(const std::vector<std::string>& argv, const std::string& display) {
+  int fds[2];
+  if (pipe(fds) != 0) return "";
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("DISPLAY", display.c_str(), 1);
+    dup2(fds[1], 1);
+    close(fds[0]);
+    close(fds[1]);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string out;
+  char buf[256];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, size_t(n));
+  close(fds[0]);
+  waitpid(pid, nullptr, 0);
+  return out;
+}
+
 class XtermSession {
  public:
-  XtermSession() {
+  // program: what xterm runs; sixel-probe says its window itself, another is looked for.
+  explicit XtermSession(std::vector<std::string> program = {std::string(NAVSUITE_BIN_DIR) +
+                                                            "/sixel-probe"}) {
     int fds[2];
     if (pipe(fds) != 0) return;
     xvfb_ = start({"Xvfb", "-displayfd", "3", "-screen", "0", "800x600x24", "-nolisten", "tcp"},
@@ -167,17 +196,27 @@ class XtermSession {
     if (number.empty()) return;
     display_ = ":" + number;
     // 110 x 40 cells of 6 x 13 pixels: the frame fits at its own size above the last row.
-    xterm_ = start({"xterm", "-ti", "vt340", "-fn", "fixed", "-b", "0", "-geometry",
-                    "110x40+0+0", "-e", std::string(NAVSUITE_BIN_DIR) + "/sixel-probe"},
-                   display_);
-    if (eventually([] { return !lines("probe.ready").empty(); }, 10000))
-      window_ = lines("probe.ready").front();
+    std::vector<std::string> argv = {"xterm", "-ti", "vt340", "-fn", "fixed", "-b", "0",
+                                     "-geometry", "110x40+0+0", "-e"};
+    argv.insert(argv.end(), program.begin(), program.end());
+    xterm_ = start(argv, display_);
+    const bool probe = program.front().ends_with("/sixel-probe");
+    eventually([&] {
+      if (probe) {
+        if (!lines("probe.ready").empty()) window_ = lines("probe.ready").front();
+      } else {
+        std::string found = output({"xdotool", "search", "--class", "XTerm"}, display_);
+        window_ = found.substr(0, found.find('\n'));
+      }
+      return !window_.empty();
+    }, 10000);
   }
   ~XtermSession() {
     stop(xterm_);
     stop(xvfb_);
   }
   bool ready() const { return !window_.empty(); }
+  const std::string& display() const { return display_; }
 
   Shot shot() {
     run({"xwd", "-id", window_, "-nobdrs", "-silent", "-out", "shot.xwd"}, display_);
@@ -232,5 +271,41 @@ TEST(XtermSixel, ShowsTheFrameTakesKeysAndAPixelClickAndGivesTheTextBack) {
   ASSERT_TRUE(x.key("q"));
   EXPECT_TRUE(x.ended());
 }
+
+namespace chart {
+
+namespace fs = std::filesystem;
+
+// The chart itself: mapdeck in xterm shows the view it draws on the headless target.
+TEST(XtermSixel, TheChartInXtermIsTheHeadlessView) {
+  for (const char* tool : {"Xvfb", "xterm", "xdotool", "xwd"})
+    if (!inPath(tool)) GTEST_SKIP() << tool << " is not installed";
+  const fs::path data = NAVSUITE_RUN_DIR;
+  if (!fs::exists(data / "apt.ldx")) GTEST_SKIP() << "no national data in " << data;
+  ScratchDir dir;
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.is_regular_file()) fs::create_symlink(entry.path(), entry.path().filename());
+
+  mapdeck::testing::ChartRun headless = mapdeck::testing::runChart({"KORD"}, {});
+  ASSERT_FALSE(headless.frames.empty());
+  const std::vector<uint8_t> view = headless.frames.begin()->second.pixels;
+  ASSERT_EQ(view.size(), size_t(kWidth) * kHeight);
+  ASSERT_GT(std::count_if(view.begin(), view.end(), [](uint8_t c) { return c != 0; }), 2000)
+      << "the headless view is nearly empty";
+  fs::remove_all("frames");
+
+  std::ofstream("platform.cfg") << "graphics = terminal\n";
+  XtermSession x({std::string(NAVSUITE_BIN_DIR) + "/mapdeck", "KORD"});
+  ASSERT_TRUE(x.ready()) << "no xterm window";
+  x.pointerAt(300, 300);
+  int wrong = -1;
+  std::string first;
+  EXPECT_TRUE(eventually([&] { return (wrong = wrongPixels(x.shot(), view, first)) == 0; }, 10000))
+      << wrong << " pixels differ from the headless view, the first at " << first;
+  run({"xdotool", "key", "Escape"}, x.display());
+  EXPECT_TRUE(x.ended());
+}
+
+}  // namespace chart
 
 }  // namespace
