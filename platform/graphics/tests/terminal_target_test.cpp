@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -39,8 +40,10 @@ struct Answers {
 
 class FakeTerminal {
  public:
-  explicit FakeTerminal(Answers answers)
+  // program: sixel-probe unless given.
+  explicit FakeTerminal(Answers answers, std::vector<std::string> program = {})
       : answers_(std::move(answers)), emulator_(kRowsOfTerminal, kColsOfTerminal) {
+    if (program.empty()) program = {std::string(NAVSUITE_BIN_DIR) + "/sixel-probe"};
     struct winsize ws {};
     ws.ws_row = kRowsOfTerminal;
     ws.ws_col = kColsOfTerminal;
@@ -50,8 +53,10 @@ class FakeTerminal {
       unsetenv("NAVSUITE_DISPLAY_TTY");
       setenv("TERM", "xterm-256color", 1);
       setenv("LC_ALL", "C.UTF-8", 1);
-      const std::string probe = std::string(NAVSUITE_BIN_DIR) + "/sixel-probe";
-      execl(probe.c_str(), "sixel-probe", nullptr);
+      std::vector<char*> argv;
+      for (auto& a : program) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
       _exit(127);
     }
   }
@@ -104,11 +109,17 @@ class FakeTerminal {
     return out;
   }
 
+  // Reads for ms milliseconds whatever comes.
+  void idle(int ms) {
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end) pump(20);
+  }
   const std::string& output() const { return output_; }
   harness::TerminalEmulator& screen() { return emulator_; }
 
  private:
   void pump(int ms) {
+    if (master_ < 0) return;
     struct pollfd p {master_, POLLIN, 0};
     if (poll(&p, 1, ms) <= 0) return;
     char buf[65536];
@@ -312,6 +323,37 @@ TEST(TerminalTarget, NoSixelIsAClearError) {
     EXPECT_NE(err[0].find("no sixel graphics"), std::string::npos) << err[0];
     EXPECT_NE(err[0].find("platform.cfg"), std::string::npos) << err[0];
   }
+}
+
+// The chart: one picture for each view change, none while it waits.
+TEST(TerminalTarget, TheChartSendsOnePicturePerViewChange) {
+  namespace fs = std::filesystem;
+  const fs::path data = NAVSUITE_RUN_DIR;
+  if (!fs::exists(data / "apt.ldx")) GTEST_SKIP() << "no national data in " << data;
+  ScratchDir dir;
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.is_regular_file()) fs::create_symlink(entry.path(), entry.path().filename());
+  std::ofstream("platform.cfg") << "graphics = terminal\n";
+  FakeTerminal t({}, {std::string(NAVSUITE_BIN_DIR) + "/mapdeck", "KORD"});
+  ASSERT_TRUE(t.waitUntil([&] { return pictures(t.output()).size() == 1; }, 10000));
+  t.idle(400);
+  EXPECT_EQ(pictures(t.output()).size(), 1u);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } changes[] = {{"Alt-R", "\x1br"}, {"Right", "\x1b[C"}, {"Alt-P", "\x1bp"}};
+  size_t expected = 1;
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    t.send(c.bytes);
+    ++expected;
+    EXPECT_TRUE(t.waitUntil([&] { return pictures(t.output()).size() >= expected; }));
+    t.idle(400);
+    EXPECT_EQ(pictures(t.output()).size(), expected);
+  }
+  t.send("\x1b");
+  EXPECT_EQ(t.waitExit(10000), 0);
+  EXPECT_EQ(pictures(t.output()).size(), expected);
 }
 
 }  // namespace
