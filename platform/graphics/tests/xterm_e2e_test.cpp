@@ -306,6 +306,50 @@ TEST(XtermSixel, TheChartInXtermIsTheHeadlessView) {
   EXPECT_TRUE(x.ended());
 }
 
+// The shell's F8 in a terminal: the chart over the form, then the form as it was.
+TEST(XtermSixel, PlandeskF8ShowsTheChartInTheSameTerminalAndGivesTheFormBack) {
+  for (const char* tool : {"Xvfb", "xterm", "xdotool", "xwd"})
+    if (!inPath(tool)) GTEST_SKIP() << tool << " is not installed";
+  const fs::path data = NAVSUITE_RUN_DIR;
+  if (!fs::exists(data / "apt.ldx") || !fs::exists(data / "amfl.scd"))
+    GTEST_SKIP() << "no national data in " << data;
+  ScratchDir dir;
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.is_regular_file()) fs::create_symlink(entry.path(), entry.path().filename());
+  mapdeck::testing::ChartRun headless = mapdeck::testing::runChart({"KORD"}, {});
+  ASSERT_FALSE(headless.frames.empty());
+  const std::vector<uint8_t> view = headless.frames.begin()->second.pixels;
+  fs::remove_all("frames");
+  std::ofstream("platform.cfg") << "graphics = terminal\n";
+
+  XtermSession x({std::string(NAVSUITE_BIN_DIR) + "/plandesk"});
+  ASSERT_TRUE(x.ready()) << "no xterm window";
+  x.pointerAt(300, 300);
+  // The form is up (after the title) when the screen holds still.
+  auto steady = [&] {
+    Shot a = x.shot();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    return a.width > 0 && samePixels(a, x.shot());
+  };
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_TRUE(eventually(steady, 10000));
+  run({"xdotool", "key", "Home", "Tab"}, x.display());
+  run({"xdotool", "type", "KORD"}, x.display());
+  // The cursor where the shell puts it back after a child: the first field.
+  run({"xdotool", "key", "Home"}, x.display());
+  ASSERT_TRUE(eventually(steady, 10000));
+  const Shot form = x.shot();
+
+  run({"xdotool", "key", "F8"}, x.display());
+  int wrong = -1;
+  std::string first;
+  EXPECT_TRUE(eventually([&] { return (wrong = wrongPixels(x.shot(), view, first)) == 0; }, 15000))
+      << wrong << " pixels differ from the headless view, the first at " << first;
+  run({"xdotool", "key", "Escape"}, x.display());
+  EXPECT_TRUE(eventually([&] { return samePixels(x.shot(), form); }, 10000))
+      << "the form is not as it was";
+}
+
 }  // namespace chart
 
 }  // namespace
