@@ -60,9 +60,11 @@ Image FrameBuffer::saveImage(int x1, int y1, int x2, int y2) const {
   x1 = std::max(x1, -kWidth), y1 = std::max(y1, -kHeight);
   x2 = std::min(x2, 2 * kWidth), y2 = std::min(y2, 2 * kHeight);
   Image image{x2 - x1 + 1, y2 - y1 + 1, {}};
-  image.pixels.reserve(size_t(image.width) * image.height);
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) image.pixels.push_back(pixel(x, y));
+  image.pixels.assign(size_t(image.width) * image.height, 0);
+  const int from = std::max(x1, 0), to = std::min(x2, kWidth - 1);
+  for (int y = std::max(y1, 0); y <= std::min(y2, kHeight - 1) && from <= to; ++y)
+    std::copy_n(pixels_.begin() + y * kWidth + from, to - from + 1,
+                image.pixels.begin() + size_t(y - y1) * image.width + (from - x1));
   return image;
 }
 
@@ -72,12 +74,12 @@ void FrameBuffer::restoreImage(int x, int y, const Image& image) {
     return;
   if (x < -kWidth || x > kWidth || y < -kHeight || y > kHeight) return;
   const int left = viewport_.x1 + x, top = viewport_.y1 + y;
-  for (int row = 0; row < image.height; ++row)
-    for (int col = 0; col < image.width; ++col) {
-      const int sx = left + col, sy = top + row;
-      if (onScreen(sx, sy))
-        pixels_[size_t(sy) * kWidth + sx] = image.pixels[size_t(row) * image.width + col];
-    }
+  // The image's columns and rows that land on the screen.
+  const int firstCol = std::max(0, -left), lastCol = std::min(image.width, kWidth - left) - 1;
+  const int firstRow = std::max(0, -top), lastRow = std::min(image.height, kHeight - top) - 1;
+  for (int row = firstRow; row <= lastRow && firstCol <= lastCol; ++row)
+    std::copy_n(image.pixels.begin() + size_t(row) * image.width + firstCol, lastCol - firstCol + 1,
+                pixels_.begin() + (top + row) * kWidth + left + firstCol);
   changed_ = true;
 }
 

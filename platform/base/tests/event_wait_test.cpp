@@ -132,3 +132,25 @@ TEST(EventWait, ASourceMayLeaveWhileServed) {
 }
 
 }  // namespace
+
+namespace {
+std::string gHooksRun;
+void firstHook() { gHooksRun += '1'; }
+void secondHook() { gHooksRun += '2'; }
+}  // namespace
+
+TEST(EventWait, EveryBeforeBlockingHookRunsBeforeAWaitThatMayBlock) {
+  platform::addBeforeBlocking(firstHook);
+  platform::addBeforeBlocking(secondHook);
+  platform::addBeforeBlocking(firstHook);  // once is enough
+  PipeSource source;
+  platform::addEventSource(source);
+  gHooksRun.clear();
+  platform::waitForEvents(0);  // a look at what is there does not block
+  EXPECT_EQ(gHooksRun, "");
+  platform::waitForEvents(1);
+  EXPECT_EQ(gHooksRun, "12");
+  gHooksRun.clear();
+  platform::beforeBlocking();
+  EXPECT_EQ(gHooksRun, "12");
+}
