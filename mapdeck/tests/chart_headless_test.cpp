@@ -249,3 +249,47 @@ TEST(ChartFailures, MessagesAndStatuses) {
 
 }  // namespace
 }  // namespace mapdeck::testing
+
+namespace mapdeck::testing {
+namespace {
+
+TEST_F(ChartHeadless, AnUnknownIdentAtInsLeavesTheView) {
+  const ChartRun run = runChart({"KFIX"}, {"key Ins", "text KZZZ", "key Enter", "key Enter", "key Up", "key Down"});
+  ASSERT_EQ(run.program.status, 0) << run.program.err;
+  ASSERT_FALSE(run.frames.empty());
+  EXPECT_EQ(run.frames.rbegin()->second, run.frames.at(0));
+}
+
+TEST_F(ChartHeadless, DamagedChartFilesNeitherCrashNorHang) {
+  const char* damaged[][2] = {
+      {"apt.loc", "\r\nKFIX 37.5\r\n"},
+      {"apt.loc", "\r\nKFIX 37.5 122.0 0 1 x\r\nPUB1 38.0 121.5 0 0 1500\r\n"},
+      {"apt.ldx", "37 121 999999999\r\n38 121 -4\r\n37 x 2\r\n"},
+      {"apt.ldx", "37 122 2147483647\r\n"},
+      {"nav.loc", "FXA 38.5\r\n"},
+      {"nav.ldx", "36 123456789\r\n"},
+      {"nav.loc", "FXA  38.5000  1e39 15\r\nFXB 38.6 122.1 99999999999\r\n"},
+  };
+  for (const auto& [name, text] : damaged) {
+    const std::string before = ScratchDir::read(name);
+    ScratchDir::write(name, text);
+    const ChartRun run = runChart({"KFIX"}, {"key Up", "click 300 300 right", "key Enter"});
+    EXPECT_EQ(run.program.status, 0) << name << ": " << text << run.program.err;
+    EXPECT_FALSE(run.program.timedOut);
+    EXPECT_EQ(run.frames.size(), 4u) << name;
+    ScratchDir::write(name, before);
+  }
+}
+
+TEST(ChartGraphics, NoGraphicsTargetEndsWithItsReason) {
+  ScratchDir dir;
+  ASSERT_EQ(buildFixtureData(dir.path().string()), "");
+  ScratchDir::write("platform.cfg", "graphics = headless missing-dir\n");
+  const ProgramRun run = runProgram("mapdeck", {"KFIX"});
+  EXPECT_EQ(run.status, 255);
+  EXPECT_NE(run.err.find("missing-dir/events"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.back(), '\n');
+}
+
+}  // namespace
+}  // namespace mapdeck::testing
