@@ -30,4 +30,10 @@ MouseScale pictureMouseScale(PictureSize picture) {
   return {kWidth, std::max(1, picture.width), kHeight, std::max(1, picture.height)};
 }
 
+MouseScale cellMouseScale(PictureSize picture, int cellWidth, int cellHeight) {
+  if (cellWidth <= 0 || cellHeight <= 0) return {};
+  return {kWidth * cellWidth, std::max(1, picture.width), kHeight * cellHeight,
+          std::max(1, picture.height)};
+}
+
 }  // namespace platform::graphics

@@ -17,5 +17,8 @@ PictureSize fitPicture(int cellWidth, int cellHeight, int rows, int cols);
 
 // The scale that makes a terminal pixel (0-based) under the picture a frame-buffer pixel.
 MouseScale pictureMouseScale(PictureSize picture);
+// For a terminal that reports cells only: a cell becomes the frame-buffer pixel under its
+// top-left corner (8 driver units a cell when the cell size is unknown).
+MouseScale cellMouseScale(PictureSize picture, int cellWidth, int cellHeight);
 
 }  // namespace platform::graphics

@@ -14,9 +14,9 @@
 namespace platform::graphics {
 
 namespace {
-// Cell size, text area in pixels, then the device attributes, which every terminal answers
-// and so marks the end of the answers.
-constexpr const char* kQuestions = "\x1b[16t\x1b[14t\x1b[c";
+// Cell size, text area in pixels, pixel mouse reports, then the device attributes, which
+// every terminal answers and so marks the end of the answers.
+constexpr const char* kQuestions = "\x1b[16t\x1b[14t\x1b[?1016$p\x1b[c";
 }  // namespace
 
 void terminalCells(int& rows, int& cols) {

@@ -17,6 +17,7 @@ enum class Scan { Answer, Partial, NotAnswer };
 struct Csi {
   char priv = 0;
   std::vector<int> params;
+  char intermediate = 0;
   char final = 0;
   size_t length = 0;
 };
@@ -38,6 +39,8 @@ Scan scanCsi(std::string_view bytes, Csi& csi) {
       csi.params.push_back(value);
       value = 0;
       digits = false;
+    } else if (c >= 0x20 && c <= 0x2f && csi.intermediate == 0) {
+      csi.intermediate = c;
     } else {
       if (digits || !csi.params.empty()) csi.params.push_back(value);
       csi.final = c;
@@ -50,6 +53,12 @@ Scan scanCsi(std::string_view bytes, Csi& csi) {
 
 // Whether a complete sequence is one of the answers; fills replies when it is.
 bool takeAnswer(const Csi& csi, TerminalReplies& replies) {
+  if (csi.priv == '?' && csi.intermediate == '$' && csi.final == 'y' && csi.params.size() == 2) {
+    // A mode's state: 0 unknown mode, 1 set, 2 reset, 3 always set, 4 always reset.
+    if (csi.params[0] == 1016) replies.pixelMouse = csi.params[1] >= 1 && csi.params[1] <= 3;
+    return true;
+  }
+  if (csi.intermediate != 0) return false;
   if (csi.priv == '?' && csi.final == 'c') {
     replies.attributesSeen = true;
     // The first parameter is the terminal's class; the attributes follow.

@@ -40,6 +40,7 @@ class TerminalTarget : public Target {
     }
     cellWidth_ = replies.cellWidth;
     cellHeight_ = replies.cellHeight;
+    pixelMouse_ = replies.pixelMouse;
     return true;
   }
 
@@ -53,7 +54,7 @@ class TerminalTarget : public Target {
     hidden_ = true;
     if (!onScreen_) return;
     onScreen_ = false;
-    session::write(kPixelMouseOff);
+    if (pixelMouse_) session::write(kPixelMouseOff);
     session::setMouseScale({});
     // The repaint starts with a clear of the whole screen, which takes the picture away.
     session::cover(false);
@@ -74,19 +75,21 @@ class TerminalTarget : public Target {
     if (!onScreen_) {
       session::cover(true);
       out += kHideCursor;
-      out += kPixelMouseOn;
+      if (pixelMouse_) out += kPixelMouseOn;
       onScreen_ = true;
     } else if (fit.width != picture_.width || fit.height != picture_.height) {
       out += kClear;  // the terminal changed its size: no part of the old picture stays
     }
     picture_ = fit;
-    session::setMouseScale(pictureMouseScale(picture_));
+    session::setMouseScale(pixelMouse_ ? pictureMouseScale(picture_)
+                                       : cellMouseScale(picture_, cellWidth_, cellHeight_));
     out += kHome;
     out += encodeSixel(last_, picture_);
     session::write(out);
   }
 
   int cellWidth_ = 0, cellHeight_ = 0;
+  bool pixelMouse_ = false;
   PictureSize picture_{kWidth, kHeight};
   std::vector<uint8_t> last_;
   bool onScreen_ = false;

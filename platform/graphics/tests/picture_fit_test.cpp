@@ -66,4 +66,23 @@ TEST(PictureFit, PixelReportsBecomeFramePixels) {
   }
 }
 
+TEST(PictureFit, CellReportsBecomeThePixelUnderTheCellsCorner) {
+  struct Case {
+    PictureSize picture;
+    int cellW, cellH, col, row;
+    int x, y;
+  };
+  const Case cases[] = {
+      {{640, 480}, 6, 13, 17, 4, 102, 52},
+      {{1280, 960}, 10, 20, 64, 24, 320, 240},
+      {{416, 312}, 6, 13, 40, 12, 369, 240},
+      {{640, 480}, 0, 0, 10, 5, 80, 40},  // cell size unknown: the text mode's 8 units
+  };
+  for (const auto& c : cases) {
+    const platform::MouseScale scale = cellMouseScale(c.picture, c.cellW, c.cellH);
+    EXPECT_EQ(scale.x(c.col), c.x) << c.col;
+    EXPECT_EQ(scale.y(c.row), c.y) << c.row;
+  }
+}
+
 }  // namespace

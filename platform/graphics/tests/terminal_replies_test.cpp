@@ -76,4 +76,29 @@ TEST(TerminalReplies, EndlessDigitsAreNotAnAnswer) {
   EXPECT_LT(pending.size(), 200u);  // given up on, handed over as typed
 }
 
+TEST(TerminalReplies, PixelMouseReportsKnownOrNot) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool pixelMouse;
+  } cases[] = {
+      {"reset", "\x1b[?1016;2$y\x1b[?62;4c", true},
+      {"set", "\x1b[?1016;1$y\x1b[?62;4c", true},
+      {"always set", "\x1b[?1016;3$y\x1b[?62;4c", true},
+      {"always reset", "\x1b[?1016;4$y\x1b[?62;4c", false},
+      {"unknown mode", "\x1b[?1016;0$y\x1b[?62;4c", false},
+      {"another mode", "\x1b[?1006;2$y\x1b[?62;4c", false},
+      {"no answer", "\x1b[?62;4c", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string pending = c.bytes, typed;
+    TerminalReplies r;
+    takeReplies(pending, r, typed);
+    EXPECT_EQ(r.pixelMouse, c.pixelMouse);
+    EXPECT_TRUE(r.sixel);
+    EXPECT_EQ(typed + pending, "");  // no part of an answer is taken for keys
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <cstdlib>
@@ -36,6 +37,7 @@ constexpr int kRowsOfTerminal = 40, kColsOfTerminal = 110;
 struct Answers {
   std::optional<std::string> attributes = "\x1b[?63;1;2;4;6;9;15;22c";  // nullopt: silent
   std::string cellSize = "\x1b[6;13;6t";
+  std::string pixelMouse = "\x1b[?1016;2$y";
 };
 
 class FakeTerminal {
@@ -129,15 +131,19 @@ class FakeTerminal {
     emulator_.feed(std::string_view(buf, size_t(n)));
     // Answer each question once, in order, as a terminal does.
     for (;;) {
-      size_t q16 = output_.find("\x1b[16t", asked_), qda = output_.find("\x1b[c", asked_);
-      size_t q = std::min(q16, qda);
+      size_t q16 = output_.find("\x1b[16t", asked_), qda = output_.find("\x1b[c", asked_),
+             qmode = output_.find("\x1b[?1016$p", asked_);
+      size_t q = std::min({q16, qda, qmode});
       if (q == std::string::npos) break;
       if (q == q16) {
         send(answers_.cellSize);
-        asked_ = q + 5;
+        asked_ = q + std::string_view("\x1b[16t").size();
+      } else if (q == qmode) {
+        send(answers_.pixelMouse);
+        asked_ = q + std::string_view("\x1b[?1016$p").size();
       } else {
         if (answers_.attributes) send(*answers_.attributes);
-        asked_ = q + 3;
+        asked_ = q + std::string_view("\x1b[c").size();
       }
     }
   }
@@ -224,6 +230,22 @@ TEST(TerminalTarget, PixelClicksArriveAsFramePixels) {
   t.key('m');
   EXPECT_EQ(FakeTerminal::lines("keys.log").back(),
             "326D x=100 y=50 buttons=0 presses=1 at 100,50");
+  t.key('q');
+  EXPECT_EQ(t.waitExit(), 0);
+}
+
+TEST(TerminalTarget, WithoutPixelReportsACellClickIsThePixelAtTheCellsCorner) {
+  ScratchDir dir;
+  Answers a;
+  a.pixelMouse = "\x1b[?1016;0$y";
+  FakeTerminal t(a);
+  ASSERT_TRUE(t.waitUntil([&] { return ready(t); }));
+  t.key('d');
+  EXPECT_EQ(t.output().find("\x1b[?1016h"), std::string::npos);
+  t.send("\x1b[<0;18;5M\x1b[<0;18;5m");  // column 18, row 5: cell pixels from (102, 52)
+  t.key('m');
+  EXPECT_EQ(FakeTerminal::lines("keys.log").back(),
+            "326D x=102 y=52 buttons=0 presses=1 at 102,52");
   t.key('q');
   EXPECT_EQ(t.waitExit(), 0);
 }
