@@ -17,6 +17,7 @@
 #include "mapdeck/redraw_chart.h"
 #include "mapdeck/view_keys.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/sixel_image.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void RedrawDensestView(benchmark::State& state) {
   state.counters["airports"] = gAirportsInView;
   state.counters["listed"] = gState.airports.count;
   state.counters["navaids"] = gState.navaids.count;
+  state.counters["sixelBytes"] = double(gfx::encodeSixel(gfx::frame(), {gfx::kWidth, gfx::kHeight}).size());
 }
 // 0: the public airports drawn (the start of most views), 1: the private ones.
 BENCHMARK(RedrawDensestView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

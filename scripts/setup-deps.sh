@@ -9,6 +9,7 @@ packages=(
   libncurses-dev libvterm-dev tmux
   libsqlite3-dev zlib1g-dev
   libcairo2-dev fonts-dejavu-core poppler-utils libpng-dev hershey-fonts-data
+  libsixel-dev
   nodejs procps
   libsdl2-dev xvfb xdotool x11-apps
 )

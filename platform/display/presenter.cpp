@@ -16,7 +16,8 @@ constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kJoinGap = 4;
 
 const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-const char* kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// Pixel reporting (1016) is a graphics target's; whoever puts the terminal back ends it too.
+const char* kMouseOff = "\x1b[?1016l\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 }  // namespace
 
 Presenter::Presenter(const TermCaps& caps, bool utf8) : caps_(caps), utf8_(utf8) {}

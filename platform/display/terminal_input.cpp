@@ -48,10 +48,17 @@ bool TerminalInput::decodeAll() {
     if (e.kind == InputEvent::Key)
       pushKeyWord(e.word);
     else
-      applyMouseReport(displayMemory().mouse, e.mouse);
+      applyMouseUnits(displayMemory().mouse, e.mouse, mouseScale_.x(e.mouse.col),
+                      mouseScale_.y(e.mouse.row));
     any = true;
   }
   return any;
+}
+
+bool TerminalInput::take(std::string_view bytes) {
+  lastInput_ = Clock::now();
+  decoder_->feed(bytes);
+  return decodeAll();
 }
 
 bool TerminalInput::service(short revents) {
@@ -63,9 +70,7 @@ bool TerminalInput::service(short revents) {
       hangUp();
       return false;
     }
-    lastInput_ = Clock::now();
-    decoder_->feed(std::string_view(buf, size_t(n)));
-    return decodeAll();
+    return take(std::string_view(buf, size_t(n)));
   }
   if (revents & (POLLHUP | POLLERR | POLLNVAL)) {
     hangUp();

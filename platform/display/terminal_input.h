@@ -6,6 +6,7 @@
 
 #include "platform/base/event_wait.h"
 #include "platform/display/key_decoder.h"
+#include "platform/display/mouse_scale.h"
 
 namespace platform {
 
@@ -17,12 +18,17 @@ class TerminalInput : public EventSource {
   int deadlineMs() const override;
   bool service(short revents) override;
 
+  // Bytes the terminal sent that someone else read (around the answer to a query).
+  bool take(std::string_view bytes);
+  void setMouseScale(const MouseScale& scale) { mouseScale_ = scale; }
+
  private:
   bool decodeAll();
 
   int tty_;
   std::unique_ptr<KeyDecoder> decoder_;
   std::chrono::steady_clock::time_point lastInput_;
+  MouseScale mouseScale_;
 };
 
 }  // namespace platform

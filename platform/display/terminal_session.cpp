@@ -49,6 +49,7 @@ struct State {
   int rows = kRows, cols = kCols;
   bool atexitDone = false;
   bool inPresent = false;
+  bool covered = false;
 };
 State g;
 
@@ -192,6 +193,10 @@ void present() {
   g.inPresent = true;
   if (restore::takeContinued()) retake();
   capture::drain();
+  if (g.covered) {
+    g.inPresent = false;
+    return;
+  }
   if (restore::takeResize()) querySize();
   DisplayMemory& m = displayMemory();
   const bool wasTooSmall = m.tooSmallShown;
@@ -203,6 +208,31 @@ void present() {
   for (; g.bells > 0; --g.bells) out += g.caps.bel.empty() ? std::string("\a") : g.caps.bel;
   writeToTerminal(out);
   g.inPresent = false;
+}
+
+int terminalFd() { return g.attached ? g.tty : -1; }
+
+void write(std::string_view bytes) {
+  if (!g.attached) return;
+  present();
+  restore::writeAll(g.tty, bytes.data(), bytes.size());
+}
+
+void takeInput(std::string_view bytes) {
+  if (g.attached && !bytes.empty()) g.input->take(bytes);
+}
+
+void setMouseScale(const MouseScale& scale) {
+  if (g.attached) g.input->setMouseScale(scale);
+}
+
+void cover(bool covered) {
+  if (!g.attached || g.covered == covered) return;
+  if (covered) present();
+  g.covered = covered;
+  // What the terminal shows under or after the picture is not the cells any more.
+  invalidateShadow(displayMemory());
+  if (!covered) present();
 }
 
 void bell() {
@@ -248,6 +278,7 @@ void detach() {
   g.tty = -1;
   g.attached = false;
   g.host = false;
+  g.covered = false;
   g.presenter.reset();
   g.input.reset();
 }

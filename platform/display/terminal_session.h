@@ -3,6 +3,8 @@
 // shared by the programs it starts (guests), and put back as found when the host ends.
 #include <string_view>
 
+#include "platform/display/mouse_scale.h"
+
 namespace platform::session {
 
 // Takes the terminal: the host's when this process inherited a display whose host still
@@ -24,6 +26,16 @@ void bell();
 void suspend();
 void resume();
 void detach();
+
+// For a picture drawn over the text screen (graphics in the terminal): the terminal's
+// descriptor, bytes written straight to it (after what the display has to show), bytes
+// read from it around an answer that go back to the input, and the scale of the mouse
+// reports. While covered the cells are not presented; uncovering repaints them all.
+int terminalFd();
+void write(std::string_view bytes);
+void takeInput(std::string_view bytes);
+void setMouseScale(const MouseScale& scale);
+void cover(bool covered);
 
 // For unit tests: never take a terminal in this process.
 void forbid();

@@ -28,26 +28,20 @@ std::string shown(std::string_view s) {
 
 }  // namespace
 
-GraphicsSetting parseGraphicsSetting(std::string_view value, bool displayPresent) {
+GraphicsSetting parseGraphicsSetting(std::string_view value, bool /*displayPresent*/) {
   value = trimmed(value);
   const std::string_view word = value.substr(0, value.find_first_of(" \t"));
   const std::string_view rest = trimmed(value.substr(word.size()));
-  if (value.empty()) {
-    if (displayPresent) return {GraphicsSetting::Window, "", ""};
-    return invalid(
-        "No display for the chart (DISPLAY and WAYLAND_DISPLAY are not set): "
-        "set \"graphics = headless DIR\" or \"graphics = window\" in platform.cfg");
-  }
+  if (value.empty()) return {GraphicsSetting::Auto, "", ""};
   if (word == "window" && rest.empty()) return {GraphicsSetting::Window, "", ""};
   if (word == "headless") {
     if (rest.empty()) return invalid("graphics = headless needs a directory: \"graphics = headless DIR\"");
     return {GraphicsSetting::Headless, std::string(rest), ""};
   }
-  if (word == "terminal" || word == "auto")
-    return invalid("graphics = " + std::string(word) +
-                   " is not available yet: use \"window\" or \"headless DIR\" in platform.cfg");
+  if (word == "terminal" && rest.empty()) return {GraphicsSetting::Terminal, "", ""};
+  if (word == "auto" && rest.empty()) return {GraphicsSetting::Auto, "", ""};
   return invalid("graphics = " + shown(value) +
-                 " is not a graphics target: use \"window\" or \"headless DIR\" in platform.cfg");
+                 " is not a graphics target: use \"window\", \"terminal\", \"headless DIR\" or \"auto\" in platform.cfg");
 }
 
 bool sessionHasDisplay() {

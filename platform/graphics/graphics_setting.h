@@ -1,13 +1,13 @@
 #pragma once
-// The `graphics` setting of platform.cfg: "window", "headless DIR", or nothing (a window when
-// the session has a display). "terminal" and "auto" are not built yet and are refused.
+// The `graphics` setting of platform.cfg: "window", "terminal", "headless DIR", "auto", or
+// nothing (auto).
 #include <string>
 #include <string_view>
 
 namespace platform::graphics {
 
 struct GraphicsSetting {
-  enum Kind { Window, Headless, Invalid };
+  enum Kind { Window, Headless, Terminal, Auto, Invalid };
   Kind kind = Invalid;
   std::string dir;    // Headless: the directory, blanks and all
   std::string error;  // Invalid: the line to show

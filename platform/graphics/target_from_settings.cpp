@@ -1,4 +1,6 @@
 #include "platform/base/settings.h"
+#include "platform/graphics/auto_target.h"
+#include "platform/graphics/terminal_target.h"
 #include "platform/graphics/graphics_setting.h"
 #include "platform/graphics/headless_target.h"
 #include "platform/graphics/target.h"
@@ -18,6 +20,12 @@ std::unique_ptr<Target> targetFromSettings(std::string& error) {
       if (auto window = makeWindowTarget()) return window;
       error = "This program was built without the graphics window: set \"graphics = headless DIR\" in platform.cfg";
       return nullptr;
+    case GraphicsSetting::Terminal:
+      if (auto terminal = makeTerminalTarget()) return terminal;
+      error = "This program was built without the terminal target: set \"graphics = window\" in platform.cfg";
+      return nullptr;
+    case GraphicsSetting::Auto:
+      return makeAutoTarget();
     case GraphicsSetting::Invalid:
       break;
   }

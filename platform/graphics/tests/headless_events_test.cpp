@@ -87,25 +87,20 @@ TEST(GraphicsSetting, NamesTheTargetOrSaysHowToSetOne) {
     const char* dirOrError;
   };
   const Case cases[] = {
-      {"", true, GraphicsSetting::Window, ""},
+      {"", true, GraphicsSetting::Auto, ""},
       {"window", false, GraphicsSetting::Window, ""},
       {"headless out/frames dir", false, GraphicsSetting::Headless, "out/frames dir"},
-      {"", false, GraphicsSetting::Invalid,
-       "No display for the chart (DISPLAY and WAYLAND_DISPLAY are not set): set \"graphics = "
-       "headless DIR\" or \"graphics = window\" in platform.cfg"},
+      {"", false, GraphicsSetting::Auto, ""},
       {"headless", true, GraphicsSetting::Invalid,
        "graphics = headless needs a directory: \"graphics = headless DIR\""},
-      {"terminal", true, GraphicsSetting::Invalid,
-       "graphics = terminal is not available yet: use \"window\" or \"headless DIR\" in "
-       "platform.cfg"},
-      {"auto", true, GraphicsSetting::Invalid,
-       "graphics = auto is not available yet: use \"window\" or \"headless DIR\" in platform.cfg"},
+      {"terminal", true, GraphicsSetting::Terminal, ""},
+      {"auto", false, GraphicsSetting::Auto, ""},
       {"window 2", true, GraphicsSetting::Invalid,
-       "graphics = window 2 is not a graphics target: use \"window\" or \"headless DIR\" in "
-       "platform.cfg"},
+       "graphics = window 2 is not a graphics target: use \"window\", \"terminal\", "
+       "\"headless DIR\" or \"auto\" in platform.cfg"},
       {"x\x1b", true, GraphicsSetting::Invalid,
-       "graphics = x? is not a graphics target: use \"window\" or \"headless DIR\" in "
-       "platform.cfg"},
+       "graphics = x? is not a graphics target: use \"window\", \"terminal\", \"headless DIR\" "
+       "or \"auto\" in platform.cfg"},
   };
   for (const Case& c : cases) {
     const GraphicsSetting s = parseGraphicsSetting(c.value, c.display);

@@ -115,10 +115,11 @@ TEST_F(Headless, WithoutATargetTheProgramSaysHowToSetOne) {
     const char* error;
   };
   const Case cases[] = {
-      {"", "No display for the chart (DISPLAY and WAYLAND_DISPLAY are not set): set "
-           "\"graphics = headless DIR\" or \"graphics = window\" in platform.cfg\n"},
-      {"graphics = terminal\n", "graphics = terminal is not available yet: use \"window\" or "
-                                "\"headless DIR\" in platform.cfg\n"},
+      {"", "No graphics for the chart: no window system (DISPLAY and WAYLAND_DISPLAY are not "
+           "set), and this program was built without the terminal target; set \"graphics = "
+           "window\", \"graphics = terminal\" or \"graphics = headless DIR\" in platform.cfg\n"},
+      {"graphics = terminal\n", "This program was built without the terminal target: set "
+                                "\"graphics = window\" in platform.cfg\n"},
       {"graphics = headless nowhere\n",
        "Cannot read nowhere/events: No such file or directory\n"},
   };

@@ -1,0 +1,15 @@
+#pragma once
+// `graphics = terminal`: the frame buffer as a sixel picture at the top left of the terminal
+// that presents the display, over its text screen. Keys come through the terminal's key
+// decoder as in text mode; the mouse through xterm's SGR pixel reports (mode 1016), scaled
+// to frame-buffer pixels.
+#include <memory>
+
+#include "platform/graphics/target.h"
+
+namespace platform::graphics {
+
+// Programs that do not link platform_graphics_terminal get a stand-in that returns null.
+std::unique_ptr<Target> makeTerminalTarget();
+
+}  // namespace platform::graphics
