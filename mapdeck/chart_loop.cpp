@@ -19,7 +19,6 @@ namespace mapdeck {
 namespace scan = platform::key::scan;
 
 namespace {
-constexpr std::uint8_t kAltR = 19, kAltP = 25, kAltJ = 36, kAltV = 47, kAltN = 49;
 constexpr int kPollMs = 20;
 
 void actOnButtons(ChartState& state) {
@@ -53,11 +52,11 @@ bool handleKey(ChartState& state, std::uint16_t word) {
   switch (scanCode) {
     case scan::kEsc:
       return false;
-    case kAltR:
+    case scan::kAltR:
       state.runwayFilter = (state.runwayFilter + 1) % 5;
       redrawWithRoute(state);
       break;
-    case kAltP:
+    case scan::kAltP:
       state.showPrivate = !state.showPrivate;
       redrawWithRoute(state);
       break;
@@ -76,9 +75,9 @@ bool handleKey(ChartState& state, std::uint16_t word) {
       moveToIdent(state);
       redrawWithRoute(state);
       break;
-    case kAltJ:
-    case kAltV:
-    case kAltN:
+    case scan::kAltJ:
+    case scan::kAltV:
+    case scan::kAltN:
       // The airways and the navaid box at the pointer come with the airway overlays.
       break;
     default:
