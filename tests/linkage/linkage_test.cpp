@@ -1,5 +1,6 @@
-// The programs without a terminal, window or serial port of their own load none of their
-// libraries: the dynamic loader's list (ldd) names no terminfo, SDL or serial library.
+// Each program loads the libraries of the devices it uses and no others: the dynamic
+// loader's list (ldd) of a program without a terminal, window or serial port of its own
+// names no terminfo, SDL or sixel library.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -32,6 +33,19 @@ TEST(Linkage, ProgramsWithoutDevicesLoadNoDeviceLibrary) {
 
 TEST(Linkage, TheShellReadsTerminfo) {
   EXPECT_NE(loadedLibraries("plandesk").find("libtinfo"), std::string::npos);
+}
+
+// Only the chart opens a window or draws in the terminal's pictures.
+TEST(Linkage, OnlyTheChartLoadsTheGraphicsTargets) {
+  for (const char* program : {"plandesk", "legtune", "portseek", "briefer", "routebook", "logshow"}) {
+    const std::string libs = loadedLibraries(program);
+    ASSERT_NE(libs.find("libc.so"), std::string::npos) << program << ": " << libs;
+    for (const char* device : {"libSDL", "libsixel"})
+      EXPECT_EQ(libs.find(device), std::string::npos) << program << " loads " << device;
+  }
+  const std::string chart = loadedLibraries("mapdeck");
+  EXPECT_NE(chart.find("libSDL2"), std::string::npos) << chart;
+  EXPECT_NE(chart.find("libsixel"), std::string::npos) << chart;
 }
 
 }  // namespace
