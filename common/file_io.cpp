@@ -36,8 +36,8 @@ bool writeAll(int fd, std::string_view content) {
 
 WriteResult writeWholeFile(const std::string& path, std::string_view content) {
   struct stat target;
-  if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
-    return {S_ISDIR(target.st_mode) ? EISDIR : EINVAL};
+  const bool replacing = ::stat(path.c_str(), &target) == 0;
+  if (replacing && !S_ISREG(target.st_mode)) return {S_ISDIR(target.st_mode) ? EISDIR : EINVAL};
 
   std::string temporary;
   int fd = -1;
@@ -49,7 +49,9 @@ WriteResult writeWholeFile(const std::string& path, std::string_view content) {
   }
   if (fd < 0) return {EEXIST};
 
-  int error = writeAll(fd, content) ? 0 : errno;
+  // The new file keeps the old one's permissions: a pilot's private route file stays so.
+  int error = replacing && ::fchmod(fd, target.st_mode & 07777) != 0 ? errno : 0;
+  if (error == 0 && !writeAll(fd, content)) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) ::unlink(temporary.c_str());

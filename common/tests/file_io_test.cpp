@@ -35,6 +35,17 @@ TEST(WriteWholeFile, CreatesAndReplacesLeavingNoTemporary) {
   EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"planwind.$$$", "route$$$.$$$"}));
 }
 
+TEST(WriteWholeFile, ReplacementKeepsTheOldFilesPermissions) {
+  ScratchDir dir;
+  ScratchDir::write("myroutes.sav", "old");
+  ASSERT_EQ(::chmod("myroutes.sav", 0600), 0);
+  ASSERT_TRUE(writeWholeFile("myroutes.sav", "new"));
+  struct stat st {};
+  ASSERT_EQ(::stat("myroutes.sav", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(ScratchDir::read("myroutes.sav"), "new");
+}
+
 TEST(WriteWholeFile, StaleTemporaryIsNeverWrittenThrough) {
   ScratchDir dir;
   ScratchDir::write("elsewhere", "keep");
