@@ -1,32 +1,22 @@
 #include "platform/graphics/pointer_input.h"
 
-#include <algorithm>
-
 #include "platform/display/display.h"
+#include "platform/display/mouse_driver.h"
 
 namespace platform::graphics {
 
 void movePointer(int x, int y) {
-  MouseState& m = mouse();
-  m.x = int16_t(std::clamp(x, int(m.minX), int(m.maxX)));
-  m.y = int16_t(std::clamp(y, int(m.minY), int(m.maxY)));
+  applyMouseUnits(mouse(), {MouseReport::Move, -1, 0, 0}, x, y);
 }
 
 void setButtons(uint16_t bits) {
   MouseState& m = mouse();
-  for (int b = 0; b < 3; ++b) {
+  for (int8_t b = 0; b < 3; ++b) {
     const uint16_t bit = uint16_t(1 << b);
     if ((m.buttons & bit) == (bits & bit)) continue;
-    MouseButtonLog& log = m.log[b];
-    if (bits & bit) {
-      ++log.presses;
-      log.pressX = m.x, log.pressY = m.y;
-    } else {
-      ++log.releases;
-      log.releaseX = m.x, log.releaseY = m.y;
-    }
+    const MouseReport change{bits & bit ? MouseReport::Press : MouseReport::Release, b, 0, 0};
+    applyMouseUnits(m, change, m.x, m.y);
   }
-  m.buttons = bits & 7;
 }
 
 PointerRanges pointerRanges() {
