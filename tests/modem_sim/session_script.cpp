@@ -38,15 +38,15 @@ bool unescape(const std::string& text, std::string& out) {
   return true;
 }
 
-// A whole decimal number in [0, max].
-bool number(const std::string& text, long max, long& value) {
+
+}  // namespace
+
+bool wholeNumber(const std::string& text, long max, long& value) {
   if (text.empty()) return false;
   char* end = nullptr;
   value = std::strtol(text.c_str(), &end, 10);
   return *end == '\0' && value >= 0 && value <= max;
 }
-
-}  // namespace
 
 SessionScript parseScript(const std::string& text) {
   SessionScript script;
@@ -78,10 +78,10 @@ SessionScript parseScript(const std::string& text) {
     } else if (word == "wait" && rest.empty()) {
       script.steps.push_back({ScriptStep::WaitLine, "", 0});
     } else if (word == "burst") {
-      if (!number(rest, kMaxBurst, value)) return bad("bad burst size \"" + rest + "\"");
+      if (!wholeNumber(rest, kMaxBurst, value)) return bad("bad burst size \"" + rest + "\"");
       script.steps.push_back({ScriptStep::Send, burstBytes(std::size_t(value)), 0});
     } else if (word == "pause") {
-      if (!number(rest, kMaxPauseMs, value)) return bad("bad pause \"" + rest + "\"");
+      if (!wholeNumber(rest, kMaxPauseMs, value)) return bad("bad pause \"" + rest + "\"");
       script.steps.push_back({ScriptStep::Pause, "", int(value)});
     } else if (word == "hangup" && rest.empty()) {
       script.steps.push_back({ScriptStep::HangUp, "", 0});

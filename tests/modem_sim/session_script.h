@@ -28,6 +28,9 @@ struct SessionScript {
 
 SessionScript parseScript(const std::string& text);
 
+// A whole decimal number in [0, max], nothing else in the text (script and option values).
+bool wholeNumber(const std::string& text, long max, long& value);
+
 // The burst's bytes: printable, never XON or XOFF, and not periodic, so that a lost or
 // repeated stretch shows.
 std::string burstBytes(std::size_t count);

@@ -1,19 +1,8 @@
 #include "tests/modem_sim/sim_options.h"
 
-#include <cstdlib>
+#include "tests/modem_sim/session_script.h"
 
 namespace modem_sim {
-
-namespace {
-
-bool number(const std::string& text, long max, long& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  value = std::strtol(text.c_str(), &end, 10);
-  return *end == '\0' && value >= 0 && value <= max;
-}
-
-}  // namespace
 
 bool parseOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -34,8 +23,8 @@ bool parseOptions(const std::vector<std::string>& args, SimOptions& options, std
     else if (name == "--record-out") options.recordOut = value;
     else if (name == "--events") options.eventsFile = value;
     else if (name == "--hangup-on") options.hangUpOn = value;
-    else if (name == "--hangup-after" && number(value, 1L << 40, n)) options.hangUpAfter = n;
-    else if (name == "--guard-ms" && number(value, 60000, n)) options.guardMs = int(n);
+    else if (name == "--hangup-after" && wholeNumber(value, 1L << 40, n)) options.hangUpAfter = n;
+    else if (name == "--guard-ms" && wholeNumber(value, 60000, n)) options.guardMs = int(n);
     else {
       error = "bad option " + name + " " + value;
       return false;
