@@ -23,6 +23,7 @@
 #include "platform/display/display.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/png_file.h"
+#include "platform/graphics/tests/shot_compare.h"
 #include "platform/graphics/tests/x_server.h"
 #include "platform/graphics/tests/xwd_image.h"
 #include "tests/support/scratch_dir.h"
@@ -82,30 +83,6 @@ std::vector<uint8_t> pattern(int seed) {
   return frame;
 }
 
-uint32_t rgbOf(uint8_t colour) {
-  const Rgb& c = kPalette[colour];
-  return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
-}
-
-// Where the screenshot differs from the frame scaled by `scale`; empty when it does not.
-std::string mismatch(const XwdImage& shot, const std::vector<uint8_t>& frame, int scale) {
-  std::ostringstream out;
-  if (shot.width != kWidth * scale || shot.height != kHeight * scale) {
-    out << "window " << shot.width << " x " << shot.height;
-    return out.str();
-  }
-  for (int y = 0; y < shot.height; ++y)
-    for (int x = 0; x < shot.width; ++x) {
-      uint32_t want = rgbOf(frame[size_t(y / scale) * kWidth + x / scale]);
-      if (shot.at(x, y) != want) {
-        out << std::hex << "pixel (" << std::dec << x << ", " << y << ") is " << std::hex
-            << shot.at(x, y) << ", not " << want;
-        return out.str();
-      }
-    }
-  return "";
-}
-
 // One private X server for the process, stopped at its end: after the graphics library has
 // closed its window there (exit handlers run in reverse order).
 XServer* sharedServer() {
@@ -158,7 +135,7 @@ class XDesktop : public ::testing::Test {
       ToolRun r = runTool({"xwd", "-id", window_, "-silent"});
       XwdImage shot;
       if (r.status != 0 || !readXwd(r.out, shot, difference)) return false;
-      difference = mismatch(shot, frame, 2);
+      difference = frameMismatch(shot, frame, 2);
       return difference.empty();
     });
     return difference;
@@ -407,7 +384,7 @@ bool frameOfShot(const XwdImage& shot, std::vector<uint8_t>& frame) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
       int colour = 0;
-      while (colour < 16 && rgbOf(uint8_t(colour)) != shot.at(2 * x, 2 * y)) ++colour;
+      while (colour < 16 && paletteRgb(uint8_t(colour)) != shot.at(2 * x, 2 * y)) ++colour;
       if (colour == 16) return false;
       frame[size_t(y) * kWidth + x] = uint8_t(colour);
     }
@@ -446,7 +423,7 @@ TEST_F(XDesktop, TheWindowShowsWhatTheHeadlessRunWritesForTheSameInput) {
     std::vector<uint8_t> frame;
     if (r.status != 0 || !readXwd(r.out, shot, difference) || !frameOfShot(shot, frame))
       return false;
-    difference = mismatch(shot, frame, 2);
+    difference = frameMismatch(shot, frame, 2);
     std::string error;
     if (!difference.empty() || !writePng("window.png", frame, error)) return false;
     return fileBytes("window.png") == headless;

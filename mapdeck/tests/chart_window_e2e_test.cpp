@@ -1,0 +1,171 @@
+// mapdeck in its SDL window on a private X server, over the national data: the window shows
+// the view the headless target draws, and keys and a click sent to the window change it as
+// the same events do headless. Skipped without Xvfb, xdotool, xwd or the national data.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "mapdeck/tests/chart_frames.h"
+#include "platform/graphics/tests/shot_compare.h"
+#include "platform/graphics/tests/x_server.h"
+#include "platform/graphics/tests/xwd_image.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using mapdeck::testing::ChartRun;
+using mapdeck::testing::runChart;
+
+// Generous: the machine may be busy with other builds.
+constexpr auto kPatience = std::chrono::seconds(30);
+
+template <class Condition>
+bool eventually(Condition done) {
+  const auto end = Clock::now() + kPatience;
+  while (!done()) {
+    if (Clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+// The chart running in its window; killed at the end of the scope if it is still running.
+class ChartWindow {
+ public:
+  explicit ChartWindow(const std::string& ident) {
+    const int out = ::open("mapdeck.out", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    pid_ = startTool({NAVSUITE_BIN_DIR "/mapdeck", ident}, out);
+    ::close(out);
+    eventually([&] { return pid_ <= 0 || !(window_ = findWindow()).empty(); });
+  }
+  ~ChartWindow() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitForTool(pid_);
+  }
+  ChartWindow(const ChartWindow&) = delete;
+  ChartWindow& operator=(const ChartWindow&) = delete;
+
+  const std::string& window() const { return window_; }
+  int scale() const { return scale_; }  // as the last screenshot shows it
+
+  bool xdotool(std::vector<std::string> args) const {
+    args.insert(args.begin(), "xdotool");
+    return runTool(args).status == 0;
+  }
+
+  // Polls the screenshot until it shows the frame; the last difference when it never does.
+  std::string waitForPicture(const std::vector<uint8_t>& frame) {
+    std::string difference = "no screenshot";
+    eventually([&] {
+      ToolRun r = runTool({"xwd", "-id", window_, "-silent"});
+      XwdImage shot;
+      if (r.status != 0 || !readXwd(r.out, shot, difference)) return false;
+      scale_ = shot.width / 640;
+      difference = frameMismatch(shot, frame, scale_);
+      return difference.empty();
+    });
+    return difference;
+  }
+
+  // The exit status once the program has ended; -1 when it does not.
+  int exitStatus() {
+    int status = 0;
+    pid_t done = 0;
+    eventually([&] { return (done = waitpid(pid_, &status, WNOHANG)) != 0; });
+    if (done != pid_) return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  static std::string findWindow() {
+    ToolRun r = runTool({"xdotool", "search", "--onlyvisible", "--name", "^mapdeck$"});
+    if (r.status != 0 || r.out.empty()) return "";
+    return r.out.substr(0, r.out.find('\n'));
+  }
+
+  pid_t pid_ = -1;
+  std::string window_;
+  int scale_ = 1;
+};
+
+// One input as an events-file line for the headless run and as xdotool's words for the
+// window; a click names the frame pixel, put at the window's scale when it is sent.
+struct Step {
+  std::string event;
+  std::vector<std::string> keys;  // empty for a right click at (clickX, clickY)
+  int clickX = 0, clickY = 0;
+};
+
+TEST(ChartWindow, ShowsTheHeadlessViewAndTakesKeysAndClicksAsTheHeadlessEventsDo) {
+  for (const char* tool : {"Xvfb", "xdotool", "xwd"})
+    if (!toolExists(tool)) GTEST_SKIP() << tool << " is not installed";
+  const fs::path data = NAVSUITE_RUN_DIR;
+  if (!fs::exists(data / "apt.ldx")) GTEST_SKIP() << "no national data in " << data;
+  ScratchDir dir;
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.is_regular_file()) fs::create_symlink(entry.path(), entry.path().filename());
+
+  const std::vector<Step> steps = {
+      {"key Up", {"Up"}},
+      {"key Alt-R", {"alt+r"}},
+      {"key F1", {"F1"}},
+      {"key Escape", {"Escape"}},             // closes the help box
+      {"click 300 260 right", {}, 300, 260},  // the zoom view there
+      {"key Down", {"Down"}},                 // any key leaves the zoom view
+  };
+  std::vector<std::string> events;
+  for (const Step& s : steps) events.push_back(s.event);
+  const ChartRun headless = runChart({"KORD"}, events);
+  ASSERT_EQ(headless.program.status, 0) << headless.program.err;
+  ASSERT_EQ(headless.frames.size(), steps.size() + 1);
+  // Each step changes the picture, so the window cannot pass a step before it has taken it.
+  for (size_t i = 1; i < headless.frames.size(); ++i)
+    ASSERT_NE(headless.frames.at(int(i)), headless.frames.at(int(i) - 1)) << "step " << i;
+  fs::remove_all("frames");
+  ScratchDir::write("platform.cfg", "graphics = window\n");
+
+  std::string error;
+  XServer server(1280, 1024, error);  // room for the window at scale 2
+  ASSERT_EQ(error, "");
+  ChartWindow chart("KORD");
+  ASSERT_NE(chart.window(), "") << "no mapdeck window; it wrote: "
+                                << ScratchDir::read("mapdeck.out");
+  ASSERT_EQ(chart.waitForPicture(headless.frames.at(0).pixels), "") << "the first view";
+  ASSERT_TRUE(chart.xdotool({"windowfocus", "--sync", chart.window()}));
+
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const Step& s = steps[i];
+    if (s.keys.empty()) {
+      // The middle of the frame pixel's square.
+      const int k = chart.scale();
+      ASSERT_TRUE(chart.xdotool({"mousemove", "--window", chart.window(),
+                                 std::to_string(k * s.clickX + k / 2),
+                                 std::to_string(k * s.clickY + k / 2), "click", "3"}));
+    } else {
+      std::vector<std::string> args = {"key"};
+      args.insert(args.end(), s.keys.begin(), s.keys.end());
+      ASSERT_TRUE(chart.xdotool(args));
+    }
+    ASSERT_EQ(chart.waitForPicture(headless.frames.at(int(i) + 1).pixels), "")
+        << "after " << s.event;
+  }
+
+  ASSERT_TRUE(chart.xdotool({"key", "Escape"}));
+  EXPECT_EQ(chart.exitStatus(), 0);
+}
+
+}  // namespace
