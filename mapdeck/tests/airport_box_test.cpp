@@ -1,19 +1,16 @@
 // The airport box on the headless target over the databuild fixture: which click opens it,
 // where it sits, what it shows and that the chart comes back. The expected box is drawn
-// here from the record read through aerodata, with the box's formats written out anew.
+// by box_checks from the record read through aerodata.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "aerodata/airport_file.h"
-#include "aerodata/decode_tables.h"
-#include "aerodata/dms.h"
 #include "aerodata/record_layout.h"
+#include "mapdeck/tests/box_checks.h"
 #include "mapdeck/tests/chart_frames.h"
 #include "mapdeck/tests/frame_checks.h"
-#include "platform/graphics/frame_buffer.h"
 #include "platform/graphics/hershey_font.h"
 #include "platform/graphics/stroke_text.h"
 #include "tests/support/scratch_dir.h"
@@ -23,77 +20,6 @@ namespace mapdeck::testing {
 namespace {
 
 namespace gfx = platform::graphics;
-
-constexpr int kBoxLeft = 180, kBoxRight = 460;
-
-std::string format(const char* f, auto... args) {
-  char line[200];
-  std::snprintf(line, sizeof line, f, args...);
-  return line;
-}
-
-struct Text {
-  int x, y;
-  std::string text;
-  bool centred = false;
-};
-
-std::vector<Text> expectedTexts(const std::string& ident) {
-  aerodata::LoadedAirport l;
-  if (!aerodata::findAirport(ident, l, 7).found) return {{100, 50, "Error: NO DATA", true}, {100, 70, "Hit any Key", true}};
-  const aerodata::AirportRecord& a = l.airport;
-  const aerodata::Dms lat = aerodata::toDms(a.latitude), lon = aerodata::toDms(a.longitude);
-  std::vector<Text> t = {
-      {3, 1, format("IDENT: %-.4s  CTAF: %6.2f", a.ident.c_str(), double(a.ctaf))},
-      {3, 14, format("%-32.32s", a.name.c_str())},
-      {3, 27, format("%-.26s, %s", a.city.c_str(), aerodata::stateText(a.stateIndex))},
-      {3, 40, format("LOC: %2d-%02d-%02d %3d-%02d-%02d", lat.degrees, lat.minutes, lat.seconds, lon.degrees,
-                     lon.minutes, lon.seconds)},
-      {3, 53, format("ELE: %d MAGVAR: %d  TOWER: %s", a.elevation, a.magVar, (a.services & 8) ? "Y" : "N")},
-      {3, 66, format("SECTIONAL: %s", aerodata::sectionalText(a.sectionalIndex))},
-      {3, 79, "RUNWAY"},
-      {90, 79, "LENGTH"},
-      {170, 79, "SURFACE-COND"},
-  };
-  for (int j = 0; j < l.runways.count; ++j) {
-    const aerodata::RunwayRecord& r = l.runways.entries[j];
-    t.push_back({3, 92 + 13 * j, format("%-7.7s", r.runwayIdent.c_str())});
-    t.push_back({90, 92 + 13 * j, format("%4dx%3d", r.length, r.width)});
-    t.push_back({170, 92 + 13 * j, format("%-12.12s", r.surface.c_str())});
-  }
-  return t;
-}
-
-// The box as the chart must draw it: a blue box with a white edge and white texts, clipped
-// to x 180-460 and 200 rows from top.
-gfx::FrameBuffer expectedBox(const std::string& ident, int top) {
-  gfx::FrameBuffer fb;
-  fb.setViewport(kBoxLeft, top, kBoxRight, top + 200, true);
-  fb.setColour(15);
-  fb.setFillColour(1);
-  fb.rectangle(0, 0, 279, 199);
-  fb.floodFill(1, 1, 15);
-  for (const Text& t : expectedTexts(ident)) {
-    const gfx::TextStyle style{5, t.centred ? gfx::HorizontalJustify::Centre : gfx::HorizontalJustify::Left,
-                               gfx::VerticalJustify::Top};
-    gfx::drawText(fb, gfx::chartFont(), style, t.x, t.y, t.text);
-  }
-  return fb;
-}
-
-// The box region of the frame holds exactly the expected box; the rest is the chart's.
-void expectBox(const Frame& f, const Frame& chart, const std::string& ident, int top) {
-  const gfx::FrameBuffer box = expectedBox(ident, top);
-  int wrong = 0, outside = 0;
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) {
-      const bool in = x >= kBoxLeft && x <= kBoxRight && y >= top && y <= top + 200;
-      if (in && f.at(x, y) != box.pixel(x, y)) ++wrong;
-      if (!in && f.at(x, y) != chart.at(x, y)) ++outside;
-    }
-  EXPECT_EQ(wrong, 0) << ident << ": pixels of the box that differ from the expected box";
-  EXPECT_EQ(outside, 0) << ident << ": pixels outside the box that changed";
-}
 
 std::string click(Pixel p, int dx = 0, int dy = 0, const char* button = "left") {
   return "click " + std::to_string(p.x + dx) + " " + std::to_string(p.y + dy) + " " + button;
@@ -126,9 +52,9 @@ TEST_F(AirportBox, AClickOpensTheBoxInTheHalfAwayFromThePointerAndRestoresTheCha
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   ASSERT_EQ(run.frames.size(), 5u);
   const Frame& chart = run.frames.at(0);
-  expectBox(run.frames.at(1), chart, "KFIX", 10);
+  expectAirportBox(run.frames.at(1), chart, "KFIX", 10);
   EXPECT_EQ(run.frames.at(2), chart) << "a key closes it, the chart pixel for pixel";
-  expectBox(run.frames.at(3), chart, "KSAC", 250);
+  expectAirportBox(run.frames.at(3), chart, "KSAC", 250);
   EXPECT_EQ(run.frames.at(4), chart) << "the left button closes it";
 }
 
@@ -136,7 +62,7 @@ TEST_F(AirportBox, OnePixelOffStillFindsTheAirportTwoOffDoesNot) {
   for (const auto& [dx, dy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, 0}}) {
     const ChartRun run = runChart({"KFIX"}, {click(kfix_, dx, dy), "key Enter"});
     ASSERT_EQ(run.frames.size(), 3u);
-    expectBox(run.frames.at(1), run.frames.at(0), "KFIX", 10);
+    expectAirportBox(run.frames.at(1), run.frames.at(0), "KFIX", 10);
   }
   for (const auto& [dx, dy] : {std::pair{2, 0}, {0, -2}, {2, 2}, {-2, 1}}) {
     const ChartRun run = runChart({"KFIX"}, {click(kfix_, dx, dy), "key Up", "key Down"});
@@ -154,9 +80,9 @@ TEST_F(AirportBox, HiddenAirportsAndAnAirportWithoutDataStillOpenABox) {
   const Frame& filtered = run.frames.at(1);
   expectNoAirport(filtered, ksac_, "KSAC below 2000 feet");
   expectNoAirport(filtered, ksjx_, "KSJX, private");
-  expectBox(run.frames.at(2), filtered, "KSAC", 250);
-  expectBox(run.frames.at(4), filtered, "KSJX", 10);
-  expectBox(run.frames.at(6), filtered, "NODB", 10);
+  expectAirportBox(run.frames.at(2), filtered, "KSAC", 250);
+  expectAirportBox(run.frames.at(4), filtered, "KSJX", 10);
+  expectAirportBox(run.frames.at(6), filtered, "NODB", 10);
 }
 
 TEST_F(AirportBox, RunwayTextsAreCutAtTheBoxEdge) {
@@ -174,7 +100,7 @@ TEST_F(AirportBox, RunwayTextsAreCutAtTheBoxEdge) {
 
   const ChartRun run = runChart({"KFIX"}, {click(kfix_), "key Enter"});
   ASSERT_EQ(run.frames.size(), 3u);
-  expectBox(run.frames.at(1), run.frames.at(0), "KFIX", 10);
+  expectAirportBox(run.frames.at(1), run.frames.at(0), "KFIX", 10);
 }
 
 TEST_F(AirportBox, InTheZoomView) {
@@ -187,7 +113,7 @@ TEST_F(AirportBox, InTheZoomView) {
   ASSERT_EQ(run.frames.size(), 6u);
   const Frame& view = zoom.frames.at(1);
   ASSERT_LE(zoomed.y, 240);
-  expectBox(run.frames.at(2), view, "KFIX", 250);
+  expectAirportBox(run.frames.at(2), view, "KFIX", 250);
   EXPECT_EQ(run.frames.at(3), view) << "a key closes the box; the zoom goes on";
   EXPECT_EQ(run.frames.at(4), view) << "2 pixels off in the zoom: no box";
   EXPECT_EQ(run.frames.at(5), run.frames.at(0)) << "the key ends the zoom";
