@@ -25,18 +25,39 @@ std::string click(Pixel p, int dx = 0, int dy = 0, const char* button = "left") 
   return "click " + std::to_string(p.x + dx) + " " + std::to_string(p.y + dy) + " " + button;
 }
 
+struct Location {
+  const char* ident;
+  float lat, lon;
+  int priv, runway;
+};
+
+// apt.loc and its cell index from locations sorted by cell, then longitude.
+void writeLocations(const std::vector<Location>& locations) {
+  std::string loc = "\r\n", ldx;
+  std::pair<int, int> cell{-1, -1};
+  for (const Location& l : locations) {
+    if (std::pair{int(l.lat), int(l.lon)} != cell) {
+      cell = {int(l.lat), int(l.lon)};
+      ldx += std::to_string(cell.first) + " " + std::to_string(cell.second) + " " + std::to_string(loc.size()) + "\r\n";
+    }
+    char line[80];
+    std::snprintf(line, sizeof line, "%-4s %8.4f %9.4f %d 0 %d\r\n", l.ident, l.lat, l.lon, l.priv, l.runway);
+    loc += line;
+  }
+  ScratchDir::write("apt.loc", loc);
+  ScratchDir::write("apt.ldx", ldx);
+}
+
 // KFIX's view 37 / 121 with four airports: KFIX public in the lower half, KSAC in the upper
 // half with a short runway, KSJX private, and NODB, which the airport database lacks.
 class AirportBox : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(buildFixtureData(dir_.path().string()), "");
-    ScratchDir::write("apt.loc",
-                      "\r\nKSJX  37.3000  121.9000 1 0 5000\r\n"
-                      "KFIX  37.5000  122.0000 0 1 8683\r\n"
-                      "NODB  37.6000  122.3000 0 0 3000\r\n"
-                      "KSAC  38.5000  121.5000 0 0 1500\r\n");
-    ScratchDir::write("apt.ldx", "37 121 2\r\n37 122 36\r\n38 121 104\r\n");
+    writeLocations({{"KSJX", 37.3f, 121.9f, 1, 5000},
+                    {"KFIX", 37.5f, 122.0f, 0, 8683},
+                    {"NODB", 37.6f, 122.3f, 0, 3000},
+                    {"KSAC", 38.5f, 121.5f, 0, 1500}});
     ScratchDir::write("nav.loc", "FXA  38.5000  122.5000 15\r\n");
     ScratchDir::write("nav.ldx", "38 0\r\n");
   }
@@ -117,6 +138,26 @@ TEST_F(AirportBox, InTheZoomView) {
   EXPECT_EQ(run.frames.at(3), view) << "a key closes the box; the zoom goes on";
   EXPECT_EQ(run.frames.at(4), view) << "2 pixels off in the zoom: no box";
   EXPECT_EQ(run.frames.at(5), run.frames.at(0)) << "the key ends the zoom";
+}
+
+// An index entry that points past the end of "apt.dat" ends the chart at the click, as
+// every fatal error of the chart does: out of graphics, the message, no shown airways.
+TEST_F(AirportBox, ADamagedIndexEntryEndsTheChartWithItsMessage) {
+  std::string idx = ScratchDir::read("apt.idx");
+  const std::size_t lastLine = idx.rfind('\n', idx.size() - 2) + 1;
+  std::string bad = idx.substr(lastLine);
+  ASSERT_LT(bad.compare(0, 4, "ZBAD"), 0) << "ZBAD sorts last";
+  bad.replace(0, 4, "ZBAD");
+  const std::size_t digits = bad.find_first_of("0123456789", 4);
+  bad.replace(digits, bad.find(' ', digits) - digits, bad.find(' ', digits) - digits, '9');
+  ScratchDir::write("apt.idx", idx + bad);
+  writeLocations({{"KFIX", 37.5f, 122.0f, 0, 8683}, {"ZBAD", 37.6f, 122.3f, 0, 3000}});
+  ScratchDir::write("lastshow.nav", "V016\n");
+
+  const ChartRun run = runChart({"KFIX"}, {click(nodb_), "key Enter"});
+  EXPECT_EQ(run.program.status, 0);
+  EXPECT_EQ(run.program.err, "Database fault: apt.dat is damaged\n");
+  EXPECT_FALSE(ScratchDir::exists("lastshow.nav"));
 }
 
 }  // namespace
