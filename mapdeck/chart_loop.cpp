@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "mapdeck/airport_box.h"
+#include "mapdeck/chart_search.h"
 #include "mapdeck/help_box.h"
 #include "mapdeck/ident_move.h"
 #include "mapdeck/mouse_buttons.h"
@@ -26,7 +28,8 @@ void actOnButtons(ChartState& state) {
   if (bits == 0) return;
   waitButtonsUp();
   if (bits == 1) {
-    // The airport box at the pointer comes with the airport information.
+    MouseStatus();
+    showAirportBox(state, gMouseButtons.x, gMouseButtons.y);
   } else if (bits == 2) {
     MouseStatus();
     state.view.zoomed = true;
@@ -68,7 +71,7 @@ bool handleKey(ChartState& state, std::uint16_t word) {
       showHelp();
       break;
     case scan::kF2:
-      // The airport search comes with the airport information; the chart is redrawn.
+      chartSearch();
       redrawWithRoute(state);
       break;
     case scan::kIns:

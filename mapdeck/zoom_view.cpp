@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "mapdeck/airport_box.h"
 #include "mapdeck/redraw_chart.h"
 #include "mapdeck/view_keys.h"
 #include "mapdeck/mouse_buttons.h"
@@ -76,7 +77,8 @@ void zoomAt(ChartState& state, int x, int y) {
     }
     const int bits = pressedButtons();
     if (bits == 1) {
-      // The airport box at the pointer comes with the airport information; the zoom goes on.
+      MouseStatus();
+      showAirportBox(state, gMouseButtons.x, gMouseButtons.y);
     } else if (bits != 0) {
       settleButtons();
       return;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "mapdeck/tests/box_checks.h"
 #include "mapdeck/tests/chart_frames.h"
 #include "mapdeck/tests/frame_checks.h"
 #include "tests/support/scratch_dir.h"
@@ -177,6 +178,46 @@ TEST_F(NationalChart, PrivateAirportsZoomHelpAndIns) {
   ASSERT_FALSE(run.frames.empty());
   EXPECT_GT(checkFrame(run.frames.rbegin()->second, at, "Ins KLAX"), 5);
   expectAirport(run.frames.rbegin()->second, at.pixel(*lax), lax->blue ? 9 : 15, "KLAX itself");
+}
+
+// Clicks on airports that stand clear of every other point of the on-screen list, hidden or
+// not, open their boxes from the database's records, away from the pointer.
+TEST_F(NationalChart, AirportBoxesAtClickedAirports) {
+  int boxes = 0, upper = 0;
+  for (const char* ident : {"KDEN", "KBOS", "KSAN", "KMSP"}) {
+    const auto it = std::find_if(airports_.begin(), airports_.end(), [&](const Place& p) { return p.ident == ident; });
+    ASSERT_NE(it, airports_.end()) << ident;
+    const Shown s = startOf(it->lat, it->lon);
+    std::vector<std::pair<std::string, Pixel>> inView, chosen;
+    for (const Place& a : airports_)
+      if (s.inside(a)) inView.push_back({a.ident, s.pixel(a)});
+    // Every seventh clear airport, so that both halves of the screen and hidden ones come.
+    int clearCount = 0;
+    for (const auto& [id, p] : inView) {
+      const bool alone = std::none_of(inView.begin(), inView.end(), [&](const auto& o) {
+        return o.first != id && std::abs(o.second.x - p.x) <= 2 && std::abs(o.second.y - p.y) <= 2;
+      });
+      if (alone && clearCount++ % 7 == 0 && chosen.size() < 6) chosen.push_back({id, p});
+    }
+    std::vector<std::string> events;
+    for (const auto& [id, p] : chosen) {
+      events.push_back("click " + std::to_string(p.x) + " " + std::to_string(p.y) + " left");
+      events.push_back("key Enter");
+    }
+    const ChartRun run = runChart({ident}, events);
+    ASSERT_EQ(run.program.status, 0) << run.program.err;
+    ASSERT_EQ(run.frames.size(), 2 * chosen.size() + 1) << ident;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+      const int top = chosen[i].second.y <= 240 ? 250 : 10;
+      expectAirportBox(run.frames.at(int(2 * i + 1)), run.frames.at(0), chosen[i].first, top);
+      EXPECT_EQ(run.frames.at(int(2 * i + 2)), run.frames.at(0)) << chosen[i].first << ": the chart restored";
+      ++boxes;
+      upper += top == 250;
+    }
+  }
+  EXPECT_GE(boxes, 12);
+  EXPECT_GE(upper, 3) << "boxes for airports in the upper half";
+  EXPECT_GE(boxes - upper, 3) << "boxes for airports in the lower half";
 }
 
 }  // namespace
