@@ -5,14 +5,11 @@
 
 #include "aerodata/console/airport_listing.h"
 #include "mapdeck/chart_fatal.h"
+#include "mapdeck/text_dialog.h"
 #include "platform/display/console.h"
-#include "platform/graphics/graphics.h"
 #include "screen/keys.h"
-#include "screen/mouse.h"
 
 namespace mapdeck {
-
-namespace gfx = platform::graphics;
 
 namespace {
 // Code page 437's right- and left-pointing triangles around the closing line.
@@ -35,17 +32,11 @@ std::optional<aerodata::Fatal> searchOnConsole() {
 }  // namespace
 
 void chartSearch() {
-  MouseHide();
-  gfx::leaveGraphics();
-  // With no terminal the keys come from the graphics target alone: the dialog reads them
-  // from the keyboard, not from standard input.
-  const bool consoleWasOnDisplay = platform::consoleOnDisplay();
-  platform::consoleUseDisplay(true);
+  TextDialog dialog;
   const std::optional<aerodata::Fatal> fatal = searchOnConsole();
-  platform::consoleUseDisplay(consoleWasOnDisplay);
+  dialog.endText();
   if (fatal) chartFatal(*fatal);
-  gfx::returnToGraphics();
-  MouseShow();
+  dialog.backToChart();
 }
 
 }  // namespace mapdeck

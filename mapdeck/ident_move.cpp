@@ -7,21 +7,13 @@
 #include "mapdeck/chart_fatal.h"
 #include "mapdeck/start_airport.h"
 #include "platform/display/console.h"
-#include "platform/graphics/graphics.h"
+#include "mapdeck/text_dialog.h"
 #include "screen/keys.h"
-#include "screen/mouse.h"
 
 namespace mapdeck {
 
-namespace gfx = platform::graphics;
-
 void moveToIdent(ChartState& state) {
-  MouseHide();
-  gfx::leaveGraphics();
-  // With no terminal the keys come from the graphics target alone: the dialog reads them
-  // from the keyboard, not from standard input.
-  const bool consoleWasOnDisplay = platform::consoleOnDisplay();
-  platform::consoleUseDisplay(true);
+  TextDialog dialog;
   platform::consoleWrite("Enter Ident: ");
   char typed[kIdentEntryMax + 1] = {};
   const int count = platform::consoleReadLine(typed, kIdentEntryMax);
@@ -31,22 +23,18 @@ void moveToIdent(ChartState& state) {
   aerodata::LoadedAirport loaded;
   const aerodata::Lookup found = aerodata::findAirport(entry, loaded, kChartRunways);
   if (found.fatal) {
-    platform::consoleUseDisplay(consoleWasOnDisplay);
+    dialog.endText();
     chartFatal(*found.fatal);
   }
   if (!found.found) {
     platform::consoleGotoXY(30, 25);
     platform::consoleWrite(entry + " not found.  Hit any key to return");
     ReadKey();
-    platform::consoleUseDisplay(consoleWasOnDisplay);
-    gfx::returnToGraphics();
-    MouseShow();
+    dialog.backToChart();
     return;
   }
-  platform::consoleUseDisplay(consoleWasOnDisplay);
   startFrom(state, loaded.airport);
-  gfx::returnToGraphics();
-  MouseShow();
+  dialog.backToChart();
   state.view.pointerIdent = entry;
 }
 
