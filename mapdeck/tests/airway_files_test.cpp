@@ -35,6 +35,7 @@ TEST(CrossReference, RepeatsCountOnlyAmongTheNavaidsOwnEntries) {
 }
 
 TEST(CrossReference, DamagedFilesGiveBoundedNames) {
+  constexpr char kBinary[] = "ABC \0\xff\x01 1\n";
   const struct {
     const char* what;
     std::string xrf;
@@ -45,7 +46,7 @@ TEST(CrossReference, DamagedFilesGiveBoundedNames) {
       {"long airway name cut to five", "ABC J1234567 1\n", {"J1234"}},
       {"long navaid field matches nothing", "ABCDEFGHIJ V016 1\n", {}},
       {"tabs and bare line feeds", "ABC\tV016\t1\nABC\tJ005\t2", {"V016", "J005"}},
-      {"binary bytes", std::string("ABC \0\xff\x01 1\n", 12), {std::string("\0\xff\x01", 3)}},
+      {"binary bytes", std::string(kBinary, sizeof kBinary - 1), {std::string("\0\xff\x01", 3)}},
   };
   for (const auto& c : cases) EXPECT_EQ(at(c.xrf, "ABC"), c.expected) << c.what;
 }
