@@ -1,10 +1,39 @@
 #include "mapdeck/airway_overlay.h"
 
+#include "mapdeck/airway_drawing.h"
+#include "mapdeck/chart_fatal.h"
+#include "mapdeck/cross_reference.h"
+#include "mapdeck/navaid_box.h"
+#include "mapdeck/pointed_navaid.h"
+#include "mapdeck/shown_airways.h"
+#include "screen/mouse.h"
+
 namespace mapdeck {
 
-// The airway overlays (Alt-V, Alt-J) and their labels are not built yet: nothing is shown.
-void clearAirwayLabels() {}
+namespace {
+// The labels of the airways drawn since the last drawing or request began.
+AirwayLabels gLabels;
+}  // namespace
 
-void drawShownAirways(const ChartState&) {}
+void clearAirwayLabels() { gLabels.clear(); }
+
+void drawShownAirways(const ChartState& state) {
+  for (const std::string& name : readShownAirways()) drawAirway(state.view, name, styleOfAirway(name), gLabels);
+}
+
+void showAirwaysAt(const ChartState& state, const AirwayStyle& style, int x, int y) {
+  gLabels.clear();
+  const OnScreenPoint* navaid = navaidUnderPointer(state.navaids, x, y);
+  if (!navaid) return;
+  MouseHide();
+  const std::optional<std::vector<std::string>> airways = airwaysAtNavaid(style.crossReferenceFile, navaid->ident);
+  if (airways) {
+    if (!writeShownAirways(*airways)) chartFatal({"Error writing lastshow.nav", 255});
+    for (const std::string& name : *airways) drawAirway(state.view, name, style, gLabels);
+    if (airways->empty()) noAirwaysBox(style.word);
+  }
+  platform::graphics::setColour(15);
+  MouseShow();
+}
 
 }  // namespace mapdeck

@@ -4,9 +4,11 @@
 
 #include "mapdeck/airport_box.h"
 #include "mapdeck/chart_search.h"
+#include "mapdeck/airway_overlay.h"
 #include "mapdeck/help_box.h"
 #include "mapdeck/ident_move.h"
 #include "mapdeck/mouse_buttons.h"
+#include "mapdeck/navaid_box.h"
 #include "mapdeck/redraw_chart.h"
 #include "mapdeck/route_drawing.h"
 #include "mapdeck/view_keys.h"
@@ -79,9 +81,16 @@ bool handleKey(ChartState& state, std::uint16_t word) {
       redrawWithRoute(state);
       break;
     case scan::kAltJ:
+      MouseStatus();
+      showAirwaysAt(state, kJetAirways, gMouseButtons.x, gMouseButtons.y);
+      break;
     case scan::kAltV:
+      MouseStatus();
+      showAirwaysAt(state, kVictorAirways, gMouseButtons.x, gMouseButtons.y);
+      break;
     case scan::kAltN:
-      // The airways and the navaid box at the pointer come with the airway overlays.
+      MouseStatus();
+      showNavaidBox(state, gMouseButtons.x, gMouseButtons.y);
       break;
     default:
       break;
