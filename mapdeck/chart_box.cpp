@@ -1,5 +1,8 @@
 #include "mapdeck/chart_box.h"
 
+#include <new>
+
+#include "mapdeck/chart_fatal.h"
 #include "mapdeck/mouse_buttons.h"
 #include "screen/mouse.h"
 
@@ -7,9 +10,14 @@ namespace mapdeck {
 
 namespace gfx = platform::graphics;
 
-ChartBox::ChartBox(int left, int top, int right, int bottom, int fillColour) : left_(left), top_(top) {
+ChartBox::ChartBox(int left, int top, int right, int bottom, int fillColour, const char* outOfMemory)
+    : left_(left), top_(top) {
   MouseHide();
-  under_ = gfx::saveImage(left, top, right, bottom);
+  try {
+    under_ = gfx::saveImage(left, top, right, bottom);
+  } catch (const std::bad_alloc&) {
+    chartFatal({outOfMemory, 255});
+  }
   gfx::setViewport(left, top, right, bottom, true);
   gfx::clearViewport();
   gfx::setLineStyle(gfx::LineStyle::Solid);
@@ -23,6 +31,13 @@ ChartBox::ChartBox(int left, int top, int right, int bottom, int fillColour) : l
 
 void ChartBox::waitForKeyOrButton() {
   MouseShow();
+  waitKeyOrButton();
+  MouseHide();
+}
+
+void ChartBox::waitForKeyOrNewPress() {
+  MouseShow();
+  settleButtons();
   waitKeyOrButton();
   MouseHide();
 }

@@ -9,10 +9,15 @@ class ChartBox {
  public:
   // Hides the pointer, saves (left, top)-(right, bottom), sets the viewport to it with
   // clipping and draws the box, its edge one pixel inside the right and bottom ends;
-  // centred/top text at size 5.
-  ChartBox(int left, int top, int right, int bottom, int fillColour);
+  // centred/top text at size 5. With no memory for the saved pixels the chart ends with
+  // the fatal error outOfMemory.
+  ChartBox(int left, int top, int right, int bottom, int fillColour,
+           const char* outOfMemory = "MALLOC error\n");
   // Shows the pointer and waits for a key or a button.
   void waitForKeyOrButton();
+  // The same, but a button held since before the box (the click that opened it) does not
+  // close it: only a new press does.
+  void waitForKeyOrNewPress();
   // Viewport back to the whole screen, the chart restored, the pointer shown, text size 4.
   ~ChartBox();
   ChartBox(const ChartBox&) = delete;

@@ -1,8 +1,7 @@
 #include "mapdeck/help_box.h"
 
-#include "mapdeck/mouse_buttons.h"
+#include "mapdeck/chart_box.h"
 #include "platform/graphics/graphics.h"
-#include "screen/mouse.h"
 
 namespace mapdeck {
 
@@ -35,27 +34,12 @@ constexpr int kLeft = 40, kTop = 50, kRight = 440, kBottom = 300;
 }  // namespace
 
 void showHelp() {
-  MouseHide();
-  const gfx::Image under = gfx::saveImage(kLeft, kTop, kRight, kBottom);
-  gfx::setViewport(kLeft, kTop, kRight, kBottom, true);
-  gfx::clearViewport();
-  gfx::setLineStyle(gfx::LineStyle::Solid);
-  gfx::setColour(15);
-  gfx::setFillColour(4);
-  gfx::rectangle(0, 0, 399, 249);
-  gfx::floodFill(1, 1, 15);
-  gfx::setTextSize(5);
+  ChartBox box(kLeft, kTop, kRight, kBottom, 4);
   gfx::setTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Top);
   for (const HelpLine& l : kHelpLines) gfx::textAt(l.x, l.y, l.text);
   gfx::setTextJustify(gfx::HorizontalJustify::Centre, gfx::VerticalJustify::Top);
   gfx::textAt(200, 234, "Hit any Key to Return");
-  MouseShow();
-  waitKeyOrButton();
-  MouseHide();
-  gfx::setViewport(0, 0, 639, 479, true);
-  gfx::restoreImage(kLeft, kTop, under);
-  MouseShow();
-  gfx::setTextSize(4);
+  box.waitForKeyOrButton();
 }
 
 }  // namespace mapdeck

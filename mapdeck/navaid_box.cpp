@@ -34,7 +34,7 @@ void showNavaidBox(const ChartState& state, int x, int y) {
 }
 
 void noAirwaysBox(const char* word) {
-  ChartBox box(200, 200, 440, 250, 1);
+  ChartBox box(200, 200, 440, 250, 1, "NO_AIR MALLOC ERROR\n");
   gfx::textAt(120, 6, common::strfmt("No %s airways to this VOR", word));
   gfx::textAt(120, 30, "Hit any key to continue");
   box.waitForKeyOrButton();
