@@ -83,6 +83,14 @@ class XtermSession {
     if (r.status != 0 || !readXwd(r.out, image, error)) return {};
     return image;
   }
+  // Waits until the window shows the frame; the last difference when it never does.
+  std::string waitForFrame(const std::vector<uint8_t>& frame, int timeoutMs) const {
+    std::string difference;
+    eventually([&] {
+      return (difference = frameMismatchAtTopLeft(shot(), frame, kSixelRounding)).empty();
+    }, timeoutMs);
+    return difference;
+  }
   // A key typed into xterm, waited for until the probe has handled it.
   bool key(const std::string& name) {
     const size_t before = lines("keys.log").size();
@@ -116,11 +124,8 @@ TEST(XtermSixel, ShowsTheFrameTakesKeysAndAPixelClickAndGivesTheTextBack) {
 
   ASSERT_TRUE(x.key("d"));
   const std::vector<uint8_t> frame = probeFrame(1);
-  std::string difference;
-  EXPECT_TRUE(eventually([&] {
-    return (difference = frameMismatchAtTopLeft(x.shot(), frame, kSixelRounding)).empty();
-  }))
-      << "not the frame: " << difference;
+  const std::string difference = x.waitForFrame(frame, 5000);
+  EXPECT_TRUE(difference.empty()) << "not the frame: " << difference;
 
   x.pointerAt(100, 50);
   x.click();
@@ -160,11 +165,8 @@ TEST(XtermSixel, TheChartInXtermIsTheHeadlessView) {
   XtermSession x({std::string(NAVSUITE_BIN_DIR) + "/mapdeck", "KORD"});
   ASSERT_TRUE(x.ready()) << "no xterm window";
   x.pointerAt(300, 300);
-  std::string difference;
-  EXPECT_TRUE(eventually([&] {
-    return (difference = frameMismatchAtTopLeft(x.shot(), view, kSixelRounding)).empty();
-  }, 10000))
-      << "not the headless view: " << difference;
+  const std::string difference = x.waitForFrame(view, 10000);
+  EXPECT_TRUE(difference.empty()) << "not the headless view: " << difference;
   runTool({"xdotool", "key", "Escape"});
   EXPECT_TRUE(x.ended());
 }
@@ -204,11 +206,8 @@ TEST(XtermSixel, PlandeskF8ShowsTheChartInTheSameTerminalAndGivesTheFormBack) {
   const XwdImage form = x.shot();
 
   runTool({"xdotool", "key", "F8"});
-  std::string difference;
-  EXPECT_TRUE(eventually([&] {
-    return (difference = frameMismatchAtTopLeft(x.shot(), view, kSixelRounding)).empty();
-  }, 15000))
-      << "not the headless view: " << difference;
+  const std::string difference = x.waitForFrame(view, 15000);
+  EXPECT_TRUE(difference.empty()) << "not the headless view: " << difference;
   runTool({"xdotool", "key", "Escape"});
   EXPECT_TRUE(eventually([&] { return x.shot() == form; }, 10000))
       << "the form is not as it was";
