@@ -17,7 +17,7 @@
 #include "mapdeck/redraw_chart.h"
 #include "mapdeck/view_keys.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/sixel_image.h"
+#include "platform/graphics/terminal/sixel_image.h"
 
 namespace {
 

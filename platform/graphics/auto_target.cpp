@@ -4,7 +4,7 @@
 
 #include "platform/display/display.h"
 #include "platform/graphics/graphics_setting.h"
-#include "platform/graphics/terminal_target.h"
+#include "platform/graphics/terminal/terminal_target.h"
 
 namespace platform::graphics {
 

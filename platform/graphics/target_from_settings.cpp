@@ -1,8 +1,8 @@
 #include "platform/base/settings.h"
 #include "platform/graphics/auto_target.h"
-#include "platform/graphics/terminal_target.h"
+#include "platform/graphics/terminal/terminal_target.h"
 #include "platform/graphics/graphics_setting.h"
-#include "platform/graphics/headless_target.h"
+#include "platform/graphics/headless/headless_target.h"
 #include "platform/graphics/target.h"
 
 namespace platform::graphics {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/headless_events.h"
+#include "platform/graphics/headless/headless_events.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace platform::graphics;

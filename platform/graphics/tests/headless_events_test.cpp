@@ -3,7 +3,7 @@
 
 #include "platform/base/pc_keys.h"
 #include "platform/graphics/graphics_setting.h"
-#include "platform/graphics/headless_events.h"
+#include "platform/graphics/headless/headless_events.h"
 
 namespace platform::graphics {
 namespace {

@@ -1,5 +1,5 @@
 // The picture's size on a terminal and the pixel mouse mapped back to the frame buffer.
-#include "platform/graphics/picture_fit.h"
+#include "platform/graphics/terminal/picture_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The sixel image decodes back to the frame, in the PC colours, at the picture's size.
-#include "platform/graphics/sixel_image.h"
+#include "platform/graphics/terminal/sixel_image.h"
 
 #include <sixel.h>
 

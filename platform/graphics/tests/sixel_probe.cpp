@@ -12,7 +12,7 @@
 #include "platform/display/display.h"
 #include "platform/display/terminfo/terminfo.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/terminal_target.h"
+#include "platform/graphics/terminal/terminal_target.h"
 #include "platform/graphics/tests/probe_frame.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The terminal's answers taken out of what it sends, keys typed meanwhile kept.
-#include "platform/graphics/terminal_replies.h"
+#include "platform/graphics/terminal/terminal_replies.h"
 
 #include <gtest/gtest.h>
 

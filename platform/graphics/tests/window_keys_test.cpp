@@ -1,5 +1,5 @@
 // The PC words of the window's keys.
-#include "platform/graphics/window_keys.h"
+#include "platform/graphics/window/window_keys.h"
 
 #include <gtest/gtest.h>
 

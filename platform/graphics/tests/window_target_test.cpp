@@ -1,6 +1,6 @@
 // The window target under a private X server: the picture as the screen shows it, and the
 // keys and clicks the program sees.
-#include "platform/graphics/window_target.h"
+#include "platform/graphics/window/window_target.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -22,7 +22,7 @@
 #include "platform/base/pc_keys.h"
 #include "platform/display/display.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/png_file.h"
+#include "platform/graphics/headless/png_file.h"
 #include "platform/graphics/tests/shot_compare.h"
 #include "platform/graphics/tests/x_server.h"
 #include "platform/graphics/tests/xwd_image.h"

@@ -64,6 +64,19 @@ pid_t startTool(const std::vector<std::string>& argv, int outFd) { return spawn(
 
 int waitForTool(pid_t pid) { return reap(pid); }
 
+bool toolEnded(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == pid; }
+
+void stopTool(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 100; ++i) {
+    if (toolEnded(pid)) return;
+    usleep(20000);
+  }
+  kill(pid, SIGKILL);
+  reap(pid);
+}
+
 bool toolExists(const std::string& name) {
   const char* path = std::getenv("PATH");
   std::string dirs = path ? path : "/usr/bin:/bin";
@@ -115,11 +128,7 @@ XServer::XServer(int width, int height, std::string& error) {
   setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
 }
 
-XServer::~XServer() {
-  if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
-  reap(pid_);
-}
+XServer::~XServer() { stopTool(pid_); }
 
 bool XServer::askToClose(unsigned long window) const {
   Display* d = XOpenDisplay(display_.c_str());

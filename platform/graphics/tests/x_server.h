@@ -17,6 +17,10 @@ ToolRun runTool(const std::vector<std::string>& argv);
 // it with waitForTool, which gives the exit status (-1 when it did not exit).
 pid_t startTool(const std::vector<std::string>& argv, int outFd = -1);
 int waitForTool(pid_t pid);
+// True once the started program has exited, and then reaped.
+bool toolEnded(pid_t pid);
+// Asks it to end (SIGTERM), kills it when it has not within 2 s, and reaps it.
+void stopTool(pid_t pid);
 bool toolExists(const std::string& name);
 
 class XServer {

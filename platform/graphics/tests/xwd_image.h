@@ -11,6 +11,7 @@ struct XwdImage {
   int width = 0, height = 0;
   std::vector<uint32_t> rgb;  // 0xRRGGBB, row after row
   uint32_t at(int x, int y) const { return rgb[size_t(y) * width + x]; }
+  bool operator==(const XwdImage&) const = default;
 };
 
 // False with error set when the bytes are no such image or end early.

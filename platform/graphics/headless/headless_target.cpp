@@ -1,4 +1,4 @@
-#include "platform/graphics/headless_target.h"
+#include "platform/graphics/headless/headless_target.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 
 #include "platform/base/pc_keys.h"
 #include "platform/display/display.h"
-#include "platform/graphics/png_file.h"
+#include "platform/graphics/headless/png_file.h"
 #include "platform/graphics/pointer_input.h"
 
 namespace platform::graphics {

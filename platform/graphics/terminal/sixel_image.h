@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "platform/graphics/picture_fit.h"
+#include "platform/graphics/terminal/picture_fit.h"
 
 namespace platform::graphics {
 

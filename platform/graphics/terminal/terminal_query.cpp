@@ -1,4 +1,4 @@
-#include "platform/graphics/terminal_query.h"
+#include "platform/graphics/terminal/terminal_query.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>

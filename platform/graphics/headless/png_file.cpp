@@ -1,4 +1,4 @@
-#include "platform/graphics/png_file.h"
+#include "platform/graphics/headless/png_file.h"
 
 #include <png.h>
 

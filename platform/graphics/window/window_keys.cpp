@@ -1,4 +1,4 @@
-#include "platform/graphics/window_keys.h"
+#include "platform/graphics/window/window_keys.h"
 
 #include <cstring>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/base/event_wait.h"
-#include "platform/graphics/headless_events.h"
+#include "platform/graphics/headless/headless_events.h"
 #include "platform/graphics/target.h"
 
 namespace platform::graphics {

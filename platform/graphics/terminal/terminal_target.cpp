@@ -1,4 +1,4 @@
-#include "platform/graphics/terminal_target.h"
+#include "platform/graphics/terminal/terminal_target.h"
 
 #include <algorithm>
 #include <string>
@@ -7,9 +7,9 @@
 #include "platform/display/display.h"
 #include "platform/display/terminal_session.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/picture_fit.h"
-#include "platform/graphics/sixel_image.h"
-#include "platform/graphics/terminal_query.h"
+#include "platform/graphics/terminal/picture_fit.h"
+#include "platform/graphics/terminal/sixel_image.h"
+#include "platform/graphics/terminal/terminal_query.h"
 
 namespace platform::graphics {
 

@@ -1,4 +1,4 @@
-#include "platform/graphics/picture_fit.h"
+#include "platform/graphics/terminal/picture_fit.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Asks the display's terminal what the terminal target needs to know: whether it shows
 // sixel pictures, its cell size, its text area in pixels.
-#include "platform/graphics/terminal_replies.h"
+#include "platform/graphics/terminal/terminal_replies.h"
 
 namespace platform::graphics {
 

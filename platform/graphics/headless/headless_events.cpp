@@ -1,4 +1,4 @@
-#include "platform/graphics/headless_events.h"
+#include "platform/graphics/headless/headless_events.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "platform/graphics/terminal_replies.h"
+#include "platform/graphics/terminal/terminal_replies.h"
 
 #include <algorithm>
 #include <vector>

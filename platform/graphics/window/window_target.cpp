@@ -1,4 +1,4 @@
-#include "platform/graphics/window_target.h"
+#include "platform/graphics/window/window_target.h"
 
 #include <SDL.h>
 #include <poll.h>
@@ -15,7 +15,7 @@
 #include "platform/display/display.h"
 #include "platform/display/mouse_driver.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/window_keys.h"
+#include "platform/graphics/window/window_keys.h"
 // Last: it brings Xlib, whose macros (None, Status) would break the headers above.
 #include <SDL_syswm.h>
 

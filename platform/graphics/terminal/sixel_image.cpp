@@ -1,4 +1,4 @@
-#include "platform/graphics/sixel_image.h"
+#include "platform/graphics/terminal/sixel_image.h"
 
 #include <sixel.h>
 
