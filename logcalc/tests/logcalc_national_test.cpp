@@ -11,6 +11,7 @@
 #include "common/leg_engine.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/national_data.h"
 
 using common::Endpoint;
 using common::PlanFiles;
@@ -23,11 +24,6 @@ using common::writeEndpointFile;
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path nationalData() {
-  if (const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA")) return dir;
-  return NAVSUITE_RUN_DIR;
-}
 
 Endpoint endpointOf(const char* ident) {
   aerodata::LoadedAirport found;
@@ -66,10 +62,10 @@ std::vector<int> loggedCourses(const std::string& log) {
 RoutePoint withoutVariation(float latitude, float longitude) { return {latitude, longitude, 0}; }
 
 TEST(NationalLog, EveryLegOfLaxV16BosUsesAVariation) {
-  if (!fs::exists(nationalData() / "apt.dat"))
-    GTEST_SKIP() << "no national data in " << nationalData() << " (scripts/build-data.sh builds it)";
+  if (!fs::exists(nationalDataDir() / "apt.dat"))
+    GTEST_SKIP() << "no national data in " << nationalDataDir() << " (scripts/build-data.sh builds it)";
   ScratchDir dir;
-  for (const auto& entry : fs::directory_iterator(nationalData()))
+  for (const auto& entry : fs::directory_iterator(nationalDataDir()))
     if (entry.is_regular_file() && entry.path().filename().string().find('$') == std::string::npos)
       fs::copy_file(entry.path(), dir.path() / entry.path().filename());
 

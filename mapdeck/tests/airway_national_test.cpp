@@ -17,16 +17,12 @@
 #include "mapdeck/tests/chart_frames.h"
 #include "mapdeck/tests/frame_checks.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/national_data.h"
 
 namespace mapdeck::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path nationalData() {
-  if (const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA")) return dir;
-  return NAVSUITE_RUN_DIR;
-}
 
 struct Fix {
   std::string ident;
@@ -67,17 +63,17 @@ std::vector<std::string> crossReferenced(const fs::path& path, const std::string
 class NationalAirways : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(nationalData() / "nav2low.xrf"))
-      GTEST_SKIP() << "no national data in " << nationalData() << " (scripts/build-data.sh builds it)";
+    if (!fs::exists(nationalDataDir() / "nav2low.xrf"))
+      GTEST_SKIP() << "no national data in " << nationalDataDir() << " (scripts/build-data.sh builds it)";
     for (const char* name : {"apt.idx", "apt.dat", "rwy.dat", "apt.ldx", "apt.loc", "nav.ldx", "nav.loc", "nav.idx",
                              "nav.dat", "low.idx", "low.dat", "jet.idx", "jet.dat", "nav2low.xrf", "nav2jet.xrf"})
-      fs::create_symlink(nationalData() / name, dir_.path() / name);
-    std::ifstream in(nationalData() / "nav.loc");
+      fs::create_symlink(nationalDataDir() / name, dir_.path() / name);
+    std::ifstream in(nationalDataDir() / "nav.loc");
     Fix n;
     int magVar;
     while (in >> n.ident >> n.lat >> n.lon >> magVar) navaids_.push_back(n);
-    victorAirways_ = readAirways(nationalData() / "low.dat");
-    jetAirways_ = readAirways(nationalData() / "jet.dat");
+    victorAirways_ = readAirways(nationalDataDir() / "low.dat");
+    jetAirways_ = readAirways(nationalDataDir() / "jet.dat");
   }
 
   // The chart creates "lastshow.nav" in place: a second name keeps what it last held after
@@ -97,7 +93,7 @@ class NationalAirways : public ::testing::Test {
   // A navaid of the airport's first view with airways of both kinds, well inside the screen,
   // with no other navaid within 6 pixels, among the first 100 the chart lists.
   Target targetAt(const char* airport) {
-    std::ifstream in(nationalData() / "apt.loc");
+    std::ifstream in(nationalDataDir() / "apt.loc");
     std::string ident;
     float lat = 0, lon = 0;
     int a, b, c;
@@ -119,8 +115,8 @@ class NationalAirways : public ::testing::Test {
       bool alone = true;
       for (const auto& [m, q] : listed)
         if (&m != &n && std::abs(q.x - p.x) <= 6 && std::abs(q.y - p.y) <= 6) alone = false;
-      if (alone && !crossReferenced(nationalData() / kVictor.xrf, n.ident).empty() &&
-          !crossReferenced(nationalData() / kJet.xrf, n.ident).empty()) {
+      if (alone && !crossReferenced(nationalDataDir() / kVictor.xrf, n.ident).empty() &&
+          !crossReferenced(nationalDataDir() / kJet.xrf, n.ident).empty()) {
         t.navaid = n;
         t.at = p;
         return t;
@@ -172,7 +168,7 @@ TEST_F(NationalAirways, VictorAirwaysAtANavaidDrawnListedAndRedrawn) {
   for (const char* airport : {"KSTL", "KBOS", "KSLC"}) {
     SCOPED_TRACE(airport);
     const Target t = targetAt(airport);
-    const std::vector<std::string> names = crossReferenced(nationalData() / kVictor.xrf, t.navaid.ident);
+    const std::vector<std::string> names = crossReferenced(nationalDataDir() / kVictor.xrf, t.navaid.ident);
     watchList();
     const ChartRun run = runChart({airport}, {move(t.at, 2, -2), "key Alt-V", "key Left", "key Right"});
     ASSERT_EQ(run.program.status, 0) << run.program.err;
@@ -193,7 +189,7 @@ TEST_F(NationalAirways, JetRoutesReachFromTwoPixelsAltXAndTheNavaidBox) {
   for (const char* airport : {"KMSP", "KATL", "KPHX"}) {
     SCOPED_TRACE(airport);
     const Target t = targetAt(airport);
-    const std::vector<std::string> names = crossReferenced(nationalData() / kJet.xrf, t.navaid.ident);
+    const std::vector<std::string> names = crossReferenced(nationalDataDir() / kJet.xrf, t.navaid.ident);
     watchList();
     const ChartRun run = runChart({airport}, {move(t.at, -2, 2), "key Alt-J", "key Alt-X", move(t.at, 3, 0),
                                               "key Alt-V", move(t.at, 0, -3), "key Alt-N", move(t.at, 0, 0),

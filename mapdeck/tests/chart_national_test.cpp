@@ -18,16 +18,12 @@
 #include "mapdeck/tests/chart_frames.h"
 #include "mapdeck/tests/frame_checks.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/national_data.h"
 
 namespace mapdeck::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path nationalData() {
-  if (const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA")) return dir;
-  return NAVSUITE_RUN_DIR;
-}
 
 struct Place {
   std::string ident;
@@ -74,12 +70,12 @@ struct Shown {
 class NationalChart : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(nationalData() / "apt.loc"))
-      GTEST_SKIP() << "no national data in " << nationalData() << " (scripts/build-data.sh builds it)";
+    if (!fs::exists(nationalDataDir() / "apt.loc"))
+      GTEST_SKIP() << "no national data in " << nationalDataDir() << " (scripts/build-data.sh builds it)";
     for (const char* name : {"apt.idx", "apt.dat", "rwy.dat", "apt.ldx", "apt.loc", "nav.ldx", "nav.loc"})
-      fs::create_symlink(nationalData() / name, dir_.path() / name);
-    airports_ = readPlaces(nationalData() / "apt.loc", true);
-    navaids_ = readPlaces(nationalData() / "nav.loc", false);
+      fs::create_symlink(nationalDataDir() / name, dir_.path() / name);
+    airports_ = readPlaces(nationalDataDir() / "apt.loc", true);
+    navaids_ = readPlaces(nationalDataDir() / "nav.loc", false);
   }
 
   // Checks every symbol that stands clear of the others and of the legend; returns how many.

@@ -20,6 +20,7 @@
 #include "platform/graphics/tests/x_server.h"
 #include "platform/graphics/tests/xwd_image.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/national_data.h"
 
 namespace {
 
@@ -113,11 +114,10 @@ struct Step {
 TEST(ChartWindow, ShowsTheHeadlessViewAndTakesKeysAndClicksAsTheHeadlessEventsDo) {
   for (const char* tool : {"Xvfb", "xdotool", "xwd"})
     if (!toolExists(tool)) GTEST_SKIP() << tool << " is not installed";
-  const fs::path data = NAVSUITE_RUN_DIR;
+  const fs::path data = nationalDataDir();
   if (!fs::exists(data / "apt.ldx")) GTEST_SKIP() << "no national data in " << data;
   ScratchDir dir;
-  for (const auto& entry : fs::directory_iterator(data))
-    if (entry.is_regular_file()) fs::create_symlink(entry.path(), entry.path().filename());
+  linkNationalData();
 
   const std::vector<Step> steps = {
       {"key Up", {"Up"}},

@@ -12,16 +12,12 @@
 #include "mapdeck/chart_files.h"
 #include "mapdeck/view_keys.h"
 #include "mapdeck/visible_points.h"
+#include "tests/support/national_data.h"
 
 namespace mapdeck {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path nationalData() {
-  if (const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA")) return dir;
-  return NAVSUITE_RUN_DIR;
-}
 
 struct Point {
   std::string ident;
@@ -49,16 +45,16 @@ std::set<std::string> inside(const std::vector<Point>& points, const ChartView& 
 class NationalViews : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(nationalData() / "apt.loc"))
-      GTEST_SKIP() << "no national data in " << nationalData() << " (scripts/build-data.sh builds it)";
+    if (!fs::exists(nationalDataDir() / "apt.loc"))
+      GTEST_SKIP() << "no national data in " << nationalDataDir() << " (scripts/build-data.sh builds it)";
   }
 };
 
 TEST_F(NationalViews, ThePassesFindEveryPointInTheBoundsAndNoOther) {
-  const aerodata::FileSource aptLoc((nationalData() / "apt.loc").string());
-  const aerodata::FileSource navLoc((nationalData() / "nav.loc").string());
-  const aerodata::FileSource aptLdx((nationalData() / "apt.ldx").string());
-  const aerodata::FileSource navLdx((nationalData() / "nav.ldx").string());
+  const aerodata::FileSource aptLoc((nationalDataDir() / "apt.loc").string());
+  const aerodata::FileSource navLoc((nationalDataDir() / "nav.loc").string());
+  const aerodata::FileSource aptLdx((nationalDataDir() / "apt.ldx").string());
+  const aerodata::FileSource navLdx((nationalDataDir() / "nav.ldx").string());
   const AirportCellIndex cells = readAirportCellIndex(aptLdx);
   const NavaidLatIndex lats = readNavaidLatIndex(navLdx);
   const std::vector<Point> airports = wholeFile<AirportLocation>(aptLoc, readAirportLocation);

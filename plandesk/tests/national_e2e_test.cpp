@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 using harness::Key;
 using Clock = std::chrono::steady_clock;
 using national::National;
-using national::nationalData;
 using national::RunDir;
 
 namespace {
@@ -269,7 +268,7 @@ std::vector<common::RefStation> stationsNearRoute(const std::vector<common::RefS
 TEST_F(National, InsFillsEveryRowFromTheBriefingLogAndF4FliesThoseWinds) {
   RunDir run;
   std::vector<common::RefStation> stations;
-  ASSERT_TRUE(common::readRefStations((nationalData() / common::kWindStationFile).string(), stations));
+  ASSERT_TRUE(common::readRefStations((nationalDataDir() / common::kWindStationFile).string(), stations));
   harness::Session s({.program = "plandesk", .copyFiles = run.files()});
   ASSERT_TRUE(s.waitForText("F2 Verify", 10000)) << s.screen().text();
   fillCoastToCoastForm(s);

@@ -10,14 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/national_data.h"
+
 namespace national {
 
 namespace fs = std::filesystem;
-
-inline fs::path nationalData() {
-  if (const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA")) return dir;
-  return NAVSUITE_RUN_DIR;
-}
 
 // A working directory with the national databases and the screen images.
 class RunDir {
@@ -25,7 +22,7 @@ class RunDir {
   RunDir() {
     std::string pattern = (fs::temp_directory_path() / "plandesk-national-XXXXXX").string();
     dir_ = mkdtemp(pattern.data());
-    for (const auto& entry : fs::directory_iterator(nationalData()))
+    for (const auto& entry : fs::directory_iterator(nationalDataDir()))
       if (entry.is_regular_file() && entry.path().extension() != ".scd" &&
           entry.path().filename().string().find('$') == std::string::npos)
         fs::copy_file(entry.path(), dir_ / entry.path().filename());
@@ -52,8 +49,8 @@ class RunDir {
 class National : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(nationalData() / "apt.dat"))
-      GTEST_SKIP() << "no national data in " << nationalData() << " (scripts/build-data.sh builds it)";
+    if (!fs::exists(nationalDataDir() / "apt.dat"))
+      GTEST_SKIP() << "no national data in " << nationalDataDir() << " (scripts/build-data.sh builds it)";
   }
 };
 

@@ -26,6 +26,7 @@
 #include "platform/graphics/tests/probe_frame.h"
 #include "tests/harness/terminal_emulator.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/national_data.h"
 
 namespace {
 
@@ -350,11 +351,10 @@ TEST(TerminalTarget, NoSixelIsAClearError) {
 // The chart: one picture for each view change, none while it waits.
 TEST(TerminalTarget, TheChartSendsOnePicturePerViewChange) {
   namespace fs = std::filesystem;
-  const fs::path data = NAVSUITE_RUN_DIR;
+  const fs::path data = nationalDataDir();
   if (!fs::exists(data / "apt.ldx")) GTEST_SKIP() << "no national data in " << data;
   ScratchDir dir;
-  for (const auto& entry : fs::directory_iterator(data))
-    if (entry.is_regular_file()) fs::create_symlink(entry.path(), entry.path().filename());
+  linkNationalData();
   std::ofstream("platform.cfg") << "graphics = terminal\n";
   FakeTerminal t({}, {std::string(NAVSUITE_BIN_DIR) + "/mapdeck", "KORD"});
   ASSERT_TRUE(t.waitUntil([&] { return pictures(t.output()).size() == 1; }, 10000));

@@ -20,6 +20,7 @@
 #include "platform/graphics/tests/x_server.h"
 #include "platform/graphics/tests/xwd_image.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/national_data.h"
 
 namespace {
 
@@ -147,11 +148,10 @@ namespace fs = std::filesystem;
 TEST(XtermSixel, TheChartInXtermIsTheHeadlessView) {
   for (const char* tool : {"Xvfb", "xterm", "xdotool", "xwd"})
     if (!toolExists(tool)) GTEST_SKIP() << tool << " is not installed";
-  const fs::path data = NAVSUITE_RUN_DIR;
+  const fs::path data = nationalDataDir();
   if (!fs::exists(data / "apt.ldx")) GTEST_SKIP() << "no national data in " << data;
   ScratchDir dir;
-  for (const auto& entry : fs::directory_iterator(data))
-    if (entry.is_regular_file()) fs::create_symlink(entry.path(), entry.path().filename());
+  linkNationalData();
 
   mapdeck::testing::ChartRun headless = mapdeck::testing::runChart({"KORD"}, {});
   ASSERT_FALSE(headless.frames.empty());
@@ -175,12 +175,11 @@ TEST(XtermSixel, TheChartInXtermIsTheHeadlessView) {
 TEST(XtermSixel, PlandeskF8ShowsTheChartInTheSameTerminalAndGivesTheFormBack) {
   for (const char* tool : {"Xvfb", "xterm", "xdotool", "xwd"})
     if (!toolExists(tool)) GTEST_SKIP() << tool << " is not installed";
-  const fs::path data = NAVSUITE_RUN_DIR;
+  const fs::path data = nationalDataDir();
   if (!fs::exists(data / "apt.ldx") || !fs::exists(data / "amfl.scd"))
     GTEST_SKIP() << "no national data in " << data;
   ScratchDir dir;
-  for (const auto& entry : fs::directory_iterator(data))
-    if (entry.is_regular_file()) fs::create_symlink(entry.path(), entry.path().filename());
+  linkNationalData();
   mapdeck::testing::ChartRun headless = mapdeck::testing::runChart({"KORD"}, {});
   ASSERT_FALSE(headless.frames.empty());
   const std::vector<uint8_t> view = headless.frames.begin()->second.pixels;
