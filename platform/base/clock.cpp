@@ -8,8 +8,6 @@
 namespace platform {
 
 namespace {
-// The PC timer's 1193182 Hz divided by 65536.
-constexpr double kTicksPerSecond = 1193182.0 / 65536.0;
 const auto kStart = std::chrono::steady_clock::now();
 }  // namespace
 

@@ -8,7 +8,10 @@ namespace platform {
 // Waits ms milliseconds; what was drawn before shows first.
 void delayMs(int ms);
 
-// Ticks since the program started, about 18.2 a second.
+// The PC timer's 1193182 Hz divided by 65536: about 18.2 ticks a second.
+inline constexpr double kTicksPerSecond = 1193182.0 / 65536.0;
+
+// Ticks since the program started.
 uint32_t tickCount();
 
 }  // namespace platform

@@ -10,8 +10,8 @@ namespace platform::serial {
 
 namespace {
 
-// 1193182 Hz / 65536: one tick in nanoseconds.
-constexpr double kTickNs = 65536.0 / 1193182.0 * 1e9;
+// One tick in nanoseconds.
+constexpr double kTickNs = 1e9 / platform::kTicksPerSecond;
 
 bool gInstalled = false;
 uint32_t gTicks = 0;      // the count at gSince
