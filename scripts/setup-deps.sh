@@ -11,7 +11,7 @@ packages=(
   libcairo2-dev fonts-dejavu-core poppler-utils libpng-dev hershey-fonts-data
   libsixel-dev
   nodejs procps
-  libsdl2-dev xvfb xdotool x11-apps
+  libsdl2-dev xvfb xdotool x11-apps xterm
 )
 
 missing=()
