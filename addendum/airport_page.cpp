@@ -3,7 +3,7 @@
 #include "addendum/page_frame.h"
 #include "aerodata/decode_tables.h"
 #include "aerodata/dms.h"
-#include "common/strfmt.h"
+#include "common/text/strfmt.h"
 
 using aerodata::AirportRecord;
 using aerodata::RunwayRecord;

@@ -3,7 +3,7 @@
 // and the named approach facilities.
 #include "addendum/airport_page.h"
 #include "addendum/page_frame.h"
-#include "common/strfmt.h"
+#include "common/text/strfmt.h"
 
 using aerodata::FrequencyRecord;
 using common::strfmt;

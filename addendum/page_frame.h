@@ -2,7 +2,7 @@
 // The double frame of the airport pages: code page 437 line characters, 67 columns.
 #include <string>
 
-#include "common/box_lines.h"
+#include "common/text/box_lines.h"
 
 using common::box::kBottomLeft;
 using common::box::kBottomRight;

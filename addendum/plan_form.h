@@ -3,7 +3,7 @@
 // plan's values written into its cells.
 #include <string>
 
-#include "common/supplement_file.h"
+#include "common/plan/supplement_file.h"
 
 inline constexpr const char* kPlanFormImage = "faaplan.scd";
 

@@ -5,7 +5,7 @@
 #include "addendum/airport_page.h"
 #include "addendum/plan_form.h"
 #include "aerodata/console/fatal_report.h"
-#include "common/supplement_file.h"
+#include "common/plan/supplement_file.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
 #include "platform/printer/printer.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "aerodata/record_lookup.h"
-#include "common/number_text.h"
-#include "common/strfmt.h"
+#include "common/text/number_text.h"
+#include "common/text/strfmt.h"
 
 using common::strfmt;
 

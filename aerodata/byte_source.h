@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/input_file.h"
+#include "common/text/input_file.h"
 
 namespace aerodata {
 

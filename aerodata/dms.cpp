@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/strfmt.h"
+#include "common/text/strfmt.h"
 
 using common::strfmt;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/strfmt.h"
+#include "common/text/strfmt.h"
 
 using common::strfmt;
 

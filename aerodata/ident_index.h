@@ -8,7 +8,7 @@
 
 #include "aerodata/byte_source.h"
 #include "aerodata/fatal.h"
-#include "common/input_file.h"
+#include "common/text/input_file.h"
 
 namespace aerodata {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "common/strfmt.h"
-#include "common/text_lines.h"
-#include "common/wind_station_list.h"
-#include "common/winds_aloft_log.h"
+#include "common/text/strfmt.h"
+#include "common/text/text_lines.h"
+#include "common/winds/wind_station_list.h"
+#include "common/winds/winds_aloft_log.h"
 #include "tests/support/feet_layout_log.h"
 
 using common::strfmt;

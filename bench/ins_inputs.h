@@ -5,7 +5,7 @@
 // every point finds its station and gets a wind.
 #include <string>
 
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 
 namespace ins_inputs {
 

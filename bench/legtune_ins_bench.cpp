@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench/ins_inputs.h"
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 #include "tests/harness/program_session.h"
 
 namespace fs = std::filesystem;

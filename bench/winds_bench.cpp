@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/ins_inputs.h"
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 #include "legtune/winds_aloft.h"
 #include "platform/display/display.h"
 

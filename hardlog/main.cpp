@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "common/flight_args.h"
-#include "common/leg_engine.h"
-#include "common/plan_files.h"
+#include "common/plan/flight_args.h"
+#include "common/navlog/leg_engine.h"
+#include "common/plan/plan_files.h"
 #include "hardlog/departure_clock.h"
 #include "hardlog/print_set.h"
 #include "hardlog/printed_log.h"

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "common/file_io.h"
-#include "common/input_file.h"
-#include "common/number_text.h"
+#include "common/text/file_io.h"
+#include "common/text/input_file.h"
+#include "common/text/number_text.h"
 
 namespace hardlog {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/box_lines.h"
-#include "common/strfmt.h"
+#include "common/text/box_lines.h"
+#include "common/text/strfmt.h"
 #include "hardlog/departure_clock.h"
 #include "screen/console_ops.h"
 

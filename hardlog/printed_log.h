@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "common/leg_engine.h"
+#include "common/navlog/leg_engine.h"
 
 namespace hardlog {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 #include "screen/screen_image.h"
 
 // The origin, every waypoint the route file may hold, and the destination in the last row.

@@ -1,6 +1,6 @@
 #include "legtune/row_texts.h"
 
-#include "common/strfmt.h"
+#include "common/text/strfmt.h"
 
 using common::strfmt;
 

@@ -4,7 +4,7 @@
 // 65-67 (velocity), exactly the cells of the direction and velocity fields.
 #include <string>
 
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 
 std::string airportRow(const common::Endpoint& airport);  // the origin and the destination
 std::string waypointRow(const common::Waypoint& waypoint);

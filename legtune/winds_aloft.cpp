@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/wind_station_list.h"
-#include "common/winds_aloft_log.h"
-#include "legtune/winds_compute.h"
+#include "common/winds/wind_station_list.h"
+#include "common/winds/winds_aloft_log.h"
+#include "common/winds/winds_compute.h"
 #include "legtune/winds_windows.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // common/, the computation in winds_compute.h, the windows in winds_windows.h.
 #include <cstdint>
 
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 
 // fillWindsAloft: true when it wrote "planwind.$$$" (the editor then reloads its list with
 // every waypoint shown). The station chosen for a point stays chosen for the next one, and

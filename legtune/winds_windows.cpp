@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "common/strfmt.h"
+#include "common/text/strfmt.h"
 #include "screen/cells.h"
 #include "screen/cursor.h"
 #include "screen/keys.h"

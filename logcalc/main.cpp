@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "common/file_io.h"
-#include "common/flight_args.h"
-#include "common/leg_engine.h"
+#include "common/text/file_io.h"
+#include "common/plan/flight_args.h"
+#include "common/navlog/leg_engine.h"
 #include "logcalc/nav_log_file.h"
 #include "platform/display/console.h"
 

@@ -1,7 +1,7 @@
 #include "logcalc/nav_log_file.h"
 
-#include "common/box_lines.h"
-#include "common/strfmt.h"
+#include "common/text/box_lines.h"
+#include "common/text/strfmt.h"
 
 using common::HoursMinutes;
 using common::Leg;

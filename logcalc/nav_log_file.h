@@ -2,7 +2,7 @@
 // The navigation log as an 80-column table with code page 437 box lines ("fplanout.$$$").
 #include <string>
 
-#include "common/leg_engine.h"
+#include "common/navlog/leg_engine.h"
 
 inline constexpr const char* kNavLogFile = "fplanout.$$$";
 

@@ -4,7 +4,7 @@
 
 #include "aerodata/decode_tables.h"
 #include "aerodata/dms.h"
-#include "common/strfmt.h"
+#include "common/text/strfmt.h"
 
 namespace mapdeck {
 

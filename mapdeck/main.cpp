@@ -7,7 +7,7 @@
 #include "aerodata/airport_file.h"
 #include "aerodata/byte_source.h"
 #include "aerodata/console/fatal_report.h"
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 #include "mapdeck/chart_loop.h"
 #include "mapdeck/redraw_chart.h"
 #include "mapdeck/route_drawing.h"

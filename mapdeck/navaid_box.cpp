@@ -1,7 +1,7 @@
 #include "mapdeck/navaid_box.h"
 
 #include "aerodata/navaid_file.h"
-#include "common/strfmt.h"
+#include "common/text/strfmt.h"
 #include "mapdeck/chart_box.h"
 #include "mapdeck/chart_fatal.h"
 #include "mapdeck/navaid_box_text.h"

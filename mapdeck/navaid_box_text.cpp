@@ -1,7 +1,7 @@
 #include "mapdeck/navaid_box_text.h"
 
 #include "aerodata/dms.h"
-#include "common/strfmt.h"
+#include "common/text/strfmt.h"
 
 namespace mapdeck {
 

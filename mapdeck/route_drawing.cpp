@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "aerodata/byte_source.h"
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 #include "mapdeck/route_points.h"
 #include "platform/graphics/graphics.h"
 #include "screen/mouse.h"

@@ -7,7 +7,7 @@
 #include "aerodata/decode_tables.h"
 #include "aerodata/dms.h"
 #include "aerodata/frequency_file.h"
-#include "common/strfmt.h"
+#include "common/text/strfmt.h"
 #include "plandesk/airport_lookup.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"

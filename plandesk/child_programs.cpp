@@ -1,6 +1,6 @@
 #include "plandesk/child_programs.h"
 
-#include "common/flight_args.h"
+#include "common/plan/flight_args.h"
 #include "platform/display/display.h"
 
 platform::ChildResult runChild(std::string_view name, const std::vector<std::string>& arguments) {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "common/file_io.h"
-#include "common/input_file.h"
-#include "common/strfmt.h"
+#include "common/text/file_io.h"
+#include "common/text/input_file.h"
+#include "common/text/strfmt.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
 #include "plandesk/notice_box.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 #include "plandesk/defaults_file.h"
 #include "plandesk/form_layout.h"
 #include "plandesk/mouse_poll.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
-#include "common/flight_args.h"
-#include "common/supplement_file.h"
+#include "common/text/file_io.h"
+#include "common/plan/flight_args.h"
+#include "common/plan/supplement_file.h"
 #include "plandesk/child_programs.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"

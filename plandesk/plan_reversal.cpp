@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/strfmt.h"
+#include "common/text/strfmt.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
 #include "plandesk/shell_output.h"

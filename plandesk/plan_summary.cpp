@@ -3,9 +3,9 @@
 #include <string>
 
 #include "aerodata/dms.h"
-#include "common/flight_args.h"
-#include "common/leg_engine.h"
-#include "common/strfmt.h"
+#include "common/plan/flight_args.h"
+#include "common/navlog/leg_engine.h"
+#include "common/text/strfmt.h"
 #include "plandesk/airport_lookup.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"

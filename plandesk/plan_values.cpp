@@ -1,6 +1,6 @@
 #include "plandesk/plan_values.h"
 
-#include "common/flight_args.h"
+#include "common/plan/flight_args.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
 #include "plandesk/notice_box.h"

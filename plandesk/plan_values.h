@@ -2,7 +2,7 @@
 // The flight figures of the form, as the commands read them from the cells.
 #include <string>
 
-#include "common/flight_figures.h"
+#include "common/plan/flight_figures.h"
 
 // The cells as they stand, untrimmed.
 common::FlightFigures readPlanValues();

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 #include "plandesk/airport_lookup.h"
 #include "plandesk/child_programs.h"
 #include "plandesk/field_editing.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/saved_routes.h"
-#include "common/strfmt.h"
+#include "common/plan/saved_routes.h"
+#include "common/text/strfmt.h"
 #include "plandesk/airport_lookup.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"

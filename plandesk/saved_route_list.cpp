@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "common/saved_routes.h"
-#include "common/strfmt.h"
+#include "common/plan/saved_routes.h"
+#include "common/text/strfmt.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
 #include "plandesk/mouse_poll.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_io.h"
-#include "common/strfmt.h"
+#include "common/text/file_io.h"
+#include "common/text/strfmt.h"
 #include "platform/display/console.h"
 #include "screen/cells.h"
 #include "screen/cursor.h"

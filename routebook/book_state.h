@@ -3,7 +3,7 @@
 // position and highlight, and its two windows.
 #include <cstddef>
 
-#include "common/saved_routes.h"
+#include "common/plan/saved_routes.h"
 #include "screen/window.h"
 
 struct RouteBook {

@@ -1,7 +1,7 @@
 // routebook: the saved-route editor. Lists the origin-destination pairs of "myroutes.sav",
 // shows the routing of the highlighted pair, deletes it with DEL and sorts the file by
 // destination with INS. Takes no arguments; the pilot runs it directly.
-#include "common/saved_routes.h"
+#include "common/plan/saved_routes.h"
 #include "platform/display/terminfo/terminfo.h"
 #include "platform/base/pc_keys.h"
 #include "routebook/book_commands.h"

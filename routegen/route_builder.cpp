@@ -8,10 +8,10 @@
 #include "aerodata/ident_index.h"
 #include "aerodata/intersection_file.h"
 #include "aerodata/navaid_file.h"
-#include "common/file_io.h"
-#include "common/number_text.h"
-#include "common/strfmt.h"
-#include "common/work_files.h"
+#include "common/text/file_io.h"
+#include "common/text/number_text.h"
+#include "common/text/strfmt.h"
+#include "common/plan/work_files.h"
 #include "routegen/route_messages.h"
 
 using common::Waypoint;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 #include "tests/harness/program_session.h"
 #include "tests/modem_sim/sim_process.h"
 #include "tests/support/run_program.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 #include "hardlog/tests/print_plans.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"

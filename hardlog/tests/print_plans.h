@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 
 namespace printplans {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/flight_args.h"
-#include "common/leg_engine.h"
+#include "common/plan/flight_args.h"
+#include "common/navlog/leg_engine.h"
 #include "hardlog/departure_clock.h"
 #include "hardlog/printed_log.h"
 

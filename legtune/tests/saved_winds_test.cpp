@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 #include "legtune/row_texts.h"
 
 using common::WindEntry;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "aerodata/airport_file.h"
-#include "common/leg_engine.h"
+#include "common/navlog/leg_engine.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/national_data.h"

@@ -7,7 +7,7 @@
 #include <regex>
 #include <set>
 
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/work_files.h"
+#include "common/plan/work_files.h"
 #include "tests/harness/program_session.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"

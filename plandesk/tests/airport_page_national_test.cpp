@@ -14,7 +14,7 @@
 #include "aerodata/frequency_file.h"
 #include "aerodata/record_encode.h"
 #include "aerodata/record_layout.h"
-#include "common/strfmt.h"
+#include "common/text/strfmt.h"
 #include "plandesk/tests/national_form.h"
 #include "plandesk/tests/national_run_dir.h"
 #include "tests/harness/program_session.h"

@@ -14,9 +14,9 @@
 #include <sstream>
 #include <thread>
 
-#include "common/wind_station_list.h"
-#include "common/winds_aloft_log.h"
-#include "common/work_files.h"
+#include "common/winds/wind_station_list.h"
+#include "common/winds/winds_aloft_log.h"
+#include "common/plan/work_files.h"
 #include "plandesk/tests/national_run_dir.h"
 #include "tests/harness/program_session.h"
 #include "tests/harness/tmux_session.h"

@@ -1,7 +1,7 @@
 // The plan value check of F4 and F5, on the cells as the commands read them.
 #include "plandesk/plan_values.h"
 
-#include "common/flight_args.h"
+#include "common/plan/flight_args.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "common/strfmt.h"
+#include "common/text/strfmt.h"
 #include "plandesk/tests/desk_session.h"
 
 using common::strfmt;

@@ -1,6 +1,6 @@
 #include "routebook/tests/book_fixture.h"
 
-#include "common/strfmt.h"
+#include "common/text/strfmt.h"
 
 namespace book_fixture {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/saved_routes.h"
+#include "common/plan/saved_routes.h"
 #include "tests/harness/program_session.h"
 
 namespace book_fixture {

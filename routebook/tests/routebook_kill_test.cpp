@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/strfmt.h"
+#include "common/text/strfmt.h"
 #include "routebook/tests/book_fixture.h"
 
 using book_fixture::lineOf;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/saved_routes.h"
+#include "common/plan/saved_routes.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "common/wind_station_list.h"
-#include "common/winds_aloft_log.h"
-#include "legtune/winds_compute.h"
+#include "common/winds/wind_station_list.h"
+#include "common/winds/winds_aloft_log.h"
+#include "common/winds/winds_compute.h"
 
 namespace {
 

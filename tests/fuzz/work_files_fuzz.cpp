@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/leg_engine.h"
-#include "common/work_files.h"
+#include "common/navlog/leg_engine.h"
+#include "common/plan/work_files.h"
 
 using common::FlightParams;
 using common::LogProgram;

@@ -2,7 +2,7 @@
 // winds-aloft bulletin, the escape and hang-up, the reset.
 #include <gtest/gtest.h>
 
-#include "common/winds_aloft_log.h"
+#include "common/winds/winds_aloft_log.h"
 #include "tests/modem_sim/link_fixture.h"
 
 namespace serial = platform::serial;

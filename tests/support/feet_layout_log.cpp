@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/strfmt.h"
-#include "common/winds_aloft_log.h"
+#include "common/text/strfmt.h"
+#include "common/winds/winds_aloft_log.h"
 
 using common::strfmt;
 namespace log_layout = common::winds_log;

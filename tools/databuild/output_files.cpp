@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "common/file_io.h"
+#include "common/text/file_io.h"
 
 namespace databuild {
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/text/file_io.h"
 #include "platform/printer/pdf_writer.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,191 @@
+#include "common/navlog/leg_engine.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace common {
+
+namespace {
+
+constexpr double kHalfDifferenceOffset = 0.000001;  // degrees; keeps coincident points finite
+constexpr double kSmallestClimb = 0.01;              // minutes
+
+int16_t wrapDegrees(int value) {
+  if (value < 0) value += 360;
+  if (value > 360) value -= 360;
+  return static_cast<int16_t>(value);
+}
+
+// Integer part of a real, saturated so that no value can overflow the conversion.
+int truncate(double value) {
+  if (!(value == value)) return 0;
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+// The wind triangle at one airspeed: heading and ground speed (with its 0.5 added).
+// A crosswind at or above the airspeed has no solution; the correction is then held at
+// 90 degrees, the most the aircraft can turn into the wind, so the values stay finite.
+void windTriangle(int16_t magCourse, int windTowards, int windVel, int airspeed, double& heading,
+                  float& groundSpeed) {
+  double sideways = std::sin((windTowards - magCourse) / kDegreesPerRadian) * windVel;
+  double x;
+  if (airspeed > 0)
+    x = sideways / airspeed;
+  else
+    x = sideways == 0 ? 0 : (sideways < 0 ? -1 : 1);
+  double angle = x * x >= 1 ? 90.0 : std::atan(std::sqrt(x * x / (1 - x * x))) * kDegreesPerRadian;
+  heading = x < 0 ? magCourse + angle : magCourse - angle;
+  double v = airspeed, w = windVel;
+  groundSpeed = static_cast<float>(
+      std::sqrt(std::fabs(v * v + w * w + 2 * v * w * std::cos((windTowards - heading) / kDegreesPerRadian))) +
+      0.5);
+}
+
+}  // namespace
+
+EngineState startEngine(const FlightParams& params, int originElevation) {
+  EngineState state;
+  state.params = params;
+  // In 32 bits: a 16-bit difference would turn a climb to the flight levels into no climb.
+  int64_t climbNeeded = static_cast<int64_t>(params.altitude) - originElevation;
+  state.climbTimeLeft = params.climbRate > 0 ? static_cast<double>(climbNeeded) / params.climbRate : 0;
+  return state;
+}
+
+int16_t legMagVar(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar) {
+  if (from.magVar != 0) return from.magVar;
+  return to.magVar != 0 ? to.magVar : priorMagVar;
+}
+
+Leg legGeometry(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar) {
+  double latFrom = from.latitude, latTo = to.latitude, lonFrom = from.longitude, lonTo = to.longitude;
+  double h = std::fabs((lonFrom - lonTo) / 2 + kHalfDifferenceOffset) / kDegreesPerRadian;
+  double m = ((latFrom + latTo) / 2) / kDegreesPerRadian;
+  double d = std::fabs((latFrom - latTo) / 2 + kHalfDifferenceOffset) / kDegreesPerRadian;
+  double t1 = std::sin(d) / std::cos(m) * (1 / std::tan(h));
+  double t2 = std::cos(d) / std::sin(m) * (1 / std::tan(h));
+  double p = std::atan(t1);
+  double q = std::atan(t2);
+  double z = std::sin(q) / std::sin(p) * std::tan(d);
+  double distance = std::atan(z) * kDegreesPerRadian * 2 * 60;
+  if (!std::isfinite(distance)) distance = 0;  // outside the formula's domain (a pole, the equator)
+
+  double south = (latFrom - latTo) * 60;
+  double east = std::sqrt(std::fabs(distance * distance - south * south));
+  if (lonFrom - lonTo < 0) east = -east;
+
+  double course = 0;
+  if (south == 0 && east > 0) course = 90;
+  if (south == 0 && east < 0) course = 270;
+  if (east == 0 && south < 0) course = 360;
+  if (east == 0 && south > 0) course = 180;
+  if (course == 0 && east != 0) {
+    course = std::atan(south / east) * kDegreesPerRadian;
+    if (east < 0 && south != 0) course += 270;
+    if (east > 0 && south != 0) course += 90;
+  }
+  int trueCourse = truncate(course + 0.5);
+  int variation = legMagVar(from, to, priorMagVar);
+
+  Leg leg;
+  leg.distance = distance;
+  leg.magCourse = wrapDegrees(trueCourse + variation);
+  return leg;
+}
+
+void legWind(Leg& leg, const WindEntry* entry, EngineState& state) {
+  if (!entry) {
+    leg.windDir = 0;
+    leg.windVel = 0;
+  } else {
+    leg.windDir = static_cast<int16_t>(entry->windDir);
+    leg.windVel = static_cast<int16_t>(entry->windVel);
+    if (leg.windVel < 0) leg.windVel = state.lastWindVel;
+  }
+  state.lastWindVel = leg.windVel;
+}
+
+void legPerformance(Leg& leg, EngineState& state) {
+  int towards = leg.windDir + 180;
+  if (towards > 360) towards -= 360;
+
+  double cruiseHeading, climbHeading;
+  float cruiseSpeed, climbSpeed;
+  windTriangle(leg.magCourse, towards, leg.windVel, state.params.airspeed, cruiseHeading, cruiseSpeed);
+  windTriangle(leg.magCourse, towards, leg.windVel, state.params.climbSpeed, climbHeading, climbSpeed);
+
+  double climbDistance = state.climbTimeLeft > kSmallestClimb ? climbSpeed * state.climbTimeLeft / 60 : 0;
+  double fuelRate = state.params.fuelRate;
+  int heading = 0;
+
+  if (climbDistance > 0 && leg.distance <= climbDistance) {  // the whole leg in the climb
+    leg.time = leg.distance / climbSpeed * 60;
+    state.climbTimeLeft -= leg.time;
+    leg.groundSpeed = static_cast<int16_t>(truncate(climbSpeed));
+    leg.fuel = leg.time / 60 * fuelRate;
+    heading = truncate(climbHeading + 0.5);
+  }
+  if (climbDistance > 0 && leg.distance > climbDistance) {  // the climb ends on this leg
+    leg.time = climbDistance / climbSpeed * 60 + (leg.distance - climbDistance) / cruiseSpeed * 60;
+    state.climbTimeLeft = 0;
+    leg.groundSpeed = static_cast<int16_t>(truncate(leg.distance / leg.time * 60));
+    leg.fuel = leg.time / 60 * fuelRate;
+    heading = truncate((climbHeading + cruiseHeading) / 2 + 0.5);
+  }
+  if (climbDistance < kSmallestClimb) {
+    leg.groundSpeed = static_cast<int16_t>(truncate(cruiseSpeed));
+    leg.time = leg.distance / cruiseSpeed * 60;
+    leg.fuel = leg.time / 60 * fuelRate;
+    heading = truncate(cruiseHeading + 0.5);
+  }
+  if (heading < 0) heading += 360;
+  if (heading > 360) heading -= 360;
+  leg.heading = static_cast<int16_t>(heading);
+}
+
+NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params, LogProgram program) {
+  NavLog log;
+  size_t waypointCount = std::min(plan.waypoints.size(), static_cast<size_t>(kMaxLegs - 1));
+  log.points.reserve(waypointCount + 2);
+  log.texts.reserve(waypointCount + 2);
+  log.legs.reserve(waypointCount + 1);
+
+  EngineState state = startEngine(params, plan.origin.elevation);
+  log.points.push_back({plan.origin.latitude, plan.origin.longitude, static_cast<int16_t>(plan.origin.magVar)});
+  log.texts.push_back(pointTexts(plan.origin, false, program));
+
+  int16_t priorMagVar = 0;  // the last variation among the points up to the leg's start
+  auto flyTo = [&](const RoutePoint& to) {
+    const RoutePoint& from = log.points.back();
+    if (from.magVar != 0) priorMagVar = from.magVar;
+    Leg leg = legGeometry(from, to, priorMagVar);
+    size_t k = log.legs.size();
+    legWind(leg, k < plan.winds.size() ? &plan.winds[k] : nullptr, state);
+    legPerformance(leg, state);
+    log.totalTime += leg.time;
+    log.totalDistance += leg.distance;
+    log.totalFuel += leg.fuel;
+    log.legs.push_back(leg);
+    log.points.push_back(to);
+  };
+
+  for (size_t k = 0; k < waypointCount; ++k) {
+    const Waypoint& waypoint = plan.waypoints[k];
+    int16_t magVar = waypoint.form == WaypointForm::Intersection ? 0 : static_cast<int16_t>(waypoint.magVar);
+    flyTo({waypoint.latitude, waypoint.longitude, magVar});
+    log.texts.push_back(pointTexts(waypoint, program));
+  }
+  flyTo({plan.destination.latitude, plan.destination.longitude, static_cast<int16_t>(plan.destination.magVar)});
+  log.texts.push_back(pointTexts(plan.destination, true, program));
+  return log;
+}
+
+HoursMinutes hoursMinutes(double minutes) {
+  int whole = truncate(minutes);
+  return {whole / 60, whole % 60};
+}
+
+}  // namespace common

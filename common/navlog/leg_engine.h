@@ -1,0 +1,78 @@
+#pragma once
+// The leg engine: distance, magnetic course, wind-corrected heading, ground speed, time and
+// fuel of every leg of the route, with the climb from the origin to the cruise altitude.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/plan/flight_params.h"
+#include "common/plan/plan_files.h"
+#include "common/navlog/point_texts.h"
+#include "common/plan/work_files.h"
+
+namespace common {
+
+inline constexpr double kDegreesPerRadian = 57.29577950560105;
+inline constexpr int kMaxLegs = 150;
+
+struct RoutePoint {
+  float latitude = 0;
+  float longitude = 0;
+  int16_t magVar = 0;       // an intersection has none: 0
+};
+
+struct Leg {
+  double distance = 0;      // nautical miles
+  int16_t magCourse = 0;
+  int16_t windDir = 0;
+  int16_t windVel = 0;
+  int16_t heading = 0;
+  int16_t groundSpeed = 0;
+  double time = 0;          // minutes
+  double fuel = 0;
+};
+
+struct NavLog {
+  std::vector<RoutePoint> points;   // origin, waypoints, destination
+  std::vector<PointTexts> texts;    // one per point
+  std::vector<Leg> legs;            // one fewer than points
+  double totalDistance = 0;
+  double totalTime = 0;
+  double totalFuel = 0;
+};
+
+// The engine's state through one pass in flight order.
+struct EngineState {
+  FlightParams params;
+  double climbTimeLeft = 0;  // minutes
+  int16_t lastWindVel = 0;
+};
+
+// Sets up the climb from the origin's elevation to the cruise altitude.
+EngineState startEngine(const FlightParams& params, int originElevation);
+
+// The variation a leg's magnetic course uses: the "from" point's, else the "to" point's.
+// A leg between two points without one (two intersections) takes priorMagVar, the last
+// variation of the points before it, so that its magnetic course is not its true course.
+int16_t legMagVar(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar);
+
+// The leg from one point to the next: a Leg with its distance and magCourse set.
+Leg legGeometry(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar = 0);
+
+// The wind of the leg from its entry (null when the wind file has none left).
+void legWind(Leg& leg, const WindEntry* entry, EngineState& state);
+
+// From the leg's distance, magCourse and wind, and the state's figures: its heading,
+// groundSpeed, time and fuel. Flying the leg uses up climb time.
+void legPerformance(Leg& leg, EngineState& state);
+
+NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params, LogProgram program);
+
+// Hours and minutes of the whole minutes of a time.
+struct HoursMinutes {
+  int hours;
+  int minutes;
+};
+HoursMinutes hoursMinutes(double minutes);
+
+}  // namespace common

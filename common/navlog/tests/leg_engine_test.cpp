@@ -1,0 +1,335 @@
+#include "common/navlog/leg_engine.h"
+
+#include "common/plan/flight_args.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace common {
+namespace {
+
+Leg geometry(float fromLat, float fromLon, float toLat, float toLon, int16_t fromVar = 0, int16_t toVar = 0) {
+  return legGeometry({fromLat, fromLon, fromVar}, {toLat, toLon, toVar});
+}
+
+// The leg flown on the given course and wind at the given cruise airspeed.
+void perform(Leg& leg, int16_t magCourse, int16_t windDir, int16_t windVel, int16_t airspeed, EngineState& state) {
+  leg.magCourse = magCourse;
+  leg.windDir = windDir;
+  leg.windVel = windVel;
+  state.params.airspeed = airspeed;
+  legPerformance(leg, state);
+}
+
+FlightParams flight(int32_t altitude = 5000, int16_t climbRate = 500) {
+  FlightParams p;
+  p.altitude = altitude;
+  p.airspeed = 120;
+  p.fuelAmount = 60;
+  p.fuelUnit = "G";
+  p.climbSpeed = 80;
+  p.climbRate = climbRate;
+  p.fuelRate = 9.5f;
+  return p;
+}
+
+TEST(LegGeometry, KnownLegAndCardinalCourses) {
+  Leg abqDen = geometry(35.0402f, 106.6092f, 39.8617f, 104.6731f);
+  EXPECT_NEAR(abqDen.distance, 303.6, 0.05);
+  EXPECT_EQ(abqDen.magCourse, 18);
+
+  struct Case {
+    float toLat, toLon;
+    int course;
+  } cases[] = {
+      {39, 100, 180},   // due south
+      {40, 99, 90},     // due east (longitude is west positive)
+      {40, 101, 270},   // due west
+      {41, 100, 0},     // due north: 0, not 360
+  };
+  for (const Case& c : cases) {
+    Leg leg = geometry(40, 100, c.toLat, c.toLon);
+    EXPECT_EQ(leg.magCourse, c.course) << c.toLat << " " << c.toLon;
+    EXPECT_NEAR(leg.distance, c.toLat == 40 ? 45.96 : 60.0, 0.01);
+  }
+}
+
+TEST(LegGeometry, IdenticalPointsStayFinite) {
+  Leg leg = geometry(40, 100, 40, 100);
+  EXPECT_LT(leg.distance, 0.001);
+  EXPECT_GT(leg.distance, 0);
+  EXPECT_EQ(leg.magCourse, 90);
+}
+
+TEST(LegGeometry, VariationWrapsAndComesFromTheStartUnlessZero) {
+  EXPECT_EQ(geometry(40, 100, 41, 100.12f, 10).magCourse, 5);       // 355 + 10
+  EXPECT_EQ(geometry(35.0402f, 106.6092f, 39.8617f, 104.6731f, -20).magCourse, 358);  // 18 - 20
+  // A leg from an intersection (variation 0) takes the variation of the point it goes to.
+  EXPECT_EQ(geometry(40, 100, 40, 99, 0, 12).magCourse, 102);
+  EXPECT_EQ(geometry(40, 100, 40, 99, -3, 12).magCourse, 87);
+}
+
+// The variation each leg of a route uses, through the whole engine. 'V' stands for a navaid
+// (its variation given), 'I' for an intersection (none); the origin and destination come
+// first and last.
+struct VariationCase {
+  const char* what;
+  std::vector<std::pair<char, int>> points;
+  std::vector<int> legVariation;
+};
+
+class LegVariation : public ::testing::TestWithParam<VariationCase> {};
+
+TEST_P(LegVariation, IntersectionLegsKeepTheLastVariation) {
+  const VariationCase& c = GetParam();
+  PlanFiles plan;
+  std::vector<RoutePoint> trueOnly;  // the same points without variation
+  for (size_t i = 0; i < c.points.size(); ++i) {
+    float lat = 40 + 0.2f * i, lon = 100 - 0.3f * i;
+    trueOnly.push_back({lat, lon, 0});
+    auto [kind, magVar] = c.points[i];
+    if (i == 0 || i + 1 == c.points.size()) {
+      Endpoint& airport = i == 0 ? plan.origin : plan.destination;
+      airport.latitude = lat;
+      airport.longitude = lon;
+      airport.magVar = magVar;
+      continue;
+    }
+    Waypoint w;
+    w.form = kind == 'I' ? WaypointForm::Intersection : WaypointForm::Navaid;
+    w.ident = kind == 'I' ? "JAMES" : "LAX";
+    w.latitude = lat;
+    w.longitude = lon;
+    w.magVar = magVar;  // an intersection's is never used
+    plan.waypoints.push_back(w);
+  }
+  NavLog log = computeNavLog(plan, flight(), LogProgram::Logcalc);
+  ASSERT_EQ(log.legs.size(), c.legVariation.size()) << c.what;
+  for (size_t k = 0; k < log.legs.size(); ++k) {
+    int trueCourse = legGeometry(trueOnly[k], trueOnly[k + 1]).magCourse;
+    EXPECT_EQ(log.legs[k].magCourse % 360, (trueCourse + c.legVariation[k] + 360) % 360) << c.what << ", leg " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, LegVariation,
+    ::testing::Values(
+        VariationCase{"intersection to intersection after a navaid",
+                      {{'A', 14}, {'V', 15}, {'I', 99}, {'I', 99}, {'A', 13}}, {14, 15, 15, 13}},
+        VariationCase{"intersections from the origin, destination without variation",
+                      {{'A', -14}, {'I', 0}, {'I', 0}, {'A', 0}}, {-14, -14, -14}},
+        VariationCase{"the nearest variation before the leg, not the origin's",
+                      {{'A', 0}, {'I', 0}, {'V', 12}, {'I', 0}, {'I', 0}, {'A', 0}}, {0, 12, 12, 12, 12}},
+        VariationCase{"all zeros", {{'A', 0}, {'I', 0}, {'I', 0}, {'A', 0}}, {0, 0, 0}},
+        // One end with a variation: the start's, else the end's, as always.
+        VariationCase{"one non-zero end keeps its rule",
+                      {{'A', 0}, {'V', -5}, {'I', 0}, {'A', 8}}, {-5, -5, 8}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(LegPerformance, HeadwindAndCalm) {
+  EngineState state = startEngine(flight(), 6000);  // already above cruise: no climb
+  Leg leg;
+  leg.distance = 100;
+  perform(leg, 90, 90, 20, 120, state);  // wind from straight ahead
+  EXPECT_EQ(leg.heading, 90);
+  EXPECT_EQ(leg.groundSpeed, 100);              // 120 - 20 + 0.5, truncated
+  EXPECT_DOUBLE_EQ(leg.time, 100 / 100.5 * 60);
+  EXPECT_NEAR(leg.fuel, leg.time / 60 * 9.5, 1e-9);
+
+  Leg calm;
+  calm.distance = 60;
+  perform(calm, 360, 0, 0, 120, state);
+  EXPECT_EQ(calm.heading, 360);
+  EXPECT_EQ(calm.groundSpeed, 120);
+}
+
+TEST(LegPerformance, CrosswindCorrectsIntoTheWind) {
+  EngineState state = startEngine(flight(), 6000);
+  Leg leg;
+  leg.distance = 100;
+  perform(leg, 360, 270, 30, 120, state);  // wind from the west: turn left
+  EXPECT_EQ(leg.heading, 346);                    // 360 - asin(0.25) = 345.5
+  perform(leg, 360, 90, 30, 120, state);   // from the east: turn right
+  EXPECT_EQ(leg.heading, 14);                     // 14.48 + 0.5, truncated
+}
+
+TEST(LegPerformance, CrosswindFasterThanTheAircraftStaysFinite) {
+  EngineState state = startEngine(flight(), 0);
+  for (int16_t wind : {80, 119, 120, 150, 199, 1000}) {
+    Leg leg;
+    leg.distance = 50;
+    perform(leg, 360, 270, wind, 60, state);
+    EXPECT_TRUE(std::isfinite(leg.time) && std::isfinite(leg.fuel)) << wind;
+    EXPECT_GE(leg.heading, 0);
+    EXPECT_LE(leg.heading, 360);
+    if (wind >= 80) {
+      EXPECT_EQ(leg.heading, 270) << wind;  // correction held at 90 degrees
+    }
+    EXPECT_GT(leg.groundSpeed, 0);
+  }
+}
+
+TEST(LegPerformance, ClimbEndsInsideTheFirstLeg) {
+  EngineState state = startEngine(flight(5000, 500), 0);  // 10 minutes of climb
+  ASSERT_DOUBLE_EQ(state.climbTimeLeft, 10);
+  Leg first;
+  first.distance = 60;
+  perform(first, 90, 0, 0, 120, state);
+  double climbDistance = 80.5 * 10 / 60;
+  double time = climbDistance / 80.5 * 60 + (60 - climbDistance) / 120.5 * 60;
+  EXPECT_DOUBLE_EQ(first.time, time);
+  EXPECT_EQ(first.groundSpeed, static_cast<int>(60 / time * 60));
+  EXPECT_EQ(first.heading, 90);
+  EXPECT_EQ(state.climbTimeLeft, 0);
+
+  Leg second;
+  second.distance = 60;
+  perform(second, 90, 0, 0, 120, state);
+  EXPECT_EQ(second.groundSpeed, 120);
+  EXPECT_DOUBLE_EQ(second.time, 60 / 120.5 * 60);
+}
+
+TEST(LegPerformance, ClimbLongerThanTheFirstLegGoesOn) {
+  EngineState state = startEngine(flight(5000, 500), 0);
+  Leg first;
+  first.distance = 10;
+  perform(first, 90, 270, 10, 120, state);  // tailwind in the climb
+  EXPECT_EQ(first.groundSpeed, 90);               // 80 + 10 + 0.5
+  EXPECT_DOUBLE_EQ(first.time, 10 / 90.5 * 60);
+  EXPECT_DOUBLE_EQ(state.climbTimeLeft, 10 - first.time);
+
+  Leg second;
+  second.distance = 60;
+  perform(second, 90, 270, 10, 120, state);
+  double climbDistance = 90.5 * (10 - first.time) / 60;
+  EXPECT_DOUBLE_EQ(second.time, climbDistance / 90.5 * 60 + (60 - climbDistance) / 130.5 * 60);
+  EXPECT_EQ(state.climbTimeLeft, 0);
+}
+
+TEST(LegPerformance, CruiseBelowTheOriginMeansNoClimb) {
+  EngineState state = startEngine(flight(1500, 500), 5000);
+  EXPECT_LT(state.climbTimeLeft, 0);
+  Leg leg;
+  leg.distance = 30;
+  perform(leg, 180, 0, 0, 120, state);
+  EXPECT_EQ(leg.groundSpeed, 120);
+}
+
+TEST(LegPerformance, ClimbToTheFlightLevelsIsAClimb) {
+  EngineState state = startEngine(flight(45000, 500), 5355);
+  EXPECT_DOUBLE_EQ(state.climbTimeLeft, (45000 - 5355) / 500.0);
+}
+
+TEST(FlightArgs, ConvertAsTheShellPassesThem) {
+  auto parse = [](std::vector<std::string> words) {
+    std::vector<char*> args;
+    for (auto& w : words) args.push_back(w.data());
+    return parseFlightArgs(args.data());
+  };
+  FlightParams p = parse({"45000", "120", "1500", "Pounds", "080", "0500", "9.5"});
+  EXPECT_EQ(p.altitude, 45000);
+  EXPECT_EQ(p.airspeed, 120);
+  EXPECT_EQ(p.fuelAmount, 1500);
+  EXPECT_EQ(p.fuelUnit, "Pounds");
+  EXPECT_EQ(p.climbSpeed, 80);
+  EXPECT_EQ(p.climbRate, 500);
+  EXPECT_FLOAT_EQ(p.fuelRate, 9.5f);
+
+  FlightParams odd = parse({"12x", "65656", "abc", "", "-5", "99999999999999", "1e999"});
+  EXPECT_EQ(odd.altitude, 12);        // leading digits count
+  EXPECT_EQ(odd.airspeed, 120);       // the low 16 bits, as a short keeps them
+  EXPECT_EQ(odd.fuelAmount, 0);
+  EXPECT_EQ(odd.climbSpeed, -5);
+  EXPECT_EQ(odd.climbRate, -1);       // saturated at 32 bits, then its low 16 bits
+  EXPECT_TRUE(std::isfinite(odd.fuelRate));
+}
+
+TEST(FlightArgs, WordsOfTheFormCells) {
+  FlightFigures cells{" 8500", "120", "60      ", " ", "080", "500\t", "9.5\x01  "};
+  std::vector<std::string> words = flightArguments(cells);
+  EXPECT_EQ(words, (std::vector<std::string>{"8500", "120", "60", "", "080", "500", "9.5"}));
+  FlightParams p = flightParams(cells);
+  EXPECT_EQ(p.altitude, 8500);
+  EXPECT_EQ(p.fuelAmount, 60);
+  EXPECT_EQ(p.fuelUnit, "");
+  EXPECT_EQ(p.climbSpeed, 80);
+  EXPECT_FLOAT_EQ(p.fuelRate, 9.5f);
+}
+
+TEST(LegWind, MissingVelocityRepeatsThePreviousOne) {
+  EngineState state = startEngine(flight(), 0);
+  WindEntry first{"KLAX", 270, -1}, second{"LAX", 300, 20}, third{"PDZ", 310, -1};
+  Leg leg;
+  legWind(leg, &first, state);
+  EXPECT_EQ(leg.windVel, 0);  // nothing before the first leg
+  EXPECT_EQ(leg.windDir, 270);
+  legWind(leg, &second, state);
+  legWind(leg, &third, state);
+  EXPECT_EQ(leg.windVel, 20);
+  EXPECT_EQ(leg.windDir, 310);  // the direction as written on the -1 line
+  legWind(leg, nullptr, state);
+  EXPECT_EQ(leg.windVel, 0);
+  EXPECT_EQ(leg.windDir, 0);
+}
+
+TEST(TimeText, WholeMinutesAsHoursAndMinutes) {
+  HoursMinutes t = hoursMinutes(125.7);
+  EXPECT_EQ(t.hours, 2);
+  EXPECT_EQ(t.minutes, 5);
+  EXPECT_EQ(hoursMinutes(59.99).minutes, 59);
+}
+
+TEST(PointTexts, KindsAndPrograms) {
+  Waypoint fix;
+  fix.form = WaypointForm::Intersection;
+  fix.ident = "JAMES";
+  fix.description = "PDZ R032/18";
+  struct Case {
+    const char* type;
+    const char* kind;
+  } kinds[] = {{"C ", "(COORDN  FIX)"}, {"R ", "(RPRTING PNT)"}, {"TF", "(APPRCH  FIX)"}, {"T ", "(TURNING PNT)"},
+               {"W ", "(IA WAYPOINT)"}, {"X ", "(AIRWAY XING)"}, {"Q ", "(INTERSXTION)"}, {"", "(INTERSXTION)"}};
+  for (const Case& c : kinds) {
+    fix.fixType = c.type;
+    EXPECT_EQ(pointTexts(fix, LogProgram::Logcalc).label, std::string("JAMES ") + c.kind);
+  }
+  PointTexts fixTexts = pointTexts(fix, LogProgram::Logcalc);
+  EXPECT_EQ(fixTexts.subLabel, "PDZ R032/18             ");
+  EXPECT_EQ(fixTexts.identText, " ");
+
+  Waypoint vor;
+  vor.ident = "LAX";
+  vor.latitude = 33.9331f;
+  vor.longitude = 118.432f;
+  vor.frequencyText = "113.6";
+  vor.name = "LOS ANGELES        ";
+  vor.state = "CA";
+  vor.navType = "VORTAC";
+  vor.navClass = 'H';
+  vor.magVar = 15;
+  PointTexts screen = pointTexts(vor, LogProgram::Logcalc);
+  EXPECT_EQ(screen.label, "LOS ANGELES       , CA");
+  EXPECT_EQ(screen.subLabel, "VORTAC-H");
+  EXPECT_EQ(screen.identText, "LAX  ");
+  EXPECT_EQ(screen.freqText, "113.6");
+  PointTexts printed = pointTexts(vor, LogProgram::Hardlog);
+  EXPECT_EQ(printed.label, "LOS ANGELES, CA");
+  EXPECT_EQ(printed.subLabel, "VORTAC-H   VAR:  15");
+  EXPECT_EQ(printed.latText, " 33 56.0");   // 33 deg 55 min 59 s
+  EXPECT_EQ(printed.lonText, "118 25.9");
+
+  Endpoint airport;
+  airport.ident = "KLAX";
+  airport.name = "LOS ANGELES INTL";
+  airport.city = "LOS ANGELES";
+  airport.state = "CA";
+  airport.ctaf = 133.9f;
+  EXPECT_EQ(pointTexts(airport, false, LogProgram::Logcalc).label, "LOS ANGELES INTL               ");
+  EXPECT_EQ(pointTexts(airport, false, LogProgram::Logcalc).freqText, "133.9");
+  EXPECT_EQ(pointTexts(airport, false, LogProgram::Hardlog).subLabel, "LOS ANGELES CA");
+  EXPECT_EQ(pointTexts(airport, true, LogProgram::Hardlog).label.size(), 27u);
+}
+
+}  // namespace
+}  // namespace common

@@ -1,0 +1,102 @@
+#include "common/winds/winds_compute.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace winds {
+
+using common::winds_log::kLevelCount;
+using common::winds_log::kLevels;
+using common::winds_log::LevelWind;
+using common::winds_log::WindStation;
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577950560105;
+constexpr double kNoDistance = 9999.9;
+
+}  // namespace
+
+double stationDistance(double lat1, double lon1, double lat2, double lon2) {
+  double a = std::fabs((lon2 - lon1) / 2 + 0.000001) / kDegreesPerRadian;
+  double m = (lat2 + lat1) / 2 / kDegreesPerRadian;
+  double h = std::fabs((lat2 - lat1) / 2 + 0.000001) / kDegreesPerRadian;
+  double x = std::atan(std::sin(h) / std::cos(m) / std::tan(a));
+  double y = std::atan(std::cos(h) / std::sin(m) / std::tan(a));
+  double z = std::atan(std::sin(y) / std::sin(x) * std::tan(h));
+  return z * kDegreesPerRadian * 2 * 60;
+}
+
+int interpolateDirection(int a, int b, double f) {
+  if (std::abs(a - b) > 180) (a < b ? a : b) += 360;
+  int r = (static_cast<int>((b - a) * f) + a) % 360;
+  if (r < 1) r += 360;
+  if (r > 360) r -= 360;
+  return r;
+}
+
+bool windAtAltitude(const WindStation& station, int32_t cruiseAltitude, int& direction, int& speed) {
+  int lower = -1, upper = -1;
+  for (int j = 0; j < static_cast<int>(kLevelCount); ++j) {
+    if (!station.levels[j].given) continue;
+    if (kLevels[j] <= cruiseAltitude) {
+      lower = j;
+    } else {
+      upper = j;
+      break;
+    }
+  }
+  if (lower < 0 && upper < 0) return false;
+  if (lower < 0) {  // below the lowest level: its wind as it stands
+    direction = station.levels[upper].direction * 10;
+    speed = station.levels[upper].speed;
+    return true;
+  }
+  double f = 0;
+  if (upper < 0)
+    upper = lower;  // above the highest level: its wind
+  else
+    f = static_cast<double>(cruiseAltitude - kLevels[lower]) / (kLevels[upper] - kLevels[lower]);
+  const LevelWind& below = station.levels[lower];
+  const LevelWind& above = station.levels[upper];
+  direction = interpolateDirection(below.direction * 10, above.direction * 10, f);
+  speed = static_cast<int>(below.speed + (above.speed - below.speed) * f);
+  return true;
+}
+
+void StationChoice::update(const std::vector<common::RefStation>& stations, double latitude,
+                           double longitude) {
+  double best = kNoDistance;
+  for (const common::RefStation& station : stations) {
+    if (std::fabs(station.latitude - latitude) >= kSearchDegrees ||
+        std::fabs(station.longitude - longitude) >= kSearchDegrees)
+      continue;
+    double distance = stationDistance(station.latitude, station.longitude, latitude, longitude);
+    if (distance < best) {
+      best = distance;
+      ident_ = station.ident;
+      magVar_ = station.magVar;
+    }
+  }
+}
+
+std::vector<common::WindEntry> computeWinds(const common::winds_log::WindForecast& forecast,
+                                            const common::winds_log::WindSet& set,
+                                            const std::vector<common::RefStation>& stations,
+                                            const std::vector<RoutePoint>& points, int32_t cruiseAltitude,
+                                            StationChoice& choice) {
+  std::vector<common::WindEntry> winds;
+  winds.reserve(points.size());
+  for (const RoutePoint& point : points) {
+    choice.update(stations, point.latitude, point.longitude);
+    const WindStation* station = forecast.find(set, choice.ident());
+    int direction = 0, speed = 0;
+    if (station && windAtAltitude(*station, cruiseAltitude, direction, speed))
+      winds.push_back({point.ident, direction + choice.magVar(), speed});
+    else
+      winds.push_back({point.ident, -1, -1});
+  }
+  return winds;
+}
+
+}  // namespace winds

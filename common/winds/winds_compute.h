@@ -1,0 +1,59 @@
+#pragma once
+// The wind at every point of the route from one forecast set: the nearest reference station,
+// its forecast interpolated to the cruise altitude, its magnetic variation added. Pure: no
+// files, no screen.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/winds/wind_station_list.h"
+#include "common/winds/winds_aloft_log.h"
+#include "common/plan/work_files.h"
+
+namespace winds {
+
+struct RoutePoint {
+  std::string ident;
+  double latitude = 0;   // north positive
+  double longitude = 0;  // west positive
+};
+
+// Only stations closer than this in latitude and in longitude are candidates.
+inline constexpr double kSearchDegrees = 2.9;
+
+// Distance in nautical miles between a station and a point (Napier's analogies); only its
+// order is used.
+double stationDistance(double lat1, double lon1, double lat2, double lon2);
+
+// The direction (whole degrees) a fraction f of the way from a (lower level) to b, the short
+// way round; 1 to 360, north being 360.
+int interpolateDirection(int a, int b, double f);
+
+// A station's wind at the cruise altitude, interpolated between the given levels around it;
+// below the lowest given level that level's wind, above the highest that one's. Direction in
+// degrees, speed in knots. False when the station gives no level.
+bool windAtAltitude(const common::winds_log::WindStation& station, int32_t cruiseAltitude,
+                    int& direction, int& speed);
+
+// The reference station chosen for the points so far. A point with no station near enough
+// keeps the previous point's choice; the editor keeps one for its whole run.
+class StationChoice {
+ public:
+  void update(const std::vector<common::RefStation>& stations, double latitude, double longitude);
+  const std::string& ident() const { return ident_; }
+  int magVar() const { return magVar_; }
+
+ private:
+  std::string ident_;
+  int magVar_ = 0;
+};
+
+// One "planwind.$$$" entry per point, in order: direction + magVar and speed, or -1 -1 when
+// the set lacks the chosen station.
+std::vector<common::WindEntry> computeWinds(const common::winds_log::WindForecast& forecast,
+                                            const common::winds_log::WindSet& set,
+                                            const std::vector<common::RefStation>& stations,
+                                            const std::vector<RoutePoint>& points, int32_t cruiseAltitude,
+                                            StationChoice& choice);
+
+}  // namespace winds
