@@ -14,8 +14,8 @@
 
 #include <unistd.h>
 
-#include "mapdeck/redraw_chart.h"
-#include "mapdeck/view_keys.h"
+#include "mapdeck/chart/redraw_chart.h"
+#include "mapdeck/core/view_keys.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/terminal/sixel_image.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "mapdeck/chart_files.h"
-#include "mapdeck/view_keys.h"
-#include "mapdeck/visible_points.h"
+#include "mapdeck/core/chart_files.h"
+#include "mapdeck/core/view_keys.h"
+#include "mapdeck/core/visible_points.h"
 #include "tests/support/national_data.h"
 
 namespace mapdeck {
@@ -27,7 +27,7 @@ struct Point {
 template <typename Record, typename Read>
 std::vector<Point> wholeFile(const aerodata::ByteSource& loc, Read read) {
   std::vector<Point> points;
-  FieldCursor in(loc, 0);
+  ChartFieldReader in(loc, 0);
   Record r;
   while (read(in, r)) points.push_back({r.ident, r.latitude, r.longitude});
   return points;

@@ -1,0 +1,19 @@
+#include "mapdeck/chart/chart_fatal.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "aerodata/console/fatal_report.h"
+#include "mapdeck/core/chart_state.h"
+#include "platform/graphics/graphics.h"
+
+namespace mapdeck {
+
+void chartFatal(const aerodata::Fatal& fatal) {
+  if (platform::graphics::graphicsOn()) platform::graphics::leaveGraphics();
+  aerodata::reportFatal(fatal);
+  std::remove(kLastShownFile);
+  std::exit(fatal.exitStatus);
+}
+
+}  // namespace mapdeck

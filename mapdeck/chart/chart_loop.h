@@ -1,0 +1,16 @@
+#pragma once
+// The chart's main loop: keys and mouse buttons until Escape.
+#include <cstdint>
+
+#include "mapdeck/core/chart_state.h"
+
+namespace mapdeck {
+
+// A redraw of the normal view, with the route when it is shown.
+void redrawWithRoute(ChartState& state);
+// Acts on one keyboard word; false for Escape (the caller ends the program).
+bool handleKey(ChartState& state, std::uint16_t word);
+// Runs until Escape; returns the program's exit status.
+int runChart(ChartState& state);
+
+}  // namespace mapdeck

@@ -1,0 +1,55 @@
+#include "mapdeck/chart/route_drawing.h"
+
+#include <cctype>
+#include <optional>
+#include <vector>
+
+#include "aerodata/byte_source.h"
+#include "common/plan/work_files.h"
+#include "mapdeck/core/route_points.h"
+#include "platform/graphics/graphics.h"
+#include "screen/mouse.h"
+
+namespace mapdeck {
+
+namespace gfx = platform::graphics;
+
+bool isIntersectionIdent(const std::string& ident) {
+  return ident.size() == 5 && std::isalpha(static_cast<unsigned char>(ident[0]));
+}
+
+void drawRoute(const ChartView& view) {
+  const aerodata::FileSource origdest(common::kEndpointFile);
+  if (!origdest.isOpen()) return;
+  const std::optional<PlanEnds> ends = readPlanEnds(origdest);
+  if (!ends) return;
+  std::vector<RoutePoint> waypoints;
+  const aerodata::FileSource route(common::kRouteFile);
+  const bool haveRoute = route.isOpen();
+  if (haveRoute) waypoints = readRoutePoints(route, common::kMaxWaypoints);
+
+  MouseHide();
+  const gfx::Point origin = toScreen(view, ends->origin.latitude, ends->origin.longitude);
+  const gfx::Point destination = toScreen(view, ends->destination.latitude, ends->destination.longitude);
+  gfx::setColour(12);
+  gfx::line(origin.x, origin.y, destination.x, destination.y);
+  if (haveRoute) {
+    gfx::setColour(11);
+    gfx::setFillColour(11);
+    gfx::moveTo(origin.x, origin.y);
+    for (const RoutePoint& w : waypoints) {
+      const gfx::Point p = toScreen(view, w.latitude, w.longitude);
+      gfx::lineTo(p.x, p.y);
+      if (!isIntersectionIdent(w.ident)) continue;
+      const gfx::Point triangle[3] = {{p.x - 4, p.y + 4}, {p.x, p.y - 4}, {p.x + 4, p.y + 4}};
+      gfx::fillPolygon(triangle);
+      gfx::textAt(p.x, p.y + 6, w.ident);
+      gfx::moveTo(p.x, p.y);
+    }
+    gfx::lineTo(destination.x, destination.y);
+  }
+  gfx::setColour(15);
+  MouseShow();
+}
+
+}  // namespace mapdeck

@@ -1,0 +1,24 @@
+#include "mapdeck/chart/text_dialog.h"
+
+#include "platform/display/console.h"
+#include "platform/graphics/graphics.h"
+#include "screen/mouse.h"
+
+namespace mapdeck {
+
+TextDialog::TextDialog() {
+  MouseHide();
+  platform::graphics::leaveGraphics();
+  consoleWasOnDisplay_ = platform::consoleOnDisplay();
+  platform::consoleUseDisplay(true);
+}
+
+void TextDialog::endText() { platform::consoleUseDisplay(consoleWasOnDisplay_); }
+
+void TextDialog::backToChart() {
+  endText();
+  platform::graphics::returnToGraphics();
+  MouseShow();
+}
+
+}  // namespace mapdeck
