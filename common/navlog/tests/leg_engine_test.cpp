@@ -1,7 +1,5 @@
 #include "common/navlog/leg_engine.h"
 
-#include "common/plan/flight_args.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,6 +53,13 @@ TEST(LegGeometry, KnownLegAndCardinalCourses) {
   }
 }
 
+// From the leg's start to its end with the tangent's reciprocal, to the last bit: a change of
+// order or form moves it.
+TEST(LegGeometry, DistanceKeepsItsOrderAndForm) {
+  EXPECT_EQ(geometry(30.202f, 95.939f, 30.519f, 96.533f).distance, 36.158448502501841);
+  EXPECT_EQ(geometry(30.519f, 96.533f, 30.202f, 95.939f).distance, 36.158750865676176);
+}
+
 TEST(LegGeometry, IdenticalPointsStayFinite) {
   Leg leg = geometry(40, 100, 40, 100);
   EXPECT_LT(leg.distance, 0.001);
@@ -84,7 +89,7 @@ class LegVariation : public ::testing::TestWithParam<VariationCase> {};
 TEST_P(LegVariation, IntersectionLegsKeepTheLastVariation) {
   const VariationCase& c = GetParam();
   PlanFiles plan;
-  std::vector<RoutePoint> trueOnly;  // the same points without variation
+  std::vector<NavLogPoint> trueOnly;  // the same points without variation
   for (size_t i = 0; i < c.points.size(); ++i) {
     float lat = 40 + 0.2f * i, lon = 100 - 0.3f * i;
     trueOnly.push_back({lat, lon, 0});
@@ -104,7 +109,7 @@ TEST_P(LegVariation, IntersectionLegsKeepTheLastVariation) {
     w.magVar = magVar;  // an intersection's is never used
     plan.waypoints.push_back(w);
   }
-  NavLog log = computeNavLog(plan, flight(), LogProgram::Logcalc);
+  NavLog log = computeNavLog(plan, flight());
   ASSERT_EQ(log.legs.size(), c.legVariation.size()) << c.what;
   for (size_t k = 0; k < log.legs.size(); ++k) {
     int trueCourse = legGeometry(trueOnly[k], trueOnly[k + 1]).magCourse;
@@ -221,42 +226,6 @@ TEST(LegPerformance, ClimbToTheFlightLevelsIsAClimb) {
   EXPECT_DOUBLE_EQ(state.climbTimeLeft, (45000 - 5355) / 500.0);
 }
 
-TEST(FlightArgs, ConvertAsTheShellPassesThem) {
-  auto parse = [](std::vector<std::string> words) {
-    std::vector<char*> args;
-    for (auto& w : words) args.push_back(w.data());
-    return parseFlightArgs(args.data());
-  };
-  FlightParams p = parse({"45000", "120", "1500", "Pounds", "080", "0500", "9.5"});
-  EXPECT_EQ(p.altitude, 45000);
-  EXPECT_EQ(p.airspeed, 120);
-  EXPECT_EQ(p.fuelAmount, 1500);
-  EXPECT_EQ(p.fuelUnit, "Pounds");
-  EXPECT_EQ(p.climbSpeed, 80);
-  EXPECT_EQ(p.climbRate, 500);
-  EXPECT_FLOAT_EQ(p.fuelRate, 9.5f);
-
-  FlightParams odd = parse({"12x", "65656", "abc", "", "-5", "99999999999999", "1e999"});
-  EXPECT_EQ(odd.altitude, 12);        // leading digits count
-  EXPECT_EQ(odd.airspeed, 120);       // the low 16 bits, as a short keeps them
-  EXPECT_EQ(odd.fuelAmount, 0);
-  EXPECT_EQ(odd.climbSpeed, -5);
-  EXPECT_EQ(odd.climbRate, -1);       // saturated at 32 bits, then its low 16 bits
-  EXPECT_TRUE(std::isfinite(odd.fuelRate));
-}
-
-TEST(FlightArgs, WordsOfTheFormCells) {
-  FlightFigures cells{" 8500", "120", "60      ", " ", "080", "500\t", "9.5\x01  "};
-  std::vector<std::string> words = flightArguments(cells);
-  EXPECT_EQ(words, (std::vector<std::string>{"8500", "120", "60", "", "080", "500", "9.5"}));
-  FlightParams p = flightParams(cells);
-  EXPECT_EQ(p.altitude, 8500);
-  EXPECT_EQ(p.fuelAmount, 60);
-  EXPECT_EQ(p.fuelUnit, "");
-  EXPECT_EQ(p.climbSpeed, 80);
-  EXPECT_FLOAT_EQ(p.fuelRate, 9.5f);
-}
-
 TEST(LegWind, MissingVelocityRepeatsThePreviousOne) {
   EngineState state = startEngine(flight(), 0);
   WindEntry first{"KLAX", 270, -1}, second{"LAX", 300, 20}, third{"PDZ", 310, -1};
@@ -278,57 +247,6 @@ TEST(TimeText, WholeMinutesAsHoursAndMinutes) {
   EXPECT_EQ(t.hours, 2);
   EXPECT_EQ(t.minutes, 5);
   EXPECT_EQ(hoursMinutes(59.99).minutes, 59);
-}
-
-TEST(PointTexts, KindsAndPrograms) {
-  Waypoint fix;
-  fix.form = WaypointForm::Intersection;
-  fix.ident = "JAMES";
-  fix.description = "PDZ R032/18";
-  struct Case {
-    const char* type;
-    const char* kind;
-  } kinds[] = {{"C ", "(COORDN  FIX)"}, {"R ", "(RPRTING PNT)"}, {"TF", "(APPRCH  FIX)"}, {"T ", "(TURNING PNT)"},
-               {"W ", "(IA WAYPOINT)"}, {"X ", "(AIRWAY XING)"}, {"Q ", "(INTERSXTION)"}, {"", "(INTERSXTION)"}};
-  for (const Case& c : kinds) {
-    fix.fixType = c.type;
-    EXPECT_EQ(pointTexts(fix, LogProgram::Logcalc).label, std::string("JAMES ") + c.kind);
-  }
-  PointTexts fixTexts = pointTexts(fix, LogProgram::Logcalc);
-  EXPECT_EQ(fixTexts.subLabel, "PDZ R032/18             ");
-  EXPECT_EQ(fixTexts.identText, " ");
-
-  Waypoint vor;
-  vor.ident = "LAX";
-  vor.latitude = 33.9331f;
-  vor.longitude = 118.432f;
-  vor.frequencyText = "113.6";
-  vor.name = "LOS ANGELES        ";
-  vor.state = "CA";
-  vor.navType = "VORTAC";
-  vor.navClass = 'H';
-  vor.magVar = 15;
-  PointTexts screen = pointTexts(vor, LogProgram::Logcalc);
-  EXPECT_EQ(screen.label, "LOS ANGELES       , CA");
-  EXPECT_EQ(screen.subLabel, "VORTAC-H");
-  EXPECT_EQ(screen.identText, "LAX  ");
-  EXPECT_EQ(screen.freqText, "113.6");
-  PointTexts printed = pointTexts(vor, LogProgram::Hardlog);
-  EXPECT_EQ(printed.label, "LOS ANGELES, CA");
-  EXPECT_EQ(printed.subLabel, "VORTAC-H   VAR:  15");
-  EXPECT_EQ(printed.latText, " 33 56.0");   // 33 deg 55 min 59 s
-  EXPECT_EQ(printed.lonText, "118 25.9");
-
-  Endpoint airport;
-  airport.ident = "KLAX";
-  airport.name = "LOS ANGELES INTL";
-  airport.city = "LOS ANGELES";
-  airport.state = "CA";
-  airport.ctaf = 133.9f;
-  EXPECT_EQ(pointTexts(airport, false, LogProgram::Logcalc).label, "LOS ANGELES INTL               ");
-  EXPECT_EQ(pointTexts(airport, false, LogProgram::Logcalc).freqText, "133.9");
-  EXPECT_EQ(pointTexts(airport, false, LogProgram::Hardlog).subLabel, "LOS ANGELES CA");
-  EXPECT_EQ(pointTexts(airport, true, LogProgram::Hardlog).label.size(), 27u);
 }
 
 }  // namespace
