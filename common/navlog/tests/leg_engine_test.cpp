@@ -68,11 +68,24 @@ TEST(LegGeometry, IdenticalPointsStayFinite) {
 }
 
 TEST(LegGeometry, VariationWrapsAndComesFromTheStartUnlessZero) {
-  EXPECT_EQ(geometry(40, 100, 41, 100.12f, 10).magCourse, 5);       // 355 + 10
-  EXPECT_EQ(geometry(35.0402f, 106.6092f, 39.8617f, 104.6731f, -20).magCourse, 358);  // 18 - 20
-  // A leg from an intersection (variation 0) takes the variation of the point it goes to.
-  EXPECT_EQ(geometry(40, 100, 40, 99, 0, 12).magCourse, 102);
-  EXPECT_EQ(geometry(40, 100, 40, 99, -3, 12).magCourse, 87);
+  struct Case {
+    float fromLat, fromLon, toLat, toLon;
+    int16_t fromVar, toVar;
+    int magCourse;
+  } cases[] = {
+      {40, 100, 41, 100.12f, 10, 0, 5},                       // 355 + 10
+      {35.0402f, 106.6092f, 39.8617f, 104.6731f, -20, 0, 358},  // 18 - 20
+      {40, 100, 41, 100.232f, 10, 0, 360},                    // 350 + 10: north is 360, not 0
+      {40, 100, 41, 99.768f, 350, 0, 360},                    // 10 + 350
+      {40, 100, 41, 99.768f, -10, 0, 0},                      // 10 - 10: 0 stays 0
+      // A leg from an intersection (variation 0) takes the variation of the point it goes to.
+      {40, 100, 40, 99, 0, 12, 102},
+      {40, 100, 40, 99, -3, 12, 87},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(geometry(c.fromLat, c.fromLon, c.toLat, c.toLon, c.fromVar, c.toVar).magCourse, c.magCourse)
+        << c.toLat << " " << c.toLon << " variation " << c.fromVar << " " << c.toVar;
+  }
 }
 
 // The variation each leg of a route uses, through the whole engine. 'V' stands for a navaid
@@ -193,6 +206,26 @@ TEST(LegPerformance, ClimbEndsInsideTheFirstLeg) {
   perform(second, 90, 0, 0, 120, state);
   EXPECT_EQ(second.groundSpeed, 120);
   EXPECT_DOUBLE_EQ(second.time, 60 / 120.5 * 60);
+}
+
+// A climb of any length above the smallest, a fraction of a minute too, ends on the first
+// leg; one of no more than the smallest is flown as cruise.
+TEST(LegPerformance, ShortClimbsEndOnTheFirstLeg) {
+  struct Case {
+    int32_t altitude;  // from sea level at 500 feet a minute
+    bool climbs;
+  } cases[] = {{400, true}, {150, true}, {6, true}, {5, false}, {4, false}};
+  for (const Case& c : cases) {
+    EngineState state = startEngine(flight(c.altitude, 500), 0);
+    double minutes = c.altitude / 500.0;
+    Leg leg;
+    leg.distance = 60;
+    perform(leg, 90, 0, 0, 120, state);
+    double climbDistance = 80.5 * minutes / 60;
+    double time = c.climbs ? climbDistance / 80.5 * 60 + (60 - climbDistance) / 120.5 * 60 : 60 / 120.5 * 60;
+    EXPECT_DOUBLE_EQ(leg.time, time) << c.altitude;
+    EXPECT_DOUBLE_EQ(state.climbTimeLeft, c.climbs ? 0 : minutes) << c.altitude;
+  }
 }
 
 TEST(LegPerformance, ClimbLongerThanTheFirstLegGoesOn) {
