@@ -1,5 +1,7 @@
 #include "hardlog/point_texts.h"
 
+#include <utility>
+
 #include "common/navlog/point_columns.h"
 #include "common/text/strfmt.h"
 #include "common/text/text_fields.h"
@@ -12,22 +14,21 @@ using common::strfmt;
 
 namespace {
 
-PointTexts endpointTexts(const common::Endpoint& endpoint, const char* labelFormat, const char* subLabelFormat) {
+PointTexts endpointTexts(const common::Endpoint& endpoint, std::string label, std::string subLabel) {
   IdentAndFrequency columns = identAndFrequency(endpoint);
-  return {strfmt(labelFormat, endpoint.name.c_str()),
-          strfmt(subLabelFormat, endpoint.city.c_str(), endpoint.state.c_str()),
-          columns.identText,
-          columns.freqText,
-          "",
-          ""};
+  return {std::move(label), std::move(subLabel), columns.identText, columns.freqText, "", ""};
 }
 
 }  // namespace
 
-PointTexts originTexts(const common::Endpoint& origin) { return endpointTexts(origin, "%-25.25s", "%-.22s %-2.2s"); }
+PointTexts originTexts(const common::Endpoint& origin) {
+  return endpointTexts(origin, strfmt("%-25.25s", origin.name.c_str()),
+                       strfmt("%-.22s %-2.2s", origin.city.c_str(), origin.state.c_str()));
+}
 
 PointTexts destinationTexts(const common::Endpoint& destination) {
-  return endpointTexts(destination, "%-27.27s", "%-.23s %-2.2s");
+  return endpointTexts(destination, strfmt("%-27.27s", destination.name.c_str()),
+                       strfmt("%-.23s %-2.2s", destination.city.c_str(), destination.state.c_str()));
 }
 
 PointTexts waypointTexts(const common::Waypoint& waypoint) {
