@@ -12,7 +12,6 @@
 #include "common/plan/work_files.h"
 
 using common::FlightParams;
-using common::LogProgram;
 using common::NavLog;
 using common::PlanFiles;
 using common::Waypoint;
@@ -83,7 +82,7 @@ void ComputeNavLog150Legs(benchmark::State& state) {
   PlanFiles plan = longestPlan();
   FlightParams params = cruise();
   for (auto _ : state) {
-    NavLog log = computeNavLog(plan, params, LogProgram::Logcalc);
+    NavLog log = computeNavLog(plan, params);
     benchmark::DoNotOptimize(log.totalTime);
   }
   state.SetItemsProcessed(state.iterations() * 150);

@@ -45,12 +45,12 @@ int main(int argc, char** argv) {
     platform::messageAt(25, 1, error);
     return kFileError;
   }
-  const common::NavLog log = common::computeNavLog(plan, params, common::LogProgram::Hardlog);
+  const common::NavLog log = common::computeNavLog(plan, params);
 
   // With no input left to confirm a fix, later pages are not waited for either; the job
   // then goes to the target as it is, and the status says whether it got there.
   bool inputEnded = false;
-  hardlog::printNavLog(printer::stream(), log, params, departure, [&] {
+  hardlog::printNavLog(printer::stream(), plan, log, params, departure, [&] {
     if (!inputEnded) inputEnded = !hardlog::waitForPrinter();
   });
   std::fflush(printer::stream());

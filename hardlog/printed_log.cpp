@@ -1,17 +1,19 @@
 #include "hardlog/printed_log.h"
 
 #include <string>
+#include <vector>
 
 #include "common/text/box_lines.h"
 #include "common/text/strfmt.h"
 #include "hardlog/departure_clock.h"
+#include "hardlog/point_texts.h"
 #include "screen/console_ops.h"
 
 using common::FlightParams;
 using common::HoursMinutes;
 using common::Leg;
 using common::NavLog;
-using common::PointTexts;
+using common::PlanFiles;
 using common::hoursMinutes;
 using common::strfmt;
 
@@ -43,19 +45,20 @@ void centredLine(std::FILE* out, const std::string& text) {
   std::fputs("\r\n", out);
 }
 
-std::string summary(const NavLog& log, const FlightParams& params) {
+std::string summary(const std::vector<PointTexts>& points, const NavLog& log, const FlightParams& params) {
   HoursMinutes total = hoursMinutes(log.totalTime);
   return strfmt("%s to %s  DISTANCE = %4.1f TIME = %2d:%02d  FUEL REQUIRED %3.1f FUEL ON BOARD %3.1f",
-                log.texts.front().identText.c_str(), log.texts.back().identText.c_str(), log.totalDistance,
+                points.front().identText.c_str(), points.back().identText.c_str(), log.totalDistance,
                 total.hours, total.minutes, log.totalFuel, static_cast<double>(params.fuelAmount)) +
          fuelWarning(params.fuelAmount, log.totalFuel, params.fuelRate);
 }
 
-void pageHeader(std::FILE* out, const NavLog& log, const FlightParams& params, bool withSummary) {
+void pageHeader(std::FILE* out, const std::vector<PointTexts>& points, const NavLog& log, const FlightParams& params,
+                bool withSummary) {
   const char v = kVertical;
   std::fputc(kCondensedOn, out);
   centredLine(out, "SKYFARER FLIGHT PLAN");
-  if (withSummary) centredLine(out, summary(log, params));
+  if (withSummary) centredLine(out, summary(points, log, params));
   border(out, kTopLeft, kTopTee, kTopRight);
   std::fprintf(out, "%c%25s%cCOORDINATE%c%7s", v, "", v, v, "");
   std::fprintf(out, "%c  FUEL    %c MAG %cDISTANCE%c TIME  %c", v, v, v, v, v);
@@ -116,12 +119,13 @@ const char* fuelWarning(int32_t fuelAmount, double totalFuel, float fuelRate) {
   return "";
 }
 
-void printNavLog(std::FILE* out, const NavLog& log, const FlightParams& params, std::optional<uint16_t> departure,
-                 const std::function<void()>& beforeHeader) {
+void printNavLog(std::FILE* out, const PlanFiles& plan, const NavLog& log, const FlightParams& params,
+                 std::optional<uint16_t> departure, const std::function<void()>& beforeHeader) {
+  const std::vector<PointTexts> points = logPointTexts(plan, log);
   auto startPage = [&](bool first) {
     std::fputc(kFormFeed, out);
     if (beforeHeader) beforeHeader();
-    pageHeader(out, log, params, first);
+    pageHeader(out, points, log, params, first);
     separator(out);
   };
 
@@ -132,7 +136,7 @@ void printNavLog(std::FILE* out, const NavLog& log, const FlightParams& params, 
   startPage(true);
   const size_t last = log.legs.size() - 1;
   for (size_t i = 0; i < log.legs.size(); ++i) {
-    legLines(out, log.legs[i], log.texts[i], log.texts[i + 1], left, clock);
+    legLines(out, log.legs[i], points[i], points[i + 1], left, clock);
     if (i == last) break;
     if (i == 0 || i % kLegsPerPage != 0) {
       separator(out);

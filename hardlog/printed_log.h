@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/navlog/leg_engine.h"
+#include "common/plan/plan_files.h"
 
 namespace hardlog {
 
@@ -20,10 +21,11 @@ inline constexpr char kCondensedOff = 18;
 // the trip and 30 (VFR) or 45 (IFR) minutes of reserve at the fuel flow; "" when it does.
 const char* fuelWarning(int32_t fuelAmount, double totalFuel, float fuelRate);
 
-// Writes the whole log to out: a form feed before each page, then its header. beforeHeader
-// runs after each form feed, before the header's bytes (the printer check).
-// departure: HHMM, or none for an ARRIVAL column left to the pilot.
-void printNavLog(std::FILE* out, const common::NavLog& log, const common::FlightParams& params,
-                 std::optional<uint16_t> departure, const std::function<void()>& beforeHeader = {});
+// Writes the whole log computed from the plan to out: a form feed before each page, then its
+// header. beforeHeader runs after each form feed, before the header's bytes (the printer
+// check). departure: HHMM, or none for an ARRIVAL column left to the pilot.
+void printNavLog(std::FILE* out, const common::PlanFiles& plan, const common::NavLog& log,
+                 const common::FlightParams& params, std::optional<uint16_t> departure,
+                 const std::function<void()>& beforeHeader = {});
 
 }  // namespace hardlog

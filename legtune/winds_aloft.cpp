@@ -15,7 +15,7 @@
 namespace {
 
 using common::winds_log::WindForecast;
-using winds::RoutePoint;
+using common::WindPoint;
 
 // The work files carry positions with four decimals; rounding the float back to them gives
 // the number the file holds.
@@ -42,7 +42,7 @@ std::size_t chooseSet(const WindForecast& forecast) {
   return winds::chooseWindSet(titles);
 }
 
-bool readRoutePoints(const common::Endpoint& origin, std::vector<RoutePoint>& points) {
+bool readRoutePoints(const common::Endpoint& origin, std::vector<WindPoint>& points) {
   std::vector<common::Waypoint> waypoints;
   std::string error;
   if (!common::readRouteFile(waypoints, error)) return false;
@@ -54,8 +54,8 @@ bool readRoutePoints(const common::Endpoint& origin, std::vector<RoutePoint>& po
 }
 
 // Kept from one INS to the next: a point far from every station takes the last choice.
-winds::StationChoice& keptChoice() {
-  static winds::StationChoice choice;
+common::StationChoice& keptChoice() {
+  static common::StationChoice choice;
   return choice;
 }
 
@@ -85,7 +85,7 @@ bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin) {
     winds::showWindsMessage("File windalft.loc is missing or unreadable.");
     return false;
   }
-  std::vector<RoutePoint> points;
+  std::vector<WindPoint> points;
   if (!readRoutePoints(origin, points)) {
     winds::showWindsMessage("File ROUTE$$$.$$$ is missing or unreadable.");
     return false;
@@ -93,7 +93,7 @@ bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin) {
   std::vector<common::WindEntry> entries;
   {
     winds::SearchingWindow searching;
-    entries = winds::computeWinds(forecast, forecast.sets[set], stations, points, cruiseAltitude,
+    entries = common::computeWinds(forecast, forecast.sets[set], stations, points, cruiseAltitude,
                                   keptChoice());
   }
   std::string error;

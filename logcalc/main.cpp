@@ -10,8 +10,9 @@
 #include "logcalc/nav_log_file.h"
 #include "platform/display/console.h"
 
+namespace logcalc {
+
 using common::FlightParams;
-using common::LogProgram;
 using common::NavLog;
 using common::PlanFiles;
 using common::computeNavLog;
@@ -35,7 +36,7 @@ int fail(const std::string& message) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   if (argc < 8) {
     std::remove(kNavLogFile);
     std::fprintf(stderr,
@@ -53,9 +54,13 @@ int main(int argc, char** argv) {
   std::string error;
   if (!readPlanFiles(plan, error)) return fail(error);
 
-  NavLog log = computeNavLog(plan, params, LogProgram::Logcalc);
-  std::string text = formatNavLog(log, params.fuelAmount);
+  NavLog log = computeNavLog(plan, params);
+  std::string text = formatNavLog(plan, log, params.fuelAmount);
 
   if (!writeWholeFile(kNavLogFile, text)) return fail(unableToWrite(kNavLogFile));
   return 0;
 }
+
+}  // namespace logcalc
+
+int main(int argc, char** argv) { return logcalc::run(argc, argv); }

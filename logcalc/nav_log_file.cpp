@@ -2,11 +2,14 @@
 
 #include "common/text/box_lines.h"
 #include "common/text/strfmt.h"
+#include "logcalc/point_texts.h"
+
+namespace logcalc {
 
 using common::HoursMinutes;
 using common::Leg;
 using common::NavLog;
-using common::PointTexts;
+using common::PlanFiles;
 using common::hoursMinutes;
 using common::strfmt;
 
@@ -41,10 +44,11 @@ std::string rowLine(const std::string& text, double fuel, const std::string& ide
 
 }  // namespace
 
-std::string formatNavLog(const NavLog& log, int32_t fuelAmount) {
+std::string formatNavLog(const PlanFiles& plan, const NavLog& log, int32_t fuelAmount) {
   const char v = kVertical;
-  const PointTexts& origin = log.texts.front();
-  const PointTexts& destination = log.texts.back();
+  const std::vector<PointTexts> points = logPointTexts(plan, log);
+  const PointTexts& origin = points.front();
+  const PointTexts& destination = points.back();
   HoursMinutes total = hoursMinutes(log.totalTime);
 
   std::string out;
@@ -65,8 +69,8 @@ std::string formatNavLog(const NavLog& log, int32_t fuelAmount) {
 
   double fuelLeft = fuelAmount, timeLeft = log.totalTime, distanceLeft = log.totalDistance;
   const Leg noLeg;  // the destination row has no leg
-  for (size_t i = 0; i < log.texts.size(); ++i) {
-    const PointTexts& texts = log.texts[i];
+  for (size_t i = 0; i < points.size(); ++i) {
+    const PointTexts& texts = points[i];
     const Leg& leg = i < log.legs.size() ? log.legs[i] : noLeg;
     out += rowLine(texts.label, leg.fuel, texts.identText, leg.magCourse, leg.distance, leg.time);
     out += strfmt("%c  %3d  %c_____%c\n", v, leg.groundSpeed, v, v);
@@ -75,8 +79,10 @@ std::string formatNavLog(const NavLog& log, int32_t fuelAmount) {
     distanceLeft -= leg.distance;
     out += rowLine(texts.subLabel, fuelLeft, texts.freqText, leg.heading, distanceLeft, timeLeft);
     out += strfmt("%c       %c     %c\n", v, v, v);
-    if (i + 1 < log.texts.size()) out += separator;
+    if (i + 1 < points.size()) out += separator;
   }
   out += border(kBottomLeft, kBottomTee, kBottomRight);
   return withCrLf(out);
 }
+
+}  // namespace logcalc

@@ -3,9 +3,14 @@
 #include <string>
 
 #include "common/navlog/leg_engine.h"
+#include "common/plan/plan_files.h"
 
 inline constexpr const char* kNavLogFile = "fplanout.$$$";
 
-// The whole file's bytes, CR LF line ends. fuelAmount is the fuel on board after the unit
-// conversion and the cap.
-std::string formatNavLog(const common::NavLog& log, int32_t fuelAmount);
+namespace logcalc {
+
+// The whole file's bytes, CR LF line ends, of the log computed from the plan. fuelAmount is
+// the fuel on board after the unit conversion and the cap.
+std::string formatNavLog(const common::PlanFiles& plan, const common::NavLog& log, int32_t fuelAmount);
+
+}  // namespace logcalc

@@ -2,40 +2,26 @@
 
 #include <cctype>
 #include <optional>
+#include <utility>
 
 #include "aerodata/airway_file.h"
-#include "aerodata/console/fatal_report.h"
 #include "aerodata/ident_index.h"
 #include "aerodata/intersection_file.h"
 #include "aerodata/navaid_file.h"
-#include "common/text/file_io.h"
 #include "common/text/number_text.h"
 #include "common/text/strfmt.h"
-#include "common/plan/work_files.h"
-#include "routegen/route_messages.h"
+
+namespace routegen {
 
 using common::Waypoint;
 using common::WaypointForm;
-using common::formatWaypoint;
-using common::kRouteFile;
 using common::strfmt;
-using common::writeWholeFile;
 
 namespace {
 
-enum ItemKind { kInvalid = 0, kNavaid = 1, kIntersection = 2, kVictorAirway = 3, kJetAirway = 4 };
-
 constexpr size_t kMaxItemLength = 6;
-// The most of an invalid item's text that its message repeats: it still fits the row.
-constexpr size_t kMaxShownItem = 58;
 // The waypoint list holds 150 entries; a route that fills it is refused.
 constexpr size_t kWaypointLimit = 150;
-
-struct RouteItem {
-  std::string text;  // upper-cased; airways normalised
-  int kind = kInvalid;
-  int32_t offset = -2;
-};
 
 struct RouteWaypoint {
   std::string ident;
@@ -73,20 +59,11 @@ aerodata::AirwayKind airwayKind(int kind) {
 
 bool isAirway(int kind) { return kind == kVictorAirway || kind == kJetAirway; }
 
-int refuse(const aerodata::Fatal& fatal) {
-  aerodata::reportFatal(fatal);
-  return fatal.exitStatus;
-}
+Expansion refused(Refusal refusal) { return {{}, std::move(refusal)}; }
 
-int refuseTooMany() {
-  showOnRow25(std::string("More than 150 waypoints, Please") + " shorten your routing!");
-  return kRouteRefused;
-}
-
-// The waypoint's line from its database record; an ident that the databases do not hold
-// (an airway naming a fix the fix files lack) is a fault of the data, never a short line.
-bool waypointLine(const RouteWaypoint& point, std::string& line, std::optional<aerodata::Fatal>& fatal) {
-  Waypoint w;
+// The waypoint's database record; an ident that the databases do not hold (an airway naming
+// a fix the fix files lack) is a fault of the data, never a short line.
+bool waypointRecord(const RouteWaypoint& point, Waypoint& w, std::optional<aerodata::Fatal>& fatal) {
   w.ident = point.ident;
   const char* index = point.ident.size() == 5 ? "intx.idx" : "nav.idx";
   aerodata::IdentLookup found = aerodata::findIdent(point.ident, index);
@@ -124,15 +101,16 @@ bool waypointLine(const RouteWaypoint& point, std::string& line, std::optional<a
     fatal = aerodata::Fatal{strfmt("Database fault: %s is not in %s", point.ident.c_str(), index), kRouteRefused};
     return false;
   }
-  line = formatWaypoint(w);
   return true;
 }
 
 }  // namespace
 
-int buildRoute(const std::vector<std::string>& arguments) {
+Routing readRouting(const std::vector<std::string>& arguments) {
   // Entry 0 and the entry after the last item stay empty: the neighbours of the ends.
-  std::vector<RouteItem> items(1);
+  Routing routing;
+  std::vector<RouteItem>& items = routing.items;
+  items.resize(1);
   for (const std::string& argument : arguments) {
     if (argument.empty()) continue;
     RouteItem item;
@@ -141,38 +119,34 @@ int buildRoute(const std::vector<std::string>& arguments) {
     if (isAirway(item.kind)) item.text = aerodata::normaliseAirwayName(item.text);
     if (item.kind != kInvalid) {
       aerodata::IdentLookup found = aerodata::findIdent(item.text, indexFileFor(item.kind));
-      if (found.fatal) return refuse(*found.fatal);
+      if (found.fatal) {
+        routing.fatal = found.fatal;
+        return routing;
+      }
       item.offset = found.offset;
     }
     items.push_back(item);
   }
   items.emplace_back();
+  return routing;
+}
+
+Expansion expandRouting(const std::vector<RouteItem>& items) {
   const size_t last = items.size() - 2;
 
-  // Emptied before the routing is checked: a refused routing leaves an empty file.
-  if (!writeWholeFile(kRouteFile, "")) {
-    showOnRow25("UNABLE TO WRITE ROUTE$$$.$$$");
-    return kRouteRefused;
-  }
-
-  bool invalid = false;
+  InvalidItems invalid;
   for (size_t i = 1; i <= last; ++i) {
-    if (items[i].offset >= 0) continue;
-    showInBox(items[i].text.substr(0, kMaxShownItem) + " Invalid Routing Data");
-    invalid = true;
+    if (items[i].offset < 0) invalid.texts.push_back(items[i].text);
   }
-  if (invalid) return kRouteRefused;
+  if (!invalid.texts.empty()) return refused(std::move(invalid));
 
   for (size_t i = 1; i <= last; ++i) {
     const RouteItem& airway = items[i];
     if (!isAirway(airway.kind)) continue;
     aerodata::SegmentCheck check = aerodata::checkAirwaySegment(
         airwayKind(airway.kind), airway.text, items[i - 1].text, items[i + 1].text, airway.offset);
-    if (check.fatal) return refuse(*check.fatal);
-    if (check.result != 0) {
-      showInBox(items[i + check.result].text + " not in " + airway.text);
-      return kRouteRefused;
-    }
+    if (check.fatal) return refused(*check.fatal);
+    if (check.result != 0) return refused(FixNotOnAirway{items[i + check.result].text, airway.text});
   }
 
   std::vector<RouteWaypoint> waypoints;
@@ -181,27 +155,25 @@ int buildRoute(const std::vector<std::string>& arguments) {
     if (isAirway(item.kind)) {
       aerodata::Segment segment = aerodata::airwaySegment(airwayKind(item.kind), item.text, items[i - 1].text,
                                                           items[i + 1].text, item.offset);
-      if (segment.fatal) return refuse(*segment.fatal);
-      if (segment.tooLong || waypoints.size() + segment.fixes.size() >= kWaypointLimit) return refuseTooMany();
+      if (segment.fatal) return refused(*segment.fatal);
+      if (segment.tooLong || waypoints.size() + segment.fixes.size() >= kWaypointLimit)
+        return refused(TooManyWaypoints{});
       for (const aerodata::SegmentFix& fix : segment.fixes) waypoints.push_back({fix.fix, fix.navFlag});
     } else {
       waypoints.push_back({item.text, 'Y'});
     }
-    if (waypoints.size() >= kWaypointLimit) return refuseTooMany();
+    if (waypoints.size() >= kWaypointLimit) return refused(TooManyWaypoints{});
   }
 
-  // Every line is made before any is written, so a refused route leaves the file empty.
-  std::string text;
+  Expansion expansion;
   for (const RouteWaypoint& point : waypoints) {
     if (point.ident.empty() || point.ident.size() == 4 || point.ident.size() > 5) continue;
-    std::string line;
+    Waypoint record;
     std::optional<aerodata::Fatal> fatal;
-    if (!waypointLine(point, line, fatal)) return refuse(*fatal);
-    text += line + "\r\n";
+    if (!waypointRecord(point, record, fatal)) return refused(*fatal);
+    expansion.waypoints.push_back(record);
   }
-  if (!writeWholeFile(kRouteFile, text)) {
-    showOnRow25("UNABLE TO WRITE ROUTE$$$.$$$");
-    return kRouteRefused;
-  }
-  return kRouteWritten;
+  return expansion;
 }
+
+}  // namespace routegen

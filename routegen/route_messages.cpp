@@ -6,6 +6,8 @@
 #include "platform/display/display.h"
 #include "screen/cells.h"
 
+namespace routegen {
+
 void showInBox(std::string_view message) {
   if (!platform::consoleOnDisplay()) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
@@ -19,3 +21,5 @@ void showOnRow25(std::string_view message) {
   platform::messageAt(25, 1, message);
   platform::present();
 }
+
+}  // namespace routegen

@@ -4,12 +4,13 @@
 #include <climits>
 #include <cmath>
 
+#include "common/navlog/geodesy.h"
+
 namespace common {
 
 namespace {
 
-constexpr double kHalfDifferenceOffset = 0.000001;  // degrees; keeps coincident points finite
-constexpr double kSmallestClimb = 0.01;              // minutes
+constexpr double kSmallestClimb = 0.01;  // minutes
 
 int16_t wrapDegrees(int value) {
   if (value < 0) value += 360;
@@ -55,44 +56,21 @@ EngineState startEngine(const FlightParams& params, int originElevation) {
   return state;
 }
 
-int16_t legMagVar(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar) {
+int16_t legMagVar(const NavLogPoint& from, const NavLogPoint& to, int16_t priorMagVar) {
   if (from.magVar != 0) return from.magVar;
   return to.magVar != 0 ? to.magVar : priorMagVar;
 }
 
-Leg legGeometry(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar) {
-  double latFrom = from.latitude, latTo = to.latitude, lonFrom = from.longitude, lonTo = to.longitude;
-  double h = std::fabs((lonFrom - lonTo) / 2 + kHalfDifferenceOffset) / kDegreesPerRadian;
-  double m = ((latFrom + latTo) / 2) / kDegreesPerRadian;
-  double d = std::fabs((latFrom - latTo) / 2 + kHalfDifferenceOffset) / kDegreesPerRadian;
-  double t1 = std::sin(d) / std::cos(m) * (1 / std::tan(h));
-  double t2 = std::cos(d) / std::sin(m) * (1 / std::tan(h));
-  double p = std::atan(t1);
-  double q = std::atan(t2);
-  double z = std::sin(q) / std::sin(p) * std::tan(d);
-  double distance = std::atan(z) * kDegreesPerRadian * 2 * 60;
+Leg legGeometry(const NavLogPoint& from, const NavLogPoint& to, int16_t priorMagVar) {
+  GeoPoint start{from.latitude, from.longitude}, end{to.latitude, to.longitude};
+  double distance = greatCircleDistance(start, end);
   if (!std::isfinite(distance)) distance = 0;  // outside the formula's domain (a pole, the equator)
-
-  double south = (latFrom - latTo) * 60;
-  double east = std::sqrt(std::fabs(distance * distance - south * south));
-  if (lonFrom - lonTo < 0) east = -east;
-
-  double course = 0;
-  if (south == 0 && east > 0) course = 90;
-  if (south == 0 && east < 0) course = 270;
-  if (east == 0 && south < 0) course = 360;
-  if (east == 0 && south > 0) course = 180;
-  if (course == 0 && east != 0) {
-    course = std::atan(south / east) * kDegreesPerRadian;
-    if (east < 0 && south != 0) course += 270;
-    if (east > 0 && south != 0) course += 90;
-  }
-  int trueCourse = truncate(course + 0.5);
+  int course = truncate(trueCourse(start, end, distance) + 0.5);
   int variation = legMagVar(from, to, priorMagVar);
 
   Leg leg;
   leg.distance = distance;
-  leg.magCourse = wrapDegrees(trueCourse + variation);
+  leg.magCourse = wrapDegrees(course + variation);
   return leg;
 }
 
@@ -146,20 +124,18 @@ void legPerformance(Leg& leg, EngineState& state) {
   leg.heading = static_cast<int16_t>(heading);
 }
 
-NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params, LogProgram program) {
+NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params) {
   NavLog log;
   size_t waypointCount = std::min(plan.waypoints.size(), static_cast<size_t>(kMaxLegs - 1));
   log.points.reserve(waypointCount + 2);
-  log.texts.reserve(waypointCount + 2);
   log.legs.reserve(waypointCount + 1);
 
   EngineState state = startEngine(params, plan.origin.elevation);
   log.points.push_back({plan.origin.latitude, plan.origin.longitude, static_cast<int16_t>(plan.origin.magVar)});
-  log.texts.push_back(pointTexts(plan.origin, false, program));
 
   int16_t priorMagVar = 0;  // the last variation among the points up to the leg's start
-  auto flyTo = [&](const RoutePoint& to) {
-    const RoutePoint& from = log.points.back();
+  auto flyTo = [&](const NavLogPoint& to) {
+    const NavLogPoint& from = log.points.back();
     if (from.magVar != 0) priorMagVar = from.magVar;
     Leg leg = legGeometry(from, to, priorMagVar);
     size_t k = log.legs.size();
@@ -176,10 +152,8 @@ NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params, LogProgr
     const Waypoint& waypoint = plan.waypoints[k];
     int16_t magVar = waypoint.form == WaypointForm::Intersection ? 0 : static_cast<int16_t>(waypoint.magVar);
     flyTo({waypoint.latitude, waypoint.longitude, magVar});
-    log.texts.push_back(pointTexts(waypoint, program));
   }
   flyTo({plan.destination.latitude, plan.destination.longitude, static_cast<int16_t>(plan.destination.magVar)});
-  log.texts.push_back(pointTexts(plan.destination, true, program));
   return log;
 }
 

@@ -7,15 +7,14 @@
 
 #include "common/plan/flight_params.h"
 #include "common/plan/plan_files.h"
-#include "common/navlog/point_texts.h"
 #include "common/plan/work_files.h"
 
 namespace common {
 
-inline constexpr double kDegreesPerRadian = 57.29577950560105;
 inline constexpr int kMaxLegs = 150;
 
-struct RoutePoint {
+// A point of the log: the origin, a waypoint or the destination.
+struct NavLogPoint {
   float latitude = 0;
   float longitude = 0;
   int16_t magVar = 0;       // an intersection has none: 0
@@ -33,8 +32,7 @@ struct Leg {
 };
 
 struct NavLog {
-  std::vector<RoutePoint> points;   // origin, waypoints, destination
-  std::vector<PointTexts> texts;    // one per point
+  std::vector<NavLogPoint> points;  // origin, waypoints, destination
   std::vector<Leg> legs;            // one fewer than points
   double totalDistance = 0;
   double totalTime = 0;
@@ -54,10 +52,10 @@ EngineState startEngine(const FlightParams& params, int originElevation);
 // The variation a leg's magnetic course uses: the "from" point's, else the "to" point's.
 // A leg between two points without one (two intersections) takes priorMagVar, the last
 // variation of the points before it, so that its magnetic course is not its true course.
-int16_t legMagVar(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar);
+int16_t legMagVar(const NavLogPoint& from, const NavLogPoint& to, int16_t priorMagVar);
 
 // The leg from one point to the next: a Leg with its distance and magCourse set.
-Leg legGeometry(const RoutePoint& from, const RoutePoint& to, int16_t priorMagVar = 0);
+Leg legGeometry(const NavLogPoint& from, const NavLogPoint& to, int16_t priorMagVar = 0);
 
 // The wind of the leg from its entry (null when the wind file has none left).
 void legWind(Leg& leg, const WindEntry* entry, EngineState& state);
@@ -66,7 +64,9 @@ void legWind(Leg& leg, const WindEntry* entry, EngineState& state);
 // groundSpeed, time and fuel. Flying the leg uses up climb time.
 void legPerformance(Leg& leg, EngineState& state);
 
-NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params, LogProgram program);
+// The whole log of the plan's route. Its points are the plan's origin, its first
+// points.size() - 2 waypoints and its destination, in that order.
+NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params);
 
 // Hours and minutes of the whole minutes of a time.
 struct HoursMinutes {

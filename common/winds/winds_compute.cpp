@@ -3,28 +3,21 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace winds {
+namespace common {
 
-using common::winds_log::kLevelCount;
-using common::winds_log::kLevels;
-using common::winds_log::LevelWind;
-using common::winds_log::WindStation;
+using winds_log::kLevelCount;
+using winds_log::kLevels;
+using winds_log::LevelWind;
+using winds_log::WindStation;
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577950560105;
 constexpr double kNoDistance = 9999.9;
 
 }  // namespace
 
-double stationDistance(double lat1, double lon1, double lat2, double lon2) {
-  double a = std::fabs((lon2 - lon1) / 2 + 0.000001) / kDegreesPerRadian;
-  double m = (lat2 + lat1) / 2 / kDegreesPerRadian;
-  double h = std::fabs((lat2 - lat1) / 2 + 0.000001) / kDegreesPerRadian;
-  double x = std::atan(std::sin(h) / std::cos(m) / std::tan(a));
-  double y = std::atan(std::cos(h) / std::sin(m) / std::tan(a));
-  double z = std::atan(std::sin(y) / std::sin(x) * std::tan(h));
-  return z * kDegreesPerRadian * 2 * 60;
+double stationDistance(GeoPoint station, GeoPoint point) {
+  return greatCircleDistance(point, station, Cotangent::OverTangent);
 }
 
 int interpolateDirection(int a, int b, double f) {
@@ -64,14 +57,13 @@ bool windAtAltitude(const WindStation& station, int32_t cruiseAltitude, int& dir
   return true;
 }
 
-void StationChoice::update(const std::vector<common::RefStation>& stations, double latitude,
-                           double longitude) {
+void StationChoice::update(const std::vector<RefStation>& stations, double latitude, double longitude) {
   double best = kNoDistance;
-  for (const common::RefStation& station : stations) {
+  for (const RefStation& station : stations) {
     if (std::fabs(station.latitude - latitude) >= kSearchDegrees ||
         std::fabs(station.longitude - longitude) >= kSearchDegrees)
       continue;
-    double distance = stationDistance(station.latitude, station.longitude, latitude, longitude);
+    double distance = stationDistance({station.latitude, station.longitude}, {latitude, longitude});
     if (distance < best) {
       best = distance;
       ident_ = station.ident;
@@ -80,14 +72,12 @@ void StationChoice::update(const std::vector<common::RefStation>& stations, doub
   }
 }
 
-std::vector<common::WindEntry> computeWinds(const common::winds_log::WindForecast& forecast,
-                                            const common::winds_log::WindSet& set,
-                                            const std::vector<common::RefStation>& stations,
-                                            const std::vector<RoutePoint>& points, int32_t cruiseAltitude,
-                                            StationChoice& choice) {
-  std::vector<common::WindEntry> winds;
+std::vector<WindEntry> computeWinds(const winds_log::WindForecast& forecast, const winds_log::WindSet& set,
+                                    const std::vector<RefStation>& stations, const std::vector<WindPoint>& points,
+                                    int32_t cruiseAltitude, StationChoice& choice) {
+  std::vector<WindEntry> winds;
   winds.reserve(points.size());
-  for (const RoutePoint& point : points) {
+  for (const WindPoint& point : points) {
     choice.update(stations, point.latitude, point.longitude);
     const WindStation* station = forecast.find(set, choice.ident());
     int direction = 0, speed = 0;
@@ -99,4 +89,4 @@ std::vector<common::WindEntry> computeWinds(const common::winds_log::WindForecas
   return winds;
 }
 
-}  // namespace winds
+}  // namespace common

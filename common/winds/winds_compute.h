@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "common/navlog/geodesy.h"
+#include "common/plan/work_files.h"
 #include "common/winds/wind_station_list.h"
 #include "common/winds/winds_aloft_log.h"
-#include "common/plan/work_files.h"
 
-namespace winds {
+namespace common {
 
-struct RoutePoint {
+// A point of the route that a wind is wanted for.
+struct WindPoint {
   std::string ident;
   double latitude = 0;   // north positive
   double longitude = 0;  // west positive
@@ -21,9 +23,8 @@ struct RoutePoint {
 // Only stations closer than this in latitude and in longitude are candidates.
 inline constexpr double kSearchDegrees = 2.9;
 
-// Distance in nautical miles between a station and a point (Napier's analogies); only its
-// order is used.
-double stationDistance(double lat1, double lon1, double lat2, double lon2);
+// Distance in nautical miles from a point to a station; only its order is used.
+double stationDistance(GeoPoint station, GeoPoint point);
 
 // The direction (whole degrees) a fraction f of the way from a (lower level) to b, the short
 // way round; 1 to 360, north being 360.
@@ -32,14 +33,13 @@ int interpolateDirection(int a, int b, double f);
 // A station's wind at the cruise altitude, interpolated between the given levels around it;
 // below the lowest given level that level's wind, above the highest that one's. Direction in
 // degrees, speed in knots. False when the station gives no level.
-bool windAtAltitude(const common::winds_log::WindStation& station, int32_t cruiseAltitude,
-                    int& direction, int& speed);
+bool windAtAltitude(const winds_log::WindStation& station, int32_t cruiseAltitude, int& direction, int& speed);
 
 // The reference station chosen for the points so far. A point with no station near enough
 // keeps the previous point's choice; the editor keeps one for its whole run.
 class StationChoice {
  public:
-  void update(const std::vector<common::RefStation>& stations, double latitude, double longitude);
+  void update(const std::vector<RefStation>& stations, double latitude, double longitude);
   const std::string& ident() const { return ident_; }
   int magVar() const { return magVar_; }
 
@@ -50,10 +50,8 @@ class StationChoice {
 
 // One "planwind.$$$" entry per point, in order: direction + magVar and speed, or -1 -1 when
 // the set lacks the chosen station.
-std::vector<common::WindEntry> computeWinds(const common::winds_log::WindForecast& forecast,
-                                            const common::winds_log::WindSet& set,
-                                            const std::vector<common::RefStation>& stations,
-                                            const std::vector<RoutePoint>& points, int32_t cruiseAltitude,
-                                            StationChoice& choice);
+std::vector<WindEntry> computeWinds(const winds_log::WindForecast& forecast, const winds_log::WindSet& set,
+                                    const std::vector<RefStation>& stations, const std::vector<WindPoint>& points,
+                                    int32_t cruiseAltitude, StationChoice& choice);
 
-}  // namespace winds
+}  // namespace common

@@ -61,11 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < 7; ++i) args[i] = words[static_cast<std::size_t>(i)].data();
   const common::FlightParams params = common::parseFlightArgs(args);
   static const common::PlanFiles plan = route();
-  const common::NavLog log = common::computeNavLog(plan, params, common::LogProgram::Hardlog);
+  const common::NavLog log = common::computeNavLog(plan, params);
 
   std::FILE* out = std::fopen("/dev/null", "wb");
   if (!out) std::abort();
-  hardlog::printNavLog(out, log, params, hardlog::departureTime(words[7]));
+  hardlog::printNavLog(out, plan, log, params, hardlog::departureTime(words[7]));
   std::fclose(out);
   return 0;
 }

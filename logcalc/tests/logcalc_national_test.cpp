@@ -15,7 +15,7 @@
 
 using common::Endpoint;
 using common::PlanFiles;
-using common::RoutePoint;
+using common::NavLogPoint;
 using common::WaypointForm;
 using common::legGeometry;
 using common::readPlanFiles;
@@ -59,7 +59,7 @@ std::vector<int> loggedCourses(const std::string& log) {
   return courses;
 }
 
-RoutePoint withoutVariation(float latitude, float longitude) { return {latitude, longitude, 0}; }
+NavLogPoint withoutVariation(float latitude, float longitude) { return {latitude, longitude, 0}; }
 
 TEST(NationalLog, EveryLegOfLaxV16BosUsesAVariation) {
   if (!fs::exists(nationalDataDir() / "apt.dat"))
@@ -79,7 +79,7 @@ TEST(NationalLog, EveryLegOfLaxV16BosUsesAVariation) {
 
   PlanFiles plan;
   ASSERT_TRUE(readPlanFiles(plan, error)) << error;
-  std::vector<RoutePoint> points{withoutVariation(plan.origin.latitude, plan.origin.longitude)};
+  std::vector<NavLogPoint> points{withoutVariation(plan.origin.latitude, plan.origin.longitude)};
   std::vector<int16_t> variations{static_cast<int16_t>(plan.origin.magVar)};
   for (const auto& w : plan.waypoints) {
     points.push_back(withoutVariation(w.latitude, w.longitude));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/navlog/geodesy.h"
 #include "platform/graphics/graphics.h"
 #include "screen/mouse.h"
 
@@ -14,7 +15,6 @@ namespace {
 // Whole-degree lines of the normal view: offsets +0, +1, +2 from the reference.
 constexpr int kMeridianX[3] = {520, 320, 120};
 constexpr int kParallelY[3] = {440, 240, 40};
-constexpr double kDegreesPerRadian = 57.29577950560105;
 }  // namespace
 
 void drawGrid(const ChartView& view) {
@@ -49,7 +49,7 @@ void drawNavaid(std::string_view ident, int x, int y, int magVar) {
   gfx::circle(x, y, 20);
   gfx::textAt(x, y + 6, ident);
   gfx::moveTo(x, y);
-  gfx::lineRel(static_cast<int>(std::trunc(-std::sin(magVar / kDegreesPerRadian) * 20)), -20);
+  gfx::lineRel(static_cast<int>(std::trunc(-std::sin(magVar / common::kDegreesPerRadian) * 20)), -20);
 }
 
 void drawAirport(const ChartState& state, std::string_view ident, int x, int y, int blueFlag, int runwayLength) {

@@ -48,14 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (forecast.stations.size() > common::winds_log::kMaxStations ||
       forecast.sets.size() > common::winds_log::kMaxSets)
     std::abort();
-  std::vector<winds::RoutePoint> points = {
+  std::vector<common::WindPoint> points = {
       {"KABI", 32.41, 99.68}, {"ABQ", 35.0, 106.7}, {"FAR", 10.0, 10.0}, {"BOS", 42.3, 71.1}};
   const int32_t altitudes[] = {-5, 0, 4500, 9000, 13500, 39000, 60000};
-  winds::StationChoice choice;
+  common::StationChoice choice;
   for (const auto& set : forecast.sets) {
     if (set.first > set.end || set.end > forecast.stations.size()) std::abort();
     for (int32_t altitude : altitudes)
-      winds::computeWinds(forecast, set, stations, points, altitude, choice);
+      common::computeWinds(forecast, set, stations, points, altitude, choice);
   }
   return 0;
 }

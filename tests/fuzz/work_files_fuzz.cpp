@@ -11,7 +11,6 @@
 #include "common/plan/work_files.h"
 
 using common::FlightParams;
-using common::LogProgram;
 using common::PlanFiles;
 using common::computeNavLog;
 using common::kEndpointFile;
@@ -61,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     params.climbSpeed = 80;
     params.climbRate = 500;
     params.fuelRate = 9.5f;
-    computeNavLog(plan, params, data[0] & 4 ? LogProgram::Hardlog : LogProgram::Logcalc);
+    computeNavLog(plan, params);
   }
   if (target == kRouteFile) keepWaypoints({"LAX", "JAMES", "PDZ"}, error);
   return 0;

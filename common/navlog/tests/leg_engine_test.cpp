@@ -1,7 +1,5 @@
 #include "common/navlog/leg_engine.h"
 
-#include "common/plan/flight_args.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,6 +53,13 @@ TEST(LegGeometry, KnownLegAndCardinalCourses) {
   }
 }
 
+// From the leg's start to its end with the tangent's reciprocal, to the last bit: a change of
+// order or form moves it.
+TEST(LegGeometry, DistanceKeepsItsOrderAndForm) {
+  EXPECT_EQ(geometry(30.202f, 95.939f, 30.519f, 96.533f).distance, 36.158448502501841);
+  EXPECT_EQ(geometry(30.519f, 96.533f, 30.202f, 95.939f).distance, 36.158750865676176);
+}
+
 TEST(LegGeometry, IdenticalPointsStayFinite) {
   Leg leg = geometry(40, 100, 40, 100);
   EXPECT_LT(leg.distance, 0.001);
@@ -63,11 +68,24 @@ TEST(LegGeometry, IdenticalPointsStayFinite) {
 }
 
 TEST(LegGeometry, VariationWrapsAndComesFromTheStartUnlessZero) {
-  EXPECT_EQ(geometry(40, 100, 41, 100.12f, 10).magCourse, 5);       // 355 + 10
-  EXPECT_EQ(geometry(35.0402f, 106.6092f, 39.8617f, 104.6731f, -20).magCourse, 358);  // 18 - 20
-  // A leg from an intersection (variation 0) takes the variation of the point it goes to.
-  EXPECT_EQ(geometry(40, 100, 40, 99, 0, 12).magCourse, 102);
-  EXPECT_EQ(geometry(40, 100, 40, 99, -3, 12).magCourse, 87);
+  struct Case {
+    float fromLat, fromLon, toLat, toLon;
+    int16_t fromVar, toVar;
+    int magCourse;
+  } cases[] = {
+      {40, 100, 41, 100.12f, 10, 0, 5},                       // 355 + 10
+      {35.0402f, 106.6092f, 39.8617f, 104.6731f, -20, 0, 358},  // 18 - 20
+      {40, 100, 41, 100.232f, 10, 0, 360},                    // 350 + 10: north is 360, not 0
+      {40, 100, 41, 99.768f, 350, 0, 360},                    // 10 + 350
+      {40, 100, 41, 99.768f, -10, 0, 0},                      // 10 - 10: 0 stays 0
+      // A leg from an intersection (variation 0) takes the variation of the point it goes to.
+      {40, 100, 40, 99, 0, 12, 102},
+      {40, 100, 40, 99, -3, 12, 87},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(geometry(c.fromLat, c.fromLon, c.toLat, c.toLon, c.fromVar, c.toVar).magCourse, c.magCourse)
+        << c.toLat << " " << c.toLon << " variation " << c.fromVar << " " << c.toVar;
+  }
 }
 
 // The variation each leg of a route uses, through the whole engine. 'V' stands for a navaid
@@ -84,7 +102,7 @@ class LegVariation : public ::testing::TestWithParam<VariationCase> {};
 TEST_P(LegVariation, IntersectionLegsKeepTheLastVariation) {
   const VariationCase& c = GetParam();
   PlanFiles plan;
-  std::vector<RoutePoint> trueOnly;  // the same points without variation
+  std::vector<NavLogPoint> trueOnly;  // the same points without variation
   for (size_t i = 0; i < c.points.size(); ++i) {
     float lat = 40 + 0.2f * i, lon = 100 - 0.3f * i;
     trueOnly.push_back({lat, lon, 0});
@@ -104,7 +122,7 @@ TEST_P(LegVariation, IntersectionLegsKeepTheLastVariation) {
     w.magVar = magVar;  // an intersection's is never used
     plan.waypoints.push_back(w);
   }
-  NavLog log = computeNavLog(plan, flight(), LogProgram::Logcalc);
+  NavLog log = computeNavLog(plan, flight());
   ASSERT_EQ(log.legs.size(), c.legVariation.size()) << c.what;
   for (size_t k = 0; k < log.legs.size(); ++k) {
     int trueCourse = legGeometry(trueOnly[k], trueOnly[k + 1]).magCourse;
@@ -190,6 +208,26 @@ TEST(LegPerformance, ClimbEndsInsideTheFirstLeg) {
   EXPECT_DOUBLE_EQ(second.time, 60 / 120.5 * 60);
 }
 
+// A climb of any length above the smallest, a fraction of a minute too, ends on the first
+// leg; one of no more than the smallest is flown as cruise.
+TEST(LegPerformance, ShortClimbsEndOnTheFirstLeg) {
+  struct Case {
+    int32_t altitude;  // from sea level at 500 feet a minute
+    bool climbs;
+  } cases[] = {{400, true}, {150, true}, {6, true}, {5, false}, {4, false}};
+  for (const Case& c : cases) {
+    EngineState state = startEngine(flight(c.altitude, 500), 0);
+    double minutes = c.altitude / 500.0;
+    Leg leg;
+    leg.distance = 60;
+    perform(leg, 90, 0, 0, 120, state);
+    double climbDistance = 80.5 * minutes / 60;
+    double time = c.climbs ? climbDistance / 80.5 * 60 + (60 - climbDistance) / 120.5 * 60 : 60 / 120.5 * 60;
+    EXPECT_DOUBLE_EQ(leg.time, time) << c.altitude;
+    EXPECT_DOUBLE_EQ(state.climbTimeLeft, c.climbs ? 0 : minutes) << c.altitude;
+  }
+}
+
 TEST(LegPerformance, ClimbLongerThanTheFirstLegGoesOn) {
   EngineState state = startEngine(flight(5000, 500), 0);
   Leg first;
@@ -221,42 +259,6 @@ TEST(LegPerformance, ClimbToTheFlightLevelsIsAClimb) {
   EXPECT_DOUBLE_EQ(state.climbTimeLeft, (45000 - 5355) / 500.0);
 }
 
-TEST(FlightArgs, ConvertAsTheShellPassesThem) {
-  auto parse = [](std::vector<std::string> words) {
-    std::vector<char*> args;
-    for (auto& w : words) args.push_back(w.data());
-    return parseFlightArgs(args.data());
-  };
-  FlightParams p = parse({"45000", "120", "1500", "Pounds", "080", "0500", "9.5"});
-  EXPECT_EQ(p.altitude, 45000);
-  EXPECT_EQ(p.airspeed, 120);
-  EXPECT_EQ(p.fuelAmount, 1500);
-  EXPECT_EQ(p.fuelUnit, "Pounds");
-  EXPECT_EQ(p.climbSpeed, 80);
-  EXPECT_EQ(p.climbRate, 500);
-  EXPECT_FLOAT_EQ(p.fuelRate, 9.5f);
-
-  FlightParams odd = parse({"12x", "65656", "abc", "", "-5", "99999999999999", "1e999"});
-  EXPECT_EQ(odd.altitude, 12);        // leading digits count
-  EXPECT_EQ(odd.airspeed, 120);       // the low 16 bits, as a short keeps them
-  EXPECT_EQ(odd.fuelAmount, 0);
-  EXPECT_EQ(odd.climbSpeed, -5);
-  EXPECT_EQ(odd.climbRate, -1);       // saturated at 32 bits, then its low 16 bits
-  EXPECT_TRUE(std::isfinite(odd.fuelRate));
-}
-
-TEST(FlightArgs, WordsOfTheFormCells) {
-  FlightFigures cells{" 8500", "120", "60      ", " ", "080", "500\t", "9.5\x01  "};
-  std::vector<std::string> words = flightArguments(cells);
-  EXPECT_EQ(words, (std::vector<std::string>{"8500", "120", "60", "", "080", "500", "9.5"}));
-  FlightParams p = flightParams(cells);
-  EXPECT_EQ(p.altitude, 8500);
-  EXPECT_EQ(p.fuelAmount, 60);
-  EXPECT_EQ(p.fuelUnit, "");
-  EXPECT_EQ(p.climbSpeed, 80);
-  EXPECT_FLOAT_EQ(p.fuelRate, 9.5f);
-}
-
 TEST(LegWind, MissingVelocityRepeatsThePreviousOne) {
   EngineState state = startEngine(flight(), 0);
   WindEntry first{"KLAX", 270, -1}, second{"LAX", 300, 20}, third{"PDZ", 310, -1};
@@ -278,57 +280,6 @@ TEST(TimeText, WholeMinutesAsHoursAndMinutes) {
   EXPECT_EQ(t.hours, 2);
   EXPECT_EQ(t.minutes, 5);
   EXPECT_EQ(hoursMinutes(59.99).minutes, 59);
-}
-
-TEST(PointTexts, KindsAndPrograms) {
-  Waypoint fix;
-  fix.form = WaypointForm::Intersection;
-  fix.ident = "JAMES";
-  fix.description = "PDZ R032/18";
-  struct Case {
-    const char* type;
-    const char* kind;
-  } kinds[] = {{"C ", "(COORDN  FIX)"}, {"R ", "(RPRTING PNT)"}, {"TF", "(APPRCH  FIX)"}, {"T ", "(TURNING PNT)"},
-               {"W ", "(IA WAYPOINT)"}, {"X ", "(AIRWAY XING)"}, {"Q ", "(INTERSXTION)"}, {"", "(INTERSXTION)"}};
-  for (const Case& c : kinds) {
-    fix.fixType = c.type;
-    EXPECT_EQ(pointTexts(fix, LogProgram::Logcalc).label, std::string("JAMES ") + c.kind);
-  }
-  PointTexts fixTexts = pointTexts(fix, LogProgram::Logcalc);
-  EXPECT_EQ(fixTexts.subLabel, "PDZ R032/18             ");
-  EXPECT_EQ(fixTexts.identText, " ");
-
-  Waypoint vor;
-  vor.ident = "LAX";
-  vor.latitude = 33.9331f;
-  vor.longitude = 118.432f;
-  vor.frequencyText = "113.6";
-  vor.name = "LOS ANGELES        ";
-  vor.state = "CA";
-  vor.navType = "VORTAC";
-  vor.navClass = 'H';
-  vor.magVar = 15;
-  PointTexts screen = pointTexts(vor, LogProgram::Logcalc);
-  EXPECT_EQ(screen.label, "LOS ANGELES       , CA");
-  EXPECT_EQ(screen.subLabel, "VORTAC-H");
-  EXPECT_EQ(screen.identText, "LAX  ");
-  EXPECT_EQ(screen.freqText, "113.6");
-  PointTexts printed = pointTexts(vor, LogProgram::Hardlog);
-  EXPECT_EQ(printed.label, "LOS ANGELES, CA");
-  EXPECT_EQ(printed.subLabel, "VORTAC-H   VAR:  15");
-  EXPECT_EQ(printed.latText, " 33 56.0");   // 33 deg 55 min 59 s
-  EXPECT_EQ(printed.lonText, "118 25.9");
-
-  Endpoint airport;
-  airport.ident = "KLAX";
-  airport.name = "LOS ANGELES INTL";
-  airport.city = "LOS ANGELES";
-  airport.state = "CA";
-  airport.ctaf = 133.9f;
-  EXPECT_EQ(pointTexts(airport, false, LogProgram::Logcalc).label, "LOS ANGELES INTL               ");
-  EXPECT_EQ(pointTexts(airport, false, LogProgram::Logcalc).freqText, "133.9");
-  EXPECT_EQ(pointTexts(airport, false, LogProgram::Hardlog).subLabel, "LOS ANGELES CA");
-  EXPECT_EQ(pointTexts(airport, true, LogProgram::Hardlog).label.size(), 27u);
 }
 
 }  // namespace

@@ -4,10 +4,8 @@
 
 #include <string>
 
-using common::RefStation;
-using common::WindEntry;
 using namespace common::winds_log;
-using namespace winds;
+using namespace common;
 
 namespace {
 
@@ -120,9 +118,15 @@ TEST(WindsInterpolation, BulletinAndFeetLayoutsAgreeAtTheLevelsBothHave) {
 }
 
 TEST(WindsStations, DistancesOrderStationsByNearness) {
-  EXPECT_NEAR(stationDistance(33.0, 100.0, 34.0, 100.0), 60.0, 0.01);
-  EXPECT_NEAR(stationDistance(33.0, 100.0, 33.0, 100.0), 0.0, 0.01);
-  EXPECT_LT(stationDistance(33.0, 100.0, 33.5, 100.5), stationDistance(33.0, 100.0, 34.0, 100.2));
+  EXPECT_NEAR(stationDistance({33.0, 100.0}, {34.0, 100.0}), 60.0, 0.01);
+  EXPECT_NEAR(stationDistance({33.0, 100.0}, {33.0, 100.0}), 0.0, 0.01);
+  EXPECT_LT(stationDistance({33.0, 100.0}, {33.5, 100.5}), stationDistance({33.0, 100.0}, {34.0, 100.2}));
+}
+
+// From the point to the station with the division by the tangent, to the last bit: a change
+// of order or form moves it.
+TEST(WindsStations, DistanceKeepsItsOrderAndForm) {
+  EXPECT_EQ(stationDistance({48.472, 84.865}, {48.665, 83.684}), 48.297917084838026);
 }
 
 class WindsRoute : public ::testing::Test {
@@ -133,7 +137,7 @@ class WindsRoute : public ::testing::Test {
     forecast.stations[1].ident = "BBB";
     forecast.sets = {{"ONE", 0, 1}, {"TWO", 0, 2}};
   }
-  std::vector<WindEntry> compute(const std::vector<RoutePoint>& points, const WindSet& set) {
+  std::vector<WindEntry> compute(const std::vector<WindPoint>& points, const WindSet& set) {
     return computeWinds(forecast, set, stations, points, 9000, choice);
   }
   WindForecast forecast;

@@ -1,0 +1,67 @@
+#include "hardlog/point_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace hardlog {
+namespace {
+
+using common::Endpoint;
+using common::Waypoint;
+using common::WaypointForm;
+
+TEST(PrintedPointTexts, NavaidWithItsPosition) {
+  Waypoint vor;
+  vor.ident = "LAX";
+  vor.latitude = 33.9331f;
+  vor.longitude = 118.432f;
+  vor.frequencyText = "113.6";
+  vor.name = "LOS ANGELES        ";
+  vor.state = "CA";
+  vor.navType = "VORTAC";
+  vor.navClass = 'H';
+  vor.magVar = 15;
+  PointTexts printed = waypointTexts(vor);
+  EXPECT_EQ(printed.label, "LOS ANGELES, CA");
+  EXPECT_EQ(printed.subLabel, "VORTAC-H   VAR:  15");
+  EXPECT_EQ(printed.identText, "LAX  ");
+  EXPECT_EQ(printed.freqText, "113.6");
+  EXPECT_EQ(printed.latText, " 33 56.0");  // 33 deg 55 min 59 s
+  EXPECT_EQ(printed.lonText, "118 25.9");
+}
+
+TEST(PrintedPointTexts, IntersectionWithItsPosition) {
+  Waypoint fix;
+  fix.form = WaypointForm::Intersection;
+  fix.ident = "JAMES";
+  fix.fixType = "R ";
+  fix.description = "PDZ R032/18";
+  fix.latitude = 34.5f;
+  fix.longitude = 117.25f;
+  PointTexts printed = waypointTexts(fix);
+  EXPECT_EQ(printed.label, "JAMES (RPRTING PNT)");
+  EXPECT_EQ(printed.subLabel, "PDZ R032/18              ");
+  EXPECT_EQ(printed.identText, " ");
+  EXPECT_EQ(printed.latText, " 34 30.0");
+  EXPECT_EQ(printed.lonText, "117 15.0");
+}
+
+TEST(PrintedPointTexts, OriginAndDestinationWidths) {
+  Endpoint airport;
+  airport.ident = "KLAX";
+  airport.name = "LOS ANGELES INTL";
+  airport.city = "LOS ANGELES";
+  airport.state = "CA";
+  airport.ctaf = 133.9f;
+  EXPECT_EQ(originTexts(airport).subLabel, "LOS ANGELES CA");
+  EXPECT_EQ(originTexts(airport).label.size(), 25u);
+  EXPECT_EQ(destinationTexts(airport).label.size(), 27u);
+  EXPECT_EQ(originTexts(airport).freqText, "133.9");
+  EXPECT_EQ(originTexts(airport).latText, "");
+
+  airport.city = "SAN FRANCISCO BAY AREA CITY";  // cut to 22, or 23 in the wider column
+  EXPECT_EQ(originTexts(airport).subLabel, "SAN FRANCISCO BAY AREA CA");
+  EXPECT_EQ(destinationTexts(airport).subLabel, "SAN FRANCISCO BAY AREA  CA");
+}
+
+}  // namespace
+}  // namespace hardlog
