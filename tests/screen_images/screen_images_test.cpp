@@ -13,6 +13,12 @@
 #include "legtune/list_window.h"
 #include "plandesk/form_layout.h"
 
+using legtune::kListAttr;
+using legtune::kWindowLeft;
+using legtune::kWindowLines;
+using legtune::kWindowRight;
+using legtune::kWindowTop;
+
 namespace {
 
 struct Image {
