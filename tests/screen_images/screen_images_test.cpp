@@ -18,6 +18,12 @@ using legtune::kWindowLeft;
 using legtune::kWindowLines;
 using legtune::kWindowRight;
 using legtune::kWindowTop;
+using plandesk::FormField;
+using plandesk::formField;
+using plandesk::kFieldCount;
+using plandesk::kMenuButtonCount;
+using plandesk::MenuButton;
+using plandesk::menuButton;
 
 namespace {
 
