@@ -80,6 +80,8 @@ struct Unreasonable {
   const char* climbRate;
   const char* message;
 };
+// The case's name, not its bytes, in the test's listing.
+void PrintTo(const Unreasonable& u, std::ostream* out) { *out << u.name; }
 
 class CheckPlanValuesE2e : public ::testing::TestWithParam<Unreasonable> {};
 

@@ -29,6 +29,8 @@ struct CheckCase {
   FlightFigures values;
   std::string message;
 };
+// The case's name, not its bytes, in the test's listing.
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 
 class CheckPlanValues : public ::testing::TestWithParam<CheckCase> {};
 
