@@ -12,6 +12,8 @@
 #include "legtune/winds_aloft.h"
 #include "platform/display/display.h"
 
+using legtune::fillWindsAloft;
+
 namespace {
 
 void FillWindsAloft149Waypoints(benchmark::State& state) {

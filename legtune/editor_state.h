@@ -9,6 +9,8 @@
 #include "common/plan/work_files.h"
 #include "screen/screen_image.h"
 
+namespace legtune {
+
 // The origin, every waypoint the route file may hold, and the destination in the last row.
 inline constexpr int kListRows = common::kMaxWaypoints + 2;
 inline constexpr int kDestinationRow = kListRows - 1;
@@ -30,3 +32,5 @@ struct EditorState {
 };
 
 EditorState& editor();
+
+}  // namespace legtune

@@ -5,6 +5,8 @@
 #include "screen/cells.h"
 #include "screen/cursor.h"
 
+namespace legtune {
+
 namespace {
 
 constexpr int kFieldsPerLine = 3;
@@ -89,3 +91,5 @@ void eraseBack() {
   PutChar(cursorRow(), state.col, ' ');
   placeCursor();
 }
+
+}  // namespace legtune

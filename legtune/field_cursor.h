@@ -4,6 +4,8 @@
 // the wind velocity 3k + 2 (columns 68-70). What is typed is written straight into the cells.
 #include <cstdint>
 
+namespace legtune {
+
 inline constexpr int kFields = 60;
 inline constexpr int kLastLineIdentField = kFields - 3;
 
@@ -23,3 +25,5 @@ void nextField();
 // A character typed into the current field.
 void typeCharacter(uint8_t ch);
 void eraseBack();
+
+}  // namespace legtune

@@ -6,6 +6,8 @@
 #include "screen/keys.h"
 #include "screen/window.h"
 
+namespace legtune {
+
 namespace {
 
 constexpr uint8_t kHelpAttr = 48;  // black on cyan
@@ -44,3 +46,5 @@ void showHelp() {
   SetCursorShape(kNormalCursorStart, kNormalCursorEnd);
   placeCursor();
 }
+
+}  // namespace legtune

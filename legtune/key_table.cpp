@@ -6,6 +6,8 @@
 #include "legtune/messages.h"
 #include "screen/keys.h"
 
+namespace legtune {
+
 namespace key = platform::key;
 
 namespace {
@@ -73,3 +75,5 @@ int editList() {
   }
   return 0;
 }
+
+}  // namespace legtune

@@ -16,6 +16,8 @@ using common::Waypoint;
 using common::WaypointForm;
 using common::WindEntry;
 
+namespace legtune {
+
 namespace {
 
 // The first wind entered (velocity 0 or more) for the point, if any.
@@ -99,3 +101,5 @@ bool saveList() {
   keepListedWaypoints();
   return true;
 }
+
+}  // namespace legtune

@@ -5,6 +5,9 @@
 // With showAll off, the fixes not needed for navigation are left out and only the other
 // navigation points show their winds. A missing "origdest.$$$" or "route$$$.$$$" ends the
 // program (status 255); a missing "planwind.$$$" shows no winds.
+
+namespace legtune {
+
 void loadList(bool showAll);
 
 // Writes the winds of every row and rewrites the route with the waypoints still listed.
@@ -14,3 +17,5 @@ bool saveList();
 // Rewrites "route$$$.$$$" with the lines of the listed waypoints (rows 1 to rowCount - 1),
 // in order, through "tmproute.$$$"; a file that cannot be opened ends the program.
 void keepListedWaypoints();
+
+}  // namespace legtune

@@ -9,6 +9,8 @@
 #include "platform/display/console.h"
 #include "screen/keys.h"
 
+namespace legtune {
+
 namespace {
 
 constexpr int kLastLine = kWindowLines - 1;
@@ -87,3 +89,5 @@ bool confirmLeave() {
   placeCursor();
   return false;
 }
+
+}  // namespace legtune

@@ -2,6 +2,8 @@
 // The keys that change the list: scrolling, deleting and dropping waypoints, the winds
 // aloft, and leaving.
 
+namespace legtune {
+
 // PgUp / PgDn: the window one row towards the start / the end.
 void scrollTowardsStart();
 void scrollTowardsEnd();
@@ -14,3 +16,5 @@ void dropUnneededWaypoints();
 void insertWindsAloft();
 // ESC: saves; true when a second ESC confirms leaving.
 bool confirmLeave();
+
+}  // namespace legtune

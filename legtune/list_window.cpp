@@ -4,6 +4,8 @@
 #include "screen/cells.h"
 #include "screen/window.h"
 
+namespace legtune {
+
 namespace {
 
 constexpr int kWindowBottom = kWindowTop + kWindowLines - 1;
@@ -55,3 +57,5 @@ void refillLastLine() {
   else if (state.rowCount - state.topRow >= 0)
     printDestination(state.rowCount - state.topRow);
 }
+
+}  // namespace legtune

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace legtune {
+
 inline constexpr int kWindowLines = 20;
 inline constexpr int kWindowTop = 4;        // screen row of line 0
 inline constexpr int kWindowLeft = 3;       // where row texts start
@@ -24,3 +26,5 @@ void insertTopLine();
 // After the list lost a row from the window: the last line gets the row that now belongs
 // there, or the destination when the list ends inside the window.
 void refillLastLine();
+
+}  // namespace legtune

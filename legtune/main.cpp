@@ -2,10 +2,7 @@
 // points of the plan with their winds, lets the pilot type winds, drop waypoints and take
 // the winds aloft from the briefing log, and saves them to the work files on leaving.
 //   legtune [cruise altitude in feet]
-#include <cstdint>
-#include <cstdlib>
-#include <limits>
-
+#include "legtune/command_line.h"
 #include "legtune/editor_state.h"
 #include "legtune/field_cursor.h"
 #include "legtune/key_table.h"
@@ -22,28 +19,19 @@ namespace {
 
 constexpr int kNormalCursorStart = 6, kNormalCursorEnd = 7;
 
-// The only argument as a decimal number (its leading digits); 0 with none or several.
-int32_t cruiseAltitudeOf(int argc, char** argv) {
-  if (argc != 2) return 0;
-  long value = std::strtol(argv[1], nullptr, 10);
-  if (value > std::numeric_limits<int32_t>::max()) value = std::numeric_limits<int32_t>::max();
-  if (value < std::numeric_limits<int32_t>::min()) value = std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::useTerminfo();
   RequireTerminal("legtune");
   VideoInit();
-  EditorState& state = editor();
-  state.cruiseAltitude = cruiseAltitudeOf(argc, argv);
-  if (!LoadScreenImage(kImageFile, state.image)) {
-    platform::consoleWrite(kImageMissing);
-    return kFileErrorStatus;
+  legtune::EditorState& state = legtune::editor();
+  state.cruiseAltitude = legtune::cruiseAltitudeOf(argc, argv);
+  if (!LoadScreenImage(legtune::kImageFile, state.image)) {
+    platform::consoleWrite(legtune::kImageMissing);
+    return legtune::kFileErrorStatus;
   }
   SetCursorShape(kNormalCursorStart, kNormalCursorEnd);
-  loadList(true);
-  return editList();
+  legtune::loadList(true);
+  return legtune::editList();
 }

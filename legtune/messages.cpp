@@ -5,6 +5,8 @@
 #include "platform/display/console.h"
 #include "screen/cells.h"
 
+namespace legtune {
+
 namespace {
 
 constexpr int kMessageRow = 25;
@@ -26,3 +28,5 @@ void fileError(const std::string& message) {
   showMessage(message);
   std::exit(kFileErrorStatus);
 }
+
+}  // namespace legtune

@@ -2,6 +2,8 @@
 // The editor's texts on row 25, the bell, and the end of the program after a file error.
 #include <string>
 
+namespace legtune {
+
 inline constexpr const char* kImageFile = "legtune.scd";
 inline constexpr int kFileErrorStatus = 255;
 inline constexpr const char* kImageMissing = "Unable to open legtune.scd\n";
@@ -17,3 +19,5 @@ void clearMessage();
 void bell();
 // The message at row 25, then exit status 255.
 [[noreturn]] void fileError(const std::string& message);
+
+}  // namespace legtune

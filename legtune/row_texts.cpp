@@ -4,6 +4,8 @@
 
 using common::strfmt;
 
+namespace legtune {
+
 std::string airportRow(const common::Endpoint& airport) {
   return strfmt("%-7.7s    AIRPORT  %9.4f   %9.4f", airport.ident.c_str(), airport.latitude, airport.longitude);
 }
@@ -18,3 +20,5 @@ std::string waypointRow(const common::Waypoint& w) {
 std::string withWind(const std::string& row, int windDir, int windVel) {
   return row + strfmt("          %3d           %3d", windDir, windVel);
 }
+
+}  // namespace legtune

@@ -6,7 +6,11 @@
 
 #include "common/plan/work_files.h"
 
+namespace legtune {
+
 std::string airportRow(const common::Endpoint& airport);  // the origin and the destination
 std::string waypointRow(const common::Waypoint& waypoint);
 // The row with a wind appended.
 std::string withWind(const std::string& row, int windDir, int windVel);
+
+}  // namespace legtune

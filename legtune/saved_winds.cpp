@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace legtune {
+
 namespace {
 
 constexpr int kRowItems = 6;
@@ -38,3 +40,5 @@ RowWinds windsOfRows(const std::vector<std::string>& rows) {
   }
   return result;
 }
+
+}  // namespace legtune

@@ -8,6 +8,8 @@
 
 #include "common/plan/work_files.h"
 
+namespace legtune {
+
 inline constexpr int kMaxWindDir = 360;
 inline constexpr int kMaxWindVel = 200;
 
@@ -20,3 +22,5 @@ RowWinds windsOfRows(const std::vector<std::string>& rows);
 
 // The first blank-separated word of a row: its ident.
 std::string rowIdent(const std::string& row);
+
+}  // namespace legtune

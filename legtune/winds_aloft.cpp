@@ -12,6 +12,8 @@
 #include "common/winds/winds_compute.h"
 #include "legtune/winds_windows.h"
 
+namespace legtune {
+
 namespace {
 
 using common::winds_log::WindForecast;
@@ -21,7 +23,7 @@ using common::WindPoint;
 // the number the file holds.
 double asWritten(float degrees) { return std::round(static_cast<double>(degrees) * 10000.0) / 10000.0; }
 
-winds::CalendarDate dateOf(std::time_t time) {
+CalendarDate dateOf(std::time_t time) {
   std::tm local{};
   localtime_r(&time, &local);
   return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
@@ -31,15 +33,15 @@ winds::CalendarDate dateOf(std::time_t time) {
 void cautionWhenDatedOtherDay(const std::string& path) {
   struct stat info{};
   if (stat(path.c_str(), &info) != 0) return;
-  winds::CalendarDate today = dateOf(std::time(nullptr)), fileDate = dateOf(info.st_mtime);
-  if (today.day != fileDate.day || today.month != fileDate.month) winds::showDateCaution(today, fileDate);
+  CalendarDate today = dateOf(std::time(nullptr)), fileDate = dateOf(info.st_mtime);
+  if (today.day != fileDate.day || today.month != fileDate.month) showDateCaution(today, fileDate);
 }
 
 std::size_t chooseSet(const WindForecast& forecast) {
   if (forecast.sets.size() == 1) return 0;
   std::vector<std::string> titles;
   for (const auto& set : forecast.sets) titles.push_back(set.title);
-  return winds::chooseWindSet(titles);
+  return chooseWindSet(titles);
 }
 
 bool readRoutePoints(const common::Endpoint& origin, std::vector<WindPoint>& points) {
@@ -65,41 +67,43 @@ bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin) {
   const std::string logPath = common::winds_log::kLogFile;
   struct stat info{};
   if (stat(logPath.c_str(), &info) != 0) {
-    winds::showWindsMessage("BRIEFER Session file BRIEFER.AFP does not exist.");
+    showWindsMessage("BRIEFER Session file BRIEFER.AFP does not exist.");
     return false;
   }
   cautionWhenDatedOtherDay(logPath);
   WindForecast forecast;
   if (!common::winds_log::readWindsLog(logPath, forecast)) {
-    winds::showWindsMessage("BRIEFER Session file BRIEFER.AFP does not exist.");
+    showWindsMessage("BRIEFER Session file BRIEFER.AFP does not exist.");
     return false;
   }
   if (forecast.sets.empty()) {
-    winds::showWindsMessage("No winds aloft data found in BRIEFER file.");
+    showWindsMessage("No winds aloft data found in BRIEFER file.");
     return false;
   }
   const std::size_t set = chooseSet(forecast);
 
   std::vector<common::RefStation> stations;
   if (!common::readRefStations(common::kWindStationFile, stations)) {
-    winds::showWindsMessage("File windalft.loc is missing or unreadable.");
+    showWindsMessage("File windalft.loc is missing or unreadable.");
     return false;
   }
   std::vector<WindPoint> points;
   if (!readRoutePoints(origin, points)) {
-    winds::showWindsMessage("File ROUTE$$$.$$$ is missing or unreadable.");
+    showWindsMessage("File ROUTE$$$.$$$ is missing or unreadable.");
     return false;
   }
   std::vector<common::WindEntry> entries;
   {
-    winds::SearchingWindow searching;
+    SearchingWindow searching;
     entries = common::computeWinds(forecast, forecast.sets[set], stations, points, cruiseAltitude,
                                   keptChoice());
   }
   std::string error;
   if (!common::writeWindFile(entries, error)) {
-    winds::showWindsMessage("File planwind.$$$ cannot be written.");
+    showWindsMessage("File planwind.$$$ cannot be written.");
     return false;
   }
   return true;
 }
+
+}  // namespace legtune

@@ -8,7 +8,11 @@
 
 #include "common/plan/work_files.h"
 
+namespace legtune {
+
 // fillWindsAloft: true when it wrote "planwind.$$$" (the editor then reloads its list with
 // every waypoint shown). The station chosen for a point stays chosen for the next one, and
 // from one call to the next, while none lies near enough.
 bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin);
+
+}  // namespace legtune

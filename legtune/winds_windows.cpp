@@ -9,7 +9,7 @@
 #include "screen/keys.h"
 #include "screen/window.h"
 
-namespace winds {
+namespace legtune {
 
 using common::strfmt;
 
@@ -94,4 +94,4 @@ SearchingWindow::SearchingWindow() : window_(openRedBox(10, 15, 15, 65, kFrameDo
 
 SearchingWindow::~SearchingWindow() { CloseWindow(window_); }
 
-}  // namespace winds
+}  // namespace legtune

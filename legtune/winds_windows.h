@@ -6,7 +6,7 @@
 
 struct TextWindow;
 
-namespace winds {
+namespace legtune {
 
 struct CalendarDate {
   int day = 0;
@@ -42,4 +42,4 @@ class SearchingWindow {
   TextWindow* window_;
 };
 
-}  // namespace winds
+}  // namespace legtune

@@ -6,6 +6,8 @@
 #include "plandesk/shell_output.h"
 #include "screen/cells.h"
 
+namespace plandesk {
+
 namespace {
 aerodata::LoadedAirport gAirport;
 }
@@ -24,3 +26,5 @@ void markBadIdent(int field) {
 }
 
 std::string stateCode(const aerodata::AirportRecord& airport) { return aerodata::stateText(airport.stateIndex); }
+
+}  // namespace plandesk

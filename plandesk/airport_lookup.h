@@ -4,6 +4,8 @@
 
 #include "aerodata/airport_file.h"
 
+namespace plandesk {
+
 // findAirport on the ident; a missing airport file ends the program with its message and
 // status. True when found; the record is then currentAirport().
 bool lookUpAirport(const std::string& ident);
@@ -14,3 +16,5 @@ void markBadIdent(int field);
 
 // The two-letter state code of the airport ("" when the table has none).
 std::string stateCode(const aerodata::AirportRecord& airport);
+
+}  // namespace plandesk

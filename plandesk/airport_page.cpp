@@ -12,6 +12,7 @@
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
 #include "plandesk/notice_box.h"
+#include "plandesk/plan_form.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
 #include "plandesk/start_up.h"
@@ -19,6 +20,8 @@
 #include "screen/screen_image.h"
 
 using common::strfmt;
+
+namespace plandesk {
 
 namespace {
 
@@ -101,14 +104,13 @@ void clearPromptRow() {
 }  // namespace
 
 void airportDataPage() {
-  const std::string originIdent = readIdent(kOrigin);
-  const std::string destinationIdent = readIdent(kDestination);
-  if (!airportKnown(originIdent)) {
+  const PlanForm plan = readPlanForm();
+  if (!airportKnown(plan.origin)) {
     markBadIdent(kOrigin);
     homeField();
     return;
   }
-  if (!airportKnown(destinationIdent)) {
+  if (!airportKnown(plan.destination)) {
     markBadIdent(kDestination);
     focusField(kDestination);
     return;
@@ -118,10 +120,10 @@ void airportDataPage() {
   saveScreen();
   ClearScreen();
   ShowScreenImage(airportPageImage());
-  writeHalf(originIdent, kOriginHalf);
-  writeHalf(destinationIdent, kDestinationHalf);
-  writeFrequencyHalf(originIdent, kOriginHalf);
-  writeFrequencyHalf(destinationIdent, kDestinationHalf);
+  writeHalf(plan.origin, kOriginHalf);
+  writeHalf(plan.destination, kDestinationHalf);
+  writeFrequencyHalf(plan.origin, kOriginHalf);
+  writeFrequencyHalf(plan.destination, kDestinationHalf);
 
   writeAt(kPromptRow, 22, "Hit Any Key to Return to Main Screen", kTypedAttr);
   waitAnyKey();
@@ -129,3 +131,5 @@ void airportDataPage() {
   restoreScreen();
   homeField();
 }
+
+}  // namespace plandesk

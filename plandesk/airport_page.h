@@ -1,4 +1,9 @@
 #pragma once
 // F3: the airport data page. The two airports of the form side by side on "afd.scd",
 // origin on the left half and destination on the right, until any key or click.
+
+namespace plandesk {
+
 void airportDataPage();
+
+}  // namespace plandesk

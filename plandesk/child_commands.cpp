@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "common/text/text_fields.h"
 #include "plandesk/child_programs.h"
 #include "plandesk/field_editing.h"
-#include "plandesk/form_layout.h"
 #include "plandesk/notice_box.h"
+#include "plandesk/plan_form.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
 #include "platform/display/console.h"
@@ -13,11 +14,13 @@
 #include "screen/console_ops.h"
 #include "screen/mouse.h"
 
+namespace plandesk {
+
 void showChart() {
-  const std::string destination = readFieldCells(kDestination, 4);
+  const std::string destination = readPlanForm().destinationCells;
   saveRows1To24();
   ClearScreen();
-  runChild("mapdeck", {argumentOf(destination)});
+  runSuiteProgram("mapdeck", {common::trimBothEnds(destination)});
   restoreRows1To24();
   MouseRangeX(0, 639);
   MouseRangeY(0, 199);
@@ -27,7 +30,7 @@ void showChart() {
 void searchAirports() {
   saveRows1To24();
   ClearScreen();
-  runChild("portseek");
+  runSuiteProgram("portseek");
   GotoRowCol(25, 1);
   ClearToEol();
   PutText(25, 28, "Hit any key to continue");
@@ -38,4 +41,6 @@ void searchAirports() {
   homeField();
 }
 
-void runBriefing() { runChild("briefer"); }
+void runBriefing() { runSuiteProgram("briefer"); }
+
+}  // namespace plandesk

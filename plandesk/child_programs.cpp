@@ -1,9 +1,10 @@
 #include "plandesk/child_programs.h"
 
-#include "common/plan/flight_args.h"
 #include "platform/display/display.h"
 
-platform::ChildResult runChild(std::string_view name, const std::vector<std::string>& arguments) {
+namespace plandesk {
+
+platform::ChildResult runSuiteProgram(std::string_view name, const std::vector<std::string>& arguments) {
   std::vector<std::string> argv;
   argv.reserve(arguments.size() + 1);
   argv.push_back(std::string(name) + ".exe");
@@ -13,4 +14,4 @@ platform::ChildResult runChild(std::string_view name, const std::vector<std::str
   return platform::runProgram(name, argv);
 }
 
-std::string argumentOf(std::string_view cells) { return common::argumentWord(cells); }
+}  // namespace plandesk

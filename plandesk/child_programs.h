@@ -8,8 +8,11 @@
 
 #include "platform/base/process.h"
 
-// Runs the program `name` with argv[0] "name.exe" followed by the arguments.
-platform::ChildResult runChild(std::string_view name, const std::vector<std::string>& arguments = {});
+namespace plandesk {
 
-// A value as one argument: its blanks and control characters at both ends removed.
-std::string argumentOf(std::string_view cells);
+// Runs the suite program `name` with argv[0] "name.exe" followed by the arguments, and
+// waits for it.
+platform::ChildResult runSuiteProgram(std::string_view name,
+                                      const std::vector<std::string>& arguments = {});
+
+}  // namespace plandesk

@@ -7,6 +7,7 @@
 #include "common/text/file_io.h"
 #include "common/text/input_file.h"
 #include "common/text/strfmt.h"
+#include "common/text/text_fields.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
 #include "plandesk/notice_box.h"
@@ -19,6 +20,8 @@ using common::File;
 using common::strfmt;
 using common::unableToWrite;
 using common::writeWholeFile;
+
+namespace plandesk {
 
 namespace {
 
@@ -86,7 +89,7 @@ void reportUnwritten() {
 std::string storedValue(int field, std::string cells) {
   for (char& c : cells)
     if (static_cast<unsigned char>(c) < 32) c = ' ';
-  std::string value = trimControlTail(cells);
+  std::string value = common::trimTrailing(cells);
   if (field != kPlanText3) {
     // Start-up right-justifies some fields: their leading blanks are no part of the value.
     value.erase(0, value.find_first_not_of(' '));
@@ -137,3 +140,5 @@ void writeDefaults() {
   // Unsaved values are still changed: leaving asks again.
   shell().defaultsChanged = !written;
 }
+
+}  // namespace plandesk

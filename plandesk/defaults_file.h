@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+namespace plandesk {
+
 inline constexpr const char* kDefaultsFile = "info.dft";
 
 // Values of fields 4 to 14, indexed by field number - 4; empty when the file ran out.
@@ -39,3 +41,5 @@ void readDefaults();
 // written the old file stays, "UNABLE TO WRITE info.dft" shows on row 25 until a key and
 // the defaults still count as changed. Then homeField.
 void writeDefaults();
+
+}  // namespace plandesk

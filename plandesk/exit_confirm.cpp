@@ -19,6 +19,8 @@
 
 using common::kWindFile;
 
+namespace plandesk {
+
 namespace {
 
 constexpr const char* kNavLogFile = "fplanout.$$$";
@@ -76,3 +78,5 @@ void confirmExit() {
   SetCursorPos(row, col);
   restoreScreen();
 }
+
+}  // namespace plandesk

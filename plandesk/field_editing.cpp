@@ -6,6 +6,8 @@
 #include "screen/cursor.h"
 #include "screen/mouse.h"
 
+namespace plandesk {
+
 namespace {
 
 void cursorAt(int& row, int& col) {
@@ -74,3 +76,5 @@ void typeCharacter(uint8_t ch) {
   if (row * 256 + col + 1 > f.row * 256 + f.lastCol) nextField();
   MouseShow();
 }
+
+}  // namespace plandesk

@@ -3,6 +3,8 @@
 // back from the display rather than tracked.
 #include <cstdint>
 
+namespace plandesk {
+
 // currentField := 0, cursor on its first cell.
 void homeField();
 // The field becomes current with the cursor on its first cell.
@@ -19,3 +21,5 @@ void eraseLeft();
 // Writes the character upper-cased at the cursor, sets the change flag of the field's group
 // and goes on to the next field after the last cell.
 void typeCharacter(uint8_t ch);
+
+}  // namespace plandesk

@@ -7,10 +7,11 @@
 #include "common/text/file_io.h"
 #include "common/plan/flight_args.h"
 #include "common/plan/supplement_file.h"
+#include "common/text/text_fields.h"
 #include "plandesk/child_programs.h"
 #include "plandesk/field_editing.h"
-#include "plandesk/form_layout.h"
 #include "plandesk/notice_box.h"
+#include "plandesk/plan_form.h"
 #include "plandesk/plan_values.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
@@ -21,10 +22,15 @@
 
 using common::FlightFigures;
 using common::SupplementValues;
+using common::figureTexts;
 using common::flightArguments;
 using common::kSupplementFile;
+using common::trimBothEnds;
+using common::trimTrailing;
 using common::unableToWrite;
 using common::writeSupplementFile;
+
+namespace plandesk {
 
 namespace {
 
@@ -41,10 +47,10 @@ void computeAndView() {
     return;
   }
   drawComputingBox();
-  const FlightFigures values = readPlanValues();
+  const FlightFigures values = readPlanForm().figures;
   if (!checkPlanValues(values)) return;
-  runChild("logcalc", flightArguments(values));
-  runChild("logshow");
+  runSuiteProgram("logcalc", flightArguments(values));
+  runSuiteProgram("logshow");
   restoreScreen();
   homeField();
 }
@@ -55,30 +61,31 @@ void computeAndPrint() {
     return;
   }
   drawComputingBox();
+  const PlanForm plan = readPlanForm();
   SupplementValues form;
-  form.origin = readIdent(kOrigin);
-  form.destination = readIdent(kDestination);
-  form.planText1 = trimControlTail(readField(kPlanText1));
-  form.planText2 = trimControlTail(readField(kPlanText2));
-  form.figures = trimmed(readPlanValues());
-  form.planText3 = trimControlTail(readField(kPlanText3));
-  form.planText4 = trimControlTail(readField(kPlanText4));
-  form.departureTime = trimControlTail(readField(kDepartureTime));
-  if (form.departureTime.empty()) form.departureTime.assign(1, '!');
+  form.origin = plan.origin;
+  form.destination = plan.destination;
+  form.planText1 = plan.planText1;
+  form.planText2 = plan.planText2;
+  form.figures = plan.figures;
+  for (std::string* figure : figureTexts(form.figures)) *figure = trimTrailing(*figure);
+  form.planText3 = plan.planText3;
+  form.planText4 = plan.planText4;
+  form.departureTime = plan.departureTime.empty() ? "!" : plan.departureTime;
   if (!checkPlanValues(form.figures)) return;
 
   std::vector<std::string> args = flightArguments(form.figures);
-  args.push_back(argumentOf(form.departureTime));
-  form.routing = readRouting();
+  args.push_back(trimBothEnds(form.departureTime));
+  form.routing = plan.routing;
 
   const std::time_t printingStarted = std::time(nullptr);
   ClearScreen();
-  runChild("hardlog", args);
+  runSuiteProgram("hardlog", args);
   // One line at row 25 before the restore below covers it: what went wrong, or where the
   // printed jobs went, so the pilot knows where to look for the paper or the file.
   std::string outcome;
   if (writeSupplementFile(form)) {
-    runChild("addendum");
+    runSuiteProgram("addendum");
     outcome = platform::printer::jobsSince(printingStarted);
   } else {
     outcome = unableToWrite(kSupplementFile);
@@ -90,3 +97,5 @@ void computeAndPrint() {
   restoreScreen();
   homeField();
 }
+
+}  // namespace plandesk

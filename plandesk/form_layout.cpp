@@ -4,6 +4,8 @@
 
 #include "screen/cells.h"
 
+namespace plandesk {
+
 namespace {
 
 constexpr std::array<FormField, kFieldCount> kFields{{
@@ -76,15 +78,4 @@ std::string readFieldCells(int field, int count) {
 
 std::string readField(int field) { return readFieldCells(field, formField(field).width()); }
 
-std::string readIdent(int field) {
-  std::string cells = readFieldCells(field, 4);
-  size_t end = cells.find_first_of(std::string(" \0", 2));
-  return end == std::string::npos ? cells : cells.substr(0, end);
-}
-
-std::string readRouting() { return trimControlTail(readField(kRouting1) + readField(kRouting2)); }
-
-std::string trimControlTail(std::string text) {
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.pop_back();
-  return text;
-}
+}  // namespace plandesk

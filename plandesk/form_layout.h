@@ -6,6 +6,8 @@
 
 #include "platform/base/pc_keys.h"
 
+namespace plandesk {
+
 // The shell's commands are keys of the suite's one key table.
 namespace scan = platform::key::scan;
 
@@ -51,12 +53,4 @@ std::string readFieldCells(int field, int count);
 // All cells of the field.
 std::string readField(int field);
 
-// An airport ident of the form: the field's 4 cells up to the first blank.
-std::string readIdent(int field);
-
-// The routing: routing1's 70 cells directly followed by routing2's 77, trailing blanks
-// removed (inner blanks kept).
-std::string readRouting();
-
-// The text without its trailing characters of code 32 or less.
-std::string trimControlTail(std::string text);
+}  // namespace plandesk

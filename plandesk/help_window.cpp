@@ -6,6 +6,8 @@
 #include "screen/cursor.h"
 #include "screen/window.h"
 
+namespace plandesk {
+
 namespace {
 
 constexpr const char* kHelpLines[] = {
@@ -40,3 +42,5 @@ void showHelp() {
   SetCursorPos(row, col);
   setTextColours(15, 0);
 }
+
+}  // namespace plandesk

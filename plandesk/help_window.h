@@ -1,3 +1,8 @@
 #pragma once
 // F1: the window of the command keys, until any key or click.
+
+namespace plandesk {
+
 void showHelp();
+
+}  // namespace plandesk

@@ -14,11 +14,11 @@ int main() {
   platform::checkSettings();
   platform::useTerminfo();
   RequireTerminal("plandesk");
-  const std::string refused = takePlannerLock();
+  const std::string refused = plandesk::takePlannerLock();
   if (!refused.empty()) {
     std::fprintf(stderr, "%s\n", refused.c_str());
     return 255;
   }
-  startUp();
-  mainLoop();
+  plandesk::startUp();
+  plandesk::mainLoop();
 }

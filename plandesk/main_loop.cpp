@@ -21,6 +21,8 @@
 #include "screen/keys.h"
 #include "screen/mouse.h"
 
+namespace plandesk {
+
 void runCommand(uint8_t scanCode) {
   switch (scanCode) {
     case scan::kHome: homeField(); break;
@@ -101,3 +103,5 @@ void mainLoop() {
   for (;;)
     if (!mainLoopPass()) idleWait();
 }
+
+}  // namespace plandesk

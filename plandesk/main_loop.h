@@ -2,6 +2,8 @@
 // The shell's one main loop: keys, clicks and the command of each function or Alt key.
 #include <cstdint>
 
+namespace plandesk {
+
 // Runs the command of a special key (character 0), or beeps for a key without one.
 void runCommand(uint8_t scanCode);
 
@@ -12,3 +14,5 @@ void dispatchKey(uint16_t word);
 bool mainLoopPass();
 
 [[noreturn]] void mainLoop();
+
+}  // namespace plandesk

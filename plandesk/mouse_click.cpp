@@ -8,6 +8,8 @@
 #include "screen/cursor.h"
 #include "screen/mouse.h"
 
+namespace plandesk {
+
 uint16_t handleClick() {
   int row, col;
   pointerCell(row, col);
@@ -39,3 +41,5 @@ void unlightButton() {
   RestoreRect(lit.row, lit.firstCol, lit.row, lit.lastCol, lit.cells.data());
   MouseShow();
 }
+
+}  // namespace plandesk

@@ -3,8 +3,12 @@
 // the button and stands for the button's key.
 #include <cstdint>
 
+namespace plandesk {
+
 // The keyboard word the click stands for (scan code * 256), or 0 for no key.
 uint16_t handleClick();
 
 // Puts a lit button's cells back, if one is lit.
 void unlightButton();
+
+}  // namespace plandesk

@@ -3,6 +3,8 @@
 #include "plandesk/shell_output.h"
 #include "screen/mouse.h"
 
+namespace plandesk {
+
 namespace {
 
 constexpr int kLeftButton = 1;
@@ -43,3 +45,5 @@ void pointerCell(int& row, int& col) {
   row = gMouseButtons.y / 8 + 1;
   col = gMouseButtons.x / 8 + 1;
 }
+
+}  // namespace plandesk

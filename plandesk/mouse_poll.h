@@ -2,6 +2,8 @@
 // The shell's view of the mouse driver. A terminal delivers a quick click's press and release
 // together, so a press is seen from the driver's press counts as well as from the button bits.
 
+namespace plandesk {
+
 // Whether a button was pressed since the last poll or is down now.
 bool mouseButtonPressed();
 // The buttons down now (1 left, 2 right, 4 middle) or, when none is, those pressed and
@@ -14,3 +16,5 @@ bool leftButtonClicked();
 void waitMouseReleased();
 // The pointer's cell: row = y / 8 + 1, column = x / 8 + 1.
 void pointerCell(int& row, int& col);
+
+}  // namespace plandesk

@@ -8,6 +8,8 @@
 #include "screen/cells.h"
 #include "screen/keys.h"
 
+namespace plandesk {
+
 void drawNoticeBox(std::string_view line1, std::string_view line2, std::string_view line3) {
   FillFrame(13, 21, 17, 59, kBoxAttr, 0, kBoxAttr);
   if (!line1.empty()) PutTextCentred(14, 40, line1);
@@ -36,3 +38,5 @@ void waitAnyKey() {
     idleWait();
   }
 }
+
+}  // namespace plandesk

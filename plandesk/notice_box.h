@@ -2,6 +2,8 @@
 // The shell's notice box (rows 13-17, columns 21-59) and its waits for the pilot.
 #include <string_view>
 
+namespace plandesk {
+
 // The framed box alone, with up to three lines centred on column 40 in rows 14-16 (an empty
 // line is left out).
 void drawNoticeBox(std::string_view line1, std::string_view line2 = {}, std::string_view line3 = {});
@@ -12,3 +14,5 @@ void showNotice(std::string_view line1, std::string_view line2 = {}, std::string
 // Waits until a key is available (it is taken) or a mouse button is pressed (then until all
 // buttons are released).
 void waitAnyKey();
+
+}  // namespace plandesk

@@ -5,10 +5,13 @@
 #include "common/text/strfmt.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
+#include "plandesk/plan_form.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
 
 using common::strfmt;
+
+namespace plandesk {
 
 namespace {
 
@@ -48,14 +51,13 @@ std::string reversedRoutingCells(std::string_view routing) {
 }
 
 void reversePlan() {
-  const std::string originIdent = readIdent(kOrigin);
-  const std::string destinationIdent = readIdent(kDestination);
-  const std::string cells = reversedRoutingCells(readRouting());
+  const PlanForm plan = readPlanForm();
+  const std::string cells = reversedRoutingCells(plan.routing);
 
   const FormField& origin = formField(kOrigin);
   const FormField& destination = formField(kDestination);
-  writeAt(origin.row, origin.firstCol, strfmt("%-4.4s", destinationIdent.c_str()), kTypedAttr);
-  writeAt(destination.row, destination.firstCol, strfmt("%-4.4s", originIdent.c_str()), kTypedAttr);
+  writeAt(origin.row, origin.firstCol, strfmt("%-4.4s", plan.destination.c_str()), kTypedAttr);
+  writeAt(destination.row, destination.firstCol, strfmt("%-4.4s", plan.origin.c_str()), kTypedAttr);
 
   const FormField& line1 = formField(kRouting1);
   const FormField& line2 = formField(kRouting2);
@@ -66,3 +68,5 @@ void reversePlan() {
   shell().routeChanged = true;
   homeField();
 }
+
+}  // namespace plandesk

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace plandesk {
+
 // The cells of routing1 and routing2 joined (70 + 77) for the routing's words in reverse
 // order, each followed by one blank. A word that would pass routing1's last column starts
 // routing2 instead; only one such move is made, and nothing runs past routing2's last cell.
@@ -12,3 +14,5 @@ std::string reversedRoutingCells(std::string_view routing);
 // reversePlan: the idents swapped, the routing reversed, the route marked changed. No
 // look-up is made.
 void reversePlan();
+
+}  // namespace plandesk

@@ -9,7 +9,7 @@
 #include "plandesk/airport_lookup.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
-#include "plandesk/plan_values.h"
+#include "plandesk/plan_form.h"
 #include "plandesk/shell_output.h"
 
 using common::EngineState;
@@ -22,6 +22,8 @@ using common::legGeometry;
 using common::legPerformance;
 using common::startEngine;
 using common::strfmt;
+
+namespace plandesk {
 
 namespace {
 
@@ -50,10 +52,9 @@ std::string fitted(const std::string& text, size_t width) {
 }
 
 bool planSummary() {
-  const std::string originIdent = readIdent(kOrigin);
-  const std::string destinationIdent = readIdent(kDestination);
+  const PlanForm plan = readPlanForm();
 
-  if (!lookUpAirport(originIdent)) {
+  if (!lookUpAirport(plan.origin)) {
     markBadIdent(kOrigin);
     homeField();
     return false;
@@ -61,7 +62,7 @@ bool planSummary() {
   const aerodata::AirportRecord origin = currentAirport().airport;
   showAirport(origin, kOriginLines);
 
-  if (!lookUpAirport(destinationIdent)) {
+  if (!lookUpAirport(plan.destination)) {
     markBadIdent(kDestination);
     focusField(kDestination);
     return false;
@@ -75,7 +76,7 @@ bool planSummary() {
   writeAt(kSummaryRow, 37, fitted(strfmt("%3d", leg.magCourse), 3), kTypedAttr);
 
   // One leg with no wind, climbing from the origin's elevation.
-  const FlightParams params = flightParams(readPlanValues());
+  const FlightParams params = flightParams(plan.figures);
   EngineState engine = startEngine(params, origin.elevation);
   legPerformance(leg, engine);
   const HoursMinutes time = hoursMinutes(leg.time);
@@ -84,3 +85,5 @@ bool planSummary() {
   homeField();
   return true;
 }
+
+}  // namespace plandesk

@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <string>
 
+namespace plandesk {
+
 // planSummary (Alt-Z, and the first step of F2, F3, F6, F9, F10): looks both airports up,
 // shows their data on rows 10-13, and the direct distance, course, time and fuel on row 16.
 // False when an ident is unknown (its field is then marked).
@@ -9,3 +11,5 @@ bool planSummary();
 
 // The text, or width stars when it does not fit the cells it is shown in.
 std::string fitted(const std::string& text, size_t width);
+
+}  // namespace plandesk

@@ -2,39 +2,21 @@
 
 #include "common/plan/flight_args.h"
 #include "plandesk/field_editing.h"
-#include "plandesk/form_layout.h"
 #include "plandesk/notice_box.h"
 #include "plandesk/shell_state.h"
 
 using common::FlightFigures;
 using common::FlightParams;
-using common::figureTexts;
 using common::flightParams;
 
+namespace plandesk {
+
 namespace {
-constexpr int kAltitudeCells = 5;
 constexpr int32_t kLowestAltitude = 1500;
 constexpr int kLowestAirspeed = 60;
 constexpr int kLowestClimbSpeed = 50;
 constexpr int kLowestClimbRate = 100;
 }  // namespace
-
-FlightFigures readPlanValues() {
-  FlightFigures v;
-  v.altitude = readFieldCells(kAltitude, kAltitudeCells);
-  v.airspeed = readField(kAirspeed);
-  v.fuelAmount = readField(kFuelAmount);
-  v.fuelUnit = readField(kFuelUnit);
-  v.climbSpeed = readField(kClimbSpeed);
-  v.climbRate = readField(kClimbRate);
-  v.fuelRate = readField(kFuelRate);
-  return v;
-}
-
-FlightFigures trimmed(FlightFigures v) {
-  for (std::string* s : figureTexts(v)) *s = trimControlTail(*s);
-  return v;
-}
 
 std::string unreasonableValue(const FlightFigures& values) {
   const FlightParams p = flightParams(values);
@@ -54,3 +36,5 @@ bool checkPlanValues(const FlightFigures& values) {
   homeField();
   return false;
 }
+
+}  // namespace plandesk

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace plandesk {
+
 std::string takePlannerLock() {
   // Close-on-exec: a child still running after the shell has gone must not keep the lock.
   int fd = ::open(kPlannerLockFile, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
@@ -17,3 +19,5 @@ std::string takePlannerLock() {
   return std::string("Cannot lock this directory for the planner: ") + kPlannerLockFile + ": " +
          std::strerror(error);
 }
+
+}  // namespace plandesk

@@ -4,8 +4,12 @@
 // directory, held for the run; it goes with the process, so a crash leaves nothing locked.
 #include <string>
 
+namespace plandesk {
+
 inline constexpr const char* kPlannerLockFile = "plandesk.lock";
 
 // Takes the lock for the rest of the run: "" when held, else why not ("Another planner is
 // running in this directory").
 std::string takePlannerLock();
+
+}  // namespace plandesk

@@ -3,11 +3,13 @@
 #include <cstdio>
 
 #include "common/plan/work_files.h"
+#include "common/text/text_fields.h"
 #include "plandesk/airport_lookup.h"
 #include "plandesk/child_programs.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
 #include "plandesk/notice_box.h"
+#include "plandesk/plan_form.h"
 #include "plandesk/plan_summary.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
@@ -20,11 +22,12 @@ using common::Endpoint;
 using common::kEndpointFile;
 using common::writeEndpointFile;
 
+namespace plandesk {
+
 namespace {
 
 constexpr int kBoxGrowSteps = 19;
 constexpr int kBoxGrowPauseMs = 10;
-constexpr int kAltitudeCells = 5;
 
 void drawGrowingBox() {
   for (int i = 1; i <= kBoxGrowSteps; ++i) {
@@ -90,10 +93,9 @@ std::vector<std::string> routingWords(std::string_view routing) {
 bool verifyRoute() {
   saveScreen();
   drawGrowingBox();
-  const std::string originIdent = readIdent(kOrigin);
-  const std::string destinationIdent = readIdent(kDestination);
+  const PlanForm plan = readPlanForm();
 
-  if (!lookUpAirport(originIdent)) {
+  if (!lookUpAirport(plan.origin)) {
     markBadIdent(kOrigin);
     restoreScreen();
     homeField();
@@ -101,7 +103,7 @@ bool verifyRoute() {
   }
   const Endpoint origin = endpointOf(currentAirport().airport);
 
-  if (!lookUpAirport(destinationIdent)) {
+  if (!lookUpAirport(plan.destination)) {
     std::remove(kEndpointFile);  // no half-written plan is left for the other programs
     markBadIdent(kDestination);
     restoreScreen();
@@ -119,7 +121,7 @@ bool verifyRoute() {
     return false;
   }
 
-  const platform::ChildResult result = runChild("routegen", routingWords(readRouting()));
+  const platform::ChildResult result = runSuiteProgram("routegen", routingWords(plan.routing));
   if (!result.succeeded()) {
     failurePrompt();
     homeField();
@@ -135,10 +137,12 @@ void verifyAndEditRoute() {
   planSummary();
   if (!verifyRoute()) return;
   shell().routeChanged = false;
-  const std::string altitude = readFieldCells(kAltitude, kAltitudeCells);
+  const std::string altitude = readPlanForm().figures.altitude;
   saveRows1To24();
   ClearScreen();
-  runChild("legtune", {argumentOf(altitude)});
+  runSuiteProgram("legtune", {common::trimBothEnds(altitude)});
   restoreRows1To24();
   homeField();
 }
+
+}  // namespace plandesk

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace plandesk {
+
 // The words of a routing: runs of characters of codes 33 to 127; every other character
 // separates them.
 std::vector<std::string> routingWords(std::string_view routing);
@@ -15,3 +17,5 @@ bool verifyRoute();
 // F2 as a whole: planSummary, verifyRoute, and on success the route counts as verified and
 // legtune runs on the cruise altitude.
 void verifyAndEditRoute();
+
+}  // namespace plandesk

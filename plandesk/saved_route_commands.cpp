@@ -10,6 +10,7 @@
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
 #include "plandesk/notice_box.h"
+#include "plandesk/plan_form.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
 #include "screen/keys.h"
@@ -18,24 +19,21 @@ using common::SavedRoute;
 using common::SavedRouteFile;
 using common::strfmt;
 
+namespace plandesk {
+
 namespace {
 
 constexpr int kEscape = 27;
 
-struct Pair {
-  std::string origin, destination;
-};
-
 // Both idents of the form, looked up as the summary does; an unknown one is marked and the
 // command ends.
-bool knownPair(Pair& pair) {
-  pair = {readIdent(kOrigin), readIdent(kDestination)};
-  if (!lookUpAirport(pair.origin)) {
+bool knownPair(const PlanForm& plan) {
+  if (!lookUpAirport(plan.origin)) {
     markBadIdent(kOrigin);
     homeField();
     return false;
   }
-  if (!lookUpAirport(pair.destination)) {
+  if (!lookUpAirport(plan.destination)) {
     markBadIdent(kDestination);
     focusField(kDestination);
     return false;
@@ -77,9 +75,9 @@ void writeRouting(const std::string& routing) {
 
 void saveRoute() {
   saveScreen();
-  Pair pair;
-  if (!knownPair(pair)) return;
-  const SavedRoute route{pair.origin, pair.destination, readRouting()};
+  const PlanForm plan = readPlanForm();
+  if (!knownPair(plan)) return;
+  const SavedRoute route{plan.origin, plan.destination, plan.routing};
 
   SavedRouteFile file;
   common::OpenFailure failure;
@@ -89,8 +87,8 @@ void saveRoute() {
     return;
   }
 
-  if (auto at = common::findSavedRoute(file, pair.origin, pair.destination)) {
-    drawNoticeBox(strfmt("%s to %s routing exists", pair.origin.c_str(), pair.destination.c_str()), {},
+  if (auto at = common::findSavedRoute(file, plan.origin, plan.destination)) {
+    drawNoticeBox(strfmt("%s to %s routing exists", plan.origin.c_str(), plan.destination.c_str()), {},
                   "Hit any key to replace or ESC to quit");
     if ((ReadKey() & 0xFF) == kEscape) {
       restoreScreen();
@@ -106,24 +104,26 @@ void saveRoute() {
     saveFileError(written.error);
     return;
   }
-  closingNotice(strfmt("%s to %s route saved. ", pair.origin.c_str(), pair.destination.c_str()),
+  closingNotice(strfmt("%s to %s route saved. ", plan.origin.c_str(), plan.destination.c_str()),
                 "Hit a key to continue");
 }
 
 void loadRouting() {
-  Pair pair;
-  if (!knownPair(pair)) return;
+  const PlanForm plan = readPlanForm();
+  if (!knownPair(plan)) return;
   SavedRouteFile file;
   common::OpenFailure failure;
   if (!common::readSavedRouteFile(file, failure)) {
     showNotice("No Route File Currently Exists", {}, "Hit a key to continue");
     return;
   }
-  if (auto at = common::findSavedRoute(file, pair.origin, pair.destination)) {
+  if (auto at = common::findSavedRoute(file, plan.origin, plan.destination)) {
     writeRouting(file.route(*at).routing);
     homeField();
     return;
   }
-  showNotice(strfmt("%s to %s route not found", pair.origin.c_str(), pair.destination.c_str()), {},
+  showNotice(strfmt("%s to %s route not found", plan.origin.c_str(), plan.destination.c_str()), {},
              "Hit any key to continue");
 }
+
+}  // namespace plandesk

@@ -3,9 +3,13 @@
 // idents, and a kept routing copied back into the form. The file changes only through
 // common/saved_routes, as a whole new file.
 
+namespace plandesk {
+
 // saveRoute: saves the routing of the form's pair, replacing an older one after a question.
 // The form and the route's changed mark stay as they are.
 void saveRoute();
 
 // loadRouting: the routing kept for the form's pair into routing1 and routing2.
 void loadRouting();
+
+}  // namespace plandesk

@@ -20,6 +20,8 @@
 #include "screen/scroll_bar.h"
 #include "screen/window.h"
 
+namespace plandesk {
+
 namespace {
 
 constexpr int kTop = 8, kLeft = 30, kBottom = 16, kRight = 50;
@@ -202,3 +204,5 @@ bool chooseSavedRoute() {
   MouseShow();
   return chosen;
 }
+
+}  // namespace plandesk

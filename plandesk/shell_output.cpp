@@ -6,6 +6,8 @@
 #include "screen/cursor.h"
 #include "screen/keys.h"
 
+namespace plandesk {
+
 namespace {
 constexpr int kIdleWaitMs = 10;
 }
@@ -27,3 +29,5 @@ void beep() { platform::consoleWrite("\a"); }
 
 
 void idleWait() { IdleWait(kIdleWaitMs); }
+
+}  // namespace plandesk

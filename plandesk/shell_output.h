@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace plandesk {
+
 // Attributes of the shell's drawing (background * 16 + foreground, bit 7 blink).
 constexpr uint8_t kTypedAttr = 0x0F;      // white on black: what the pilot types
 constexpr uint8_t kDataAttr = 0x0E;       // yellow on black: defaults and airport data
@@ -25,3 +27,5 @@ void beep();
 
 // One idle turn of a polling loop: waits a little for terminal input.
 void idleWait();
+
+}  // namespace plandesk

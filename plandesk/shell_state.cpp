@@ -1,5 +1,7 @@
 #include "plandesk/shell_state.h"
 
+namespace plandesk {
+
 ShellState& shell() {
   static ShellState state;
   return state;
@@ -9,3 +11,5 @@ void saveScreen() { SaveRect(1, 1, kScreenRows, kScreenCols, shell().screenBacku
 void restoreScreen() { RestoreRect(1, 1, kScreenRows, kScreenCols, shell().screenBackup.data()); }
 void saveRows1To24() { SaveRect(1, 1, kScreenRows - 1, kScreenCols, shell().screenBackup.data()); }
 void restoreRows1To24() { RestoreRect(1, 1, kScreenRows - 1, kScreenCols, shell().screenBackup.data()); }
+
+}  // namespace plandesk

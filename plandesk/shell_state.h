@@ -6,6 +6,8 @@
 
 #include "screen/cells.h"
 
+namespace plandesk {
+
 struct LitButton {
   bool lit = false;
   int row = 0, firstCol = 0, lastCol = 0;
@@ -29,3 +31,5 @@ void saveScreen();
 void restoreScreen();
 void saveRows1To24();
 void restoreRows1To24();
+
+}  // namespace plandesk

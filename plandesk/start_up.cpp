@@ -10,6 +10,8 @@
 #include "screen/mouse.h"
 #include "screen/screen_image.h"
 
+namespace plandesk {
+
 namespace {
 
 constexpr int kTitleWaitMs = 1000;
@@ -41,3 +43,5 @@ void startUp() {
   MouseRangeY(0, 199);
   MouseShow();
 }
+
+}  // namespace plandesk

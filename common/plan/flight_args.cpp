@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/text/number_text.h"
+#include "common/text/text_fields.h"
 
 namespace common {
 
@@ -14,16 +15,9 @@ int16_t shortArg(const char* text) { return static_cast<int16_t>(intArg(text)); 
 
 }  // namespace
 
-std::string argumentWord(std::string_view text) {
-  auto isEdge = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-  while (!text.empty() && isEdge(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isEdge(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
-
 std::vector<std::string> flightArguments(const FlightFigures& figures) {
   std::vector<std::string> words;
-  for (const std::string* text : figureTexts(figures)) words.push_back(argumentWord(*text));
+  for (const std::string* text : figureTexts(figures)) words.push_back(trimBothEnds(*text));
   return words;
 }
 

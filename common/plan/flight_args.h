@@ -1,7 +1,6 @@
 #pragma once
 // The flight figures as the shell passes them on a program's command line.
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "common/plan/flight_figures.h"
@@ -9,11 +8,9 @@
 
 namespace common {
 
-// A value as one argument word: its blanks and control characters at both ends removed.
-std::string argumentWord(std::string_view text);
-
 // The seven words the computing programs take first, in order (altitude, airspeed,
-// fuelAmount, fuelUnit, climbSpeed, climbRate, fuelRate).
+// fuelAmount, fuelUnit, climbSpeed, climbRate, fuelRate), each without the blanks and
+// control characters at its ends.
 std::vector<std::string> flightArguments(const FlightFigures& figures);
 
 // Converts the seven words in that order the way the C library's atoi/atol/atof read them

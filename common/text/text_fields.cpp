@@ -55,6 +55,12 @@ std::string trimTrailing(std::string_view text) {
   return std::string(text.substr(0, end));
 }
 
+std::string trimBothEnds(std::string_view text) {
+  size_t start = 0;
+  while (start < text.size() && static_cast<unsigned char>(text[start]) < '!') ++start;
+  return trimTrailing(text.substr(start));
+}
+
 std::string fitWidth(std::string_view text, size_t width) {
   std::string fitted(text.substr(0, width));
   fitted.resize(width, ' ');

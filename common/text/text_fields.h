@@ -18,6 +18,8 @@ std::vector<std::string_view> splitTokens(std::string_view line);
 
 // The text with trailing characters below '!' (blanks and control characters) removed.
 std::string trimTrailing(std::string_view text);
+// The text with those characters removed at both ends.
+std::string trimBothEnds(std::string_view text);
 
 // The text blank-padded or cut to exactly width characters.
 std::string fitWidth(std::string_view text, size_t width);

@@ -15,6 +15,11 @@
 #include "tests/support/scratch_dir.h"
 
 namespace key = platform::key;
+using legtune::EditorState;
+using legtune::KeyOutcome;
+using legtune::editor;
+using legtune::handleKey;
+using legtune::loadList;
 using plan_fixture::Point;
 using plan_fixture::firstWords;
 

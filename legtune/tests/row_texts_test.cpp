@@ -7,6 +7,9 @@
 using common::Endpoint;
 using common::Waypoint;
 using common::WaypointForm;
+using legtune::airportRow;
+using legtune::waypointRow;
+using legtune::withWind;
 
 namespace {
 

@@ -10,6 +10,9 @@
 #include "legtune/row_texts.h"
 
 using common::WindEntry;
+using legtune::RowWinds;
+using legtune::windsOfRows;
+using legtune::withWind;
 
 namespace {
 

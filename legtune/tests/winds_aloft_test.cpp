@@ -15,6 +15,11 @@
 #include "screen/window.h"
 #include "tests/support/scratch_dir.h"
 
+using legtune::drawDateCaution;
+using legtune::drawSetChoice;
+using legtune::drawWindsMessage;
+using legtune::fillWindsAloft;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -139,14 +144,14 @@ TEST_F(FillWindsAloft, FailuresShowAMessageAndWriteNothing) {
 using WindsWindows = ScreenTest;
 
 TEST_F(WindsWindows, MessageAndCautionBoxes) {
-  TextWindow* w = winds::drawWindsMessage("No winds aloft data found in BRIEFER file.");
+  TextWindow* w = drawWindsMessage("No winds aloft data found in BRIEFER file.");
   EXPECT_EQ(text(12, 19, 42), "No winds aloft data found in BRIEFER file.");
   EXPECT_EQ(text(13, 29, 23), "Hit any key to continue");
   EXPECT_EQ(attr(12, 40), 79);
   EXPECT_EQ(ch(10, 15), 201);  // double frame
   CloseWindow(w);
 
-  w = winds::drawDateCaution({24, 12, 2026}, {3, 11, 2026});
+  w = drawDateCaution({24, 12, 2026}, {3, 11, 2026});
   EXPECT_EQ(text(11, 35, 11), "- CAUTION -");
   EXPECT_EQ(text(12, 31, 19), "Today is 12-24-2026");
   EXPECT_EQ(text(13, 28, 24), "File is dated 11-03-2026");
@@ -161,7 +166,7 @@ TEST_F(WindsWindows, TheSetChoiceKeepsEveryLineInsideItsWindow) {
   fillWithPattern();
   const auto before = screen();
   std::vector<std::string> titles = {"VALID 241800Z", "VALID 250000Z", "THIRD", "FOURTH", "FIFTH"};
-  TextWindow* w = winds::drawSetChoice(titles);
+  TextWindow* w = drawSetChoice(titles);
   EXPECT_EQ(text(10, 27, 27), "There 5 valid sets of winds");
   EXPECT_EQ(text(11, 18, 23), "Set A is: VALID 241800Z");
   EXPECT_EQ(text(15, 18, 15), "Set E is: FIFTH");
@@ -174,7 +179,7 @@ TEST_F(WindsWindows, TheSetChoiceKeepsEveryLineInsideItsWindow) {
   }
   CloseWindow(w);
 
-  w = winds::drawSetChoice({"ONE", "TWO"});
+  w = drawSetChoice({"ONE", "TWO"});
   EXPECT_EQ(w->bottom, 16);
   EXPECT_EQ(text(14, 28, 25), "Select Wind Set by Letter");
   CloseWindow(w);

@@ -8,8 +8,8 @@
 
 namespace {
 
-using desk::Desk;
-using desk::DeskSetup;
+using plandesk::e2e::Desk;
+using plandesk::e2e::DeskSetup;
 using harness::Key;
 
 TEST(PlandeskChart, F8DrawsTheDestinationAndGivesTheFormBack) {
@@ -18,7 +18,7 @@ TEST(PlandeskChart, F8DrawsTheDestinationAndGivesTheFormBack) {
   d.typeInto(1, "KFIX");
   d->press(Key::F8);
   ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("0003.png"); }, 15000)) << "the chart's frames";
-  const std::string& form = desk::formImage();
+  const std::string& form = plandesk::e2e::formImage();
   ASSERT_TRUE(d->waitUntil([&] {
     for (int col = 1; col <= 80; ++col)
       if (d->ch(2, col) != static_cast<uint8_t>(form[static_cast<size_t>((80 + col - 1) * 2)])) return false;

@@ -4,14 +4,14 @@
 
 #include "plandesk/tests/desk_session.h"
 
-using desk::Desk;
-using desk::DeskSetup;
+using plandesk::e2e::Desk;
+using plandesk::e2e::DeskSetup;
 using harness::Key;
 
 namespace {
 
 bool formRowsBack(Desk& d) {
-  const std::string& form = desk::formImage();
+  const std::string& form = plandesk::e2e::formImage();
   return d->waitUntil([&] {
     for (int col = 1; col <= 80; ++col)
       if (d->ch(2, col) != static_cast<uint8_t>(form[static_cast<size_t>((80 + col - 1) * 2)])) return false;

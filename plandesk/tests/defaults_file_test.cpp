@@ -6,6 +6,11 @@
 #include <cstdio>
 #include <string>
 
+using plandesk::DefaultValues;
+using plandesk::formatDefaults;
+using plandesk::parseDefaults;
+using plandesk::storedValue;
+
 namespace {
 
 DefaultValues parse(const std::string& text) {

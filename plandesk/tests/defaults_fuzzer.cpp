@@ -8,6 +8,12 @@
 #include "plandesk/defaults_file.h"
 #include "plandesk/form_layout.h"
 
+using plandesk::DefaultValues;
+using plandesk::formatDefaults;
+using plandesk::formField;
+using plandesk::kPlanText3;
+using plandesk::parseDefaults;
+
 namespace {
 
 DefaultValues parse(std::string bytes) {

@@ -11,7 +11,7 @@
 
 #include "tools/databuild/tests/fixture_build.h"
 
-namespace desk {
+namespace plandesk::e2e {
 namespace {
 
 namespace fs = std::filesystem;
@@ -171,4 +171,4 @@ void typeFixturePlan(Desk& d) {
   d->type("9.5");            // fuel flow
 }
 
-}  // namespace desk
+}  // namespace plandesk::e2e

@@ -9,7 +9,7 @@
 
 #include "tests/harness/program_session.h"
 
-namespace desk {
+namespace plandesk::e2e {
 
 struct DeskSetup {
   std::map<std::string, std::string> files{};  // written into the working directory
@@ -64,4 +64,4 @@ std::string screenImage(const std::string& name);
 // A plan of the fixture data: KFIX to KSAC via FXA V2 FXB with reasonable figures.
 void typeFixturePlan(Desk& d);
 
-}  // namespace desk
+}  // namespace plandesk::e2e

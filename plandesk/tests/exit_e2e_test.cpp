@@ -3,8 +3,8 @@
 
 #include "plandesk/tests/desk_session.h"
 
-using desk::Desk;
-using desk::DeskSetup;
+using plandesk::e2e::Desk;
+using plandesk::e2e::DeskSetup;
 using harness::Key;
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "plandesk/tests/desk_session.h"
 
-using desk::Desk;
-using desk::DeskSetup;
+using plandesk::e2e::Desk;
+using plandesk::e2e::DeskSetup;
 using harness::Key;
 
 namespace {
@@ -68,7 +68,7 @@ TEST_F(FieldEditing, BackspaceErasesLeftButNotPastTheFieldsFirstCell) {
   ASSERT_TRUE(cursorAt(18, 10));
   EXPECT_TRUE(d->waitUntil([&] { return d.cells(18, 10, 4) == "    "; })) << d.cells(18, 10, 4);
   // The field before keeps what it showed.
-  EXPECT_EQ(d->ch(10, 52), desk::formImage()[((10 - 1) * 80 + 51) * 2]);
+  EXPECT_EQ(d->ch(10, 52), plandesk::e2e::formImage()[((10 - 1) * 80 + 51) * 2]);
 }
 
 TEST_F(FieldEditing, KeysWithoutACommandBeepAndChangeNothing) {

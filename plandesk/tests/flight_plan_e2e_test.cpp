@@ -6,8 +6,8 @@
 
 #include "plandesk/tests/desk_session.h"
 
-using desk::Desk;
-using desk::DeskSetup;
+using plandesk::e2e::Desk;
+using plandesk::e2e::DeskSetup;
 using harness::Key;
 
 namespace {
@@ -19,7 +19,7 @@ bool backOnTheForm(Desk& d) {
 TEST(ComputeAndView, ShowsTheLogOfTheVerifiedPlanThenTheFormAgain) {
   Desk d(DeskSetup{.withEditorImage = true});
   ASSERT_TRUE(d.waitForForm());
-  desk::typeFixturePlan(d);
+  plandesk::e2e::typeFixturePlan(d);
   d->press(Key::F2);
   ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("route$$$.$$$") && d->readFile("route$$$.$$$").size() > 0; }, 10000));
   // The waypoint editor opens on the verified plan; leaving it with no wind typed saves one
@@ -45,7 +45,7 @@ TEST(ComputeAndView, ShowsTheLogOfTheVerifiedPlanThenTheFormAgain) {
 TEST(ComputeAndView, AFailedComputationLeavesNoOldLogAndItsMessageInView) {
   Desk d(DeskSetup{.withEditorImage = true});
   ASSERT_TRUE(d.waitForForm());
-  desk::typeFixturePlan(d);
+  plandesk::e2e::typeFixturePlan(d);
   d->press(Key::F2);
   ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000)) << d->displayText();
   d->press(Key::Esc);
@@ -73,12 +73,15 @@ void dismissPrintedLine(Desk& d) {
 }
 
 struct Unreasonable {
+  const char* name;
   const char* altitude;
   const char* airspeed;
   const char* climbSpeed;
   const char* climbRate;
   const char* message;
 };
+// The case's name, not its bytes, in the test's listing.
+void PrintTo(const Unreasonable& u, std::ostream* out) { *out << u.name; }
 
 class CheckPlanValuesE2e : public ::testing::TestWithParam<Unreasonable> {};
 
@@ -100,12 +103,14 @@ TEST_P(CheckPlanValuesE2e, ShowTheBoxAndRunNothing) {
   EXPECT_FALSE(d->fileExists("logshow.args"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, CheckPlanValuesE2e,
-                         ::testing::Values(Unreasonable{"014", "120", "080", "0500", "Altitude = 01400"},
-                                           Unreasonable{";x0", "120", "080", "0500", "Altitude = ;X000"},
-                                           Unreasonable{"045", "59 ", "080", "0500", "Airspeed = 59 "},
-                                           Unreasonable{"045", "120", "49", "0500", "Climbspeed = 49 "},
-                                           Unreasonable{"045", "120", "080", "99", "Climbrate = 99  "}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, CheckPlanValuesE2e,
+    ::testing::Values(Unreasonable{"AltitudeBelow1500", "014", "120", "080", "0500", "Altitude = 01400"},
+                      Unreasonable{"AltitudeOfNoNumber", ";x0", "120", "080", "0500", "Altitude = ;X000"},
+                      Unreasonable{"AirspeedBelow60", "045", "59 ", "080", "0500", "Airspeed = 59 "},
+                      Unreasonable{"ClimbSpeedBelow50", "045", "120", "49", "0500", "Climbspeed = 49 "},
+                      Unreasonable{"ClimbRateBelow100", "045", "120", "080", "99", "Climbrate = 99  "}),
+    [](const ::testing::TestParamInfo<Unreasonable>& info) { return std::string(info.param.name); });
 
 TEST(ComputeAndView, EachValueIsOneArgumentWhateverItsBlanks) {
   Desk d(DeskSetup{.recordingChildren = true});
@@ -189,7 +194,7 @@ TEST(ComputeAndPrint, RefusesWhileTheRouteIsChanged) {
 // holds the supplement's pages and the form with the plan's values.
 TEST(ComputeAndPrint, TheSupplementReachesThePrinterFileAndRow25SaysWhere) {
   Desk d(DeskSetup{.files = {{"platform.cfg", "printer = file supplement.prn\n"},
-                             {"faaplan.scd", desk::screenImage("faaplan.scd")}},
+                             {"faaplan.scd", plandesk::e2e::screenImage("faaplan.scd")}},
                    .recordingChildren = true,
                    .realChildren = {"addendum"}});
   ASSERT_TRUE(d.waitForForm());

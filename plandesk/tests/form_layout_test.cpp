@@ -1,4 +1,4 @@
-// The form's cells: which field or button a cell belongs to, and the values read from them.
+// The form's cells: which field or button a cell belongs to, and the cells of a field.
 #include "plandesk/form_layout.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +6,16 @@
 #include "platform/display/display.h"
 #include "screen/cells.h"
 #include "screen/testing.h"
+
+using plandesk::buttonAt;
+using plandesk::fieldAt;
+using plandesk::FormField;
+using plandesk::formField;
+using plandesk::kAltitude;
+using plandesk::kFieldCount;
+using plandesk::readField;
+using plandesk::readFieldCells;
+namespace scan = plandesk::scan;
 
 namespace {
 
@@ -36,23 +46,6 @@ TEST_F(FormLayout, ButtonsStandForTheirKeys) {
   EXPECT_EQ(buttonAt(5, 78)->scanCode, scan::kF10);
   EXPECT_EQ(buttonAt(4, 15), nullptr);
   EXPECT_EQ(buttonAt(4, 51)->scanCode, scan::kF7);
-}
-
-TEST_F(FormLayout, IdentsEndAtTheirFirstBlank) {
-  PutText(10, 10, "SF O");
-  EXPECT_EQ(readIdent(kOrigin), "SF");
-  PutText(10, 49, "KBOS");
-  EXPECT_EQ(readIdent(kDestination), "KBOS");
-  PutText(10, 49, "    ");
-  EXPECT_EQ(readIdent(kDestination), "");
-}
-
-TEST_F(FormLayout, RoutingRunsFromLineOneIntoLineTwo) {
-  FillRect(18, 10, 19, 79, ' ', 0x0F);
-  PutText(18, 74, "V16 BO");
-  PutText(19, 3, "S  X   ");
-  EXPECT_EQ(readRouting(), std::string(64, ' ') + "V16 BOS  X");
-  EXPECT_EQ(readRouting().size(), 74u);
 }
 
 TEST_F(FormLayout, AltitudeCellsIncludeTheFormsTwoAfterTheField) {

@@ -11,8 +11,8 @@
 #include "plandesk/tests/desk_session.h"
 #include "tests/support/full_disk.h"
 
-using desk::Desk;
-using desk::DeskSetup;
+using plandesk::e2e::Desk;
+using plandesk::e2e::DeskSetup;
 using harness::Key;
 
 namespace {
@@ -42,7 +42,7 @@ TEST_P(FullDiskE2e, FilesStayOrAreWholeAndRow25NamesTheFile) {
   FullDisk disk(d->dir());
   d->start();
   ASSERT_TRUE(d.waitForForm());
-  desk::typeFixturePlan(d);
+  plandesk::e2e::typeFixturePlan(d);
   if (c.routing != nullptr) d.typeInto(2, c.routing);
   d.settle();
   std::set<std::string> names = disk.names();

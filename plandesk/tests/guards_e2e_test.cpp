@@ -15,8 +15,8 @@
 #include "tests/harness/tmux_session.h"
 #include "tests/support/run_program.h"
 
-using desk::Desk;
-using desk::DeskSetup;
+using plandesk::e2e::Desk;
+using plandesk::e2e::DeskSetup;
 using harness::Key;
 
 namespace fs = std::filesystem;

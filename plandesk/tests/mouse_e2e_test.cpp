@@ -4,7 +4,7 @@
 
 #include "plandesk/tests/desk_session.h"
 
-using desk::Desk;
+using plandesk::e2e::Desk;
 using harness::Key;
 
 namespace {
@@ -35,7 +35,7 @@ TEST_F(MouseOnTheForm, AClickOutsideFieldsAndButtonsDoesNothing) {
 }
 
 TEST_F(MouseOnTheForm, AButtonIsLitWhileItsCommandRunsThenShownAsBefore) {
-  const std::string& form = desk::formImage();
+  const std::string& form = plandesk::e2e::formImage();
   d->click(4, 8);  // F1 Help
   ASSERT_TRUE(d->waitForDisplayText("F2  Verify/Edit/Enter Winds Aloft"));
   for (int col = 4; col <= 14; ++col) EXPECT_EQ(d->attr(4, col), 158) << col;

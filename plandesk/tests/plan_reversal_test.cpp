@@ -5,6 +5,8 @@
 
 #include <string>
 
+using plandesk::reversedRoutingCells;
+
 namespace {
 
 constexpr size_t kLine1 = 70, kCells = 147;

@@ -8,6 +8,7 @@
 using common::FlightFigures;
 using common::FlightParams;
 using common::flightParams;
+using plandesk::unreasonableValue;
 
 namespace {
 
@@ -24,9 +25,12 @@ FlightFigures plan(std::string altitude, std::string airspeed, std::string climb
 }
 
 struct CheckCase {
+  const char* name;
   FlightFigures values;
   std::string message;
 };
+// The case's name, not its bytes, in the test's listing.
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 
 class CheckPlanValues : public ::testing::TestWithParam<CheckCase> {};
 
@@ -37,17 +41,17 @@ TEST_P(CheckPlanValues, NamesTheFirstUnreasonableValue) {
 INSTANTIATE_TEST_SUITE_P(
     Values, CheckPlanValues,
     ::testing::Values(
-        CheckCase{plan("04500", "120", "080", "0500"), ""},
-        CheckCase{plan("01500", "060", "050", "0100"), ""},  // the limits themselves pass
-        CheckCase{plan("01400", "120", "080", "0500"), "Altitude = 01400"},
-        CheckCase{plan("  500", "120", "080", "0500"), "Altitude =   500"},
-        CheckCase{plan(";x000", "120", "080", "0500"), "Altitude = ;x000"},
-        CheckCase{plan("   00", "   ", "   ", "    "), "Altitude =    00"},
-        CheckCase{plan("08500", "59 ", "080", "0500"), "Airspeed = 59 "},
-        CheckCase{plan("08500", "120", "049", "0500"), "Climbspeed = 049"},
-        CheckCase{plan("08500", "120", "080", "99  "), "Climbrate = 99  "},
-        // no upper limits
-        CheckCase{plan("99900", "999", "999", "9999"), ""}));
+        CheckCase{"Reasonable", plan("04500", "120", "080", "0500"), ""},
+        CheckCase{"TheLimitsThemselves", plan("01500", "060", "050", "0100"), ""},
+        CheckCase{"AltitudeBelow1500", plan("01400", "120", "080", "0500"), "Altitude = 01400"},
+        CheckCase{"AltitudeWithLeadingBlanks", plan("  500", "120", "080", "0500"), "Altitude =   500"},
+        CheckCase{"AltitudeOfNoNumber", plan(";x000", "120", "080", "0500"), "Altitude = ;x000"},
+        CheckCase{"AllBlankNamesTheAltitudeFirst", plan("   00", "   ", "   ", "    "), "Altitude =    00"},
+        CheckCase{"AirspeedBelow60", plan("08500", "59 ", "080", "0500"), "Airspeed = 59 "},
+        CheckCase{"ClimbSpeedBelow50", plan("08500", "120", "049", "0500"), "Climbspeed = 049"},
+        CheckCase{"ClimbRateBelow100", plan("08500", "120", "080", "99  "), "Climbrate = 99  "},
+        CheckCase{"NoUpperLimits", plan("99900", "999", "999", "9999"), ""}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(FlightParams, ConvertAsTheComputingProgramsDo) {
   FlightParams p = flightParams(plan("08500", "120", "080", "0500"));

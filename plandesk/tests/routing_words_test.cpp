@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using plandesk::routingWords;
+
 namespace {
 
 struct WordsCase {

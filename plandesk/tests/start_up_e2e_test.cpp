@@ -10,8 +10,8 @@
 
 #include "plandesk/tests/desk_session.h"
 
-using desk::Desk;
-using desk::DeskSetup;
+using plandesk::e2e::Desk;
+using plandesk::e2e::DeskSetup;
 using harness::Key;
 
 namespace {
@@ -88,7 +88,7 @@ TEST(StartUp, AFileWithoutItsThirdLineLeavesField13AsTheFormShowsIt) {
   Desk d(DeskSetup{.files = {{"info.dft", "A B 085 120 60 G 080 0500 9.5\nPHONE\n"}}});
   ASSERT_TRUE(d.waitForForm());
   ASSERT_TRUE(d->waitUntil([&] { return d.cells(23, 44, 5) == "PHONE"; }));
-  const std::string& form = desk::formImage();
+  const std::string& form = plandesk::e2e::formImage();
   for (int col = 9; col <= 35; ++col) {
     size_t at = static_cast<size_t>(((23 - 1) * 80 + (col - 1)) * 2);
     EXPECT_EQ(d->ch(23, col), static_cast<uint8_t>(form[at])) << col;

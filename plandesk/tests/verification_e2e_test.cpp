@@ -11,8 +11,8 @@
 
 using common::strfmt;
 
-using desk::Desk;
-using desk::DeskSetup;
+using plandesk::e2e::Desk;
+using plandesk::e2e::DeskSetup;
 using harness::Key;
 
 namespace {
@@ -27,7 +27,7 @@ class Verification : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(d.waitForForm());
-    desk::typeFixturePlan(d);
+    plandesk::e2e::typeFixturePlan(d);
     d.settle();
   }
   bool backOnTheForm() {
@@ -170,7 +170,7 @@ TEST(VerificationFaults, ACutAirportFileEndsTheShellNamingIt) {
   Desk d;
   ASSERT_TRUE(d.waitForForm());
   d->writeFile("apt.dat", std::string(50, 'x'));  // less than one record
-  desk::typeFixturePlan(d);
+  plandesk::e2e::typeFixturePlan(d);
   d.settle();
   d->press(Key::F2);
   EXPECT_EQ(d->waitExit(5000), 0);

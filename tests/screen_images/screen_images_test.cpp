@@ -13,6 +13,18 @@
 #include "legtune/list_window.h"
 #include "plandesk/form_layout.h"
 
+using legtune::kListAttr;
+using legtune::kWindowLeft;
+using legtune::kWindowLines;
+using legtune::kWindowRight;
+using legtune::kWindowTop;
+using plandesk::FormField;
+using plandesk::formField;
+using plandesk::kFieldCount;
+using plandesk::kMenuButtonCount;
+using plandesk::MenuButton;
+using plandesk::menuButton;
+
 namespace {
 
 struct Image {

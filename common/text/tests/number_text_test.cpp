@@ -98,6 +98,24 @@ TEST(NumberText, FieldReadersKeepTheirStrictness) {
   EXPECT_FALSE(parseIntField("1e3", i));
 }
 
+TEST(TextFields, TrimsCutCodes32AndBelowOnly) {
+  struct Case {
+    std::string text, trailing, bothEnds;
+  };
+  const Case cases[] = {
+      {"", "", ""},
+      {"   ", "", ""},
+      {" A B \x01\x1F ", " A B", "A B"},
+      {std::string("\0\tX\0\r\n", 6), std::string("\0\tX", 3), "X"},
+      {"!x!", "!x!", "!x!"},                 // code 33 is text
+      {"\xA0X\xFF", "\xA0X\xFF", "\xA0X\xFF"},  // so is every code above 127
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(trimTrailing(c.text), c.trailing) << c.text;
+    EXPECT_EQ(trimBothEnds(c.text), c.bothEnds) << c.text;
+  }
+}
+
 TEST(NumberText, FlightFiguresOfNoNumberReadAsZero) {
   std::string words[7] = {"0x10", "INF", "1e3", "G", "NAN", "-0x5", "NAN"};
   char* args[7];
