@@ -34,16 +34,13 @@ class RecordingTarget : public Target {
   void close() override {}
 };
 
-}  // namespace
-
 // This test program's window: the recording target.
-std::unique_ptr<Target> makeWindowTarget() { return std::make_unique<RecordingTarget>(); }
-
-namespace {
+std::unique_ptr<Target> makeRecordingTarget() { return std::make_unique<RecordingTarget>(); }
 
 TEST(GraphicsSession, ShowsOnlyChangedPicturesAndKeepsTheTextMouseAside) {
   ScratchDir dir;
   ScratchDir::write("platform.cfg", "graphics = window\n");
+  registerTarget(LinkedTarget::Window, makeRecordingTarget);
   displayReset();
   MouseRangeY(0, 199);
   MouseMoveTo(80, 40);

@@ -11,6 +11,10 @@
 
 #include "platform/display/display.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/target.h"
+#ifdef GRAPHICS_PROBE_WINDOW
+#include "platform/graphics/window/window_target.h"
+#endif
 #include "screen/mouse.h"
 
 namespace g = platform::graphics;
@@ -57,6 +61,9 @@ void click(int bits) {
 }  // namespace
 
 int main() {
+#ifdef GRAPHICS_PROBE_WINDOW
+  g::registerTarget(g::LinkedTarget::Window, g::makeWindowTarget);
+#endif
   if (!g::startGraphics()) {
     g::leaveGraphics();
     std::fprintf(stderr, "%s\n", g::lastError().c_str());
