@@ -7,6 +7,8 @@
 #include "hardlog/departure_clock.h"
 #include "screen/console_ops.h"
 
+using screen::PrintCentred;
+
 using common::FlightParams;
 using common::HoursMinutes;
 using common::Leg;

@@ -21,6 +21,8 @@
 #include "platform/graphics/window/window_target.h"
 #include "screen/mouse.h"
 
+using screen::MouseShow;
+
 namespace {
 
 namespace gfx = platform::graphics;

@@ -13,6 +13,9 @@
 #include "screen/console_ops.h"
 #include "screen/mouse.h"
 
+using screen::PutText, screen::GotoRowCol, screen::ClearScreen, screen::ClearToEol,
+      screen::MouseRangeX, screen::MouseRangeY;
+
 void showChart() {
   const std::string destination = readFieldCells(kDestination, 4);
   saveRows1To24();

@@ -6,4 +6,4 @@ void startUp();
 #include "screen/screen_image.h"
 
 // The background of the airport data page, read at start-up and kept for the whole run.
-const ScreenImage& airportPageImage();
+const screen::ScreenImage& airportPageImage();

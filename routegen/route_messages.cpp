@@ -6,6 +6,8 @@
 #include "platform/display/display.h"
 #include "screen/cells.h"
 
+using screen::PutTextCentred;
+
 void showInBox(std::string_view message) {
   if (!platform::consoleOnDisplay()) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());

@@ -7,6 +7,8 @@
 #include "screen/cells.h"
 #include "screen/testing.h"
 
+using screen::FillRect, screen::PutText, screen::ScreenLibraryReset;
+
 namespace {
 
 class FormLayout : public ::testing::Test {

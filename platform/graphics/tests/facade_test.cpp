@@ -11,6 +11,8 @@
 #include "screen/mouse.h"
 #include "tests/support/scratch_dir.h"
 
+using screen::MousePointer, screen::MouseStatus, screen::MouseMoveTo, screen::MouseRangeY;
+
 namespace platform::graphics {
 namespace {
 
@@ -66,9 +68,9 @@ TEST(GraphicsSession, ShowsOnlyChangedPicturesAndKeepsTheTextMouseAside) {
 
   MouseMoveTo(600, 400);  // the window follows the program's pointer moves
   EXPECT_EQ(gRecord.pointer, pointerBefore + 1);
-  MouseStatus();
-  EXPECT_EQ(gMouseButtons.x, 600);
-  EXPECT_EQ(gMouseButtons.y, 400);
+  const MousePointer pointer = MouseStatus();
+  EXPECT_EQ(pointer.x, 600);
+  EXPECT_EQ(pointer.y, 400);
 
   leaveGraphics();
   EXPECT_FALSE(graphicsOn());

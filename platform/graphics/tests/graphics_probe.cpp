@@ -17,6 +17,9 @@
 #endif
 #include "screen/mouse.h"
 
+using screen::MousePointer, screen::MouseShow, screen::MouseHide, screen::MouseStatus,
+      screen::MousePressInfo, screen::MouseRangeX, screen::MouseRangeY;
+
 namespace g = platform::graphics;
 
 namespace {
@@ -51,10 +54,10 @@ void readLineInTextMode() {
 }
 
 void click(int bits) {
-  MouseStatus();
-  std::printf("click %d at %d %d\n", bits, gMouseButtons.x, gMouseButtons.y);
+  const MousePointer pointer = MouseStatus();
+  std::printf("click %d at %d %d\n", bits, pointer.x, pointer.y);
   g::setColour(bits == 1 ? 10 : 12);
-  g::circle(gMouseButtons.x, gMouseButtons.y, 20);
+  g::circle(pointer.x, pointer.y, 20);
   g::setColour(15);
 }
 
@@ -90,9 +93,9 @@ int main() {
       if (word == 0x5200) readLineInTextMode();
     }
     int bits = 0;
-    for (int b = 0; b < 3; ++b) bits = MousePressInfo(b);
+    for (int b = 0; b < 3; ++b) bits = MousePressInfo(b).buttons;
     if (bits) {
-      while (MouseStatus() != 0) platform::idleWait(10);
+      while (MouseStatus().buttons != 0) platform::idleWait(10);
       if (bits == 1 || bits == 2) click(bits);
     } else {
       platform::idleWait(10);
