@@ -12,6 +12,8 @@
 #include "screen/console_ops.h"
 #include "screen/screen_image.h"
 
+using screen::PrintCentred, screen::LoadScreenImage;
+
 using aerodata::LoadedAirport;
 using aerodata::Lookup;
 

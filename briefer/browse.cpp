@@ -20,6 +20,11 @@
 #include "screen/screen_image.h"
 #include "screen/window.h"
 
+using screen::kScreenRows, screen::kScreenCols, screen::PaintRect, screen::FrameStyle,
+      screen::PutText, screen::PutTextCentred, screen::PutCharAttr, screen::ReadKey,
+      screen::GetKey, screen::LoadScreenImage, screen::WindowRect, screen::WindowDraw,
+      screen::Window, screen::OpenWindow, screen::ScrollDirection, screen::ScrollWindow;
+
 namespace briefer {
 
 namespace {
@@ -78,7 +83,7 @@ class LogView {
         return showPage();
       case key::scan::kUp:
         if (top_ == 0) return bell();
-        scroll(5);
+        scroll(ScrollDirection::WholeDown);
         --top_;
         return showLineAt(1, shownLine(log_, table_, top_));
       case key::scan::kPgUp:
@@ -90,7 +95,7 @@ class LogView {
         return showPage();
       case key::scan::kDown:
         if (top_ == lines) return bell();
-        scroll(4);
+        scroll(ScrollDirection::WholeUp);
         ++top_;
         if (top_ + kWindowRows - 1 < lines)
           showLineAt(kWindowRows, shownLine(log_, table_, top_ + kWindowRows - 1));
@@ -105,10 +110,10 @@ class LogView {
   }
 
  private:
-  // The whole window one row up (4) or down (5), the row left over blanked.
-  void scroll(int direction) {
-    const TextWindow window{kWindowTop, 1, kWindowBottom, kScreenCols, nullptr};
-    ScrollWindow(&window, 1, direction, platform::consoleTextAttrNow());
+  // The whole window one row up or down, the row left over blanked.
+  void scroll(ScrollDirection direction) {
+    const WindowRect window{kWindowTop, 1, kWindowBottom, kScreenCols};
+    ScrollWindow(window, 1, direction, platform::consoleTextAttrNow());
   }
 
   const aerodata::ByteSource& log_;
@@ -117,14 +122,15 @@ class LogView {
 };
 
 void cautionBox(const std::tm& today, const std::tm& logDate) {
-  TextWindow* box = OpenWindow(10, 25, 15, 55, 1, kCautionAttr, kFrameSingle, kCautionAttr);
+  Window box =
+      OpenWindow(10, 25, 15, 55, WindowDraw::Blank, kCautionAttr, FrameStyle::Single, kCautionAttr);
   PutTextCentred(11, 40, "- CAUTION -");
   PutTextCentred(12, 40, "Today is " + cautionDateText(today));
   PutTextCentred(13, 40, "File is dated " + cautionDateText(logDate));
   PutTextCentred(14, 40, "Hit any key to continue");
   PaintRect(11, 30, 11, 50, kBlinkAttr);
   GetKey();
-  CloseWindow(box);
+  box.close();
 }
 
 void waitForEscape() {

@@ -14,6 +14,9 @@
 #include "screen/cursor.h"
 #include "screen/keys.h"
 
+using screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::SetCursorPos,
+      screen::ShowCursor, screen::ReadKey, screen::GetKey, screen::KeyWaiting, screen::IdleWait;
+
 namespace briefer {
 
 namespace {
@@ -32,7 +35,7 @@ constexpr int kReceiveBatch = 512;
 AutoSendCursor autoSend;
 
 void configMissingBox() {
-  FillFrame(10, 22, 15, 58, kBoxAttr, kFrameSingle, kBoxAttr);
+  FillFrame(10, 22, 15, 58, kBoxAttr, FrameStyle::Single, kBoxAttr);
   PutTextCentred(12, 40, "Config file briefer.cfg not found");
   PutTextCentred(13, 40, "Hit any key to continue");
   GetKey();

@@ -9,6 +9,9 @@
 #include "screen/menu.h"
 #include "screen/screen_start.h"
 
+using screen::MenuItem, screen::SetMenuColours, screen::PopupMenu, screen::ScreenInit,
+      screen::RequireTerminal;
+
 namespace {
 
 void callItem() { briefer::callBriefer(); }

@@ -16,6 +16,8 @@
 #include "platform/printer/printer.h"
 #include "screen/console_ops.h"
 
+using screen::ClearScreen;
+
 namespace printer = platform::printer;
 
 namespace {

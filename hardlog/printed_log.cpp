@@ -9,6 +9,8 @@
 #include "hardlog/point_texts.h"
 #include "screen/console_ops.h"
 
+using screen::PrintCentred;
+
 using common::FlightParams;
 using common::HoursMinutes;
 using common::Leg;

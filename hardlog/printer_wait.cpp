@@ -9,6 +9,8 @@
 #include "screen/console_ops.h"
 #include "screen/keys.h"
 
+using screen::GotoRowCol, screen::ClearToEol, screen::GetKey;
+
 namespace printer = platform::printer;
 
 namespace hardlog {

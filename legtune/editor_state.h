@@ -28,7 +28,7 @@ struct EditorState {
   int col = 0;       // the cursor's screen column within the field
   int32_t cruiseAltitude = 0;
   common::Endpoint origin;  // as loaded, for the winds aloft
-  ScreenImage image{};      // "legtune.scd", copied to the screen at every load
+  screen::ScreenImage image{};      // "legtune.scd", copied to the screen at every load
 };
 
 EditorState& editor();

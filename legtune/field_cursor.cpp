@@ -5,6 +5,8 @@
 #include "screen/cells.h"
 #include "screen/cursor.h"
 
+using screen::SetCursorPos, screen::PutChar;
+
 namespace legtune {
 
 namespace {

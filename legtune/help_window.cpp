@@ -6,6 +6,9 @@
 #include "screen/keys.h"
 #include "screen/window.h"
 
+using screen::FrameStyle, screen::PutText, screen::HideCursor, screen::SetCursorShape,
+      screen::ReadKey, screen::WindowDraw, screen::Window, screen::OpenWindow;
+
 namespace legtune {
 
 namespace {
@@ -37,12 +40,13 @@ constexpr const char* kHelpLines[] = {
 }  // namespace
 
 void showHelp() {
-  TextWindow* window = OpenWindow(3, 19, 23, 61, 1, kHelpAttr, kFrameDouble, kHelpAttr);
+  Window window =
+      OpenWindow(3, 19, 23, 61, WindowDraw::Blank, kHelpAttr, FrameStyle::Double, kHelpAttr);
   HideCursor();
   int row = kTextRow;
   for (const char* line : kHelpLines) PutText(row++, kTextCol, line);
   ReadKey();
-  CloseWindow(window);
+  window.close();
   SetCursorShape(kNormalCursorStart, kNormalCursorEnd);
   placeCursor();
 }

@@ -6,6 +6,8 @@
 #include "legtune/messages.h"
 #include "screen/keys.h"
 
+using screen::ReadKey;
+
 namespace legtune {
 
 namespace key = platform::key;

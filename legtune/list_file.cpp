@@ -11,6 +11,8 @@
 #include "legtune/saved_winds.h"
 #include "screen/keys.h"
 
+using screen::ReadKey, screen::ShowScreenImage;
+
 using common::Endpoint;
 using common::Waypoint;
 using common::WaypointForm;

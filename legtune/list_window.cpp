@@ -4,12 +4,14 @@
 #include "screen/cells.h"
 #include "screen/window.h"
 
+using screen::FillRect, screen::PutText, screen::ReadCharAt, screen::WindowRect,
+      screen::ScrollDirection, screen::ScrollWindow;
+
 namespace legtune {
 
 namespace {
 
 constexpr int kWindowBottom = kWindowTop + kWindowLines - 1;
-constexpr int kScrollUp = 4, kScrollDown = 5;  // the whole rectangle, no frame
 
 int screenRow(int line) { return kWindowTop + line; }
 
@@ -19,9 +21,10 @@ void printText(int line, const std::string& text, uint8_t attr) {
   PutText(row, kWindowLeft, std::string_view(text).substr(0, kWindowRight - kWindowLeft + 1));
 }
 
-void scroll(int fromLine, int direction) {
-  const TextWindow area{static_cast<int16_t>(screenRow(fromLine)), kWindowLeft, kWindowBottom, kWindowRight, nullptr};
-  ScrollWindow(&area, 1, direction, kListAttr);
+// The whole rectangle moves: the list has no frame.
+void scroll(int fromLine, ScrollDirection direction) {
+  const WindowRect area{static_cast<int16_t>(screenRow(fromLine)), kWindowLeft, kWindowBottom, kWindowRight};
+  ScrollWindow(area, 1, direction, kListAttr);
 }
 
 }  // namespace
@@ -42,12 +45,12 @@ std::string readLine(int line) {
 
 void deleteLine(int line) {
   if (line < kWindowLines - 1)
-    scroll(line, kScrollUp);
+    scroll(line, ScrollDirection::WholeUp);
   else
     FillRect(kWindowBottom, kWindowLeft, kWindowBottom, kWindowRight, ' ', kListAttr);
 }
 
-void insertTopLine() { scroll(0, kScrollDown); }
+void insertTopLine() { scroll(0, ScrollDirection::WholeDown); }
 
 void refillLastLine() {
   const EditorState& state = editor();

@@ -15,6 +15,8 @@
 #include "screen/screen_start.h"
 #include "screen/video.h"
 
+using screen::SetCursorShape, screen::LoadScreenImage, screen::RequireTerminal, screen::VideoInit;
+
 namespace {
 
 constexpr int kNormalCursorStart = 6, kNormalCursorEnd = 7;

@@ -5,6 +5,8 @@
 #include "platform/display/console.h"
 #include "screen/cells.h"
 
+using screen::kScreenCols, screen::FillRect;
+
 namespace legtune {
 
 namespace {

@@ -9,6 +9,10 @@
 #include "screen/keys.h"
 #include "screen/window.h"
 
+using screen::PaintRect, screen::FrameStyle, screen::PutText, screen::PutTextCentred,
+      screen::SetCursorPos, screen::GetCursorState, screen::HideCursor, screen::SetCursorShape,
+      screen::GetKey, screen::WindowDraw, screen::Window, screen::OpenWindow;
+
 namespace legtune {
 
 using common::strfmt;
@@ -19,27 +23,26 @@ constexpr uint8_t kWhiteOnRed = 79;
 constexpr uint8_t kBlinkWhiteOnRed = 207;
 constexpr int kCentre = 40;
 
-TextWindow* openRedBox(int top, int left, int bottom, int right, int style) {
-  return OpenWindow(top, left, bottom, right, 1, kWhiteOnRed, style, kWhiteOnRed);
+Window openRedBox(int top, int left, int bottom, int right, FrameStyle style) {
+  return OpenWindow(top, left, bottom, right, WindowDraw::Blank, kWhiteOnRed, style, kWhiteOnRed);
 }
 
 }  // namespace
 
-TextWindow* drawWindsMessage(const std::string& message) {
-  TextWindow* window = openRedBox(10, 15, 15, 65, kFrameDouble);
+Window drawWindsMessage(const std::string& message) {
+  Window window = openRedBox(10, 15, 15, 65, FrameStyle::Double);
   PutTextCentred(12, kCentre, message);
   PutTextCentred(13, kCentre, "Hit any key to continue");
   return window;
 }
 
 void showWindsMessage(const std::string& message) {
-  TextWindow* window = drawWindsMessage(message);
+  const Window window = drawWindsMessage(message);
   GetKey();
-  CloseWindow(window);
 }
 
-TextWindow* drawDateCaution(const CalendarDate& today, const CalendarDate& fileDate) {
-  TextWindow* window = openRedBox(10, 25, 15, 55, kFrameSingle);
+Window drawDateCaution(const CalendarDate& today, const CalendarDate& fileDate) {
+  Window window = openRedBox(10, 25, 15, 55, FrameStyle::Single);
   PutTextCentred(11, kCentre, "- CAUTION -");
   PutTextCentred(12, kCentre, strfmt("Today is %02d-%02d-%04d", today.month, today.day, today.year));
   PutTextCentred(13, kCentre,
@@ -50,17 +53,16 @@ TextWindow* drawDateCaution(const CalendarDate& today, const CalendarDate& fileD
 }
 
 void showDateCaution(const CalendarDate& today, const CalendarDate& fileDate) {
-  TextWindow* window = drawDateCaution(today, fileDate);
+  const Window window = drawDateCaution(today, fileDate);
   GetKey();
-  CloseWindow(window);
 }
 
-TextWindow* drawSetChoice(const std::vector<std::string>& titles) {
+Window drawSetChoice(const std::vector<std::string>& titles) {
   const int count = static_cast<int>(titles.size());
   // Rows 8-16 hold three sets; the window grows so that the prompt of four or five stays
   // inside it and leaves no text on the list below when it closes.
   const int promptRow = 12 + count;
-  TextWindow* window = openRedBox(8, 15, std::max(16, promptRow + 1), 65, kFrameDouble);
+  Window window = openRedBox(8, 15, std::max(16, promptRow + 1), 65, FrameStyle::Double);
   PutTextCentred(10, kCentre, strfmt("There %d valid sets of winds", count));
   for (int k = 0; k < count; ++k)
     PutText(11 + k, 18, strfmt("Set %c is: %s", 'A' + k, titles[k].c_str()));
@@ -72,7 +74,7 @@ std::size_t chooseWindSet(const std::vector<std::string>& titles) {
   int row, col, startLine, endLine;
   GetCursorState(row, col, startLine, endLine);
   HideCursor();
-  TextWindow* window = drawSetChoice(titles);
+  Window window = drawSetChoice(titles);
   const int count = static_cast<int>(titles.size());
   int choice = -1;
   while (choice < 0) {
@@ -81,17 +83,15 @@ std::size_t chooseWindSet(const std::vector<std::string>& titles) {
     int letter = std::toupper(key);
     if (letter >= 'A' && letter < 'A' + count) choice = letter - 'A';
   }
-  CloseWindow(window);
+  window.close();
   SetCursorShape(6, 7);
   SetCursorPos(row, col);
   return static_cast<std::size_t>(choice);
 }
 
-SearchingWindow::SearchingWindow() : window_(openRedBox(10, 15, 15, 65, kFrameDouble)) {
+SearchingWindow::SearchingWindow() : window_(openRedBox(10, 15, 15, 65, FrameStyle::Double)) {
   PutTextCentred(12, kCentre, "Searching for Winds Aloft.");
   PutTextCentred(13, kCentre, "Please stand by!");
 }
-
-SearchingWindow::~SearchingWindow() { CloseWindow(window_); }
 
 }  // namespace legtune

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-struct TextWindow;
+#include "screen/window.h"
 
 namespace legtune {
 
@@ -15,31 +15,28 @@ struct CalendarDate {
 };
 
 // Each show or choose call draws its window, waits for keys and closes it; the draw calls
-// only open and fill the window, for the caller to close.
+// only open and fill the window, which closes when the caller lets it go.
 
 // A white-on-red message box with "Hit any key to continue".
-TextWindow* drawWindsMessage(const std::string& message);
+screen::Window drawWindsMessage(const std::string& message);
 void showWindsMessage(const std::string& message);
 
 // The box that warns of a log from another day.
-TextWindow* drawDateCaution(const CalendarDate& today, const CalendarDate& fileDate);
+screen::Window drawDateCaution(const CalendarDate& today, const CalendarDate& fileDate);
 void showDateCaution(const CalendarDate& today, const CalendarDate& fileDate);
 
 // Asks for one of the set titles (two to five) by its letter, A for the first; returns its
 // index. The cursor is hidden meanwhile and put back with its normal shape.
-TextWindow* drawSetChoice(const std::vector<std::string>& titles);
+screen::Window drawSetChoice(const std::vector<std::string>& titles);
 std::size_t chooseWindSet(const std::vector<std::string>& titles);
 
 // Opens "Searching for Winds Aloft." for the time of the computation; closed on destruction.
 class SearchingWindow {
  public:
   SearchingWindow();
-  ~SearchingWindow();
-  SearchingWindow(const SearchingWindow&) = delete;
-  SearchingWindow& operator=(const SearchingWindow&) = delete;
 
  private:
-  TextWindow* window_;
+  screen::Window window_;
 };
 
 }  // namespace legtune

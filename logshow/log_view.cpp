@@ -8,6 +8,11 @@
 #include "platform/display/console.h"
 #include "screen/screen.h"
 
+using screen::kScreenCols, screen::FillRect, screen::PaintRect, screen::SaveRect,
+      screen::RestoreRect, screen::FrameStyle, screen::FillFrame, screen::PutText,
+      screen::PutTextCentred, screen::SetCursorPos, screen::GetCursorState, screen::HideCursor,
+      screen::SetCursorShape, screen::PutCharAttr, screen::ReadKey;
+
 namespace {
 
 constexpr uint8_t kTextAttr = 0x07;     // light grey on black
@@ -112,7 +117,7 @@ void showMissingLog(const char* name) {
   int row, col, startLine, endLine;
   GetCursorState(row, col, startLine, endLine);
   HideCursor();
-  FillFrame(13, 21, 17, 59, kNoticeAttr, kFrameDouble, kNoticeAttr);
+  FillFrame(13, 21, 17, 59, kNoticeAttr, FrameStyle::Double, kNoticeAttr);
   PutTextCentred(14, 40, std::string("Unable to open ") + name);
   PutTextCentred(15, 40, "There is no navigation log yet.");
   PutTextCentred(16, 40, "Hit any key to return");

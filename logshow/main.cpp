@@ -9,6 +9,8 @@
 #include "screen/screen.h"
 #include "platform/display/terminfo/terminfo.h"
 
+using screen::HideCursor, screen::ScreenInit, screen::ScreenExit;
+
 namespace {
 
 int copyLog() {

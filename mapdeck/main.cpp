@@ -16,7 +16,12 @@
 #include "platform/display/display.h"
 #include "platform/display/terminfo/terminfo.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/target.h"
+#include "platform/graphics/terminal/terminal_target.h"
+#include "platform/graphics/window/window_target.h"
 #include "screen/mouse.h"
+
+using screen::MouseShow;
 
 namespace {
 
@@ -40,6 +45,8 @@ int mapdeckMain(int argc, char** argv) {
   state.view.pointerIdent = ident;
   if (auto fatal = mapdeck::loadChartIndexes(state.indexes)) aerodata::endProgram(*fatal);
 
+  gfx::registerTarget(gfx::LinkedTarget::Window, gfx::makeWindowTarget);
+  gfx::registerTarget(gfx::LinkedTarget::Terminal, gfx::makeTerminalTarget);
   if (!gfx::startGraphics()) {
     gfx::leaveGraphics();
     aerodata::endProgram({gfx::lastError() + "\n", 255});

@@ -6,6 +6,8 @@
 #include "plandesk/shell_output.h"
 #include "screen/cells.h"
 
+using screen::PaintRun;
+
 namespace plandesk {
 
 namespace {

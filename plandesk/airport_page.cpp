@@ -19,6 +19,8 @@
 #include "screen/console_ops.h"
 #include "screen/screen_image.h"
 
+using screen::GotoRowCol, screen::ClearScreen, screen::ClearToEol, screen::ShowScreenImage;
+
 using common::strfmt;
 
 namespace plandesk {

@@ -14,6 +14,9 @@
 #include "screen/console_ops.h"
 #include "screen/mouse.h"
 
+using screen::PutText, screen::GotoRowCol, screen::ClearScreen, screen::ClearToEol,
+      screen::MouseRangeX, screen::MouseRangeY;
+
 namespace plandesk {
 
 void showChart() {

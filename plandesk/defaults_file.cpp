@@ -16,6 +16,8 @@
 #include "platform/display/console.h"
 #include "screen/cells.h"
 
+using screen::SaveRect, screen::RestoreRect;
+
 using common::File;
 using common::strfmt;
 using common::unableToWrite;

@@ -17,6 +17,10 @@
 #include "screen/keys.h"
 #include "screen/mouse.h"
 
+using screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::ClearScreen,
+      screen::SetCursorPos, screen::GetCursorState, screen::ReadKey, screen::KeyWaiting,
+      screen::MouseShow, screen::MouseHide;
+
 using common::kWindFile;
 
 namespace plandesk {
@@ -25,7 +29,7 @@ namespace {
 
 constexpr const char* kNavLogFile = "fplanout.$$$";
 
-void drawExitBox() { FillFrame(13, 17, 17, 63, kBoxAttr, 0, kBoxAttr); }
+void drawExitBox() { FillFrame(13, 17, 17, 63, kBoxAttr, FrameStyle::Double, kBoxAttr); }
 
 bool onAltXButton(int row, int col) {
   const MenuButton* b = buttonAt(row, col);

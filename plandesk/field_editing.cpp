@@ -6,6 +6,9 @@
 #include "screen/cursor.h"
 #include "screen/mouse.h"
 
+using screen::SetCursorPos, screen::GetCursorState, screen::PutCharAttr, screen::MouseShow,
+      screen::MouseHide;
+
 namespace plandesk {
 
 namespace {

@@ -20,6 +20,8 @@
 #include "screen/cells.h"
 #include "screen/console_ops.h"
 
+using screen::ClearScreen;
+
 using common::FlightFigures;
 using common::SupplementValues;
 using common::figureTexts;

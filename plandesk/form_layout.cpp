@@ -4,6 +4,8 @@
 
 #include "screen/cells.h"
 
+using screen::ReadCharAt;
+
 namespace plandesk {
 
 namespace {

@@ -6,6 +6,9 @@
 #include "screen/cursor.h"
 #include "screen/window.h"
 
+using screen::FrameStyle, screen::PutText, screen::SetCursorPos, screen::GetCursorState,
+      screen::SetCursorShape, screen::WindowDraw, screen::Window, screen::OpenWindow;
+
 namespace plandesk {
 
 namespace {
@@ -32,13 +35,14 @@ constexpr const char* kHelpLines[] = {
 void showHelp() {
   int row, col, start, end;
   GetCursorState(row, col, start, end);
-  TextWindow* window = OpenWindow(4, 35, 19, 75, 1, kHelpAttr, 0, kHelpAttr);
+  Window window =
+      OpenWindow(4, 35, 19, 75, WindowDraw::Blank, kHelpAttr, FrameStyle::Double, kHelpAttr);
   int line = 5;
   for (const char* text : kHelpLines) PutText(line++, 37, text);
   SetCursorShape(7, 0);  // start above end: no cursor
   waitAnyKey();
   SetCursorShape(6, 7);
-  CloseWindow(window);
+  window.close();
   SetCursorPos(row, col);
   setTextColours(15, 0);
 }

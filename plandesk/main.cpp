@@ -9,6 +9,8 @@
 #include "platform/display/terminfo/terminfo.h"
 #include "screen/screen_start.h"
 
+using screen::RequireTerminal;
+
 int main() {
   // A bad settings file is refused before anything shows.
   platform::checkSettings();

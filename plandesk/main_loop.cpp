@@ -21,6 +21,8 @@
 #include "screen/keys.h"
 #include "screen/mouse.h"
 
+using screen::ReadKey, screen::KeyWaiting, screen::MouseShow, screen::MouseHide;
+
 namespace plandesk {
 
 void runCommand(uint8_t scanCode) {

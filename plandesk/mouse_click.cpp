@@ -8,6 +8,9 @@
 #include "screen/cursor.h"
 #include "screen/mouse.h"
 
+using screen::SaveRect, screen::RestoreRect, screen::PaintRun, screen::SetCursorPos,
+      screen::MouseShow, screen::MouseHide;
+
 namespace plandesk {
 
 uint16_t handleClick() {

@@ -6,14 +6,12 @@ namespace plandesk {
 
 // Whether a button was pressed since the last poll or is down now.
 bool mouseButtonPressed();
-// The buttons down now (1 left, 2 right, 4 middle) or, when none is, those pressed and
-// released since the last poll.
-int pressedButtons();
 // Whether the left button alone was pressed (down now, or pressed and released since the
 // last poll); the other buttons' presses are taken too.
 bool leftButtonClicked();
-// Waits until no button is down.
-void waitMouseReleased();
+// Waits until no button is down; returns the left button's releases counted at the last
+// look.
+int waitMouseReleased();
 // The pointer's cell: row = y / 8 + 1, column = x / 8 + 1.
 void pointerCell(int& row, int& col);
 

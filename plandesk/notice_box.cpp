@@ -8,10 +8,13 @@
 #include "screen/cells.h"
 #include "screen/keys.h"
 
+using screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::ReadKey,
+      screen::KeyWaiting;
+
 namespace plandesk {
 
 void drawNoticeBox(std::string_view line1, std::string_view line2, std::string_view line3) {
-  FillFrame(13, 21, 17, 59, kBoxAttr, 0, kBoxAttr);
+  FillFrame(13, 21, 17, 59, kBoxAttr, FrameStyle::Double, kBoxAttr);
   if (!line1.empty()) PutTextCentred(14, 40, line1);
   if (!line2.empty()) PutTextCentred(15, 40, line2);
   if (!line3.empty()) PutTextCentred(16, 40, line3);

@@ -18,6 +18,8 @@
 #include "screen/cells.h"
 #include "screen/console_ops.h"
 
+using screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::ClearScreen;
+
 using common::Endpoint;
 using common::kEndpointFile;
 using common::writeEndpointFile;
@@ -31,7 +33,7 @@ constexpr int kBoxGrowPauseMs = 10;
 
 void drawGrowingBox() {
   for (int i = 1; i <= kBoxGrowSteps; ++i) {
-    FillFrame(13, 40 - i, 17, 40 + i, kBoxAttr, 0, kBoxAttr);
+    FillFrame(13, 40 - i, 17, 40 + i, kBoxAttr, FrameStyle::Double, kBoxAttr);
     platform::delayMs(kBoxGrowPauseMs);
   }
   PutTextCentred(15, 40, "ROUTE VERIFICATION IN PROGRESS");

@@ -15,6 +15,8 @@
 #include "plandesk/shell_state.h"
 #include "screen/keys.h"
 
+using screen::ReadKey;
+
 using common::SavedRoute;
 using common::SavedRouteFile;
 using common::strfmt;

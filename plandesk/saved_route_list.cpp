@@ -20,6 +20,12 @@
 #include "screen/scroll_bar.h"
 #include "screen/window.h"
 
+using screen::PaintRect, screen::SaveRect, screen::RestoreRect, screen::FrameStyle,
+      screen::PutText, screen::HideCursor, screen::ShowCursor, screen::ReadKey, screen::KeyWaiting,
+      screen::MouseShow, screen::MouseHide, screen::ButtonPoll, screen::PollMouseButtons,
+      screen::DrawVScrollBar, screen::WindowDraw, screen::Window, screen::OpenWindow,
+      screen::ScrollDirection, screen::ScrollWindow;
+
 namespace plandesk {
 
 namespace {
@@ -42,12 +48,13 @@ class RouteList {
   explicit RouteList(const common::SavedRouteFile& file) : file_(file) {}
 
   void open() {
-    window_ = OpenWindow(kTop, kLeft, kBottom, kRight, 1, kFillAttr, kFrameDouble, kFrameAttr);
-    DrawVScrollBar(window_, 0, count(), kFrameAttr);
+    window_ =
+        OpenWindow(kTop, kLeft, kBottom, kRight, WindowDraw::Blank, kFillAttr, FrameStyle::Double, kFrameAttr);
+    DrawVScrollBar(window_.rect(), 0, count(), kFrameAttr);
     for (int i = 0; i < kShownRows && i < count(); ++i) showRecord(i, kFirstRow + i);
     PaintRect(kFirstRow, kHighlightLeft, kFirstRow, kHighlightRight, kHighlightAttr);
   }
-  void close() { window_ = CloseWindow(window_); }
+  void close() { window_.close(); }
 
   int highlight() const { return highlight_; }
 
@@ -59,7 +66,7 @@ class RouteList {
     if (++highlight_ > kLastRow) {
       highlight_ = kLastRow;
       if (top_ + kShownRows < count()) {
-        ScrollWindow(window_, 1, 0, kFillAttr);
+        ScrollWindow(window_.rect(), 1, ScrollDirection::InsideUp, kFillAttr);
         showRecord(top_ + kShownRows, kLastRow);
         ++top_;
       }
@@ -71,7 +78,7 @@ class RouteList {
     if (--highlight_ < kFirstRow) {
       highlight_ = kFirstRow;
       if (top_ > 0) {
-        ScrollWindow(window_, 1, 1, kFillAttr);
+        ScrollWindow(window_.rect(), 1, ScrollDirection::InsideDown, kFillAttr);
         showRecord(top_ - 1, kFirstRow);
         --top_;
       } else {
@@ -81,10 +88,10 @@ class RouteList {
     showHighlight(highlight_ + 1);
   }
 
-  // A left click, the button released: the scroll arrows, or a row of the list, which a
-  // second click on the same row within four ticks chooses.
-  Outcome click() {
-    const bool released = gMouseButtons.button[0].releases != 0;
+  // A left click, the button released (released: the release was counted): the scroll
+  // arrows, or a row of the list, which a second click on the same row within four ticks
+  // chooses.
+  Outcome click(bool released) {
     const uint32_t now = released ? platform::tickCount() : 0;
     int row, col;
     pointerCell(row, col);
@@ -119,11 +126,11 @@ class RouteList {
   void showHighlight(int previousRow) {
     PaintRect(previousRow, kHighlightLeft, previousRow, kHighlightRight, kFillAttr);
     PaintRect(highlight_, kHighlightLeft, highlight_, kHighlightRight, kHighlightAttr);
-    DrawVScrollBar(window_, highlight_ - (kFirstRow - 1) + top_, count(), kFrameAttr);
+    DrawVScrollBar(window_.rect(), highlight_ - (kFirstRow - 1) + top_, count(), kFrameAttr);
   }
 
   const common::SavedRouteFile& file_;
-  TextWindow* window_ = nullptr;
+  Window window_;
   int top_ = 0;
   int highlight_ = kFirstRow;
   int lastClickRow_ = 0;  // none yet
@@ -144,17 +151,18 @@ Outcome keyOutcome(uint16_t word, RouteList& list) {
 
 Outcome nextOutcome(RouteList& list) {
   for (;;) {
-    const int buttons = pressedButtons();
+    const ButtonPoll poll = PollMouseButtons();
+    const int buttons = poll.heldElsePressed();
     // A terminal may report both clicks of a double click before the poll sees the first.
-    const int leftPresses = gMouseButtons.button[0].presses;
+    const int leftPresses = poll.leftPresses;
     if (KeyWaiting()) {
       const Outcome outcome = keyOutcome(ReadKey(), list);
       if (outcome != Outcome::None) return outcome;
     }
     if (buttons == kLeftButton) {
-      waitMouseReleased();
+      const bool released = waitMouseReleased() != 0;
       for (int i = 0; i < std::max(1, std::min(leftPresses, 2)); ++i) {
-        const Outcome outcome = list.click();
+        const Outcome outcome = list.click(released);
         if (outcome != Outcome::None) return outcome;
       }
     } else if (buttons == kRightButton) {

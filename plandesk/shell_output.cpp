@@ -6,6 +6,8 @@
 #include "screen/cursor.h"
 #include "screen/keys.h"
 
+using screen::kScreenCols, screen::SetCursorPos, screen::PutCharAttr, screen::IdleWait;
+
 namespace plandesk {
 
 namespace {

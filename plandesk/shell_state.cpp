@@ -1,5 +1,7 @@
 #include "plandesk/shell_state.h"
 
+using screen::kScreenRows, screen::kScreenCols, screen::SaveRect, screen::RestoreRect;
+
 namespace plandesk {
 
 ShellState& shell() {

@@ -11,7 +11,7 @@ namespace plandesk {
 struct LitButton {
   bool lit = false;
   int row = 0, firstCol = 0, lastCol = 0;
-  std::array<uint8_t, kScreenCols * 2> cells{};  // the button's cells as they were
+  std::array<uint8_t, screen::kScreenCols * 2> cells{};  // the button's cells as they were
 };
 
 struct ShellState {
@@ -19,7 +19,7 @@ struct ShellState {
   bool routeChanged = false;     // F4/F5 refuse until a verification succeeds
   bool defaultsChanged = false;  // the exit offers to save the defaults
   LitButton button;
-  std::array<uint8_t, kScreenRows * kScreenCols * 2> screenBackup{};
+  std::array<uint8_t, screen::kScreenRows * screen::kScreenCols * 2> screenBackup{};
 };
 
 // The one instance of the program.

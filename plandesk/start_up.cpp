@@ -10,6 +10,9 @@
 #include "screen/mouse.h"
 #include "screen/screen_image.h"
 
+using screen::MouseShow, screen::MouseRangeX, screen::MouseRangeY, screen::ScreenImage,
+      screen::ReadScreenImage, screen::ShowScreenImage, screen::LoadScreenImage;
+
 namespace plandesk {
 
 namespace {

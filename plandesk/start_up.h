@@ -8,6 +8,6 @@ namespace plandesk {
 void startUp();
 
 // The background of the airport data page, read at start-up and kept for the whole run.
-const ScreenImage& airportPageImage();
+const screen::ScreenImage& airportPageImage();
 
 }  // namespace plandesk

@@ -5,6 +5,8 @@
 
 #include "routebook/book_screen.h"
 
+using screen::ScrollDirection, screen::ScrollWindow;
+
 namespace {
 
 // The file as it is on disk now; what the program last knew of it when it cannot be read.
@@ -38,7 +40,7 @@ void moveDown(RouteBook& book) {
     if (++book.highlightRow > kLastListRow) {
       book.highlightRow = kLastListRow;
       if (book.topIndex + kListLines < book.recordCount()) {
-        ScrollWindow(book.listWindow, 1, 0, kListAttr);
+        ScrollWindow(book.listWindow.rect(), 1, ScrollDirection::InsideUp, kListAttr);
         showListLine(book, kLastListRow, book.topIndex + kListLines);
         ++book.topIndex;
       }
@@ -54,7 +56,7 @@ void moveUp(RouteBook& book) {
   if (--book.highlightRow < kFirstListRow) {
     book.highlightRow = kFirstListRow;
     if (book.topIndex > 0) {
-      ScrollWindow(book.listWindow, 1, 1, kListAttr);
+      ScrollWindow(book.listWindow.rect(), 1, ScrollDirection::InsideDown, kListAttr);
       showListLine(book, kFirstListRow, book.topIndex - 1);
       --book.topIndex;
     }

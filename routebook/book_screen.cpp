@@ -12,6 +12,11 @@
 #include "screen/keys.h"
 #include "screen/scroll_bar.h"
 
+using screen::kScreenRows, screen::kScreenCols, screen::FillRect, screen::PaintRect,
+      screen::SaveRect, screen::RestoreRect, screen::FrameStyle, screen::FillFrame,
+      screen::PutText, screen::PutTextCentred, screen::ShowCursor, screen::GetKey,
+      screen::DrawVScrollBar, screen::WindowDraw, screen::OpenWindow;
+
 namespace {
 
 constexpr uint8_t kBackgroundAttr = 11;
@@ -38,9 +43,10 @@ std::size_t RouteBook::highlightIndex() const { return topIndex + std::size_t(hi
 
 void drawBookScreen(RouteBook& book) {
   FillRect(1, 1, kScreenRows, kScreenCols, ' ', kBackgroundAttr);
-  book.listWindow = OpenWindow(kListTop, kListLeft, kListBottom, kListRight, 1, kListAttr, kFrameDouble, kListFrameAttr);
-  book.routingWindow = OpenWindow(kRoutingTop, 1, kRoutingBottom, kScreenCols, 1, kRoutingAttr, kFrameDouble,
-                                  kRoutingFrameAttr);
+  book.listWindow = OpenWindow(kListTop, kListLeft, kListBottom, kListRight, WindowDraw::Blank, kListAttr,
+                               FrameStyle::Double, kListFrameAttr);
+  book.routingWindow = OpenWindow(kRoutingTop, 1, kRoutingBottom, kScreenCols, WindowDraw::Blank, kRoutingAttr,
+                                  FrameStyle::Double, kRoutingFrameAttr);
   drawListScrollBar(book, 0);
   book.topIndex = 0;
   book.highlightRow = kFirstListRow;
@@ -52,8 +58,8 @@ void drawBookScreen(RouteBook& book) {
 }
 
 void closeBookWindows(RouteBook& book) {
-  book.routingWindow = CloseWindow(book.routingWindow);
-  book.listWindow = CloseWindow(book.listWindow);
+  book.routingWindow.close();
+  book.listWindow.close();
 }
 
 void showListLine(const RouteBook& book, int row, std::size_t index) {
@@ -70,7 +76,7 @@ void showListLines(const RouteBook& book) {
 }
 
 void drawListScrollBar(const RouteBook& book, long position) {
-  DrawVScrollBar(book.listWindow, position, long(book.recordCount()), kListFrameAttr);
+  DrawVScrollBar(book.listWindow.rect(), position, long(book.recordCount()), kListFrameAttr);
 }
 
 void showRouting(const RouteBook& book) {
@@ -95,7 +101,7 @@ void clearMessageRow() { FillRect(kMessageRow, 1, kMessageRow, kScreenCols, ' ',
 void showNoRouteFile() {
   std::array<uint8_t, kScreenRows * kScreenCols * 2> saved;
   SaveRect(1, 1, kScreenRows, kScreenCols, saved.data());
-  FillFrame(13, 21, 17, 59, kNoticeAttr, kFrameDouble, kNoticeAttr);
+  FillFrame(13, 21, 17, 59, kNoticeAttr, FrameStyle::Double, kNoticeAttr);
   PutTextCentred(14, 40, "No Route File Currently Exists");
   PutTextCentred(16, 40, "Hit a key to continue");
   GetKey();

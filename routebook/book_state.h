@@ -10,8 +10,8 @@ struct RouteBook {
   common::SavedRouteFile file;  // reread from disk after every change
   std::size_t topIndex = 0;     // the record on the first list line
   int highlightRow = 5;         // screen row, 5 to 11
-  TextWindow* listWindow = nullptr;
-  TextWindow* routingWindow = nullptr;
+  screen::Window listWindow;
+  screen::Window routingWindow;
 
   std::size_t recordCount() const { return file.count(); }
   std::size_t highlightIndex() const;

@@ -10,6 +10,9 @@
 #include "screen/keys.h"
 #include "screen/screen_start.h"
 
+using screen::HideCursor, screen::ShowCursor, screen::keyCodeOf, screen::GetKey,
+      screen::ScreenInit, screen::RequireTerminal;
+
 namespace {
 
 namespace key = platform::key;

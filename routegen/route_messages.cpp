@@ -6,6 +6,8 @@
 #include "platform/display/display.h"
 #include "screen/cells.h"
 
+using screen::PutTextCentred;
+
 namespace routegen {
 
 void showInBox(std::string_view message) {

@@ -5,6 +5,8 @@
 
 #include "platform/display/display.h"
 
+namespace screen {
+
 namespace {
 
 constexpr int kScreenCells = kScreenRows * kScreenCols;
@@ -105,13 +107,13 @@ void RestoreRect(int top, int left, int bottom, int right, const uint8_t* cells)
   }
 }
 
-void DrawBox(int top, int left, int bottom, int right, int single, uint8_t attr) {
+void DrawBox(int top, int left, int bottom, int right, FrameStyle lines, uint8_t attr) {
   struct Glyphs {
     uint8_t topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
   };
   static constexpr Glyphs kDouble{201, 205, 187, 186, 200, 188};
   static constexpr Glyphs kSingle{218, 196, 191, 179, 192, 217};
-  const Glyphs& g = single ? kSingle : kDouble;
+  const Glyphs& g = lines == FrameStyle::Double ? kDouble : kSingle;
   // Off the screen nothing is drawn; on it, the neighbours of each edge are in int range.
   if (clipRect(top, left, bottom, right).empty) return;
   FillRect(top, left, top, left, g.topLeft, attr);
@@ -124,10 +126,10 @@ void DrawBox(int top, int left, int bottom, int right, int single, uint8_t attr)
   FillRect(bottom, right, bottom, right, g.bottomRight, attr);
 }
 
-void FillFrame(int top, int left, int bottom, int right, uint8_t fillAttr, int style,
+void FillFrame(int top, int left, int bottom, int right, uint8_t fillAttr, FrameStyle style,
                uint8_t frameAttr) {
   FillRect(top, left, bottom, right, ' ', fillAttr);
-  if (style != kFrameNone) DrawBox(top, left, bottom, right, style, frameAttr);
+  if (style != FrameStyle::None) DrawBox(top, left, bottom, right, style, frameAttr);
 }
 
 void PutText(int row, int col, std::string_view text) {
@@ -157,3 +159,5 @@ int ReadCharAt(int row, int col, int page) {
 void PutTextPage(int row, int col, int page, std::string_view text) {
   if (page == 0) PutText(row, col, text);
 }
+
+}  // namespace screen

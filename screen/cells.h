@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace screen {
+
 constexpr int kScreenRows = 25;
 constexpr int kScreenCols = 80;
 
@@ -20,15 +22,15 @@ void PaintRect(int top, int left, int bottom, int right, uint8_t attr);
 void SaveRect(int top, int left, int bottom, int right, uint8_t* cells);
 void RestoreRect(int top, int left, int bottom, int right, const uint8_t* cells);
 
-// Border cells only, in attr; single == 0 the double-line set, else the single-line set.
-void DrawBox(int top, int left, int bottom, int right, int single, uint8_t attr);
+// The frame of FillFrame and OpenWindow.
+enum class FrameStyle { Double, Single, None };
 
-// The style of FillFrame and OpenWindow; for DrawBox's single, 0 is double and 1 single.
-enum FrameStyle : int { kFrameDouble = 0, kFrameSingle = 1, kFrameNone = 2 };
+// Border cells only, in attr: the double-line set for Double, else the single-line set.
+void DrawBox(int top, int left, int bottom, int right, FrameStyle lines, uint8_t attr);
 
-// Blanks the rectangle in fillAttr, then frames it in frameAttr unless style is kFrameNone
+// Blanks the rectangle in fillAttr, then frames it in frameAttr unless style is None
 // (frameAttr is then not read).
-void FillFrame(int top, int left, int bottom, int right, uint8_t fillAttr, int style,
+void FillFrame(int top, int left, int bottom, int right, uint8_t fillAttr, FrameStyle style,
                uint8_t frameAttr = 0);
 
 // Writes the text (up to its first zero byte) from (row, col) rightwards, keeping the
@@ -43,3 +45,5 @@ void PutTextCentred(int row, int centreCol, std::string_view text);
 void PaintRun(int row, int col, int page, int fg, int bg, int count);
 int ReadCharAt(int row, int col, int page);
 void PutTextPage(int row, int col, int page, std::string_view text);
+
+}  // namespace screen

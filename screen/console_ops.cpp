@@ -2,6 +2,8 @@
 
 #include "platform/display/console.h"
 
+namespace screen {
+
 void GotoRowCol(int row, int col) { platform::consoleGotoXY(col, row); }
 
 void ClearScreen() { platform::consoleClearScreen(); }
@@ -13,3 +15,5 @@ void PrintCentred(std::FILE* printer, std::string_view text, int width) {
   for (long long i = 0; i < blanks; ++i) std::fputc(' ', printer);
   std::fwrite(text.data(), 1, text.size(), printer);
 }
+
+}  // namespace screen

@@ -6,6 +6,8 @@
 #include "screen/cells.h"
 #include "screen/library_state.h"
 
+namespace screen {
+
 namespace {
 
 void rememberShape() {
@@ -76,3 +78,5 @@ void PaintCell(int row, int col, uint8_t attr) {
   SetCursorPos(row, col);
   if (platform::Cell* cell = cellAt(row, col)) cell->attr = attr;
 }
+
+}  // namespace screen

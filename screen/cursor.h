@@ -3,6 +3,8 @@
 // Rows and columns are 1-based; positions off the screen are kept to its edge.
 #include <cstdint>
 
+namespace screen {
+
 // A shape whose start line has bit 5 set hides the cursor; HideCursor sets start line 32.
 constexpr int kCursorHiddenStartLine = 32;
 
@@ -19,3 +21,5 @@ void SetCursorShape(int startLine, int endLine);
 void PutCharAttr(int row, int col, uint8_t ch, uint8_t attr);
 void PutChar(int row, int col, uint8_t ch);
 void PaintCell(int row, int col, uint8_t attr);
+
+}  // namespace screen

@@ -6,6 +6,8 @@
 #include "platform/display/console.h"
 #include "screen/keys.h"
 
+namespace screen {
+
 namespace {
 
 bool isLetter(int ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
@@ -49,3 +51,5 @@ int InputField(char* buffer, int maxLength, int fieldClass, const char* extras) 
   buffer[count] = 0;
   return count;
 }
+
+}  // namespace screen

@@ -1,6 +1,8 @@
 #pragma once
 // The library's field reader: keys typed at the console cursor, filtered by a class.
 
+namespace screen {
+
 // FieldClass: which keys a field takes besides Enter and Backspace.
 enum FieldClass : int {
   kFieldAnyKey = 0,          // every key but Enter, control characters and 0 included
@@ -18,3 +20,5 @@ enum FieldClass : int {
 // when the field is full. Returns the number of characters taken. extras (zero-terminated,
 // may be null) lists further accepted characters for classes 4-6.
 int InputField(char* buffer, int maxLength, int fieldClass, const char* extras);
+
+}  // namespace screen

@@ -4,6 +4,8 @@
 
 #include "platform/base/pc_keys.h"
 
+namespace screen {
+
 // The GetKey code of a keyboard word: the character, or 256 + scan code when it is 0.
 constexpr int keyCodeOf(uint16_t word) {
   return platform::key::charOf(word) != 0 ? platform::key::charOf(word)
@@ -28,3 +30,5 @@ bool KeyWaiting();
 // Waits until input arrives or ms milliseconds pass, whichever is first: the pause of a
 // loop that polls the keyboard and the mouse.
 void IdleWait(int ms);
+
+}  // namespace screen

@@ -5,6 +5,8 @@
 #include "screen/screen_image.h"
 #include "screen/window.h"
 
+namespace screen {
+
 struct CursorMemory {
   int startLine = -1;  // -1: no shape remembered yet
   int endLine = -1;
@@ -12,7 +14,7 @@ struct CursorMemory {
 
 // What ScreenInit found, given back by ScreenExit.
 struct ScreenStart {
-  TextWindow* fullScreen = nullptr;
+  Window fullScreen;
   int row = 1, col = 1, startLine = 6, endLine = 7;
   bool exitRegistered = false;
 };
@@ -26,3 +28,5 @@ struct LibraryState {
 };
 
 LibraryState& libraryState();
+
+}  // namespace screen

@@ -6,14 +6,18 @@
 
 #include "screen/library_state.h"
 
+namespace screen {
+
 void ExitOutOfMemory(const char* message) {
   std::fputs(message, stdout);
   std::fflush(stdout);
   std::exit(1);
 }
 
-uint8_t* AllocateCellsOrExit(std::size_t bytes, const char* message) {
+std::unique_ptr<uint8_t[]> AllocateCellsOrExit(std::size_t bytes, const char* message) {
   uint8_t* cells = libraryState().failAllocations ? nullptr : new (std::nothrow) uint8_t[bytes];
   if (!cells) ExitOutOfMemory(message);
-  return cells;
+  return std::unique_ptr<uint8_t[]>(cells);
 }
+
+}  // namespace screen

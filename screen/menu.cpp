@@ -10,6 +10,8 @@
 #include "screen/library_state.h"
 #include "screen/window.h"
 
+namespace screen {
+
 namespace {
 
 int upper(int ch) { return ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch; }
@@ -33,7 +35,6 @@ struct CursorToRestore {
 }  // namespace
 
 void SetMenuColours(const MenuColours& colours) { libraryState().menu = colours; }
-MenuColours GetMenuColours() { return libraryState().menu; }
 
 void PutTextHot(int row, int col, int hotIndex, uint8_t hotAttr, const char* text) {
   PutText(row, col, text ? text : "");
@@ -64,7 +65,8 @@ int PopupMenu(int count, const MenuItem* items, int top, int centreCol) {
   }
   const int width = longest + 4;
   const int left = centreCol - width / 2, right = left + width - 1;
-  TextWindow* menu = OpenWindow(top, left, top + count + 1, right, 1, colours.box, 1, colours.box);
+  Window menu = OpenWindow(top, left, top + count + 1, right, WindowDraw::Blank, colours.box,
+                           FrameStyle::Single, colours.box);
   for (int i = 0; i < count; ++i) {
     PutTextHot(top + i + 1, left + 2, items[i].hotIndex, colours.hot, items[i].text);
   }
@@ -72,7 +74,7 @@ int PopupMenu(int count, const MenuItem* items, int top, int centreCol) {
   int selected = 0;
   for (;;) {
     const int row = top + selected + 1;
-    TextWindow* bar = OpenWindow(row, left + 1, row, right - 1, 0);
+    Window bar = OpenWindow(row, left + 1, row, right - 1, WindowDraw::SaveOnly);
     PaintRect(row, left + 1, row, right - 1, colours.bar);
     int key = GetKey();
     while (key == kKeyF1) {
@@ -80,10 +82,10 @@ int PopupMenu(int count, const MenuItem* items, int top, int centreCol) {
       key = GetKey();
     }
     if (key == kKeyEnter) key = hotKeyOf(items[selected]);
-    CloseWindow(bar);
+    bar.close();
 
     if (key == kKeyEscape) {
-      CloseWindow(menu);
+      menu.close();
       cursor.restore();
       return 0;
     }
@@ -94,7 +96,7 @@ int PopupMenu(int count, const MenuItem* items, int top, int centreCol) {
     } else if (key >= 32 && key <= 127) {
       for (int i = 0; i < count; ++i) {
         if (upper(hotKeyOf(items[i])) != upper(key)) continue;
-        CloseWindow(menu);
+        menu.close();
         if (items[i].action) {
           items[i].action();
           cursor.restore();
@@ -106,3 +108,5 @@ int PopupMenu(int count, const MenuItem* items, int top, int centreCol) {
     }
   }
 }
+
+}  // namespace screen

@@ -2,6 +2,8 @@
 // The framed pop-up menu with a highlight bar and hot keys.
 #include <cstdint>
 
+namespace screen {
+
 struct MenuItem {
   const char* text;      // the line as shown
   int hotIndex;          // index in text of its hot-key character
@@ -16,7 +18,6 @@ struct MenuColours {
   uint8_t bar = 7;     // light grey on black
 };
 void SetMenuColours(const MenuColours& colours);
-MenuColours GetMenuColours();
 
 // PutText, then the attribute of the cell at col + hotIndex becomes hotAttr.
 void PutTextHot(int row, int col, int hotIndex, uint8_t hotAttr, const char* text);
@@ -26,3 +27,5 @@ void PutTextHot(int row, int col, int hotIndex, uint8_t hotAttr, const char* tex
 // Returns 0 after Escape or after running a chosen item's action, else the chosen item's
 // hot-key character upper-cased. The cursor and its visibility are put back.
 int PopupMenu(int count, const MenuItem* items, int top, int centreCol);
+
+}  // namespace screen

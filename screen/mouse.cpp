@@ -5,7 +5,7 @@
 
 #include "platform/display/display.h"
 
-MouseButtonState gMouseButtons;
+namespace screen {
 
 namespace {
 
@@ -57,11 +57,9 @@ int MouseHide() {
   return 0;
 }
 
-int MouseStatus() {
+MousePointer MouseStatus() {
   const platform::MouseState& m = driver();
-  gMouseButtons.x = m.x;
-  gMouseButtons.y = m.y;
-  return m.buttons;
+  return {m.buttons, m.x, m.y};
 }
 
 int MouseMoveTo(int x, int y) {
@@ -72,36 +70,34 @@ int MouseMoveTo(int x, int y) {
   return 0;
 }
 
-int MousePressInfo(int button) {
+MouseButtonInfo MousePressInfo(int button) {
   platform::MouseState& m = driver();
-  if (button < 0 || button >= kMouseButtons) return m.buttons;
-  MouseButtonState::Button& b = gMouseButtons.button[button];
-  if (button < kButtonsOfTheMouse) {
-    platform::MouseButtonLog& log = m.log[button];
-    b.presses = log.presses;
-    b.pressX = log.pressX;
-    b.pressY = log.pressY;
-    log.presses = 0;
-  } else {
-    b.presses = b.pressX = b.pressY = 0;
-  }
-  return m.buttons;
+  if (button < 0 || button >= kButtonsOfTheMouse) return {m.buttons};
+  platform::MouseButtonLog& log = m.log[button];
+  const MouseButtonInfo info{m.buttons, log.presses, log.pressX, log.pressY};
+  log.presses = 0;
+  return info;
 }
 
-int MouseReleaseInfo(int button) {
+MouseButtonInfo MouseReleaseInfo(int button) {
   platform::MouseState& m = driver();
-  if (button < 0 || button >= kMouseButtons) return m.buttons;
-  MouseButtonState::Button& b = gMouseButtons.button[button];
-  if (button < kButtonsOfTheMouse) {
-    platform::MouseButtonLog& log = m.log[button];
-    b.releases = log.releases;
-    b.releaseX = log.releaseX;
-    b.releaseY = log.releaseY;
-    log.releases = 0;
-  } else {
-    b.releases = b.releaseX = b.releaseY = 0;
+  if (button < 0 || button >= kButtonsOfTheMouse) return {m.buttons};
+  platform::MouseButtonLog& log = m.log[button];
+  const MouseButtonInfo info{m.buttons, log.releases, log.releaseX, log.releaseY};
+  log.releases = 0;
+  return info;
+}
+
+ButtonPoll PollMouseButtons() {
+  ButtonPoll poll;
+  for (int button = 0; button < kButtonsOfTheMouse; ++button) {
+    const MouseButtonInfo info = MousePressInfo(button);
+    poll.heldBits |= info.buttons;
+    poll.lastHeldBits = info.buttons;
+    if (info.count > 0) poll.pressedBits |= 1 << button;
+    if (button == 0) poll.leftPresses = info.count;
   }
-  return m.buttons;
+  return poll;
 }
 
 int MouseRangeX(int min, int max) {
@@ -115,3 +111,5 @@ int MouseRangeY(int min, int max) {
   setRange(min, max, m.minY, m.maxY, m.y);
   return 0;
 }
+
+}  // namespace screen

@@ -1,30 +1,50 @@
 #pragma once
-// Thin wrappers over the mouse driver, one driver function each. Coordinates are the
-// driver's: 8 units a character cell (column = x / 8, row = y / 8, both 0-based).
+// Thin wrappers over the mouse driver, one driver function each, and the poll of the buttons
+// that the programs' loops share. Coordinates are the driver's: 8 units a character cell
+// (column = x / 8, row = y / 8, both 0-based).
 #include <cstdint>
 
-constexpr int kMouseButtons = 8;
+namespace screen {
 
-// What the wrappers last read from the driver.
-struct MouseButtonState {
-  struct Button {
-    int presses = 0, pressX = 0, pressY = 0;
-    int releases = 0, releaseX = 0, releaseY = 0;
-  };
-  Button button[kMouseButtons];  // 0 left, 1 right, 2 middle
-  int x = 0, y = 0;              // the last position read by MouseStatus
+// Button bits: 1 left, 2 right, 4 middle.
+struct MousePointer {
+  int buttons = 0;  // the buttons down
+  int x = 0, y = 0;
 };
-extern MouseButtonState gMouseButtons;
+
+// The buttons down, the count of presses (releases) of one button since the last call for
+// it, and the position of its last press (release). Buttons are 0 left, 1 right, 2 middle.
+struct MouseButtonInfo {
+  int buttons = 0;
+  int count = 0;
+  int x = 0, y = 0;
+};
 
 int MouseReset();    // number of buttons; pointer hidden, at the centre of its range
 int MouseShow();
 int MouseHide();
-int MouseStatus();   // button bits (1 left, 2 right, 4 middle); stores x, y
+MousePointer MouseStatus();
 int MouseMoveTo(int x, int y);
-// Current button bits; stores the press (release) count since the last call for the
-// button, and the position of its last press (release). A button the mouse does not have
-// stores zeros.
-int MousePressInfo(int button);
-int MouseReleaseInfo(int button);
+// A button the mouse does not have reports a count and a position of zero.
+MouseButtonInfo MousePressInfo(int button);
+MouseButtonInfo MouseReleaseInfo(int button);
 int MouseRangeX(int min, int max);
 int MouseRangeY(int min, int max);
+
+// The press information of the three buttons, one look each, taking their press counts.
+// A terminal delivers a quick click's press and release together, so a click shows in the
+// press counts though no button is down at any look.
+struct ButtonPoll {
+  int heldBits = 0;      // the buttons down at any of the looks
+  int lastHeldBits = 0;  // the buttons down at the last look
+  int pressedBits = 0;   // the buttons with presses since the previous poll
+  int leftPresses = 0;   // how many presses of the left button
+
+  // Held or pressed: a click shorter than the caller's pause still counts.
+  int heldOrPressed() const { return heldBits | pressedBits; }
+  // The buttons down at the last look or, when none is, those pressed since the last poll.
+  int heldElsePressed() const { return lastHeldBits != 0 ? lastHeldBits : pressedBits; }
+};
+ButtonPoll PollMouseButtons();
+
+}  // namespace screen

@@ -12,3 +12,9 @@
 #include "screen/scroll_bar.h"
 #include "screen/video.h"
 #include "screen/window.h"
+
+namespace screen {
+
+
+
+}  // namespace screen

@@ -5,6 +5,8 @@
 #include "screen/cells.h"
 #include "screen/library_state.h"
 
+namespace screen {
+
 bool ReadScreenImage(const char* name, ScreenImage& image) {
   std::FILE* file = std::fopen(name, "rb");
   if (!file) return false;
@@ -29,3 +31,5 @@ bool LoadScreenImage(const char* name, ScreenImage& image) {
 }
 
 bool LoadScreenImage(const char* name) { return LoadScreenImage(name, libraryState().image); }
+
+}  // namespace screen

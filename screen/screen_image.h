@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace screen {
+
 constexpr int kImageRows = 24;
 constexpr std::size_t kScreenImageBytes = kImageRows * 80 * 2;
 
@@ -23,3 +25,5 @@ void ShowScreenImage(const ScreenImage& image);
 bool LoadScreenImage(const char* name, ScreenImage& image);
 // The same with the library's own static buffer, shared by every call of the program.
 bool LoadScreenImage(const char* name);
+
+}  // namespace screen

@@ -11,17 +11,19 @@
 #include "screen/video.h"
 #include "screen/window.h"
 
+namespace screen {
+
 namespace {
 void screenExitAtExit() { ScreenExit(); }
 }  // namespace
 
 void ScreenInit() {
   ScreenStart& s = libraryState().start;
-  if (s.fullScreen) return;  // once a program: a second call would lose the screen found
+  if (s.fullScreen.isOpen()) return;  // once a program: a second call would lose the screen found
   VideoInit();
   GetCursorState(s.row, s.col, s.startLine, s.endLine);
   HideCursor();
-  s.fullScreen = OpenWindow(1, 1, 25, 80, 1, 7, 2);
+  s.fullScreen = OpenWindow(1, 1, 25, 80, WindowDraw::Blank, 7, FrameStyle::None);
   if (!s.exitRegistered) {
     s.exitRegistered = true;
     std::atexit(screenExitAtExit);
@@ -30,8 +32,8 @@ void ScreenInit() {
 
 void ScreenExit() {
   ScreenStart& s = libraryState().start;
-  if (!s.fullScreen) return;
-  s.fullScreen = CloseWindow(s.fullScreen);
+  if (!s.fullScreen.isOpen()) return;
+  s.fullScreen.close();
   SetCursorPos(s.row, s.col);
   SetCursorShape(s.startLine, s.endLine);
 }
@@ -47,3 +49,5 @@ void RequireTerminal(const char* program) {
   }
   std::exit(255);
 }
+
+}  // namespace screen

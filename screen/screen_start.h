@@ -1,6 +1,8 @@
 #pragma once
 // Start-up and exit of the screen for the programs that use windows.
 
+namespace screen {
+
 // Attaches the display, keeps the cursor position and shape found, hides the cursor and
 // opens a full-screen window blanked in light grey on black (keeping the screen found).
 // ScreenExit is registered to run at exit. A second call before ScreenExit does nothing.
@@ -12,3 +14,5 @@ void ScreenExit();
 // at all, or one that cannot position its cursor such as TERM=dumb), says so on standard
 // error and ends the program with status 255 before it reads a key or writes a file.
 void RequireTerminal(const char* program);
+
+}  // namespace screen

@@ -6,6 +6,8 @@
 #include "screen/cells.h"
 #include "screen/cursor.h"
 
+namespace screen {
+
 namespace {
 
 constexpr uint8_t kArrowUp = 24, kArrowDown = 25, kArrowRight = 26, kArrowLeft = 27;
@@ -25,20 +27,20 @@ int thumbOffset(long position, long total, int trackSpan) {
 
 }  // namespace
 
-void DrawVScrollBar(const TextWindow* window, long position, long total, uint8_t attr) {
-  if (!window) return;
-  const int k = window->right, top = window->top, bottom = window->bottom;
+void DrawVScrollBar(const WindowRect& window, long position, long total, uint8_t attr) {
+  const int k = window.right, top = window.top, bottom = window.bottom;
   PutCharAttr(top + 1, k, kArrowUp, attr);
   FillRect(top + 2, k, bottom - 2, k, kTrack, attr);
   PutCharAttr(bottom - 1, k, kArrowDown, attr);
   PutCharAttr(top + 2 + thumbOffset(position, total, bottom - top - 4), k, kThumb, attr);
 }
 
-void DrawHScrollBar(const TextWindow* window, long position, long total, uint8_t attr) {
-  if (!window) return;
-  const int r = window->bottom, left = window->left, right = window->right;
+void DrawHScrollBar(const WindowRect& window, long position, long total, uint8_t attr) {
+  const int r = window.bottom, left = window.left, right = window.right;
   PutCharAttr(r, left + 1, kArrowLeft, attr);
   FillRect(r, left + 2, r, right - 2, kTrack, attr);
   PutCharAttr(r, right - 1, kArrowRight, attr);
   PutCharAttr(r, left + 2 + thumbOffset(position, total, right - left - 4), kThumb, attr);
 }
+
+}  // namespace screen

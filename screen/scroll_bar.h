@@ -5,7 +5,11 @@
 
 #include "screen/window.h"
 
+namespace screen {
+
 // In the right border column, from top + 1 to bottom - 1.
-void DrawVScrollBar(const TextWindow* window, long position, long total, uint8_t attr);
+void DrawVScrollBar(const WindowRect& window, long position, long total, uint8_t attr);
 // In the bottom border row, from left + 1 to right - 1.
-void DrawHScrollBar(const TextWindow* window, long position, long total, uint8_t attr);
+void DrawHScrollBar(const WindowRect& window, long position, long total, uint8_t attr);
+
+}  // namespace screen

@@ -2,4 +2,8 @@
 
 #include "platform/display/display.h"
 
+namespace screen {
+
 void VideoInit() { platform::displayAttach(); }
+
+}  // namespace screen

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
+#include <utility>
 
 #include "screen/cells.h"
-#include "screen/library_state.h"
 #include "screen/memory.h"
+
+namespace screen {
 
 namespace {
 
@@ -17,43 +18,53 @@ int16_t toField(int v) { return int16_t(std::clamp(v, int(INT16_MIN), int(INT16_
 
 }  // namespace
 
-TextWindow* OpenWindow(int top, int left, int bottom, int right, int draw, uint8_t fillAttr,
-                       int style, uint8_t frameAttr) {
-  TextWindow* window = libraryState().failAllocations ? nullptr : new (std::nothrow) TextWindow{};
-  if (!window) ExitOutOfMemory(kNoWindowMemory);
-  window->top = toField(top);
-  window->left = toField(left);
-  window->bottom = toField(bottom);
-  window->right = toField(right);
-  const std::size_t bytes =
-      CellBufferSize(window->top, window->left, window->bottom, window->right);
-  window->cells = AllocateCellsOrExit(bytes, kNoWindowMemory);
-  SaveRect(window->top, window->left, window->bottom, window->right, window->cells);
-  if (draw) FillFrame(window->top, window->left, window->bottom, window->right, fillAttr, style,
-                      frameAttr);
+Window::Window(Window&& other) noexcept
+    : rect_(other.rect_), cells_(std::move(other.cells_)) {}
+
+Window& Window::operator=(Window&& other) noexcept {
+  if (this != &other) {
+    close();
+    rect_ = other.rect_;
+    cells_ = std::move(other.cells_);
+  }
+  return *this;
+}
+
+void Window::close() {
+  if (!cells_) return;
+  RestoreRect(rect_.top, rect_.left, rect_.bottom, rect_.right, cells_.get());
+  cells_.reset();
+}
+
+void Window::discard() { cells_.reset(); }
+
+Window OpenWindow(int top, int left, int bottom, int right, WindowDraw draw, uint8_t fillAttr,
+                  FrameStyle style, uint8_t frameAttr) {
+  Window window;
+  WindowRect& r = window.rect_;
+  r = {toField(top), toField(left), toField(bottom), toField(right)};
+  window.cells_ =
+      AllocateCellsOrExit(CellBufferSize(r.top, r.left, r.bottom, r.right), kNoWindowMemory);
+  SaveRect(r.top, r.left, r.bottom, r.right, window.cells_.get());
+  if (draw == WindowDraw::Blank)
+    FillFrame(r.top, r.left, r.bottom, r.right, fillAttr, style, frameAttr);
   return window;
 }
 
-TextWindow* CloseWindow(TextWindow* window) {
-  if (!window) return nullptr;
-  RestoreRect(window->top, window->left, window->bottom, window->right, window->cells);
-  delete[] window->cells;
-  delete window;
-  return nullptr;
-}
-
-void ScrollWindow(const TextWindow* window, int count, int direction, uint8_t fillAttr) {
-  if (!window || direction < 0 || direction > 7) return;
-  const int inset = direction < 4 ? 1 : 0;
-  const int top = window->top + inset, left = window->left + inset;
-  const int bottom = window->bottom - inset, right = window->right - inset;
+void ScrollWindow(const WindowRect& area, int count, ScrollDirection direction, uint8_t fillAttr) {
+  const int way = int(direction);
+  if (way < int(ScrollDirection::InsideUp) || way > int(ScrollDirection::WholeRight)) return;
+  const int inset = way < int(ScrollDirection::WholeUp) ? 1 : 0;
+  const int top = area.top + inset, left = area.left + inset;
+  const int bottom = area.bottom - inset, right = area.right - inset;
   const std::size_t bytes = CellBufferSize(top, left, bottom, right);
   if (bytes == 0) return;
   const int height = bottom - top + 1, width = right - left + 1;
-  const int move = direction % 4;
+  const int move = way % 4;  // up, down, left, right
   const bool vertical = move < 2;
   const int n = std::clamp(count, 0, vertical ? height : width);
-  uint8_t* buffer = AllocateCellsOrExit(bytes, kNoScrollMemory);
+  const std::unique_ptr<uint8_t[]> cells = AllocateCellsOrExit(bytes, kNoScrollMemory);
+  uint8_t* const buffer = cells.get();
   SaveRect(top, left, bottom, right, buffer);
 
   const std::size_t rowBytes = std::size_t(width) * 2;
@@ -70,7 +81,6 @@ void ScrollWindow(const TextWindow* window, int count, int direction, uint8_t fi
     }
   }
   RestoreRect(top, left, bottom, right, buffer);
-  delete[] buffer;
 
   if (fillAttr == 0 || n == 0) return;
   switch (move) {
@@ -80,3 +90,5 @@ void ScrollWindow(const TextWindow* window, int count, int direction, uint8_t fi
     case 3: FillRect(top, left, bottom, left + n - 1, ' ', fillAttr); break;
   }
 }
+
+}  // namespace screen

@@ -3,24 +3,60 @@
 // scrolling of a window's contents. There is no stack of windows: overlapping windows are
 // closed in the reverse order of opening.
 #include <cstdint>
+#include <memory>
 
-struct TextWindow {
-  int16_t top, left, bottom, right;  // inclusive
-  uint8_t* cells;                    // the cells under the rectangle when it was opened
+#include "screen/cells.h"
+
+namespace screen {
+
+// A rectangle of the screen, inclusive.
+struct WindowRect {
+  int16_t top, left, bottom, right;
 };
 
-// Saves the rectangle; with draw != 0 fills it with blanks in fillAttr and, unless style is
-// 2, frames it (0 double, 1 single line) in frameAttr. Never moves the cursor. Without
-// memory: "Not enough memory to open window" and exit status 1.
-TextWindow* OpenWindow(int top, int left, int bottom, int right, int draw, uint8_t fillAttr = 0,
-                       int style = 2, uint8_t frameAttr = 0);
+enum class WindowDraw {
+  SaveOnly,  // the cells stay as they are
+  Blank,     // filled with blanks in fillAttr and framed in style
+};
 
-// Puts the saved cells back and releases the window; returns the empty reference (null) for
-// the caller to store. Closing null does nothing.
-TextWindow* CloseWindow(TextWindow* window);
+// A window's saved cells, put back when it is closed or goes out of scope. A default
+// window, or one moved from, is not open.
+class Window {
+ public:
+  Window() = default;
+  Window(Window&& other) noexcept;
+  // Closes the window it holds, then takes the other's.
+  Window& operator=(Window&& other) noexcept;
+  ~Window() { close(); }
 
-// Moves the contents by count rows or columns. Directions 0-3 move the inside of the frame,
-// 4-7 the whole rectangle: 0/4 up, 1/5 down, 2/6 left, 3/7 right. With fillAttr != 0 the
-// rows or columns left over are blanked in fillAttr; with 0 they keep what they showed.
-// Without memory: "Not enough memory to allocate scroll buffer" and exit status 1.
-void ScrollWindow(const TextWindow* window, int count, int direction, uint8_t fillAttr);
+  bool isOpen() const { return cells_ != nullptr; }
+  const WindowRect& rect() const { return rect_; }
+
+  // Puts the saved cells back; a window not open does nothing.
+  void close();
+  // Forgets the saved cells without putting them back.
+  void discard();
+
+ private:
+  friend Window OpenWindow(int, int, int, int, WindowDraw, uint8_t, FrameStyle, uint8_t);
+  WindowRect rect_{};
+  std::unique_ptr<uint8_t[]> cells_;
+};
+
+// Saves the rectangle (each side kept to 16 bits) and draws it as draw says. Never moves
+// the cursor. Without memory: "Not enough memory to open window" and exit status 1.
+Window OpenWindow(int top, int left, int bottom, int right, WindowDraw draw, uint8_t fillAttr = 0,
+                  FrameStyle style = FrameStyle::None, uint8_t frameAttr = 0);
+
+// What ScrollWindow moves, and which way.
+enum class ScrollDirection {
+  InsideUp, InsideDown, InsideLeft, InsideRight,  // inside the frame
+  WholeUp, WholeDown, WholeLeft, WholeRight,      // the whole rectangle
+};
+
+// Moves the contents of the rectangle by count rows or columns. With fillAttr != 0 the rows
+// or columns left over are blanked in fillAttr; with 0 they keep what they showed. Without
+// memory: "Not enough memory to allocate scroll buffer" and exit status 1.
+void ScrollWindow(const WindowRect& area, int count, ScrollDirection direction, uint8_t fillAttr);
+
+}  // namespace screen

@@ -14,6 +14,8 @@
 #include "screen/tests/screen_fixture.h"
 #include "tests/support/scratch_dir.h"
 
+using screen::GetCursorState;
+
 namespace key = platform::key;
 using legtune::EditorState;
 using legtune::KeyOutcome;

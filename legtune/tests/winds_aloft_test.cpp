@@ -144,12 +144,12 @@ TEST_F(FillWindsAloft, FailuresShowAMessageAndWriteNothing) {
 using WindsWindows = ScreenTest;
 
 TEST_F(WindsWindows, MessageAndCautionBoxes) {
-  TextWindow* w = drawWindsMessage("No winds aloft data found in BRIEFER file.");
+  screen::Window w = drawWindsMessage("No winds aloft data found in BRIEFER file.");
   EXPECT_EQ(text(12, 19, 42), "No winds aloft data found in BRIEFER file.");
   EXPECT_EQ(text(13, 29, 23), "Hit any key to continue");
   EXPECT_EQ(attr(12, 40), 79);
   EXPECT_EQ(ch(10, 15), 201);  // double frame
-  CloseWindow(w);
+  w.close();
 
   w = drawDateCaution({24, 12, 2026}, {3, 11, 2026});
   EXPECT_EQ(text(11, 35, 11), "- CAUTION -");
@@ -159,30 +159,30 @@ TEST_F(WindsWindows, MessageAndCautionBoxes) {
   EXPECT_EQ(attr(11, 30), 207);
   EXPECT_EQ(attr(11, 50), 207);
   EXPECT_EQ(attr(11, 51), 79);
-  CloseWindow(w);
+  w.close();
 }
 
 TEST_F(WindsWindows, TheSetChoiceKeepsEveryLineInsideItsWindow) {
   fillWithPattern();
   const auto before = screen();
   std::vector<std::string> titles = {"VALID 241800Z", "VALID 250000Z", "THIRD", "FOURTH", "FIFTH"};
-  TextWindow* w = drawSetChoice(titles);
+  screen::Window w = drawSetChoice(titles);
   EXPECT_EQ(text(10, 27, 27), "There 5 valid sets of winds");
   EXPECT_EQ(text(11, 18, 23), "Set A is: VALID 241800Z");
   EXPECT_EQ(text(15, 18, 15), "Set E is: FIFTH");
   EXPECT_EQ(text(17, 28, 25), "Select Wind Set by Letter");
   for (auto [row, col] : changedCells(before, screen())) {
-    EXPECT_GE(row, w->top);
-    EXPECT_LE(row, w->bottom);
-    EXPECT_GE(col, w->left);
-    EXPECT_LE(col, w->right);
+    EXPECT_GE(row, w.rect().top);
+    EXPECT_LE(row, w.rect().bottom);
+    EXPECT_GE(col, w.rect().left);
+    EXPECT_LE(col, w.rect().right);
   }
-  CloseWindow(w);
+  w.close();
 
   w = drawSetChoice({"ONE", "TWO"});
-  EXPECT_EQ(w->bottom, 16);
+  EXPECT_EQ(w.rect().bottom, 16);
   EXPECT_EQ(text(14, 28, 25), "Select Wind Set by Letter");
-  CloseWindow(w);
+  w.close();
 }
 
 }  // namespace

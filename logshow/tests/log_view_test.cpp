@@ -7,6 +7,8 @@
 #include "screen/keys.h"
 #include "screen/tests/screen_fixture.h"
 
+using screen::SetCursorPos, screen::GetCursorState, screen::ReadKey;
+
 namespace {
 
 constexpr uint16_t kUp = 72 << 8, kDown = 80 << 8, kPgUp = 73 << 8, kPgDn = 81 << 8,

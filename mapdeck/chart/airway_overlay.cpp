@@ -8,6 +8,8 @@
 #include "mapdeck/core/shown_airways.h"
 #include "screen/mouse.h"
 
+using screen::MouseShow, screen::MouseHide;
+
 namespace mapdeck {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "mapdeck/chart/mouse_buttons.h"
 #include "screen/mouse.h"
 
+using screen::MouseShow, screen::MouseHide;
+
 namespace mapdeck {
 
 namespace gfx = platform::graphics;

@@ -7,6 +7,8 @@
 #include "platform/graphics/graphics.h"
 #include "screen/mouse.h"
 
+using screen::MouseRangeX, screen::MouseRangeY;
+
 namespace mapdeck {
 
 namespace gfx = platform::graphics;

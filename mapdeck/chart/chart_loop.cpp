@@ -18,6 +18,9 @@
 #include "screen/keys.h"
 #include "screen/mouse.h"
 
+using screen::ReadKey, screen::KeyWaiting, screen::IdleWait, screen::MousePointer,
+      screen::MouseHide, screen::MouseStatus, screen::PollMouseButtons;
+
 namespace mapdeck {
 
 namespace scan = platform::key::scan;
@@ -26,16 +29,16 @@ namespace {
 constexpr int kPollMs = 20;
 
 void actOnButtons(ChartState& state) {
-  const int bits = pressedButtons();
+  const int bits = PollMouseButtons().heldOrPressed();
   if (bits == 0) return;
   waitButtonsUp();
   if (bits == 1) {
-    MouseStatus();
-    showAirportBox(state, gMouseButtons.x, gMouseButtons.y);
+    const MousePointer pointer = MouseStatus();
+    showAirportBox(state, pointer.x, pointer.y);
   } else if (bits == 2) {
-    MouseStatus();
+    const MousePointer pointer = MouseStatus();
     state.view.zoomed = true;
-    zoomAt(state, gMouseButtons.x, gMouseButtons.y);
+    zoomAt(state, pointer.x, pointer.y);
     state.view.zoomed = false;
     redrawWithRoute(state);
   }
@@ -80,18 +83,21 @@ bool handleKey(ChartState& state, std::uint16_t word) {
       moveToIdent(state);
       redrawWithRoute(state);
       break;
-    case scan::kAltJ:
-      MouseStatus();
-      showAirwaysAt(state, kJetAirways, gMouseButtons.x, gMouseButtons.y);
+    case scan::kAltJ: {
+      const MousePointer pointer = MouseStatus();
+      showAirwaysAt(state, kJetAirways, pointer.x, pointer.y);
       break;
-    case scan::kAltV:
-      MouseStatus();
-      showAirwaysAt(state, kVictorAirways, gMouseButtons.x, gMouseButtons.y);
+    }
+    case scan::kAltV: {
+      const MousePointer pointer = MouseStatus();
+      showAirwaysAt(state, kVictorAirways, pointer.x, pointer.y);
       break;
-    case scan::kAltN:
-      MouseStatus();
-      showNavaidBox(state, gMouseButtons.x, gMouseButtons.y);
+    }
+    case scan::kAltN: {
+      const MousePointer pointer = MouseStatus();
+      showNavaidBox(state, pointer.x, pointer.y);
       break;
+    }
     default:
       break;
   }

@@ -9,6 +9,8 @@
 #include "platform/display/console.h"
 #include "screen/keys.h"
 
+using screen::ReadKey;
+
 namespace mapdeck {
 
 namespace {

@@ -10,6 +10,8 @@
 #include "mapdeck/chart/text_dialog.h"
 #include "screen/keys.h"
 
+using screen::ReadKey;
+
 namespace mapdeck {
 
 void moveToIdent(ChartState& state) {

@@ -3,23 +3,17 @@
 #include "screen/keys.h"
 #include "screen/mouse.h"
 
+using screen::ReadKey, screen::KeyWaiting, screen::IdleWait, screen::MouseButtonInfo,
+      screen::MouseStatus, screen::MousePressInfo;
+
 namespace mapdeck {
 
 namespace {
 constexpr int kPollMs = 20;
 }  // namespace
 
-int pressedButtons() {
-  int bits = 0;
-  for (int button = 0; button < 3; ++button) {
-    bits |= MousePressInfo(button);
-    if (gMouseButtons.button[button].presses > 0) bits |= 1 << button;
-  }
-  return bits;
-}
-
 void waitButtonsUp() {
-  while (MouseStatus() != 0) IdleWait(kPollMs);
+  while (MouseStatus().buttons != 0) IdleWait(kPollMs);
 }
 
 void settleButtons() {
@@ -33,7 +27,8 @@ void waitKeyOrButton() {
       ReadKey();
       return;
     }
-    if (MousePressInfo(0) != 0 || gMouseButtons.button[0].presses > 0) {
+    const MouseButtonInfo left = MousePressInfo(0);
+    if (left.buttons != 0 || left.count > 0) {
       settleButtons();
       return;
     }

@@ -3,9 +3,6 @@
 
 namespace mapdeck {
 
-// The buttons pressed since the last call, or held now (bits 1 left, 2 right, 4 middle):
-// a click shorter than the loop's pause still counts.
-int pressedButtons();
 // Waits until no button is down, for a click to act on its release.
 void waitButtonsUp();
 // Waits for the release and forgets the presses, so the click that closed a box or the zoom

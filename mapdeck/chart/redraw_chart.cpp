@@ -6,6 +6,8 @@
 #include "platform/graphics/graphics.h"
 #include "screen/mouse.h"
 
+using screen::MouseShow, screen::MouseHide, screen::MouseMoveTo;
+
 namespace mapdeck {
 
 namespace gfx = platform::graphics;

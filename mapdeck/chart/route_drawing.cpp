@@ -10,6 +10,8 @@
 #include "platform/graphics/graphics.h"
 #include "screen/mouse.h"
 
+using screen::MouseShow, screen::MouseHide;
+
 namespace mapdeck {
 
 namespace gfx = platform::graphics;

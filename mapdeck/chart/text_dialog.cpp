@@ -4,6 +4,8 @@
 #include "platform/graphics/graphics.h"
 #include "screen/mouse.h"
 
+using screen::MouseShow, screen::MouseHide;
+
 namespace mapdeck {
 
 TextDialog::TextDialog() {

@@ -10,6 +10,9 @@
 #include "screen/keys.h"
 #include "screen/mouse.h"
 
+using screen::ReadKey, screen::KeyWaiting, screen::IdleWait, screen::MousePointer,
+      screen::MouseShow, screen::MouseHide, screen::MouseStatus, screen::PollMouseButtons;
+
 namespace mapdeck {
 
 namespace gfx = platform::graphics;
@@ -75,10 +78,10 @@ void zoomAt(ChartState& state, int x, int y) {
       ReadKey();
       return;
     }
-    const int bits = pressedButtons();
+    const int bits = PollMouseButtons().heldOrPressed();
     if (bits == 1) {
-      MouseStatus();
-      showAirportBox(state, gMouseButtons.x, gMouseButtons.y);
+      const MousePointer pointer = MouseStatus();
+      showAirportBox(state, pointer.x, pointer.y);
     } else if (bits != 0) {
       settleButtons();
       return;

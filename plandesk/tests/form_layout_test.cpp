@@ -16,6 +16,7 @@ using plandesk::kFieldCount;
 using plandesk::readField;
 using plandesk::readFieldCells;
 namespace scan = plandesk::scan;
+using screen::FillRect, screen::PutText, screen::ScreenLibraryReset;
 
 namespace {
 

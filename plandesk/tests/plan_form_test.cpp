@@ -9,6 +9,7 @@
 
 using plandesk::PlanForm;
 using plandesk::readPlanForm;
+using screen::FillRect, screen::PutText, screen::ScreenLibraryReset;
 
 namespace {
 

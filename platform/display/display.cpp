@@ -2,6 +2,7 @@
 
 #include "platform/base/event_wait.h"
 #include "platform/display/console_sink.h"
+#include "platform/display/display_attach.h"
 #include "platform/display/display_memory.h"
 #include "platform/display/terminal_session.h"
 
@@ -11,7 +12,6 @@ namespace {
 bool gAttachTried = false;
 }  // namespace
 
-// The first use of the display attaches it, as the PC's display was simply there.
 void ensureDisplay() {
   if (!gAttachTried) displayAttach();
 }
@@ -73,11 +73,6 @@ void mouseChanged() {
 }
 
 void present() { session::present(); }
-
-void displaySuspend() { session::suspend(); }
-void displayResume() { session::resume(); }
-
-void displayDetach() { session::detach(); }
 
 void displayReset() {
   session::forbid();

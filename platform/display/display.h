@@ -66,14 +66,6 @@ MouseState& mouse();
 void setMouseChangedHook(void (*hook)());
 void mouseChanged();
 
-// Hands the terminal to an outside program (its ordinary modes, the standard streams on
-// it) and takes it back afterwards, repainting the screen.
-void displaySuspend();
-void displayResume();
-
-// Puts the terminal back as found (also run at exit and on fatal signals).
-void displayDetach();
-
 // Back to the power-on state: blank cells (space, attribute 7), cursor at 0,0 with shape
 // 6-7, mouse at 0,0 hidden with no presses, keyboard buffer empty, console window the whole
 // screen in attribute 7. For unit tests: from then on this process never takes a terminal,

@@ -13,12 +13,11 @@
 #include "platform/base/locale_check.h"
 #include "platform/base/pc_keys.h"
 #include "platform/display/display.h"
+#include "platform/display/display_attach.h"
 #include "platform/display/key_decoder.h"
 #include "platform/display/terminal_session.h"
 
 namespace platform {
-
-void ensureDisplay();
 
 namespace {
 std::deque<uint16_t>& queue() {

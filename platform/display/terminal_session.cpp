@@ -145,7 +145,6 @@ bool available() {
   if (envTty >= 0 && isatty(envTty) && inheritedDisplayAvailable()) return true;
   return ownTerminalUsable();
 }
-bool isHost() { return g.attached && g.host; }
 
 bool attach(bool inheritedOnly) {
   if (g.attached) return true;
@@ -237,26 +236,6 @@ void cover(bool covered) {
 
 void bell() {
   if (g.attached) ++g.bells;
-}
-
-void suspend() {
-  if (!g.attached) return;
-  present();
-  capture::stop();
-  DisplayMemory& m = displayMemory();
-  writeToTerminal(g.presenter->restoreSequence());
-  if (m.foundTermiosValid) tcsetattr(g.tty, TCSADRAIN, &m.foundTermios);
-}
-
-void resume() {
-  if (!g.attached) return;
-  DisplayMemory& m = displayMemory();
-  if (m.foundTermiosValid) rawMode(m.foundTermios);
-  writeToTerminal(g.presenter->setupSequence());
-  invalidateShadow(m);
-  capture::start();
-  restore::noteResize();
-  present();
 }
 
 void detach() {

@@ -16,15 +16,11 @@ bool attach(bool inheritedOnly = false);
 bool active();
 // Whether attach would find a terminal, without taking it.
 bool available();
-bool isHost();
 // Writes what changed to the terminal (with what the program wrote to its standard
 // streams, through the console).
 void present();
 void bell();
-// Hands the terminal to an outside program (ordinary modes, standard streams on the
-// terminal) and takes it back, repainting everything.
-void suspend();
-void resume();
+// Puts the terminal back as found (also run at exit and on fatal signals).
 void detach();
 
 // For a picture drawn over the text screen (graphics in the terminal): the terminal's

@@ -4,13 +4,8 @@
 
 #include "platform/display/display.h"
 #include "platform/graphics/graphics_setting.h"
-#include "platform/graphics/terminal/terminal_target.h"
 
 namespace platform::graphics {
-
-// Replaced at link time by the terminal target when a program links
-// platform_graphics_terminal; the others link no libsixel.
-__attribute__((weak)) std::unique_ptr<Target> makeTerminalTarget() { return nullptr; }
 
 namespace {
 
@@ -20,13 +15,13 @@ class AutoTarget : public Target {
     std::string why;
     if (!sessionHasDisplay()) {
       why = "no window system (DISPLAY and WAYLAND_DISPLAY are not set)";
-    } else if (auto window = makeWindowTarget()) {
+    } else if (auto window = makeRegisteredTarget(LinkedTarget::Window)) {
       if (window->open(why)) return choose(std::move(window));
     } else {
       why = "this program was built without the window";
     }
     std::string ignored;
-    if (auto terminal = makeTerminalTarget()) {
+    if (auto terminal = makeRegisteredTarget(LinkedTarget::Terminal)) {
       if (terminal->open(ignored)) return choose(std::move(terminal));
       why += displayHasTerminal() ? ", and this terminal shows no sixel graphics"
                                   : ", and no terminal to draw in";

@@ -35,8 +35,14 @@ class Target {
 // bad or nothing fits.
 std::unique_ptr<Target> targetFromSettings(std::string& error);
 
-// The SDL window (window_target.cpp, in platform_graphics_window). Programs linked without
-// it get the library's stand-in, which returns null.
-std::unique_ptr<Target> makeWindowTarget();
+// The targets that live in libraries of their own (the SDL window, the terminal's sixel
+// pictures), so that only the program that links one loads its device library. That program
+// registers each such target it links before it starts graphics; a setting that names a
+// target not registered is refused.
+enum class LinkedTarget { Window, Terminal };
+using TargetMaker = std::unique_ptr<Target> (*)();
+void registerTarget(LinkedTarget which, TargetMaker make);
+// A new target of the registered maker, or null when none is registered.
+std::unique_ptr<Target> makeRegisteredTarget(LinkedTarget which);
 
 }  // namespace platform::graphics

@@ -1,15 +1,10 @@
 #include "platform/base/settings.h"
 #include "platform/graphics/auto_target.h"
-#include "platform/graphics/terminal/terminal_target.h"
 #include "platform/graphics/graphics_setting.h"
 #include "platform/graphics/headless/headless_target.h"
 #include "platform/graphics/target.h"
 
 namespace platform::graphics {
-
-// Replaced at link time by the window target's own definition when a program links
-// platform_graphics_window; headless programs and tests link no SDL.
-__attribute__((weak)) std::unique_ptr<Target> makeWindowTarget() { return nullptr; }
 
 std::unique_ptr<Target> targetFromSettings(std::string& error) {
   GraphicsSetting s = parseGraphicsSetting(setting("graphics"), sessionHasDisplay());
@@ -17,11 +12,11 @@ std::unique_ptr<Target> targetFromSettings(std::string& error) {
     case GraphicsSetting::Headless:
       return std::make_unique<HeadlessTarget>(s.dir);
     case GraphicsSetting::Window:
-      if (auto window = makeWindowTarget()) return window;
+      if (auto window = makeRegisteredTarget(LinkedTarget::Window)) return window;
       error = "This program was built without the graphics window: set \"graphics = headless DIR\" in platform.cfg";
       return nullptr;
     case GraphicsSetting::Terminal:
-      if (auto terminal = makeTerminalTarget()) return terminal;
+      if (auto terminal = makeRegisteredTarget(LinkedTarget::Terminal)) return terminal;
       error = "This program was built without the terminal target: set \"graphics = window\" in platform.cfg";
       return nullptr;
     case GraphicsSetting::Auto:

@@ -5,13 +5,14 @@
 #include "screen/cells.h"
 #include "screen_fixture.h"
 
+namespace screen {
 namespace {
 
 using Cells = ScreenTest;
 using Pos = std::pair<int, int>;
 
 TEST_F(Cells, FillFrameDrawsTheNoticeBox) {
-  FillFrame(13, 17, 17, 63, 52, 0, 52);
+  FillFrame(13, 17, 17, 63, 52, FrameStyle::Double, 52);
   const std::string horizontal(45, char(205));
   EXPECT_EQ(text(13, 17, 47), char(201) + horizontal + char(187));
   for (int row = 14; row <= 16; ++row) {
@@ -31,7 +32,7 @@ TEST_F(Cells, FillFrameDrawsTheNoticeBox) {
 TEST_F(Cells, FillFrameWithoutFrameOnlyBlanks) {
   fillWithPattern();
   const auto before = screen();
-  FillFrame(2, 3, 4, 6, 30, 2, 99);
+  FillFrame(2, 3, 4, 6, 30, FrameStyle::None, 99);
   for (int row = 2; row <= 4; ++row) {
     EXPECT_EQ(text(row, 3, 4), "    ");
     for (int col = 3; col <= 6; ++col) EXPECT_EQ(attr(row, col), 30);
@@ -41,16 +42,17 @@ TEST_F(Cells, FillFrameWithoutFrameOnlyBlanks) {
 
 TEST_F(Cells, DrawBoxWritesOnlyTheBorderInBothLineSets) {
   struct Case {
-    int single;
+    FrameStyle lines;
     uint8_t tl, h, tr, v, bl, br;
   };
-  for (const Case& c : {Case{0, 201, 205, 187, 186, 200, 188}, Case{1, 218, 196, 191, 179, 192, 217},
-                        Case{7, 218, 196, 191, 179, 192, 217}}) {
-    SCOPED_TRACE(c.single);
+  for (const Case& c : {Case{FrameStyle::Double, 201, 205, 187, 186, 200, 188},
+                        Case{FrameStyle::Single, 218, 196, 191, 179, 192, 217},
+                        Case{FrameStyle::None, 218, 196, 191, 179, 192, 217}}) {
+    SCOPED_TRACE(int(c.lines));
     platform::displayReset();
     fillWithPattern();
     const auto before = screen();
-    DrawBox(5, 10, 8, 14, c.single, 0x1E);
+    DrawBox(5, 10, 8, 14, c.lines, 0x1E);
     EXPECT_EQ(text(5, 10, 5), char(c.tl) + std::string(3, char(c.h)) + char(c.tr));
     EXPECT_EQ(text(8, 10, 5), char(c.bl) + std::string(3, char(c.h)) + char(c.br));
     for (int row = 6; row <= 7; ++row) {
@@ -70,7 +72,7 @@ TEST_F(Cells, DrawBoxWritesOnlyTheBorderInBothLineSets) {
 }
 
 TEST_F(Cells, DrawBoxTwoColumnsWideHasCornersSideBySide) {
-  DrawBox(3, 40, 6, 41, 0, 52);
+  DrawBox(3, 40, 6, 41, FrameStyle::Double, 52);
   EXPECT_EQ(text(3, 40, 2), (std::string{char(201), char(187)}));
   EXPECT_EQ(text(4, 40, 2), (std::string{char(186), char(186)}));
   EXPECT_EQ(text(5, 40, 2), (std::string{char(186), char(186)}));
@@ -261,13 +263,13 @@ TEST_F(Cells, ReadCharAtReadsPageZeroOnly) {
 
 TEST_F(Cells, ExtremeCoordinatesAreClippedWithoutOverflow) {
   const int lo = INT_MIN, hi = INT_MAX;
-  DrawBox(lo, lo, hi, hi, 0, 1);  // its border lies off the screen
-  FillFrame(lo, lo, hi, hi, 9, 0, 9);
+  DrawBox(lo, lo, hi, hi, FrameStyle::Double, 1);  // its border lies off the screen
+  FillFrame(lo, lo, hi, hi, 9, FrameStyle::Double, 9);
   EXPECT_EQ(ch(1, 1), ' ');
   EXPECT_EQ(attr(25, 80), 9);
-  DrawBox(hi, hi, hi, hi, 1, 1);
-  DrawBox(lo, lo, lo, lo, 1, 1);
-  DrawBox(1, hi - 1, 3, hi, 1, 1);
+  DrawBox(hi, hi, hi, hi, FrameStyle::Single, 1);
+  DrawBox(lo, lo, lo, lo, FrameStyle::Single, 1);
+  DrawBox(1, hi - 1, 3, hi, FrameStyle::Single, 1);
   PaintRect(lo, lo, hi, hi, 3);
   EXPECT_EQ(attr(13, 40), 3);
   const auto before = screen();
@@ -285,3 +287,4 @@ TEST_F(Cells, ExtremeCoordinatesAreClippedWithoutOverflow) {
 }
 
 }  // namespace
+}  // namespace screen

@@ -6,6 +6,7 @@
 #include "screen/console_ops.h"
 #include "screen_fixture.h"
 
+namespace screen {
 namespace {
 
 using ConsoleOps = ScreenTest;
@@ -50,3 +51,4 @@ TEST_F(ConsoleOps, PrintCentredPadsHalfTheWidthLessHalfTheText) {
 }
 
 }  // namespace
+}  // namespace screen

@@ -1,6 +1,7 @@
 #include "screen/cursor.h"
 #include "screen_fixture.h"
 
+namespace screen {
 namespace {
 
 using Cursor = ScreenTest;
@@ -103,3 +104,4 @@ TEST_F(Cursor, SingleCellWritesOffTheScreenWriteNothing) {
 }
 
 }  // namespace
+}  // namespace screen

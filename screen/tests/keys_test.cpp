@@ -7,6 +7,7 @@
 #include "screen/keys.h"
 #include "screen_fixture.h"
 
+namespace screen {
 namespace {
 
 namespace key = platform::key;
@@ -92,3 +93,4 @@ TEST_F(Keys, InputFieldEchoesAtTheConsoleCursorAndErasesOnBackspace) {
 }
 
 }  // namespace
+}  // namespace screen

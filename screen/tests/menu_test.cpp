@@ -8,6 +8,7 @@
 #include "screen/cells.h"
 #include "screen_fixture.h"
 
+namespace screen {
 namespace {
 
 namespace key = platform::key;
@@ -208,3 +209,4 @@ TEST_F(Menus, PutTextHotPaintsTheHotKeyCell) {
 }
 
 }  // namespace
+}  // namespace screen

@@ -1,6 +1,7 @@
 #include "screen/mouse.h"
 #include "screen_fixture.h"
 
+namespace screen {
 namespace {
 
 using Mouse = ScreenTest;
@@ -14,34 +15,68 @@ TEST_F(Mouse, PressAndReleaseInfoReportTheCountSinceLastAskedAndThePosition) {
   m.log[0].releases = 1;
   m.log[0].releaseX = 88;
   m.log[0].releaseY = 24;
-  EXPECT_EQ(MousePressInfo(0), 1);
-  EXPECT_EQ(gMouseButtons.button[0].presses, 2);
-  EXPECT_EQ(gMouseButtons.button[0].pressX, 80);
-  EXPECT_EQ(gMouseButtons.button[0].pressY, 16);
-  EXPECT_EQ(MousePressInfo(0), 1);
-  EXPECT_EQ(gMouseButtons.button[0].presses, 0);
-  EXPECT_EQ(gMouseButtons.button[0].pressX, 80);  // the last press stays known
+  MouseButtonInfo press = MousePressInfo(0);
+  EXPECT_EQ(press.buttons, 1);
+  EXPECT_EQ(press.count, 2);
+  EXPECT_EQ(press.x, 80);
+  EXPECT_EQ(press.y, 16);
+  press = MousePressInfo(0);
+  EXPECT_EQ(press.buttons, 1);
+  EXPECT_EQ(press.count, 0);
+  EXPECT_EQ(press.x, 80);  // the last press stays known
 
   m.buttons = 0;
-  EXPECT_EQ(MouseReleaseInfo(0), 0);
-  EXPECT_EQ(gMouseButtons.button[0].releases, 1);
-  EXPECT_EQ(gMouseButtons.button[0].releaseX, 88);
-  EXPECT_EQ(gMouseButtons.button[0].releaseY, 24);
-  EXPECT_EQ(MouseReleaseInfo(0), 0);
-  EXPECT_EQ(gMouseButtons.button[0].releases, 0);
+  MouseButtonInfo release = MouseReleaseInfo(0);
+  EXPECT_EQ(release.buttons, 0);
+  EXPECT_EQ(release.count, 1);
+  EXPECT_EQ(release.x, 88);
+  EXPECT_EQ(release.y, 24);
+  release = MouseReleaseInfo(0);
+  EXPECT_EQ(release.buttons, 0);
+  EXPECT_EQ(release.count, 0);
 }
 
 TEST_F(Mouse, ButtonsTheMouseDoesNotHaveReportNothing) {
   platform::mouse().buttons = 2;
-  for (int button : {3, 7}) {
-    gMouseButtons.button[button].presses = 9;
-    EXPECT_EQ(MousePressInfo(button), 2);
-    EXPECT_EQ(gMouseButtons.button[button].presses, 0);
-    EXPECT_EQ(MouseReleaseInfo(button), 2);
+  platform::mouse().log[0].presses = 9;  // the left button's, not theirs
+  for (int button : {3, 7, -1, 8, 1000}) {
+    const MouseButtonInfo press = MousePressInfo(button), release = MouseReleaseInfo(button);
+    EXPECT_EQ(press.buttons, 2) << button;
+    EXPECT_EQ(press.count, 0) << button;
+    EXPECT_EQ(press.x, 0) << button;
+    EXPECT_EQ(release.buttons, 2) << button;
+    EXPECT_EQ(release.count, 0) << button;
   }
-  EXPECT_EQ(MousePressInfo(-1), 2);
-  EXPECT_EQ(MousePressInfo(8), 2);
-  EXPECT_EQ(MouseReleaseInfo(1000), 2);
+}
+
+TEST_F(Mouse, APollSeesTheButtonsDownAndThoseClickedSinceTheLastPoll) {
+  struct Case {
+    int down;
+    int presses[3];  // left, right, middle
+    int heldOrPressed, heldElsePressed;
+  };
+  const Case cases[] = {
+      {0, {0, 0, 0}, 0, 0},
+      {0, {2, 0, 0}, 1, 1},  // a double click delivered at once
+      {0, {1, 1, 0}, 3, 3},
+      {0, {0, 0, 1}, 4, 4},
+      {2, {0, 0, 0}, 2, 2},
+      {1, {0, 1, 0}, 3, 1},  // held left wins over a right click
+      {4, {1, 0, 0}, 5, 4},
+  };
+  platform::MouseState& m = platform::mouse();
+  for (const Case& c : cases) {
+    m.buttons = uint16_t(c.down);
+    for (int b = 0; b < 3; ++b) m.log[b].presses = uint16_t(c.presses[b]);
+    const ButtonPoll poll = PollMouseButtons();
+    EXPECT_EQ(poll.heldOrPressed(), c.heldOrPressed) << c.down << " " << c.presses[0];
+    EXPECT_EQ(poll.heldElsePressed(), c.heldElsePressed) << c.down << " " << c.presses[0];
+    EXPECT_EQ(poll.leftPresses, c.presses[0]);
+    const ButtonPoll again = PollMouseButtons();  // the presses were taken
+    EXPECT_EQ(again.heldOrPressed(), c.down);
+    EXPECT_EQ(again.heldElsePressed(), c.down);
+    EXPECT_EQ(again.leftPresses, 0);
+  }
 }
 
 TEST_F(Mouse, RangesLimitThePositionAndMayBeGivenEitherWayRound) {
@@ -51,14 +86,15 @@ TEST_F(Mouse, RangesLimitThePositionAndMayBeGivenEitherWayRound) {
   EXPECT_EQ(m.minY, 0);
   EXPECT_EQ(m.maxY, 199);
   MouseMoveTo(1000, -5);
-  EXPECT_EQ(MouseStatus(), 0);
-  EXPECT_EQ(gMouseButtons.x, 639);
-  EXPECT_EQ(gMouseButtons.y, 0);
+  MousePointer p = MouseStatus();
+  EXPECT_EQ(p.buttons, 0);
+  EXPECT_EQ(p.x, 639);
+  EXPECT_EQ(p.y, 0);
   MouseMoveTo(320, 96);
   MouseRangeX(400, 500);
-  MouseStatus();
-  EXPECT_EQ(gMouseButtons.x, 400);
-  EXPECT_EQ(gMouseButtons.y, 96);
+  p = MouseStatus();
+  EXPECT_EQ(p.x, 400);
+  EXPECT_EQ(p.y, 96);
 }
 
 TEST_F(Mouse, ShowAndHideKeepTheDriversCounter) {
@@ -78,3 +114,4 @@ TEST_F(Mouse, ShowAndHideKeepTheDriversCounter) {
 }
 
 }  // namespace
+}  // namespace screen

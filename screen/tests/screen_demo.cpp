@@ -6,16 +6,21 @@
 #include "screen/screen.h"
 #include "platform/display/terminfo/terminfo.h"
 
+using screen::FrameStyle, screen::PutText, screen::PutTextCentred, screen::GotoRowCol,
+      screen::ShowCursor, screen::kFieldDigitsExtras, screen::InputField, screen::MenuItem,
+      screen::SetMenuColours, screen::PopupMenu, screen::ScreenInit, screen::WindowDraw,
+      screen::Window, screen::OpenWindow;
+
 namespace {
 
 void readNumber() {
-  TextWindow* w = OpenWindow(5, 20, 9, 60, 1, 0x1F, 0, 0x1F);
+  Window w = OpenWindow(5, 20, 9, 60, WindowDraw::Blank, 0x1F, FrameStyle::Double, 0x1F);
   PutText(6, 22, "Number:");
   GotoRowCol(6, 30);
   char buffer[9];
   const int count = InputField(buffer, 8, kFieldDigitsExtras, ".");
   ShowCursor();
-  CloseWindow(w);
+  w.close();
   PutText(24, 1, "read " + std::to_string(count) + ": " + buffer);
 }
 

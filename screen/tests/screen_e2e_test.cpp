@@ -5,6 +5,7 @@
 
 #include "tests/harness/program_session.h"
 
+namespace screen {
 namespace {
 
 using harness::Key;
@@ -51,3 +52,4 @@ TEST(ScreenOnPty, MenuFieldAndExit) {
 }
 
 }  // namespace
+}  // namespace screen

@@ -17,9 +17,9 @@ class ScreenTest : public ::testing::Test {
   void SetUp() override {
     platform::displayReset();
     platform::consoleUseDisplay(true);
-    ScreenLibraryReset();
+    screen::ScreenLibraryReset();
   }
-  void TearDown() override { ScreenLibraryReset(); }
+  void TearDown() override { screen::ScreenLibraryReset(); }
 
   // 1-based, as the library counts.
   static platform::Cell& cell(int row, int col) {

@@ -9,6 +9,7 @@
 #include "screen/cells.h"
 #include "screen_fixture.h"
 
+namespace screen {
 namespace {
 
 namespace fs = std::filesystem;
@@ -112,3 +113,4 @@ TEST_F(ScreenImages, ReadingDoesNotShow) {
 }
 
 }  // namespace
+}  // namespace screen

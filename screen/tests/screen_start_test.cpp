@@ -3,6 +3,7 @@
 #include "screen/cells.h"
 #include "screen_fixture.h"
 
+namespace screen {
 namespace {
 
 using ScreenStartUp = ScreenTest;
@@ -42,3 +43,4 @@ TEST_F(ScreenStartUp, InitBlanksAndHidesAndExitPutsBackWhatWasFound) {
 }
 
 }  // namespace
+}  // namespace screen

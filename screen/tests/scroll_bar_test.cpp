@@ -6,6 +6,7 @@
 #include "screen/window.h"
 #include "screen_fixture.h"
 
+namespace screen {
 namespace {
 
 using ScrollBars = ScreenTest;
@@ -25,8 +26,8 @@ TEST_F(ScrollBars, VerticalBarHasArrowsTrackAndThumb) {
   for (const ThumbCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.position) + " of " + std::to_string(c.total));
     platform::displayReset();
-    TextWindow* w = OpenWindow(8, 30, 16, 50, 1, 52, 0, 49);
-    DrawVScrollBar(w, c.position, c.total, 49);
+    Window w = OpenWindow(8, 30, 16, 50, WindowDraw::Blank, 52, FrameStyle::Double, 49);
+    DrawVScrollBar(w.rect(), c.position, c.total, 49);
     std::string want = {' ', char(24), char(177), char(177), char(177), char(177), char(177),
                         char(25), ' '};
     want[std::size_t(c.thumb - 8)] = char(176);
@@ -40,7 +41,7 @@ TEST_F(ScrollBars, VerticalBarHasArrowsTrackAndThumb) {
     GetCursorState(row, col, start, end);
     EXPECT_EQ(row, c.thumb);  // the thumb is the last cell written
     EXPECT_EQ(col, 50);
-    CloseWindow(w);
+    w.close();
   }
 }
 
@@ -50,26 +51,25 @@ TEST_F(ScrollBars, HorizontalBarRunsAlongTheBottomBorder) {
   for (const ThumbCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.position) + " of " + std::to_string(c.total));
     platform::displayReset();
-    TextWindow* w = OpenWindow(5, 10, 9, 20, 1, 30, 1, 30);
-    DrawHScrollBar(w, c.position, c.total, 31);
+    Window w = OpenWindow(5, 10, 9, 20, WindowDraw::Blank, 30, FrameStyle::Single, 30);
+    DrawHScrollBar(w.rect(), c.position, c.total, 31);
     std::string want = {char(192), char(27), char(177), char(177), char(177), char(177),
                         char(177), char(177), char(177), char(26), char(217)};
     want[std::size_t(c.thumb - 10)] = char(176);
     EXPECT_EQ(text(9, 10, 11), want);
     EXPECT_EQ(attr(9, 15), 31);
     EXPECT_EQ(attr(9, 10), 30);
-    CloseWindow(w);
+    w.close();
   }
 }
 
 TEST_F(ScrollBars, BarsOfTinyOrOffScreenWindowsStayOnTheScreen) {
-  for (const TextWindow w : {TextWindow{1, 1, 2, 2, nullptr}, TextWindow{24, 78, 40, 90, nullptr},
-                             TextWindow{-10, -10, 0, 0, nullptr}}) {
-    DrawVScrollBar(&w, 3, 5, 1);
-    DrawHScrollBar(&w, 3, 5, 1);
+  for (const WindowRect w :
+       {WindowRect{1, 1, 2, 2}, WindowRect{24, 78, 40, 90}, WindowRect{-10, -10, 0, 0}}) {
+    DrawVScrollBar(w, 3, 5, 1);
+    DrawHScrollBar(w, 3, 5, 1);
   }
-  DrawVScrollBar(nullptr, 0, 0, 1);
-  DrawHScrollBar(nullptr, 0, 0, 1);
 }
 
 }  // namespace
+}  // namespace screen

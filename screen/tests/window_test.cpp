@@ -8,6 +8,7 @@
 #include "screen/window.h"
 #include "screen_fixture.h"
 
+namespace screen {
 namespace {
 
 using Windows = ScreenTest;
@@ -16,10 +17,10 @@ TEST_F(Windows, OpeningDrawsWithoutMovingTheCursorAndClosingGivesTheCellsBack) {
   fillWithPattern();
   SetCursorPos(2, 3);
   const auto before = screen();
-  TextWindow* w = OpenWindow(4, 35, 19, 75, 1, 95, 0, 95);
-  ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->top, 4);
-  EXPECT_EQ(w->right, 75);
+  Window w = OpenWindow(4, 35, 19, 75, WindowDraw::Blank, 95, FrameStyle::Double, 95);
+  ASSERT_TRUE(w.isOpen());
+  EXPECT_EQ(w.rect().top, 4);
+  EXPECT_EQ(w.rect().right, 75);
   EXPECT_EQ(ch(4, 35), 201);
   EXPECT_EQ(ch(19, 75), 188);
   EXPECT_EQ(ch(10, 50), ' ');
@@ -28,35 +29,68 @@ TEST_F(Windows, OpeningDrawsWithoutMovingTheCursorAndClosingGivesTheCellsBack) {
   GetCursorState(row, col, start, end);
   EXPECT_EQ(row, 2);
   EXPECT_EQ(col, 3);
-  w = CloseWindow(w);
-  EXPECT_EQ(w, nullptr);
+  w.close();
+  EXPECT_FALSE(w.isOpen());
   EXPECT_TRUE(changedCells(before, screen()).empty());
-  EXPECT_EQ(CloseWindow(nullptr), nullptr);
+  PaintRect(4, 35, 4, 35, 79);
+  w.close();  // closing again gives nothing back
+  EXPECT_EQ(attr(4, 35), 79);
+}
+
+TEST_F(Windows, AWindowClosesAtTheEndOfItsScopeAndMovesWithoutClosing) {
+  fillWithPattern();
+  const auto before = screen();
+  {
+    Window outer;
+    {
+      Window inner = OpenWindow(4, 35, 19, 75, WindowDraw::Blank, 95, FrameStyle::Double, 95);
+      outer = std::move(inner);
+      EXPECT_FALSE(inner.isOpen());
+    }
+    EXPECT_TRUE(outer.isOpen());
+    EXPECT_EQ(ch(4, 35), 201);  // the moved-from window gave nothing back
+  }
+  EXPECT_TRUE(changedCells(before, screen()).empty());
+}
+
+TEST_F(Windows, AssigningToAnOpenWindowClosesItFirstAndDiscardingForgetsTheCells) {
+  fillWithPattern();
+  const auto before = screen();
+  Window w = OpenWindow(5, 5, 12, 30, WindowDraw::Blank, 30, FrameStyle::Double, 30);
+  w = OpenWindow(5, 5, 12, 30, WindowDraw::SaveOnly);  // saved over the first one's frame
+  EXPECT_EQ(ch(5, 5), before[4 * 80 + 4].ch);        // the first closed when it was replaced
+  PaintRect(5, 5, 5, 5, 79);
+  w.close();
+  EXPECT_EQ(attr(5, 5), 30);  // the second gives back what it saved: the first one's frame
+  w = OpenWindow(5, 5, 12, 30, WindowDraw::Blank, 52, FrameStyle::Single, 52);
+  w.discard();
+  EXPECT_FALSE(w.isOpen());
+  EXPECT_EQ(attr(5, 5), 52);
 }
 
 TEST_F(Windows, WithoutDrawOnlySaves) {
   fillWithPattern();
   const auto before = screen();
-  TextWindow* w = OpenWindow(10, 10, 10, 20, 0);
+  Window w = OpenWindow(10, 10, 10, 20, WindowDraw::SaveOnly);
   EXPECT_TRUE(changedCells(before, screen()).empty());
   PaintRect(10, 10, 10, 20, 79);
-  CloseWindow(w);
+  w.close();
   EXPECT_TRUE(changedCells(before, screen()).empty());
 }
 
 TEST_F(Windows, OverlappingWindowsComeBackOnlyInReverseOrder) {
   fillWithPattern();
   const auto before = screen();
-  TextWindow* first = OpenWindow(5, 5, 12, 30, 1, 30, 0, 30);
-  TextWindow* second = OpenWindow(8, 20, 15, 50, 1, 52, 1, 52);
-  CloseWindow(second);
-  CloseWindow(first);
+  Window first = OpenWindow(5, 5, 12, 30, WindowDraw::Blank, 30, FrameStyle::Double, 30);
+  Window second = OpenWindow(8, 20, 15, 50, WindowDraw::Blank, 52, FrameStyle::Single, 52);
+  second.close();
+  first.close();
   EXPECT_TRUE(changedCells(before, screen()).empty());
 
-  first = OpenWindow(5, 5, 12, 30, 1, 30, 0, 30);
-  second = OpenWindow(8, 20, 15, 50, 1, 52, 1, 52);
-  CloseWindow(first);
-  CloseWindow(second);  // puts back the first window's frame that it had covered
+  first = OpenWindow(5, 5, 12, 30, WindowDraw::Blank, 30, FrameStyle::Double, 30);
+  second = OpenWindow(8, 20, 15, 50, WindowDraw::Blank, 52, FrameStyle::Single, 52);
+  first.close();
+  second.close();  // puts back the first window's frame that it had covered
   EXPECT_EQ(ch(8, 30), 186);
   EXPECT_EQ(ch(12, 25), 205);
   EXPECT_EQ(ch(12, 30), 188);
@@ -82,8 +116,8 @@ TEST_F(Windows, ScrollWindowMovesTheAreaAndBlanksWhatIsLeftOver) {
     fillWithPattern();
     const auto before = screen();
     auto old = [&](int row, int col) { return before[std::size_t((row - 1) * 80 + col - 1)]; };
-    TextWindow* w = OpenWindow(8, 30, 16, 50, 0);
-    ScrollWindow(w, c.count, c.direction, c.fill);
+    Window w = OpenWindow(8, 30, 16, 50, WindowDraw::SaveOnly);
+    ScrollWindow(w.rect(), c.count, ScrollDirection(c.direction), c.fill);
     const int inset = c.direction < 4 ? 1 : 0;
     const int top = 8 + inset, left = 30 + inset, bottom = 16 - inset, right = 50 - inset;
     const int dr[] = {1, -1, 0, 0}, dc[] = {0, 0, 1, -1};
@@ -101,37 +135,37 @@ TEST_F(Windows, ScrollWindowMovesTheAreaAndBlanksWhatIsLeftOver) {
         ASSERT_EQ(got.attr, want.attr) << row << "," << col;
       }
     }
-    CloseWindow(w);
+    w.close();
   }
 }
 
 TEST_F(Windows, ScrollUpWithFillZeroDuplicatesTheOldBottomRow) {
-  TextWindow* w = OpenWindow(8, 30, 16, 50, 1, 52, 0, 49);
+  Window w = OpenWindow(8, 30, 16, 50, WindowDraw::Blank, 52, FrameStyle::Double, 49);
   for (int row = 9; row <= 15; ++row) PutText(row, 32, "line " + std::to_string(row));
-  ScrollWindow(w, 1, 0, 0);
+  ScrollWindow(w.rect(), 1, ScrollDirection::InsideUp, 0);
   EXPECT_EQ(text(9, 32, 7), "line 10");
   EXPECT_EQ(text(14, 32, 7), "line 15");
   EXPECT_EQ(text(15, 32, 7), "line 15");
   EXPECT_EQ(ch(16, 30), 200);  // the frame does not move
-  ScrollWindow(w, 1, 1, 52);
+  ScrollWindow(w.rect(), 1, ScrollDirection::InsideDown, 52);
   EXPECT_EQ(text(9, 31, 9), std::string(9, ' '));
   EXPECT_EQ(text(10, 32, 7), "line 10");
-  CloseWindow(w);
+  w.close();
 }
 
 TEST_F(Windows, ScrollsBeyondTheAreaOrOffTheScreenStayBounded) {
   fillWithPattern();
-  TextWindow* w = OpenWindow(20, 70, 30, 90, 0);  // partly off the screen
+  Window w = OpenWindow(20, 70, 30, 90, WindowDraw::SaveOnly);  // partly off the screen
   for (int direction = 0; direction < 8; ++direction) {
-    for (int count : {-3, 0, 1, 11, 50, 1 << 30}) ScrollWindow(w, count, direction, 52);
+    for (int count : {-3, 0, 1, 11, 50, 1 << 30})
+      ScrollWindow(w.rect(), count, ScrollDirection(direction), 52);
   }
-  ScrollWindow(w, 1, 8, 52);
-  ScrollWindow(w, 1, -1, 52);
-  ScrollWindow(nullptr, 1, 0, 52);
-  CloseWindow(w);
-  TextWindow* tiny = OpenWindow(3, 3, 4, 4, 0);  // no inside
-  ScrollWindow(tiny, 1, 0, 52);
-  CloseWindow(tiny);
+  ScrollWindow(w.rect(), 1, ScrollDirection(8), 52);
+  ScrollWindow(w.rect(), 1, ScrollDirection(-1), 52);
+  w.close();
+  Window tiny = OpenWindow(3, 3, 4, 4, WindowDraw::SaveOnly);  // no inside
+  ScrollWindow(tiny.rect(), 1, ScrollDirection::InsideUp, 52);
+  tiny.close();
 }
 
 TEST_F(Windows, OutOfMemoryEndsTheProgramWithStatusOne) {
@@ -141,11 +175,12 @@ TEST_F(Windows, OutOfMemoryEndsTheProgramWithStatusOne) {
     const char* message;
   };
   const Case cases[] = {
-      {"window", [] { OpenWindow(1, 1, 5, 5, 1, 7, 0, 7); }, "Not enough memory to open window"},
+      {"window", [] { OpenWindow(1, 1, 5, 5, WindowDraw::Blank, 7, FrameStyle::Double, 7); },
+       "Not enough memory to open window"},
       {"scroll", [] {
-         TextWindow* w = OpenWindow(1, 1, 5, 5, 0);
+         Window w = OpenWindow(1, 1, 5, 5, WindowDraw::SaveOnly);
          ScreenFailAllocations(true);
-         ScrollWindow(w, 1, 0, 7);
+         ScrollWindow(w.rect(), 1, ScrollDirection::InsideUp, 7);
        },
        "Not enough memory to allocate scroll buffer"},
   };
@@ -162,3 +197,4 @@ TEST_F(Windows, OutOfMemoryEndsTheProgramWithStatusOne) {
 }
 
 }  // namespace
+}  // namespace screen

@@ -10,6 +10,8 @@
 
 #include "platform/base/cp437.h"
 
+using screen::kImageRows, screen::ScreenImage;
+
 namespace {
 
 constexpr int kCols = 80;

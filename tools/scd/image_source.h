@@ -14,7 +14,7 @@ struct SourceError {
 
 // Compiles the text into the 3840 image bytes. On failure image is unspecified and error
 // tells where and why.
-bool parseImageSource(std::string_view text, ScreenImage& image, SourceError& error);
+bool parseImageSource(std::string_view text, screen::ScreenImage& image, SourceError& error);
 
 // The text form of an image; parseImageSource of it gives back the same bytes.
-std::string formatImageSource(const ScreenImage& image);
+std::string formatImageSource(const screen::ScreenImage& image);

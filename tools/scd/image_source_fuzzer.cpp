@@ -10,6 +10,8 @@
 
 #include "tools/scd/image_source.h"
 
+using screen::ScreenImage;
+
 namespace {
 
 void roundTrip(const ScreenImage& image) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using screen::kScreenImageBytes, screen::ScreenImage;
+
 namespace {
 
 // A source of blank rows in attribute 7, with some rows or the legend replaced.

@@ -11,6 +11,8 @@
 
 #include "tools/scd/image_source.h"
 
+using screen::kScreenImageBytes, screen::ScreenImage;
+
 namespace {
 
 // A source is a few kilobytes; anything much larger is not one.

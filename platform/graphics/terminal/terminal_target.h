@@ -9,7 +9,7 @@
 
 namespace platform::graphics {
 
-// Programs that do not link platform_graphics_terminal get a stand-in that returns null.
+// The terminal target, for a program to register as LinkedTarget::Terminal.
 std::unique_ptr<Target> makeTerminalTarget();
 
 }  // namespace platform::graphics

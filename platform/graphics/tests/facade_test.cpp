@@ -11,6 +11,8 @@
 #include "screen/mouse.h"
 #include "tests/support/scratch_dir.h"
 
+using screen::MousePointer, screen::MouseStatus, screen::MouseMoveTo, screen::MouseRangeY;
+
 namespace platform::graphics {
 namespace {
 
@@ -34,16 +36,13 @@ class RecordingTarget : public Target {
   void close() override {}
 };
 
-}  // namespace
-
 // This test program's window: the recording target.
-std::unique_ptr<Target> makeWindowTarget() { return std::make_unique<RecordingTarget>(); }
-
-namespace {
+std::unique_ptr<Target> makeRecordingTarget() { return std::make_unique<RecordingTarget>(); }
 
 TEST(GraphicsSession, ShowsOnlyChangedPicturesAndKeepsTheTextMouseAside) {
   ScratchDir dir;
   ScratchDir::write("platform.cfg", "graphics = window\n");
+  registerTarget(LinkedTarget::Window, makeRecordingTarget);
   displayReset();
   MouseRangeY(0, 199);
   MouseMoveTo(80, 40);
@@ -69,9 +68,9 @@ TEST(GraphicsSession, ShowsOnlyChangedPicturesAndKeepsTheTextMouseAside) {
 
   MouseMoveTo(600, 400);  // the window follows the program's pointer moves
   EXPECT_EQ(gRecord.pointer, pointerBefore + 1);
-  MouseStatus();
-  EXPECT_EQ(gMouseButtons.x, 600);
-  EXPECT_EQ(gMouseButtons.y, 400);
+  const MousePointer pointer = MouseStatus();
+  EXPECT_EQ(pointer.x, 600);
+  EXPECT_EQ(pointer.y, 400);
 
   leaveGraphics();
   EXPECT_FALSE(graphicsOn());

@@ -7,6 +7,8 @@
 #include "platform/display/display.h"
 #include "platform/graphics/auto_target.h"
 #include "platform/graphics/graphics_setting.h"
+#include "platform/graphics/target.h"
+#include "platform/graphics/terminal/terminal_target.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ TEST(GraphicsChoice, AutoWithNeitherWindowNorTerminalSaysHowToChoose) {
   platform::displayReset();  // this process takes no terminal
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
+  platform::graphics::registerTarget(platform::graphics::LinkedTarget::Terminal,
+                                     platform::graphics::makeTerminalTarget);
   std::string error;
   EXPECT_FALSE(platform::graphics::makeAutoTarget()->open(error));
   for (const char* part : {"DISPLAY", "no terminal to draw in", "\"graphics = window\"",

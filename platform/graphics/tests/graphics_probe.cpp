@@ -11,7 +11,14 @@
 
 #include "platform/display/display.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/target.h"
+#ifdef GRAPHICS_PROBE_WINDOW
+#include "platform/graphics/window/window_target.h"
+#endif
 #include "screen/mouse.h"
+
+using screen::MousePointer, screen::MouseShow, screen::MouseHide, screen::MouseStatus,
+      screen::MousePressInfo, screen::MouseRangeX, screen::MouseRangeY;
 
 namespace g = platform::graphics;
 
@@ -47,16 +54,19 @@ void readLineInTextMode() {
 }
 
 void click(int bits) {
-  MouseStatus();
-  std::printf("click %d at %d %d\n", bits, gMouseButtons.x, gMouseButtons.y);
+  const MousePointer pointer = MouseStatus();
+  std::printf("click %d at %d %d\n", bits, pointer.x, pointer.y);
   g::setColour(bits == 1 ? 10 : 12);
-  g::circle(gMouseButtons.x, gMouseButtons.y, 20);
+  g::circle(pointer.x, pointer.y, 20);
   g::setColour(15);
 }
 
 }  // namespace
 
 int main() {
+#ifdef GRAPHICS_PROBE_WINDOW
+  g::registerTarget(g::LinkedTarget::Window, g::makeWindowTarget);
+#endif
   if (!g::startGraphics()) {
     g::leaveGraphics();
     std::fprintf(stderr, "%s\n", g::lastError().c_str());
@@ -83,9 +93,9 @@ int main() {
       if (word == 0x5200) readLineInTextMode();
     }
     int bits = 0;
-    for (int b = 0; b < 3; ++b) bits = MousePressInfo(b);
+    for (int b = 0; b < 3; ++b) bits = MousePressInfo(b).buttons;
     if (bits) {
-      while (MouseStatus() != 0) platform::idleWait(10);
+      while (MouseStatus().buttons != 0) platform::idleWait(10);
       if (bits == 1 || bits == 2) click(bits);
     } else {
       platform::idleWait(10);

@@ -120,6 +120,8 @@ TEST_F(Headless, WithoutATargetTheProgramSaysHowToSetOne) {
            "window\", \"graphics = terminal\" or \"graphics = headless DIR\" in platform.cfg\n"},
       {"graphics = terminal\n", "This program was built without the terminal target: set "
                                 "\"graphics = window\" in platform.cfg\n"},
+      {"graphics = window\n", "This program was built without the graphics window: set "
+                              "\"graphics = headless DIR\" in platform.cfg\n"},
       {"graphics = headless nowhere\n",
        "Cannot read nowhere/events: No such file or directory\n"},
   };

@@ -358,6 +358,7 @@ class GraphicsInAWindow : public XDesktop {
 };
 
 TEST_F(GraphicsInAWindow, ShowsWhatWasDrawnWhenTheProgramWaitsAndHidesForText) {
+  registerTarget(LinkedTarget::Window, makeWindowTarget);
   ASSERT_TRUE(startGraphics()) << lastError();
   setColour(14);
   line(10, 10, 600, 400);
