@@ -86,7 +86,7 @@ void ComputeNavLog150Legs(benchmark::State& state) {
     NavLog log = computeNavLog(plan, params, LogProgram::Logcalc);
     benchmark::DoNotOptimize(log.totalTime);
   }
-  state.SetItemsProcessed(state.iterations() * 150);
+  state.SetItemsProcessed(state.iterations() * common::kMaxLegs);
 }
 BENCHMARK(ComputeNavLog150Legs);
 

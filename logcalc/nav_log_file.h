@@ -3,8 +3,9 @@
 #include <string>
 
 #include "common/navlog/leg_engine.h"
+#include "common/plan/work_file_names.h"
 
-inline constexpr const char* kNavLogFile = "fplanout.$$$";
+using common::kNavLogFile;
 
 // The whole file's bytes, CR LF line ends. fuelAmount is the fuel on board after the unit
 // conversion and the cap.

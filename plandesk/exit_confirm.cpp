@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/plan/work_file_names.h"
 #include "common/plan/work_files.h"
 #include "plandesk/defaults_file.h"
 #include "plandesk/form_layout.h"
@@ -17,11 +18,10 @@
 #include "screen/keys.h"
 #include "screen/mouse.h"
 
+using common::kNavLogFile;
 using common::kWindFile;
 
 namespace {
-
-constexpr const char* kNavLogFile = "fplanout.$$$";
 
 void drawExitBox() { FillFrame(13, 17, 17, 63, kBoxAttr, 0, kBoxAttr); }
 

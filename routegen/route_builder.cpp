@@ -5,6 +5,7 @@
 
 #include "aerodata/airway_file.h"
 #include "aerodata/console/fatal_report.h"
+#include "aerodata/data_files.h"
 #include "aerodata/ident_index.h"
 #include "aerodata/intersection_file.h"
 #include "aerodata/navaid_file.h"
@@ -28,8 +29,8 @@ enum ItemKind { kInvalid = 0, kNavaid = 1, kIntersection = 2, kVictorAirway = 3,
 constexpr size_t kMaxItemLength = 6;
 // The most of an invalid item's text that its message repeats: it still fits the row.
 constexpr size_t kMaxShownItem = 58;
-// The waypoint list holds 150 entries; a route that fills it is refused.
-constexpr size_t kWaypointLimit = 150;
+// A route of more waypoints than a plan holds is refused.
+constexpr size_t kMostWaypoints = common::kMaxWaypoints;
 
 struct RouteItem {
   std::string text;  // upper-cased; airways normalised
@@ -58,17 +59,16 @@ int classify(const std::string& text) {
   return kind;
 }
 
-const char* indexFileFor(int kind) {
-  switch (kind) {
-    case kNavaid: return "nav.idx";
-    case kIntersection: return "intx.idx";
-    case kVictorAirway: return "low.idx";
-    default: return "jet.idx";
-  }
-}
-
 aerodata::AirwayKind airwayKind(int kind) {
   return kind == kJetAirway ? aerodata::AirwayKind::Jet : aerodata::AirwayKind::Low;
+}
+
+const char* indexFileFor(int kind) {
+  switch (kind) {
+    case kNavaid: return aerodata::files::kNavaidIndex;
+    case kIntersection: return aerodata::files::kIntersectionIndex;
+    default: return aerodata::airwayIndexFile(airwayKind(kind));
+  }
 }
 
 bool isAirway(int kind) { return kind == kVictorAirway || kind == kJetAirway; }
@@ -88,7 +88,7 @@ int refuseTooMany() {
 bool waypointLine(const RouteWaypoint& point, std::string& line, std::optional<aerodata::Fatal>& fatal) {
   Waypoint w;
   w.ident = point.ident;
-  const char* index = point.ident.size() == 5 ? "intx.idx" : "nav.idx";
+  const char* index = indexFileFor(point.ident.size() == 5 ? kIntersection : kNavaid);
   aerodata::IdentLookup found = aerodata::findIdent(point.ident, index);
   if (found.fatal) {
     fatal = found.fatal;
@@ -182,12 +182,12 @@ int buildRoute(const std::vector<std::string>& arguments) {
       aerodata::Segment segment = aerodata::airwaySegment(airwayKind(item.kind), item.text, items[i - 1].text,
                                                           items[i + 1].text, item.offset);
       if (segment.fatal) return refuse(*segment.fatal);
-      if (segment.tooLong || waypoints.size() + segment.fixes.size() >= kWaypointLimit) return refuseTooMany();
+      if (segment.tooLong || waypoints.size() + segment.fixes.size() > kMostWaypoints) return refuseTooMany();
       for (const aerodata::SegmentFix& fix : segment.fixes) waypoints.push_back({fix.fix, fix.navFlag});
     } else {
       waypoints.push_back({item.text, 'Y'});
     }
-    if (waypoints.size() >= kWaypointLimit) return refuseTooMany();
+    if (waypoints.size() > kMostWaypoints) return refuseTooMany();
   }
 
   // Every line is made before any is written, so a refused route leaves the file empty.

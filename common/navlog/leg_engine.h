@@ -13,7 +13,6 @@
 namespace common {
 
 inline constexpr double kDegreesPerRadian = 57.29577950560105;
-inline constexpr int kMaxLegs = 150;
 
 struct RoutePoint {
   float latitude = 0;
