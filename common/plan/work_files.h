@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "common/plan/route_limits.h"
 #include "common/plan/work_file_names.h"
 #include "common/text/input_file.h"
 
 namespace common {
-
-// A plan flies at most this many legs; the waypoints between its endpoints are one fewer.
-inline constexpr int kMaxLegs = 150;
-inline constexpr int kMaxWaypoints = kMaxLegs - 1;
 
 struct Endpoint {
   std::string ident;     // up to 4 characters
