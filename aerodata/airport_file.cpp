@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "aerodata/byte_order.h"
+#include "aerodata/data_files.h"
 #include "aerodata/record_lookup.h"
 
 namespace aerodata {
@@ -11,9 +12,9 @@ namespace {
 namespace apt = layout::airport;
 namespace rwy = layout::runway;
 
-constexpr DatabaseFile kIndex{"apt.idx", "Cant open apt.idx\n", 255};
+constexpr DatabaseFile kIndex{files::kAirportIndex, "Cant open apt.idx\n", 255};
 constexpr int kIndexOffsets = 2;  // the airport's record, its first runway
-constexpr DatabaseFile kRunways{"rwy.dat", "Unable to open rwy.dat\n", 0};
+constexpr DatabaseFile kRunways{files::kRunwayData, "Unable to open rwy.dat\n", 0};
 
 // A runway belongs to the airport while its ident begins with the airport's ident.
 bool belongsTo(const unsigned char (&record)[rwy::kSize], std::string_view ident) {

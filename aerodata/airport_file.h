@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "aerodata/byte_source.h"
+#include "aerodata/data_files.h"
 #include "aerodata/fatal.h"
 #include "aerodata/record_layout.h"
 #include "aerodata/record_lookup.h"
@@ -13,7 +14,7 @@
 namespace aerodata {
 
 // "apt.dat", shared by the look-up and the pattern search.
-inline constexpr DatabaseFile kAirportDataFile{"apt.dat", "Unable to open apt.dat\n", 0};
+inline constexpr DatabaseFile kAirportDataFile{files::kAirportData, "Unable to open apt.dat\n", 0};
 
 struct AirportRecord {
   std::string ident;  // up to 4

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "aerodata/data_files.h"
 #include "aerodata/record_lookup.h"
 #include "common/text/number_text.h"
 #include "common/text/strfmt.h"
@@ -45,8 +46,12 @@ std::optional<Fatal> dataFault(const FileSource& data, AirwayKind kind, std::int
 
 }  // namespace
 
-const char* airwayIndexFile(AirwayKind kind) { return kind == AirwayKind::Low ? "low.idx" : "jet.idx"; }
-const char* airwayDataFile(AirwayKind kind) { return kind == AirwayKind::Low ? "low.dat" : "jet.dat"; }
+const char* airwayIndexFile(AirwayKind kind) {
+  return kind == AirwayKind::Low ? files::kLowAirwayIndex : files::kJetAirwayIndex;
+}
+const char* airwayDataFile(AirwayKind kind) {
+  return kind == AirwayKind::Low ? files::kLowAirwayData : files::kJetAirwayData;
+}
 
 std::string normaliseAirwayName(std::string_view name) {
   if (name.empty()) return {};

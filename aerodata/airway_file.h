@@ -10,6 +10,7 @@
 
 #include "aerodata/byte_source.h"
 #include "aerodata/fatal.h"
+#include "common/plan/route_limits.h"
 
 namespace aerodata {
 
@@ -46,8 +47,8 @@ class AirwayCursor {
   bool ended_ = false;
 };
 
-// Capacity of the route builder's segment list.
-inline constexpr std::size_t kSegmentCapacity = 150;
+// Capacity of the route builder's segment list: the plan's legs.
+inline constexpr std::size_t kSegmentCapacity = common::kMaxLegs;
 
 struct SegmentFix {
   std::string fix;  // up to 5 characters

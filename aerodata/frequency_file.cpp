@@ -1,6 +1,7 @@
 #include "aerodata/frequency_file.h"
 
 #include "aerodata/byte_order.h"
+#include "aerodata/data_files.h"
 #include "aerodata/record_lookup.h"
 
 namespace aerodata {
@@ -8,8 +9,8 @@ namespace {
 
 namespace freq = layout::frequency;
 
-constexpr DatabaseFile kIndex{"freq.idx", "Cant open freq.idx\n", 255};
-constexpr DatabaseFile kData{"freq.dat", nullptr, 0};  // the system's error text
+constexpr DatabaseFile kIndex{files::kFrequencyIndex, "Cant open freq.idx\n", 255};
+constexpr DatabaseFile kData{files::kFrequencyData, nullptr, 0};  // the system's error text
 
 template <std::size_t N>
 void getFloats(const unsigned char* b, const layout::Field& f, std::array<float, N>& out) {

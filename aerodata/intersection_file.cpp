@@ -1,6 +1,7 @@
 #include "aerodata/intersection_file.h"
 
 #include "aerodata/byte_order.h"
+#include "aerodata/data_files.h"
 #include "aerodata/record_lookup.h"
 
 namespace aerodata {
@@ -9,7 +10,7 @@ namespace {
 
 namespace intx = layout::intersection;
 
-constexpr DatabaseFile kData{"intx.dat", "Can't open intx.dat", 255};
+constexpr DatabaseFile kData{files::kIntersectionData, "Can't open intx.dat", 255};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "aerodata/navaid_file.h"
 
 #include "aerodata/byte_order.h"
+#include "aerodata/data_files.h"
 #include "aerodata/record_lookup.h"
 
 namespace aerodata {
@@ -8,10 +9,10 @@ namespace {
 
 namespace nav = layout::navaid;
 
-constexpr DatabaseFile kIndex{"nav.idx", "Cant open nav.idx\n", 255};
+constexpr DatabaseFile kIndex{files::kNavaidIndex, "Cant open nav.idx\n", 255};
 // The chart's navaid box and the route builder report a missing "nav.dat" differently.
-constexpr DatabaseFile kDataForBox{"nav.dat", "NAV.DAT UNREADABLE", 255};
-constexpr DatabaseFile kData{"nav.dat", "Can't open nav.dat", 255};
+constexpr DatabaseFile kDataForBox{files::kNavaidData, "NAV.DAT UNREADABLE", 255};
+constexpr DatabaseFile kData{files::kNavaidData, "Can't open nav.dat", 255};
 
 }  // namespace
 

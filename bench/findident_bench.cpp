@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "aerodata/data_files.h"
 #include "aerodata/byte_source.h"
 #include "aerodata/ident_index.h"
 #include "aerodata/record_layout.h"
@@ -27,7 +28,7 @@ std::string generatedIndex() {
   std::string dir = (std::filesystem::temp_directory_path() / "findident-bench-XXXXXX").string();
   if (!mkdtemp(dir.data())) return {};
   gGeneratedDir = dir;
-  std::string path = dir + "/intx.idx";
+  std::string path = dir + "/" + aerodata::files::kIntersectionIndex;
   std::ofstream out(path, std::ios::binary);
   for (int i = 0; i < 55000; ++i) {
     std::string ident(5, 'A');
@@ -88,8 +89,8 @@ BENCHMARK(BM_SearchOpenIndex);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   // build/run beside this build's bin, or the project's build/run from another build dir.
-  std::string national = std::string(NAVSUITE_BIN) + "/../run/intx.idx";
-  if (!std::filesystem::exists(national)) national = std::string(NAVSUITE_BIN) + "/../../build/run/intx.idx";
+  std::string national = std::string(NAVSUITE_BIN) + "/../run/" + aerodata::files::kIntersectionIndex;
+  if (!std::filesystem::exists(national)) national = std::string(NAVSUITE_BIN) + "/../../build/run/" + aerodata::files::kIntersectionIndex;
   if (argc > 1)
     gIndexPath = argv[1];
   else if (const char* env = std::getenv("NAVSUITE_INTX_IDX"))

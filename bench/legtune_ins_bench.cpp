@@ -15,6 +15,8 @@
 
 #include "bench/ins_inputs.h"
 #include "common/plan/work_files.h"
+#include "common/winds/wind_station_list.h"
+#include "legtune/messages.h"
 #include "tests/harness/program_session.h"
 
 namespace fs = std::filesystem;
@@ -37,10 +39,10 @@ class InputDir {
     std::string error;
     ok_ = common::writeEndpointFile(ins_inputs::origin(), ins_inputs::destination(), error);
     std::ofstream(common::kRouteFile, std::ios::binary) << ins_inputs::longestRoute();
-    std::ofstream("windalft.loc", std::ios::binary) << ins_inputs::stationList();
-    std::ofstream("briefer.afp", std::ios::binary) << ins_inputs::hundredStationLog();  // dated today
+    std::ofstream(common::kWindStationFile, std::ios::binary) << ins_inputs::stationList();
+    std::ofstream(common::kBriefingLogFile, std::ios::binary) << ins_inputs::hundredStationLog();  // dated today
     fs::current_path(previous);
-    fs::copy_file(fs::path(NAVSUITE_SCREENS_DIR) / "legtune.scd", dir_ / "legtune.scd");
+    fs::copy_file(fs::path(NAVSUITE_SCREENS_DIR) / legtune::kImageFile, dir_ / legtune::kImageFile);
   }
   ~InputDir() {
     std::error_code ignored;

@@ -14,8 +14,10 @@
 
 #include <unistd.h>
 
+#include "aerodata/data_files.h"
 #include "mapdeck/chart/redraw_chart.h"
 #include "mapdeck/core/view_keys.h"
+#include "platform/base/settings.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/terminal/sixel_image.h"
 
@@ -80,17 +82,18 @@ BENCHMARK(WritePixelsOnce)->Unit(benchmark::kMillisecond);
 
 fs::path findDataDir(int argc, char** argv) {
   fs::path dir = argc > 1 ? fs::path(argv[1]) : fs::path(NAVSUITE_RUN_DIR);
-  return fs::exists(dir / "apt.loc") ? fs::absolute(dir) : fs::path();
+  return fs::exists(dir / aerodata::files::kAirportLocations) ? fs::absolute(dir) : fs::path();
 }
 
 // A scratch working directory with the chart files and a headless target.
 bool prepare(const fs::path& data) {
   const fs::path work = fs::temp_directory_path() / ("mapdeck-bench-" + std::to_string(::getpid()));
   fs::create_directories(work / "frames");
-  for (const char* name : {"apt.loc", "apt.ldx", "nav.loc", "nav.ldx"})
+  for (const char* name : {aerodata::files::kAirportLocations, aerodata::files::kAirportCellIndex, aerodata::files::kNavaidLocations,
+                           aerodata::files::kNavaidLatitudeIndex})
     fs::copy_file(data / name, work / name, fs::copy_options::overwrite_existing);
   std::ofstream(work / "frames" / "events") << "";
-  std::ofstream(work / "platform.cfg") << "graphics = headless " << (work / "frames").string() << "\n";
+  std::ofstream(work / platform::kSettingsFile) << "graphics = headless " << (work / "frames").string() << "\n";
   fs::current_path(work);
   if (mapdeck::loadChartIndexes(gState.indexes)) return false;
   if (!gfx::startGraphics()) {

@@ -85,7 +85,7 @@ void ComputeNavLog150Legs(benchmark::State& state) {
     NavLog log = computeNavLog(plan, params);
     benchmark::DoNotOptimize(log.totalTime);
   }
-  state.SetItemsProcessed(state.iterations() * 150);
+  state.SetItemsProcessed(state.iterations() * common::kMaxLegs);
 }
 BENCHMARK(ComputeNavLog150Legs);
 

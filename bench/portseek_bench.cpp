@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "aerodata/data_files.h"
 #include "bench/process_timer.h"
 
 namespace {
@@ -28,7 +29,7 @@ void PortseekVersusGrep(benchmark::State& state, const char* text) {
   for (auto _ : state) {
     const double seek = timedRun({portseek, text}, gDataDir);
     // grep -c ends with 1 when nothing matched.
-    const double grep = timedRun({"grep", "-c", "-a", text, "apt.dat"}, gDataDir, true, 1);
+    const double grep = timedRun({"grep", "-c", "-a", text, aerodata::files::kAirportData}, gDataDir, true, 1);
     if (seek < 0 || grep < 0) {
       state.SkipWithError("portseek or grep failed");
       return;
@@ -51,10 +52,10 @@ BENCHMARK_CAPTURE(PortseekVersusGrep, ZQXJ, "ZQXJ")->UseManualTime()->Unit(bench
 // The directory of the argument, then the national data of this build (or NAVSUITE_RUN_DIR),
 // then the main build's beside the sources.
 fs::path findDataDir(int argc, char** argv) {
-  if (argc > 1) return fs::exists(fs::path(argv[1]) / "apt.dat") ? fs::absolute(argv[1]) : fs::path();
+  if (argc > 1) return fs::exists(fs::path(argv[1]) / aerodata::files::kAirportData) ? fs::absolute(argv[1]) : fs::path();
   if (fs::path dir = nationalDataDir(); !dir.empty()) return dir;
   const fs::path beside = fs::path(__FILE__).parent_path().parent_path() / "build" / "run";
-  return fs::exists(beside / "apt.dat") ? beside : fs::path();
+  return fs::exists(beside / aerodata::files::kAirportData) ? beside : fs::path();
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "portseek_bench: no national apt.dat found (build/run/apt.dat); skipped\n");
   else
     std::fprintf(stderr, "%s/apt.dat: %ju records\n", gDataDir.c_str(),
-                 static_cast<std::uintmax_t>(fs::file_size(gDataDir / "apt.dat") / 95));
+                 static_cast<std::uintmax_t>(fs::file_size(gDataDir / aerodata::files::kAirportData) / 95));
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

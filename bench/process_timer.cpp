@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "aerodata/data_files.h"
+
 extern char** environ;
 
 double timedRun(const std::vector<std::string>& args, const std::filesystem::path& dir, bool searchPath,
@@ -35,5 +37,5 @@ double timedRun(const std::vector<std::string>& args, const std::filesystem::pat
 std::filesystem::path nationalDataDir() {
   const char* setting = std::getenv("NAVSUITE_RUN_DIR");
   std::filesystem::path dir = setting ? setting : NAVSUITE_RUN_DIR;
-  return std::filesystem::exists(dir / "apt.dat") ? dir : std::filesystem::path();
+  return std::filesystem::exists(dir / aerodata::files::kAirportData) ? dir : std::filesystem::path();
 }

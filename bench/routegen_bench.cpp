@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "aerodata/data_files.h"
 #include "bench/process_timer.h"
 
 namespace {
@@ -19,7 +20,9 @@ void RoutegenLaxV16Bos(benchmark::State& state) {
   fs::path dir = fs::temp_directory_path() / "navsuite-routegen-bench";
   fs::remove_all(dir);
   fs::create_directories(dir);
-  for (const char* name : {"nav.idx", "nav.dat", "intx.idx", "intx.dat", "low.idx", "low.dat", "jet.idx", "jet.dat"})
+  namespace files = aerodata::files;
+  for (const char* name : {files::kNavaidIndex, files::kNavaidData, files::kIntersectionIndex, files::kIntersectionData,
+                           files::kLowAirwayIndex, files::kLowAirwayData, files::kJetAirwayIndex, files::kJetAirwayData})
     fs::create_symlink(data / name, dir / name);
   const std::string program = std::string(NAVSUITE_BIN) + "/routegen";
   for (auto _ : state) {

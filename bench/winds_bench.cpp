@@ -9,6 +9,7 @@
 
 #include "bench/ins_inputs.h"
 #include "common/plan/work_files.h"
+#include "common/winds/wind_station_list.h"
 #include "legtune/winds_aloft.h"
 #include "platform/display/display.h"
 
@@ -21,8 +22,8 @@ void FillWindsAloft149Waypoints(benchmark::State& state) {
   std::filesystem::path dir = mkdtemp(pattern);
   auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir);
-  std::ofstream("briefer.afp", std::ios::binary) << ins_inputs::hundredStationLog();
-  std::ofstream("windalft.loc", std::ios::binary) << ins_inputs::stationList();
+  std::ofstream(common::kBriefingLogFile, std::ios::binary) << ins_inputs::hundredStationLog();
+  std::ofstream(common::kWindStationFile, std::ios::binary) << ins_inputs::stationList();
   std::ofstream(common::kRouteFile, std::ios::binary) << ins_inputs::longestRoute();
   platform::displayReset();
   const common::Endpoint origin = ins_inputs::origin();

@@ -11,6 +11,7 @@
 #include "aerodata/byte_source.h"
 #include "briefer/log_date.h"
 #include "briefer/log_lines.h"
+#include "common/plan/work_file_names.h"
 #include "briefer/session_log.h"
 #include "platform/base/pc_keys.h"
 #include "platform/display/console.h"
@@ -165,12 +166,12 @@ void browseBriefer() {
   platform::consoleWindow(1, kWindowTop, kScreenCols, kWindowBottom);
   const std::tm today = localDate(std::time(nullptr));
   {
-    aerodata::FileSource log(kSessionLog);
+    aerodata::FileSource log(common::kBriefingLogFile);
     struct stat st {};
-    if (log.isOpen() && ::stat(kSessionLog, &st) == 0) {
+    if (log.isOpen() && ::stat(common::kBriefingLogFile, &st) == 0) {
       browseLog(log, st.st_mtime, today);
     } else {
-      platform::messageAt(25, 1, std::string("Unable to open ") + kSessionLog);
+      platform::messageAt(25, 1, std::string("Unable to open ") + common::kBriefingLogFile);
       waitForEscape();
     }
   }

@@ -6,6 +6,7 @@
 #include "briefer/auto_send.h"
 #include "briefer/config_file.h"
 #include "briefer/modem.h"
+#include "common/plan/work_file_names.h"
 #include "briefer/session_log.h"
 #include "platform/base/pc_keys.h"
 #include "platform/display/console.h"
@@ -49,7 +50,7 @@ void faultLine(const std::string& text) {
   platform::consoleTextColor(kSessionColour);
 }
 
-void logFailed() { faultLine(std::string("Unable to log session in ") + kSessionLog); }
+void logFailed() { faultLine(std::string("Unable to log session in ") + common::kBriefingLogFile); }
 
 // Shows and logs what has arrived, up to a batch.
 void takeReceived(SessionLog& log) {

@@ -1,10 +1,12 @@
 #include "briefer/session_log.h"
 
+#include "common/plan/work_file_names.h"
+
 namespace briefer {
 
 bool SessionLog::create() {
   close();
-  file_ = std::fopen(kSessionLog, "wb");
+  file_ = std::fopen(common::kBriefingLogFile, "wb");
   return file_ != nullptr;
 }
 

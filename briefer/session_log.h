@@ -7,8 +7,6 @@
 
 namespace briefer {
 
-inline constexpr const char* kSessionLog = "briefer.afp";
-
 class SessionLog {
  public:
   SessionLog() = default;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/plan/work_file_names.h"
 #include "common/winds/wind_station_list.h"
 #include "common/winds/winds_aloft_log.h"
 #include "common/winds/winds_compute.h"
@@ -64,7 +65,7 @@ common::StationChoice& keptChoice() {
 }  // namespace
 
 bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin) {
-  const std::string logPath = common::winds_log::kLogFile;
+  const std::string logPath = common::kBriefingLogFile;
   struct stat info{};
   if (stat(logPath.c_str(), &info) != 0) {
     showWindsMessage("BRIEFER Session file BRIEFER.AFP does not exist.");

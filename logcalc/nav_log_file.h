@@ -4,8 +4,9 @@
 
 #include "common/navlog/leg_engine.h"
 #include "common/plan/plan_files.h"
+#include "common/plan/work_file_names.h"
 
-inline constexpr const char* kNavLogFile = "fplanout.$$$";
+using common::kNavLogFile;
 
 namespace logcalc {
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-constexpr const char* kLogFileName = "fplanout.$$$";
+#include "common/plan/work_file_names.h"
+
 constexpr int kLogColumns = 80;
 constexpr std::size_t kMaxLogLines = 65535;
 constexpr std::size_t kMaxLogBytes = 16u << 20;

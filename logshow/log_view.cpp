@@ -29,7 +29,7 @@ bool isLineGlyph(uint8_t ch) { return ch >= 179 && ch <= 218; }
 
 void drawStatus(const LogText& log, int top) {
   FillRect(kStatusRow, 1, kStatusRow, kScreenCols, ' ', kStatusAttr);
-  PutText(kStatusRow, 2, std::string("NAVIGATION LOG   ") + kLogFileName);
+  PutText(kStatusRow, 2, std::string("NAVIGATION LOG   ") + common::kNavLogFile);
   int count = int(log.lines.size());
   char where[64];
   if (count == 0)

@@ -14,9 +14,9 @@ using screen::HideCursor, screen::ScreenInit, screen::ScreenExit;
 namespace {
 
 int copyLog() {
-  std::FILE* f = std::fopen(kLogFileName, "rb");
+  std::FILE* f = std::fopen(common::kNavLogFile, "rb");
   if (f == nullptr) {
-    std::fprintf(stderr, "Unable to open %s\n", kLogFileName);
+    std::fprintf(stderr, "Unable to open %s\n", common::kNavLogFile);
     return 255;
   }
   char buf[8192];
@@ -33,10 +33,10 @@ int main() {
   platform::displayAttach();
   if (!platform::displayHasTerminal()) return copyLog();
   LogText log;
-  bool found = readLogFile(kLogFileName, log);
+  bool found = readLogFile(common::kNavLogFile, log);
   if (!found) {
     // Over the screen as found, so that what the log's writer said on row 25 stays in view.
-    showMissingLog(kLogFileName);
+    showMissingLog(common::kNavLogFile);
     return 255;
   }
   ScreenInit();

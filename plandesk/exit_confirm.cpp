@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/plan/work_file_names.h"
 #include "common/plan/work_files.h"
 #include "plandesk/defaults_file.h"
 #include "plandesk/form_layout.h"
@@ -20,14 +21,13 @@
 using screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::ClearScreen,
       screen::SetCursorPos, screen::GetCursorState, screen::ReadKey, screen::KeyWaiting,
       screen::MouseShow, screen::MouseHide;
+using common::kNavLogFile;
 
 using common::kWindFile;
 
 namespace plandesk {
 
 namespace {
-
-constexpr const char* kNavLogFile = "fplanout.$$$";
 
 void drawExitBox() { FillFrame(13, 17, 17, 63, kBoxAttr, FrameStyle::Double, kBoxAttr); }
 

@@ -39,26 +39,14 @@ void drawGrowingBox() {
   PutTextCentred(15, 40, "ROUTE VERIFICATION IN PROGRESS");
 }
 
-// A record text as one field of the work file's line: a control character in it would
-// break the line, so it shows as a blank.
-std::string lineSafe(std::string text) {
-  for (char& c : text)
-    if (static_cast<unsigned char>(c) < 32) c = ' ';
-  return text;
-}
-
+// The work file's writer makes the texts safe for its lines.
 Endpoint endpointOf(const aerodata::AirportRecord& a) {
   Endpoint e;
-  e.ident = lineSafe(a.ident);
-  e.name = lineSafe(a.name);
-  e.city = lineSafe(a.city);
-  e.state = lineSafe(stateCode(a));
-  // The readers take the position line by blank-separated tokens: a blank in the station
-  // ident would shift every token after it.
+  e.ident = a.ident;
+  e.name = a.name;
+  e.city = a.city;
+  e.state = stateCode(a);
   e.fss = a.fss;
-  for (char& c : e.fss)
-    if (static_cast<unsigned char>(c) <= 32) c = '-';
-  if (e.fss.empty()) e.fss = "---";
   e.latitude = a.latitude;
   e.longitude = a.longitude;
   e.magVar = a.magVar;

@@ -18,6 +18,9 @@ namespace plandesk {
 namespace {
 
 constexpr int kTitleWaitMs = 1000;
+constexpr const char* kTitleImageFile = "amfl.scd";
+constexpr const char* kAirportPageImageFile = "afd.scd";
+constexpr const char* kFormImageFile = "afpi.scd";
 
 // The form buffer holds the title image first, then the plan form.
 ScreenImage gFormImage{};
@@ -33,9 +36,10 @@ ScreenImage gAirportPageImage{};
 const ScreenImage& airportPageImage() { return gAirportPageImage; }
 
 void startUp() {
-  if (!LoadScreenImage("amfl.scd", gFormImage)) imageMissing("file %s not found \n", "amfl.scd");
-  if (!ReadScreenImage("afd.scd", gAirportPageImage)) imageMissing("file %s not found \n", "afd.scd");
-  if (!ReadScreenImage("afpi.scd", gFormImage)) imageMissing("file %s not found\n", "afpi.scd");
+  if (!LoadScreenImage(kTitleImageFile, gFormImage)) imageMissing("file %s not found \n", kTitleImageFile);
+  if (!ReadScreenImage(kAirportPageImageFile, gAirportPageImage))
+    imageMissing("file %s not found \n", kAirportPageImageFile);
+  if (!ReadScreenImage(kFormImageFile, gFormImage)) imageMissing("file %s not found\n", kFormImageFile);
   setTextColours(14, 0);
   platform::delayMs(kTitleWaitMs);
   ShowScreenImage(gFormImage);

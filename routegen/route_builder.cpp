@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "aerodata/airway_file.h"
+#include "aerodata/data_files.h"
 #include "aerodata/ident_index.h"
 #include "aerodata/intersection_file.h"
 #include "aerodata/navaid_file.h"
@@ -20,8 +21,8 @@ using common::strfmt;
 namespace {
 
 constexpr size_t kMaxItemLength = 6;
-// The waypoint list holds 150 entries; a route that fills it is refused.
-constexpr size_t kWaypointLimit = 150;
+// A route of more waypoints than a plan holds is refused.
+constexpr size_t kMostWaypoints = common::kMaxWaypoints;
 
 struct RouteWaypoint {
   std::string ident;
@@ -44,17 +45,16 @@ int classify(const std::string& text) {
   return kind;
 }
 
-const char* indexFileFor(int kind) {
-  switch (kind) {
-    case kNavaid: return "nav.idx";
-    case kIntersection: return "intx.idx";
-    case kVictorAirway: return "low.idx";
-    default: return "jet.idx";
-  }
-}
-
 aerodata::AirwayKind airwayKind(int kind) {
   return kind == kJetAirway ? aerodata::AirwayKind::Jet : aerodata::AirwayKind::Low;
+}
+
+const char* indexFileFor(int kind) {
+  switch (kind) {
+    case kNavaid: return aerodata::files::kNavaidIndex;
+    case kIntersection: return aerodata::files::kIntersectionIndex;
+    default: return aerodata::airwayIndexFile(airwayKind(kind));
+  }
 }
 
 bool isAirway(int kind) { return kind == kVictorAirway || kind == kJetAirway; }
@@ -65,7 +65,7 @@ Expansion refused(Refusal refusal) { return {{}, std::move(refusal)}; }
 // a fix the fix files lack) is a fault of the data, never a short line.
 bool waypointRecord(const RouteWaypoint& point, Waypoint& w, std::optional<aerodata::Fatal>& fatal) {
   w.ident = point.ident;
-  const char* index = point.ident.size() == 5 ? "intx.idx" : "nav.idx";
+  const char* index = indexFileFor(point.ident.size() == 5 ? kIntersection : kNavaid);
   aerodata::IdentLookup found = aerodata::findIdent(point.ident, index);
   if (found.fatal) {
     fatal = found.fatal;
@@ -156,13 +156,13 @@ Expansion expandRouting(const std::vector<RouteItem>& items) {
       aerodata::Segment segment = aerodata::airwaySegment(airwayKind(item.kind), item.text, items[i - 1].text,
                                                           items[i + 1].text, item.offset);
       if (segment.fatal) return refused(*segment.fatal);
-      if (segment.tooLong || waypoints.size() + segment.fixes.size() >= kWaypointLimit)
+      if (segment.tooLong || waypoints.size() + segment.fixes.size() > kMostWaypoints)
         return refused(TooManyWaypoints{});
       for (const aerodata::SegmentFix& fix : segment.fixes) waypoints.push_back({fix.fix, fix.navFlag});
     } else {
       waypoints.push_back({item.text, 'Y'});
     }
-    if (waypoints.size() >= kWaypointLimit) return refused(TooManyWaypoints{});
+    if (waypoints.size() > kMostWaypoints) return refused(TooManyWaypoints{});
   }
 
   Expansion expansion;

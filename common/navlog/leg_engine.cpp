@@ -126,7 +126,7 @@ void legPerformance(Leg& leg, EngineState& state) {
 
 NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params) {
   NavLog log;
-  size_t waypointCount = std::min(plan.waypoints.size(), static_cast<size_t>(kMaxLegs - 1));
+  size_t waypointCount = std::min(plan.waypoints.size(), static_cast<size_t>(kMaxWaypoints));
   log.points.reserve(waypointCount + 2);
   log.legs.reserve(waypointCount + 1);
 

@@ -11,7 +11,6 @@
 
 namespace common {
 
-inline constexpr int kMaxLegs = 150;
 
 // A point of the log: the origin, a waypoint or the destination.
 struct NavLogPoint {

@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/plan/work_file_names.h"
 #include "common/text/file_io.h"
 #include "common/text/input_file.h"
 
 namespace common {
 
-inline constexpr const char* kSavedRouteFile = "myroutes.sav";
 
 namespace saved_route {
 inline constexpr std::size_t kSize = 170;

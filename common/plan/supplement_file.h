@@ -5,10 +5,10 @@
 #include <string>
 
 #include "common/plan/flight_figures.h"
+#include "common/plan/work_file_names.h"
 
 namespace common {
 
-inline constexpr const char* kSupplementFile = "plansupp.$$$";
 
 // Longest value the reader keeps: lines 1-14, and the routing (line 15).
 inline constexpr std::size_t kSupplementValueMax = 38;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/plan/work_file_layout.h"
 #include "common/text/file_io.h"
 #include "common/text/input_file.h"
 #include "common/text/strfmt.h"
@@ -12,21 +13,78 @@ namespace common {
 
 namespace {
 
+namespace layout = work_layout;
+using layout::Column;
+
 // The longest line a work file holds; anything longer is not one of its records.
 constexpr size_t kMaxLineLength = 98;
 constexpr size_t kNameLineKept = 81;
 
-bool isBlank(std::string_view line, size_t column) {
-  return column < line.size() && line[column] == ' ';
+std::string_view field(std::string_view line, Column column) {
+  return columns(line, column.start, column.last());
+}
+
+bool blankBefore(std::string_view line, Column column) {
+  return column.start - 1 < line.size() && line[column.start - 1] == ' ';
+}
+
+// A record text as one field of a line: a control character from a damaged database would
+// break the line or shift its columns, so it shows as a blank.
+char lineSafe(char c) { return static_cast<unsigned char>(c) < ' ' ? ' ' : c; }
+
+std::string lineSafe(std::string_view text) {
+  std::string safe(text);
+  for (char& c : safe) c = lineSafe(c);
+  return safe;
+}
+
+// The fields of a line in column order, each after its blank.
+class LineFields {
+ public:
+  LineFields& text(Column column, std::string_view value) {
+    return put(column, fitWidth(lineSafe(value), column.width));
+  }
+  LineFields& real(Column column, double value) {
+    return put(column, strfmt("%*.*f", static_cast<int>(column.width), column.decimals, value));
+  }
+  LineFields& whole(Column column, int value) {
+    return put(column, strfmt("%*d", static_cast<int>(column.width), value));
+  }
+  LineFields& letter(Column column, char value) { return put(column, std::string(1, value)); }
+  // Unpadded, to the end of the line.
+  LineFields& rest(std::string_view value) {
+    line_ += ' ';
+    line_ += lineSafe(value);
+    return *this;
+  }
+  const std::string& line() const { return line_; }
+
+ private:
+  LineFields& put(Column column, const std::string& value) {
+    if (column.start > 0) line_ += ' ';
+    line_ += value;
+    return *this;
+  }
+  std::string line_;
+};
+
+// The readers take the position line by tokens: a blank in the station ident would shift
+// every token after it.
+std::string stationToken(std::string fss) {
+  for (char& c : fss)
+    if (static_cast<unsigned char>(c) <= ' ') c = '-';
+  return fss.empty() ? "---" : fss;
 }
 
 bool parseEndpointNameLine(const std::string& raw, Endpoint& endpoint) {
+  using namespace layout::endpoint_name;
   std::string line = raw;
-  if (line.size() < 77) line.resize(77, ' ');
+  if (line.size() < kLength) line.resize(kLength, ' ');
   endpoint.nameLine = raw.substr(0, kNameLineKept);
-  endpoint.name = std::string(1, line[5]) + trimTrailing(columns(line, 6, 46));
-  endpoint.city = trimTrailing(columns(line, 48, 73));
-  endpoint.state = std::string(columns(line, 75, 76));
+  // The name's first character is kept even when blank.
+  endpoint.name = std::string(1, line[name.start]) + trimTrailing(columns(line, name.start + 1, name.last()));
+  endpoint.city = trimTrailing(field(line, city));
+  endpoint.state = std::string(field(line, state));
   return true;
 }
 
@@ -41,13 +99,21 @@ bool parseEndpointPositionLine(const std::string& line, Endpoint& endpoint) {
 }
 
 std::string endpointNameLine(const Endpoint& e) {
-  return strfmt("%-4.4s %-42.42s %-26.26s %-2.2s", e.ident.c_str(), e.name.c_str(), e.city.c_str(),
-                e.state.c_str());
+  using namespace layout::endpoint_name;
+  return LineFields().text(ident, e.ident).text(name, e.name).text(city, e.city).text(state, e.state).line();
 }
 
 std::string endpointPositionLine(const Endpoint& e) {
-  return strfmt("%-4.4s %-3.3s %8.4f %8.4f %3d %5d %6.2f", e.ident.c_str(), e.fss.c_str(), e.latitude,
-                e.longitude, e.magVar, e.elevation, e.ctaf);
+  using namespace layout::endpoint_position;
+  return LineFields()
+      .text(ident, e.ident)
+      .text(fss, stationToken(e.fss))
+      .real(latitude, e.latitude)
+      .real(longitude, e.longitude)
+      .whole(magVar, e.magVar)
+      .whole(elevation, e.elevation)
+      .real(ctaf, e.ctaf)
+      .line();
 }
 
 std::string firstToken(std::string_view line) {
@@ -104,50 +170,53 @@ bool readEndpointFile(Endpoint& origin, Endpoint& destination, std::string& erro
 }
 
 std::string formatWaypoint(const Waypoint& w) {
-  // Control characters from a damaged database would break the line or shift its columns.
-  auto text = [](std::string field) {
-    for (char& c : field)
-      if (static_cast<unsigned char>(c) < ' ') c = ' ';
-    return field;
-  };
-  char navClass = static_cast<unsigned char>(w.navClass) < ' ' ? ' ' : w.navClass;
+  using namespace layout::waypoint;
+  LineFields fields;
+  fields.text(ident, w.ident).real(latitude, w.latitude).real(longitude, w.longitude);
   if (w.form == WaypointForm::Intersection)
-    return strfmt("%-5.5s %7.4f %8.4f %c %s %s", text(w.ident).c_str(), w.latitude, w.longitude, w.navFlag,
-                  text(fitWidth(w.fixType, 2)).c_str(), text(w.description).c_str());
-  return strfmt("%-5.5s %7.4f %8.4f Y %6.2f %s %s %s %c %3d", text(w.ident).c_str(), w.latitude, w.longitude,
-                w.frequency, text(fitWidth(w.name, 19)).c_str(), text(fitWidth(w.state, 2)).c_str(),
-                text(fitWidth(w.navType, 6)).c_str(), navClass, w.magVar);
+    return fields.letter(navFlag, w.navFlag).text(fixType, w.fixType).rest(w.description).line();
+  return fields.letter(navFlag, 'Y')
+      .real(frequency, w.frequency)
+      .text(name, w.name)
+      .text(state, w.state)
+      .text(navType, w.navType)
+      .letter(navClass, lineSafe(w.navClass))
+      .whole(magVar, w.magVar)
+      .line();
 }
 
 bool parseWaypoint(const std::string& line, Waypoint& w) {
-  // The ident starts the line and ends before column 5; the numbers sit in their columns.
-  if (line.size() < 24 || line[0] == ' ' || !isBlank(line, 5) || !isBlank(line, 13) || !isBlank(line, 22))
+  using namespace layout::waypoint;
+  // The ident starts the line and ends before its column's end; the numbers sit in their columns.
+  if (line.size() < navFlag.end() || line[0] == ' ' || !blankBefore(line, latitude) ||
+      !blankBefore(line, longitude) || !blankBefore(line, navFlag))
     return false;
-  std::string ident = firstToken(columns(line, 0, 4));
-  for (size_t column = ident.size(); column < 5; ++column)  // nothing after the ident but blanks
+  std::string identText = firstToken(field(line, ident));
+  for (size_t column = identText.size(); column < ident.width; ++column)  // nothing after the ident but blanks
     if (line[column] != ' ') return false;
-  if (!parseFloatField(columns(line, 6, 12), w.latitude) || !parseFloatField(columns(line, 14, 21), w.longitude))
+  if (!parseFloatField(field(line, latitude), w.latitude) || !parseFloatField(field(line, longitude), w.longitude))
     return false;
-  w.ident = ident;
-  w.navFlag = line[23];
-  if (ident.size() == 5) {
-    if (line.size() < 26 || !isBlank(line, 24)) return false;  // the type code may be one letter
+  w.ident = identText;
+  w.navFlag = line[navFlag.start];
+  if (identText.size() == ident.width) {
+    // The type code may be one letter.
+    if (line.size() < fixType.start + 1 || !blankBefore(line, fixType)) return false;
     w.form = WaypointForm::Intersection;
-    w.fixType = std::string(columns(line, 25, 26));
-    w.description = line.size() > 28 ? line.substr(28) : std::string();
+    w.fixType = std::string(field(line, fixType));
+    w.description = line.size() > kDescriptionStart ? line.substr(kDescriptionStart) : std::string();
     return true;
   }
-  if (line.size() < 67) return false;
-  for (size_t column : {24, 31, 51, 54, 61, 63})
-    if (!isBlank(line, column)) return false;
-  if (!parseFloatField(columns(line, 25, 30), w.frequency) || !parseIntField(columns(line, 64, 66), w.magVar))
+  if (line.size() < kNavaidLength) return false;
+  for (Column column : {frequency, name, state, navType, navClass, magVar})
+    if (!blankBefore(line, column)) return false;
+  if (!parseFloatField(field(line, frequency), w.frequency) || !parseIntField(field(line, magVar), w.magVar))
     return false;
   w.form = WaypointForm::Navaid;
-  w.frequencyText = std::string(columns(line, 25, 29));
-  w.name = std::string(columns(line, 32, 50));
-  w.state = std::string(columns(line, 52, 53));
-  w.navType = std::string(columns(line, 55, 60));
-  w.navClass = line[62];
+  w.frequencyText = std::string(columns(line, frequency.start, frequency.start + kFrequencyTextWidth - 1));
+  w.name = std::string(field(line, name));
+  w.state = std::string(field(line, state));
+  w.navType = std::string(field(line, navType));
+  w.navClass = line[navClass.start];
   return true;
 }
 
@@ -206,7 +275,8 @@ bool readWindFile(std::vector<WindEntry>& winds, std::string& error, size_t maxE
 bool writeWindFile(const std::vector<WindEntry>& winds, std::string& error) {
   std::string text;
   for (const WindEntry& wind : winds)
-    appendLine(text, strfmt("%s %3d %3d", wind.ident.c_str(), wind.windDir, wind.windVel));
+    appendLine(text, strfmt("%s %*d %*d", wind.ident.c_str(), static_cast<int>(work_layout::wind::kDirectionWidth),
+                            wind.windDir, static_cast<int>(work_layout::wind::kSpeedWidth), wind.windVel));
   if (!writeWholeFile(kWindFile, text)) {
     error = unableToWrite(kWindFile);
     return false;

@@ -5,24 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "common/plan/route_limits.h"
+#include "common/plan/work_file_names.h"
 #include "common/text/input_file.h"
 
 namespace common {
-
-inline constexpr const char* kEndpointFile = "origdest.$$$";
-inline constexpr const char* kRouteFile = "route$$$.$$$";
-inline constexpr const char* kTempRouteFile = "tmproute.$$$";
-inline constexpr const char* kWindFile = "planwind.$$$";
-
-// The route holds at most this many waypoints (150 legs).
-inline constexpr int kMaxWaypoints = 149;
 
 struct Endpoint {
   std::string ident;     // up to 4 characters
   std::string name;      // trailing blanks and control characters removed
   std::string city;      // the same
   std::string state;     // two letters
-  std::string fss;       // carried, never used
+  std::string fss;       // carried, never used; written as one word
   float latitude = 0;    // decimal degrees, north positive
   float longitude = 0;   // decimal degrees, west positive
   int magVar = 0;        // whole degrees, west positive
@@ -63,6 +57,10 @@ struct WindEntry {
 // FIFO or device under its name, "%s: line %d cannot be read" for content that does not
 // hold its record.
 
+// The writers show a control character in a text as a blank (it would break the line or
+// shift its columns); the station is written as one word, a blank or control character in it
+// as '-' and none as "---", since its line is read by tokens. The columns of every line are
+// those of common/plan/work_file_layout.h.
 // Every writer replaces its file whole or leaves the old one as it was; on failure its
 // message is "UNABLE TO WRITE %s" with the file's name.
 bool writeEndpointFile(const Endpoint& origin, const Endpoint& destination, std::string& error);
@@ -75,7 +73,7 @@ bool parseWaypoint(const std::string& line, Waypoint& waypoint);
 bool readRouteFile(std::vector<Waypoint>& waypoints, std::string& error);
 
 // Reads at most maxEntries entries of "planwind.$$$" in order.
-bool readWindFile(std::vector<WindEntry>& winds, std::string& error, size_t maxEntries = 151);
+bool readWindFile(std::vector<WindEntry>& winds, std::string& error, size_t maxEntries = kMaxLegs + 1);
 bool writeWindFile(const std::vector<WindEntry>& winds, std::string& error);
 
 // Rewrites "route$$$.$$$" to hold the lines of the given idents, in order.

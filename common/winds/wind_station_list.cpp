@@ -6,6 +6,7 @@
 
 #include "common/text/file_io.h"
 #include "common/text/input_file.h"
+#include "common/text/strfmt.h"
 #include "common/text/text_fields.h"
 
 namespace common {
@@ -55,6 +56,12 @@ std::vector<RefStation> parseRefStations(TextLineReader& lines) {
     stations.push_back(std::move(station));
   }
   return stations;
+}
+
+std::string refStationLine(std::string_view ident, int latDegrees, double latMinutes, int lonDegrees,
+                           double lonMinutes, int magVar) {
+  return strfmt("%-4s %2d %5.2f %3d %5.2f %3d\r\n", std::string(ident).c_str(), latDegrees, latMinutes, lonDegrees,
+                lonMinutes, magVar);
 }
 
 bool readRefStations(const std::string& path, std::vector<RefStation>& stations) {

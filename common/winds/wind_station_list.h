@@ -4,6 +4,7 @@
 // separated ("%-4s %2d %5.2f %3d %5.2f %3d"), longitude west positive, CR LF line ends.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/text/text_lines.h"
@@ -26,5 +27,9 @@ struct RefStation {
 std::vector<RefStation> parseRefStations(TextLineReader& lines);
 // The same from a file; false when it cannot be opened.
 bool readRefStations(const std::string& path, std::vector<RefStation>& stations);
+
+// One station's line as the data builder writes it, CR LF included.
+std::string refStationLine(std::string_view ident, int latDegrees, double latMinutes, int lonDegrees,
+                           double lonMinutes, int magVar);
 
 }  // namespace common

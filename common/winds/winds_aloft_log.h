@@ -31,8 +31,6 @@
 
 namespace common::winds_log {
 
-inline constexpr const char* kLogFile = "briefer.afp";
-
 inline constexpr std::size_t kMaxLineLength = 199;  // longer lines are cut there
 inline constexpr std::size_t kMaxStations = 100;    // forecast stations of one reading
 inline constexpr std::size_t kMaxSets = 5;

@@ -15,9 +15,9 @@ using namespace std::string_literals;
 
 Lines linesOf(const std::string& bytes) {
   ScratchDir dir;
-  ScratchDir::write(kLogFileName, bytes);
+  ScratchDir::write(common::kNavLogFile, bytes);
   LogText read;
-  EXPECT_TRUE(readLogFile(kLogFileName, read));
+  EXPECT_TRUE(readLogFile(common::kNavLogFile, read));
   EXPECT_FALSE(read.truncated);
   return read.lines;
 }
@@ -49,21 +49,21 @@ TEST(LogText, MissingFileIsReported) {
   ScratchDir dir;
   LogText log;
   log.lines = {"kept"};
-  EXPECT_FALSE(readLogFile(kLogFileName, log));
+  EXPECT_FALSE(readLogFile(common::kNavLogFile, log));
   EXPECT_EQ(log.lines, Lines{"kept"});
 }
 
 TEST(LogText, EndlessFilesAreCutToTheBounds) {
   ScratchDir dir;
   LogText log;
-  ScratchDir::write(kLogFileName, std::string(kMaxLogLines + 10, '\n'));
-  ASSERT_TRUE(readLogFile(kLogFileName, log));
+  ScratchDir::write(common::kNavLogFile, std::string(kMaxLogLines + 10, '\n'));
+  ASSERT_TRUE(readLogFile(common::kNavLogFile, log));
   EXPECT_EQ(log.lines.size(), kMaxLogLines);
   EXPECT_TRUE(log.truncated);
 
   // One line of more bytes than the viewer reads at all.
-  ScratchDir::write(kLogFileName, std::string(kMaxLogBytes + 1000, 'y'));
-  ASSERT_TRUE(readLogFile(kLogFileName, log));
+  ScratchDir::write(common::kNavLogFile, std::string(kMaxLogBytes + 1000, 'y'));
+  ASSERT_TRUE(readLogFile(common::kNavLogFile, log));
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_EQ(log.lines[0], std::string(80, 'y'));
   EXPECT_TRUE(log.truncated);

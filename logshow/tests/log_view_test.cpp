@@ -129,7 +129,7 @@ TEST_F(LogViewTest, MissingLogBoxTakesOneKeyAndLeavesTheScreenAsItWas) {
   SetCursorPos(25, 7);
   std::vector<platform::Cell> before = screen();
   type({'a', 'b'});
-  showMissingLog(kLogFileName);
+  showMissingLog(common::kNavLogFile);
   EXPECT_TRUE(changedCells(before, screen()).empty());
   int row, col, start, end;
   GetCursorState(row, col, start, end);

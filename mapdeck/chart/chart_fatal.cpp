@@ -12,7 +12,7 @@ namespace mapdeck {
 void chartFatal(const aerodata::Fatal& fatal) {
   if (platform::graphics::graphicsOn()) platform::graphics::leaveGraphics();
   aerodata::reportFatal(fatal);
-  std::remove(kLastShownFile);
+  std::remove(common::kShownAirwaysFile);
   std::exit(fatal.exitStatus);
 }
 

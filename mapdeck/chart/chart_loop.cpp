@@ -69,7 +69,7 @@ bool handleKey(ChartState& state, std::uint16_t word) {
       redrawWithRoute(state);
       break;
     case scan::kAltX:
-      std::remove(kLastShownFile);
+      std::remove(common::kShownAirwaysFile);
       redrawWithRoute(state);
       break;
     case scan::kF1:
@@ -115,7 +115,7 @@ int runChart(ChartState& state) {
   }
   MouseHide();
   platform::graphics::leaveGraphics();
-  std::remove(kLastShownFile);
+  std::remove(common::kShownAirwaysFile);
   return 0;
 }
 

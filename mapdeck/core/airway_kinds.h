@@ -3,6 +3,7 @@
 #include <string>
 
 #include "aerodata/airway_file.h"
+#include "aerodata/data_files.h"
 
 namespace mapdeck {
 
@@ -14,8 +15,8 @@ struct AirwayStyle {
   const char* word;  // in "No %s airways to this VOR"
 };
 
-inline constexpr AirwayStyle kVictorAirways{aerodata::AirwayKind::Low, "nav2low.xrf", 13, 11, "Victor"};
-inline constexpr AirwayStyle kJetAirways{aerodata::AirwayKind::Jet, "nav2jet.xrf", 10, 10, "Jet"};
+inline constexpr AirwayStyle kVictorAirways{aerodata::AirwayKind::Low, aerodata::files::kLowCrossReference, 13, 11, "Victor"};
+inline constexpr AirwayStyle kJetAirways{aerodata::AirwayKind::Jet, aerodata::files::kJetCrossReference, 10, 10, "Jet"};
 
 // A shown airway's kind by its name: victor when it begins with 'V', else jet.
 inline const AirwayStyle& styleOfAirway(const std::string& name) {

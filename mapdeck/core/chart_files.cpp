@@ -5,12 +5,12 @@
 namespace mapdeck {
 
 bool readAirportLocation(ChartFieldReader& in, AirportLocation& out) {
-  return in.text(out.ident, 4) && in.real(out.latitude) && in.real(out.longitude) &&
+  return in.text(out.ident, aerodata::chart_layout::airport_location::kIdentMax) && in.real(out.latitude) && in.real(out.longitude) &&
          in.whole(out.privateFlag) && in.whole(out.blueFlag) && in.whole(out.runwayLength);
 }
 
 bool readNavaidLocation(ChartFieldReader& in, NavaidLocation& out) {
-  return in.text(out.ident, 3) && in.real(out.latitude) && in.real(out.longitude) &&
+  return in.text(out.ident, aerodata::chart_layout::navaid_location::kIdentMax) && in.real(out.latitude) && in.real(out.longitude) &&
          in.whole(out.magVar);
 }
 
@@ -69,9 +69,9 @@ NavaidLatIndex readNavaidLatIndex(const aerodata::ByteSource& ldx) {
 }
 
 std::optional<aerodata::Fatal> loadChartIndexes(ChartIndexes& out) {
-  const aerodata::FileSource apt(kAirportIndexFile);
+  const aerodata::FileSource apt(aerodata::files::kAirportCellIndex);
   if (!apt.isOpen()) return aerodata::Fatal{"NO APT.LDX\n", 0};
-  const aerodata::FileSource nav(kNavaidIndexFile);
+  const aerodata::FileSource nav(aerodata::files::kNavaidLatitudeIndex);
   if (!nav.isOpen()) return aerodata::Fatal{"NO nav.ldx\n", 0};
   out.airports = readAirportCellIndex(apt);
   out.navaids = readNavaidLatIndex(nav);

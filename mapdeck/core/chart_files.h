@@ -1,22 +1,20 @@
 #pragma once
 // The chart's own files: the cell index "apt.ldx" over the airport locations "apt.loc",
 // the latitude index "nav.ldx" over the navaid locations "nav.loc". Text, whitespace-
-// separated fields; the readers work on any ByteSource and never read past its end.
+// separated fields laid out in aerodata/chart_layout.h; the readers work on any ByteSource and
+// never read past its end.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "aerodata/byte_source.h"
+#include "aerodata/chart_layout.h"
+#include "aerodata/data_files.h"
 #include "aerodata/fatal.h"
 #include "mapdeck/core/chart_field_reader.h"
 
 namespace mapdeck {
-
-inline constexpr const char* kAirportIndexFile = "apt.ldx";
-inline constexpr const char* kNavaidIndexFile = "nav.ldx";
-inline constexpr const char* kAirportLocationFile = "apt.loc";
-inline constexpr const char* kNavaidLocationFile = "nav.loc";
 
 // One airport of "apt.loc", read with "%s%f%f%d%d%d".
 struct AirportLocation {

@@ -1,12 +1,11 @@
 #pragma once
 // Everything the chart keeps between drawings.
+#include "common/plan/work_file_names.h"
 #include "mapdeck/core/chart_files.h"
 #include "mapdeck/core/chart_view.h"
 #include "mapdeck/core/visible_points.h"
 
 namespace mapdeck {
-
-inline constexpr const char* kLastShownFile = "lastshow.nav";
 
 struct ChartState {
   ChartView view;

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "aerodata/byte_source.h"
+#include "aerodata/chart_layout.h"
 
 namespace mapdeck {
 
 // Longest airway name the chart keeps ("V1234" and the like).
-inline constexpr std::size_t kAirwayNameLength = 5;
+inline constexpr std::size_t kAirwayNameLength = aerodata::chart_layout::cross_reference::kAirwayNameMax;
 
 // The airways of the navaid's entries in file order, an airway repeated by consecutive
 // matching entries listed once. Names are cut to kAirwayNameLength; an entry short of its

@@ -17,13 +17,13 @@ std::vector<std::string> readShownAirways(const aerodata::ByteSource& file) {
 }
 
 std::vector<std::string> readShownAirways() {
-  const aerodata::FileSource file(kLastShownFile);
+  const aerodata::FileSource file(common::kShownAirwaysFile);
   if (!file.isOpen()) return {};
   return readShownAirways(file);
 }
 
 bool writeShownAirways(const std::vector<std::string>& names) {
-  std::FILE* out = std::fopen(kLastShownFile, "w");
+  std::FILE* out = std::fopen(common::kShownAirwaysFile, "w");
   if (!out) return false;
   bool written = true;
   for (const std::string& name : names) written = std::fprintf(out, "%s\n", name.c_str()) >= 0 && written;

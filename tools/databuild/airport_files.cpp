@@ -1,10 +1,13 @@
 #include <algorithm>
 
+#include "aerodata/data_files.h"
 #include "aerodata/record_encode.h"
 #include "tools/databuild/database_writers.h"
 #include "tools/databuild/index_file.h"
 
 namespace databuild {
+
+namespace files = aerodata::files;
 
 void writeAirportFiles(const std::vector<BuiltAirport>& airports, OutputFiles& out) {
   std::string apt, rwy;
@@ -15,14 +18,14 @@ void writeAirportFiles(const std::vector<BuiltAirport>& airports, OutputFiles& o
   }
   std::vector<IndexEntry> index;
   for (std::size_t i = 0; i < airports.size(); ++i) {
-    if (!out.offsetFits(apt.size(), "apt.dat") || !out.offsetFits(runwayOffset[i], "rwy.dat")) return;
+    if (!out.offsetFits(apt.size(), files::kAirportData) || !out.offsetFits(runwayOffset[i], files::kRunwayData)) return;
     index.push_back({airports[i].record.ident,
                      {static_cast<std::int32_t>(apt.size()), static_cast<std::int32_t>(runwayOffset[i])}});
     apt += aerodata::encodeAirport(airports[i].record);
   }
-  out.add("apt.idx", indexFile(std::move(index)));
-  out.add("apt.dat", std::move(apt));
-  out.add("rwy.dat", std::move(rwy));
+  out.add(files::kAirportIndex, indexFile(std::move(index)));
+  out.add(files::kAirportData, std::move(apt));
+  out.add(files::kRunwayData, std::move(rwy));
 }
 
 void writeFrequencyFiles(const std::vector<BuiltAirport>& airports, OutputFiles& out) {
@@ -30,12 +33,12 @@ void writeFrequencyFiles(const std::vector<BuiltAirport>& airports, OutputFiles&
   std::vector<IndexEntry> index;
   for (const BuiltAirport& a : airports) {
     if (!a.hasFrequencies) continue;
-    if (!out.offsetFits(dat.size(), "freq.dat")) return;
+    if (!out.offsetFits(dat.size(), files::kFrequencyData)) return;
     index.push_back({a.record.ident, {static_cast<std::int32_t>(dat.size())}});
     dat += aerodata::encodeFrequencies(a.frequencies, a.record.ident);
   }
-  out.add("freq.idx", indexFile(std::move(index)));
-  out.add("freq.dat", std::move(dat));
+  out.add(files::kFrequencyIndex, indexFile(std::move(index)));
+  out.add(files::kFrequencyData, std::move(dat));
 }
 
 }  // namespace databuild

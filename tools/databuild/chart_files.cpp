@@ -7,7 +7,14 @@
 
 #include "tools/databuild/chart_writers.h"
 
+#include "aerodata/chart_layout.h"
+#include "aerodata/data_files.h"
+#include "common/winds/wind_station_list.h"
+
 namespace databuild {
+
+namespace chart = aerodata::chart_layout;
+namespace files = aerodata::files;
 
 namespace {
 // Whole degrees as the chart takes them: truncated toward zero.
@@ -34,21 +41,20 @@ void writeAirportChartFiles(const std::vector<BuiltAirport>& airports, OutputFil
   std::sort(keyed.begin(), keyed.end());
   std::vector<const BuiltAirport*> order;
   for (const auto& k : keyed) order.push_back(std::get<3>(k));
-  std::string loc = "\r\n", ldx;
+  std::string loc(chart::airport_location::kLeadingLine), ldx;
   std::map<std::pair<int, int>, std::size_t> firstOfCell;
   for (const BuiltAirport* a : order) {
     const aerodata::AirportRecord& r = a->record;
-    if (!out.offsetFits(loc.size(), "apt.loc")) return;
+    if (!out.offsetFits(loc.size(), files::kAirportLocations)) return;
     firstOfCell.try_emplace({wholeDegree(asWritten(r.latitude)), wholeDegree(asWritten(r.longitude))},
                             loc.size());
-    loc += format("%-4s %8.4f %9.4f %d %d %d\r\n", r.ident.c_str(), static_cast<double>(r.latitude),
-                  static_cast<double>(r.longitude), a->privateUse ? 1 : 0, (r.services & 0x08) ? 1 : 0,
-                  a->longestRunway);
+    loc += chart::airport_location::line(r.ident, r.latitude, r.longitude, a->privateUse, (r.services & 0x08) != 0,
+                                         a->longestRunway);
   }
   for (const auto& [cell, offset] : firstOfCell)
-    ldx += format("%d %d %ld\r\n", cell.first, cell.second, static_cast<long>(offset));
-  out.add("apt.loc", std::move(loc));
-  out.add("apt.ldx", std::move(ldx));
+    ldx += chart::airport_cell_index::line(cell.first, cell.second, static_cast<long>(offset));
+  out.add(files::kAirportLocations, std::move(loc));
+  out.add(files::kAirportCellIndex, std::move(ldx));
 }
 
 void writeNavaidChartFiles(const std::vector<BuiltNavaid>& navaids, OutputFiles& out) {
@@ -62,15 +68,14 @@ void writeNavaidChartFiles(const std::vector<BuiltNavaid>& navaids, OutputFiles&
   std::map<int, std::size_t> firstOfDegree;
   for (const BuiltNavaid* n : order) {
     const aerodata::NavaidRecord& r = n->record;
-    if (!out.offsetFits(loc.size(), "nav.loc")) return;
+    if (!out.offsetFits(loc.size(), files::kNavaidLocations)) return;
     firstOfDegree.try_emplace(wholeDegree(asWritten(r.latitude)), loc.size());
-    loc += format("%-3s %8.4f %9.4f %d\r\n", r.ident.c_str(), static_cast<double>(r.latitude),
-                  static_cast<double>(r.longitude), static_cast<int>(r.magVar));
+    loc += chart::navaid_location::line(r.ident, r.latitude, r.longitude, r.magVar);
   }
   for (const auto& [degree, offset] : firstOfDegree)
-    ldx += format("%d %ld\r\n", degree, static_cast<long>(offset));
-  out.add("nav.loc", std::move(loc));
-  out.add("nav.ldx", std::move(ldx));
+    ldx += chart::navaid_latitude_index::line(degree, static_cast<long>(offset));
+  out.add(files::kNavaidLocations, std::move(loc));
+  out.add(files::kNavaidLatitudeIndex, std::move(ldx));
 }
 
 void writeCrossReferenceFiles(const std::vector<BuiltAirway>& airways, OutputFiles& out) {
@@ -81,17 +86,17 @@ void writeCrossReferenceFiles(const std::vector<BuiltAirway>& airways, OutputFil
     for (const auto& piece : airway.pieces)
       for (const AirwayFix& f : piece) {
         ++line;
-        if (f.ident.size() <= 3) (airway.jet ? jet : low).try_emplace({f.ident, airway.name}, line);
+        if (f.ident.size() <= chart::cross_reference::kNavaidMax)
+          (airway.jet ? jet : low).try_emplace({f.ident, airway.name}, line);
       }
   }
   auto text = [](const auto& entries) {
     std::string s;
-    for (const auto& [key, line] : entries)
-      s += format("%-3s %-5s %zu\r\n", key.first.c_str(), key.second.c_str(), line);
+    for (const auto& [key, line] : entries) s += chart::cross_reference::line(key.first, key.second, line);
     return s;
   };
-  out.add("nav2low.xrf", text(low));
-  out.add("nav2jet.xrf", text(jet));
+  out.add(files::kLowCrossReference, text(low));
+  out.add(files::kJetCrossReference, text(jet));
 }
 
 void writeWindStationFile(const std::vector<WindStation>& stations, OutputFiles& out) {
@@ -99,10 +104,9 @@ void writeWindStationFile(const std::vector<WindStation>& stations, OutputFiles&
   for (const WindStation& w : stations) {
     double lat = w.pos.lat, lon = -w.pos.lon;
     int latDeg = wholeDegree(lat), lonDeg = wholeDegree(lon);
-    s += format("%-4s %2d %5.2f %3d %5.2f %3d\r\n", w.ident.c_str(), latDeg, (lat - latDeg) * 60.0,
-                lonDeg, (lon - lonDeg) * 60.0, w.magVar);
+    s += common::refStationLine(w.ident, latDeg, (lat - latDeg) * 60.0, lonDeg, (lon - lonDeg) * 60.0, w.magVar);
   }
-  out.add("windalft.loc", std::move(s));
+  out.add(common::kWindStationFile, std::move(s));
 }
 
 }  // namespace databuild

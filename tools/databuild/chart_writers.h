@@ -1,5 +1,6 @@
 #pragma once
-// Writers of the chart's files, the airway cross-references and the winds station list.
+// Writers of the chart's files, the airway cross-references and the winds station list; their
+// lines are laid out in aerodata/chart_layout.h and common/winds/wind_station_list.h.
 #include "tools/databuild/built_data.h"
 #include "tools/databuild/output_files.h"
 

@@ -90,6 +90,58 @@ TEST(EndpointFile, RoundTripKeepsFieldsAndWritesCrLf) {
   EXPECT_EQ(destination.city, "BOSTON");
 }
 
+TEST(EndpointFile, NameCityAndStateRoundTripUpToTheirFullWidths) {
+  // A field of full width ends where the next one's blank begins: a reader one column short
+  // loses its last character, one column long takes the blank or the next field.
+  const std::string fullName = "N" + std::string(40, 'A') + "Z";  // 42
+  const std::string fullCity = "C" + std::string(24, 'B') + "Y";  // 26
+  struct Case {
+    const char* what;
+    std::string name, city, state;
+    std::string readName, readCity, readState;
+  } cases[] = {
+      {"short", "LOS ANGELES INTL", "LOS ANGELES", "CA", "LOS ANGELES INTL", "LOS ANGELES", "CA"},
+      {"full width", fullName, fullCity, "NM", fullName, fullCity, "NM"},
+      {"too long is cut", fullName + "XX", fullCity + "XX", "NMX", fullName, fullCity, "NM"},
+      {"one letter each", "A", "B", "C", "A", "B", "C "},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    Endpoint origin = sampleEndpoint("KABQ", c.name, c.city);
+    origin.state = c.state;
+    std::string error;
+    ASSERT_TRUE(writeEndpointFile(origin, sampleEndpoint("KBOS", "LOGAN", "BOSTON"), error)) << c.what;
+    Endpoint read, destination;
+    ASSERT_TRUE(readEndpointFile(read, destination, error)) << c.what << ": " << error;
+    EXPECT_EQ(read.name, c.readName) << c.what;
+    EXPECT_EQ(read.city, c.readCity) << c.what;
+    EXPECT_EQ(read.state, c.readState) << c.what;
+    EXPECT_EQ(read.nameLine.size(), 77u) << c.what;
+    EXPECT_EQ(destination.city, "BOSTON") << c.what;
+  }
+}
+
+TEST(EndpointFile, WriterKeepsRecordTextsFromBreakingItsLines) {
+  ScratchDir dir;
+  Endpoint origin = sampleEndpoint("KLAX", "LOS\r\nANGELES", "LOS\tANGELES");
+  origin.state = std::string("C\0", 2);
+  origin.fss = "H R";  // a blank would split the position line's tokens
+  Endpoint destination = sampleEndpoint("KBOS", "LOGAN", "BOSTON");
+  destination.fss = "";
+  std::string error;
+  ASSERT_TRUE(writeEndpointFile(origin, destination, error));
+  EXPECT_EQ(ScratchDir::read(kEndpointFile),
+            "KLAX LOS  ANGELES                               LOS ANGELES                C \r\n"
+            "KLAX H-R  33.9425 118.4081 -14   126 133.90\r\n"
+            "KBOS LOGAN                                      BOSTON                     CA\r\n"
+            "KBOS ---  33.9425 118.4081 -14   126 133.90\r\n");
+  Endpoint readOrigin, readDestination;
+  ASSERT_TRUE(readEndpointFile(readOrigin, readDestination, error)) << error;
+  EXPECT_EQ(readOrigin.fss, "H-R");
+  EXPECT_EQ(readDestination.fss, "---");
+  EXPECT_EQ(readDestination.elevation, 126);
+}
+
 TEST(EndpointFile, ReadsLfLineEndsAndKeepsFirstNameCharacterEvenWhenBlank) {
   ScratchDir dir;
   ScratchDir::write(kEndpointFile,
