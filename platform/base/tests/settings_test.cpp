@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/scratch_dir.h"
+
 namespace {
 
 struct GoodCase {
@@ -65,20 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SettingsFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("settings-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    platform::forgetSettings();
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(dir);
-    platform::forgetSettings();
-  }
+  void SetUp() override { platform::forgetSettings(); }
+  void TearDown() override { platform::forgetSettings(); }
   void write(const char* text) { std::ofstream(platform::kSettingsFile) << text; }
-  std::filesystem::path dir, previous;
+  ScratchDir dir{"settings-"};
 };
 
 TEST_F(SettingsFile, MissingMeansTheDefaults) {
