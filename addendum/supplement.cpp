@@ -15,6 +15,8 @@
 using aerodata::LoadedAirport;
 using aerodata::Lookup;
 
+namespace addendum {
+
 namespace {
 
 constexpr const char* kTitle = "SKYFARER FLIGHT PLAN SUPPLEMENT";
@@ -65,3 +67,5 @@ int printSupplement() {
   platform::printer::printScreen();
   return 0;
 }
+
+}  // namespace addendum

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace logshow {
+
 constexpr const char* kLogFileName = "fplanout.$$$";
 constexpr int kLogColumns = 80;
 constexpr std::size_t kMaxLogLines = 65535;
@@ -21,3 +23,5 @@ void appendLogText(LogText& log, const char* data, std::size_t size, bool& midLi
 
 // Reads the named file; false when it cannot be opened.
 bool readLogFile(const char* name, LogText& log);
+
+}  // namespace logshow

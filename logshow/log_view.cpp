@@ -8,6 +8,8 @@
 #include "platform/display/console.h"
 #include "screen/screen.h"
 
+namespace logshow {
+
 namespace {
 
 constexpr uint8_t kTextAttr = 0x07;     // light grey on black
@@ -121,3 +123,5 @@ void showMissingLog(const char* name) {
   SetCursorShape(startLine, endLine);
   SetCursorPos(row, col);
 }
+
+}  // namespace logshow

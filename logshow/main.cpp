@@ -9,6 +9,7 @@
 #include "screen/screen.h"
 #include "platform/display/terminfo/terminfo.h"
 
+namespace logshow {
 namespace {
 
 int copyLog() {
@@ -24,10 +25,7 @@ int copyLog() {
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
 
-}  // namespace
-
-int main() {
-  platform::useTerminfo();
+int viewerMain() {
   platform::displayAttach();
   if (!platform::displayHasTerminal()) return copyLog();
   LogText log;
@@ -42,4 +40,12 @@ int main() {
   viewLog(log);
   ScreenExit();
   return 0;
+}
+
+}  // namespace
+}  // namespace logshow
+
+int main() {
+  platform::useTerminfo();
+  return logshow::viewerMain();
 }

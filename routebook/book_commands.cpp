@@ -5,6 +5,8 @@
 
 #include "routebook/book_screen.h"
 
+namespace routebook {
+
 namespace {
 
 // The file as it is on disk now; what the program last knew of it when it cannot be read.
@@ -95,3 +97,5 @@ bool sortByDestination(RouteBook& book) {
   showRouting(book);
   return true;
 }
+
+}  // namespace routebook

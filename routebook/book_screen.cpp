@@ -12,6 +12,8 @@
 #include "screen/keys.h"
 #include "screen/scroll_bar.h"
 
+namespace routebook {
+
 namespace {
 
 constexpr uint8_t kBackgroundAttr = 11;
@@ -109,3 +111,5 @@ void showNoSortMemory() {
   platform::consoleWrite("Hit any key to exit");
   GetKey();
 }
+
+}  // namespace routebook

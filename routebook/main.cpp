@@ -10,6 +10,7 @@
 #include "screen/keys.h"
 #include "screen/screen_start.h"
 
+namespace routebook {
 namespace {
 
 namespace key = platform::key;
@@ -33,10 +34,7 @@ int editRoutes(RouteBook& book) {
   return 0;
 }
 
-}  // namespace
-
-int main() {
-  platform::useTerminfo();
+int editorMain() {
   RequireTerminal("routebook");
   ScreenInit();
   HideCursor();
@@ -48,4 +46,12 @@ int main() {
   }
   drawBookScreen(book);
   return editRoutes(book);
+}
+
+}  // namespace
+}  // namespace routebook
+
+int main() {
+  platform::useTerminfo();
+  return routebook::editorMain();
 }

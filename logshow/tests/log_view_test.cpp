@@ -7,6 +7,14 @@
 #include "screen/keys.h"
 #include "screen/tests/screen_fixture.h"
 
+using logshow::LogText;
+using logshow::ViewerStep;
+using logshow::drawLogPage;
+using logshow::kLogFileName;
+using logshow::showMissingLog;
+using logshow::viewLog;
+using logshow::viewerKey;
+
 namespace {
 
 constexpr uint16_t kUp = 72 << 8, kDown = 80 << 8, kPgUp = 73 << 8, kPgDn = 81 << 8,
