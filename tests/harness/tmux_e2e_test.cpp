@@ -9,6 +9,7 @@
 #include "tests/harness/program_session.h"
 #include "tests/harness/tmux_session.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ TEST_P(ProbeInTmux, TerminalUsableAfterSigterm) {
             "1 0 0 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Terms, ProbeInTmux, ::testing::Values("tmux-256color", "screen"));
+INSTANTIATE_TEST_SUITE_P(Terms, ProbeInTmux, ::testing::Values("tmux-256color", "screen"),
+                         namedBy([](const char* term) { return term; }));
 
 }  // namespace

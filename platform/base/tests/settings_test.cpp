@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "tests/support/scratch_dir.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{"# a comment\n\n\tgraphics =  window  \r\n", "graphics", "window"},
                       GoodCase{"printer = command lp -o raw # not a comment\n", "printer",
                                "command lp -o raw # not a comment"},
-                      GoodCase{"serial2 = a=b\n", "serial2", "a=b"}));
+                      GoodCase{"serial2 = a=b\n", "serial2", "a=b"}),
+    namedBy([](const GoodCase& c) { return std::string(c.name) + " " + c.value; }));
 
 struct BadCase {
   const char* text;
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"graphics =\n", "platform.cfg line 1: \"graphics\" without a value"},
         BadCase{"serial1 = /dev/a\nserial1 = /dev/b\n",
                 "platform.cfg line 2: \"serial1\" is set twice"},
-        BadCase{"bad\x1b[2J = 1\n", "platform.cfg line 1: unknown setting \"bad?[2J\""}));
+        BadCase{"bad\x1b[2J = 1\n", "platform.cfg line 1: unknown setting \"bad?[2J\""}),
+    namedBy([](const BadCase& c) { return std::string_view(c.error).substr(std::string_view("platform.cfg ").size()); }));
 
 class SettingsFile : public ::testing::Test {
  protected:
