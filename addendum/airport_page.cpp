@@ -9,6 +9,8 @@ using aerodata::AirportRecord;
 using aerodata::RunwayRecord;
 using common::strfmt;
 
+namespace addendum {
+
 namespace {
 
 std::string identLines(const AirportRecord& a) {
@@ -83,3 +85,5 @@ std::string airportPage(const aerodata::LoadedAirport& airport,
   text += frameRule(kBottomLeft, kBottomRight);
   return text;
 }
+
+}  // namespace addendum

@@ -7,6 +7,8 @@
 #include "aerodata/airport_file.h"
 #include "aerodata/frequency_file.h"
 
+namespace addendum {
+
 // frequencies is null for an airport that has no frequency record: its page has no
 // frequency section.
 std::string airportPage(const aerodata::LoadedAirport& airport,
@@ -14,3 +16,5 @@ std::string airportPage(const aerodata::LoadedAirport& airport,
 
 // The frequency section alone (its headings, table and approach lines).
 std::string frequencySection(const aerodata::FrequencyRecord& frequencies);
+
+}  // namespace addendum

@@ -8,6 +8,8 @@
 using aerodata::FrequencyRecord;
 using common::strfmt;
 
+namespace addendum {
+
 namespace {
 
 constexpr const char* kBlankColumn = "         ";
@@ -70,3 +72,5 @@ std::string frequencySection(const FrequencyRecord& f) {
     text += approachLine("Sec.", f.secondaryApchName, f.secondaryApchFreq);
   return text;
 }
+
+}  // namespace addendum

@@ -8,5 +8,5 @@ int main() {
   // A bad settings file is refused here, before the printer job exists to be sent at exit.
   platform::checkSettings();
   platform::displayAttach();
-  return printSupplement();
+  return addendum::printSupplement();
 }

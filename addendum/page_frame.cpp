@@ -1,5 +1,7 @@
 #include "addendum/page_frame.h"
 
+namespace addendum {
+
 namespace {
 constexpr int kInnerWidth[] = {65};
 }  // namespace
@@ -7,3 +9,5 @@ constexpr int kInnerWidth[] = {65};
 std::string frameRule(char left, char right) {
   return common::box::rule(kInnerWidth, left, left, right) + "\r\n";
 }
+
+}  // namespace addendum

@@ -4,6 +4,8 @@
 
 #include "common/text/box_lines.h"
 
+namespace addendum {
+
 using common::box::kBottomLeft;
 using common::box::kBottomRight;
 using common::box::kLeftTee;
@@ -14,3 +16,5 @@ using common::box::kVertical;
 
 // A full-width frame line: the left character, 65 horizontal ones, the right one.
 std::string frameRule(char left, char right);
+
+}  // namespace addendum

@@ -2,6 +2,8 @@
 
 #include "platform/display/console.h"
 
+namespace addendum {
+
 namespace {
 
 // The routing's first form row; the rest goes on the next.
@@ -28,3 +30,5 @@ void writeFormValues(const common::SupplementValues& v, const std::string& desti
   writeAt(7, 8, "%-70.70s", v.routing);
   if (v.routing.size() > kRoutingRowCells) writeAt(7, 9, "%-70.70s", v.routing.substr(kRoutingRowCells));
 }
+
+}  // namespace addendum

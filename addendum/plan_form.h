@@ -5,6 +5,8 @@
 
 #include "common/plan/supplement_file.h"
 
+namespace addendum {
+
 inline constexpr const char* kPlanFormImage = "faaplan.scd";
 
 // Writes the values into the form on the screen through the console, in its current
@@ -12,3 +14,5 @@ inline constexpr const char* kPlanFormImage = "faaplan.scd";
 // routing on rows 8 and 9, the destination and its city on rows 13 and 14, the last two
 // plan texts on rows 17 and 18.
 void writeFormValues(const common::SupplementValues& values, const std::string& destinationCity);
+
+}  // namespace addendum

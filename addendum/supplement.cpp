@@ -17,6 +17,8 @@ using screen::PrintCentred, screen::LoadScreenImage;
 using aerodata::LoadedAirport;
 using aerodata::Lookup;
 
+namespace addendum {
+
 namespace {
 
 constexpr const char* kTitle = "SKYFARER FLIGHT PLAN SUPPLEMENT";
@@ -67,3 +69,5 @@ int printSupplement() {
   platform::printer::printScreen();
   return 0;
 }
+
+}  // namespace addendum

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace logshow {
+
 namespace {
 // A row's columns and one byte more, so that the CR of a full row's CR LF can be dropped.
 constexpr std::size_t kKeptBytes = kLogColumns + 1;
@@ -59,3 +61,5 @@ bool readLogFile(const char* name, LogText& log) {
   if (midLine) endLine(log.lines.back());
   return true;
 }
+
+}  // namespace logshow

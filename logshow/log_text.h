@@ -7,6 +7,8 @@
 
 #include "common/plan/work_file_names.h"
 
+namespace logshow {
+
 constexpr int kLogColumns = 80;
 constexpr std::size_t kMaxLogLines = 65535;
 constexpr std::size_t kMaxLogBytes = 16u << 20;
@@ -22,3 +24,5 @@ void appendLogText(LogText& log, const char* data, std::size_t size, bool& midLi
 
 // Reads the named file; false when it cannot be opened.
 bool readLogFile(const char* name, LogText& log);
+
+}  // namespace logshow

@@ -13,6 +13,8 @@ using screen::kScreenCols, screen::FillRect, screen::PaintRect, screen::SaveRect
       screen::PutTextCentred, screen::SetCursorPos, screen::GetCursorState, screen::HideCursor,
       screen::SetCursorShape, screen::PutCharAttr, screen::ReadKey;
 
+namespace logshow {
+
 namespace {
 
 constexpr uint8_t kTextAttr = 0x07;     // light grey on black
@@ -126,3 +128,5 @@ void showMissingLog(const char* name) {
   SetCursorShape(startLine, endLine);
   SetCursorPos(row, col);
 }
+
+}  // namespace logshow

@@ -5,6 +5,8 @@
 
 #include "logshow/log_text.h"
 
+namespace logshow {
+
 constexpr int kLogPageRows = 23;
 
 // The first line shown when the page is as far down as it goes.
@@ -27,3 +29,5 @@ void viewLog(const LogText& log);
 // Says in a box that the named log cannot be opened and waits for a key; then the cells
 // under the box and the cursor are as they were.
 void showMissingLog(const char* name);
+
+}  // namespace logshow

@@ -11,6 +11,7 @@
 
 using screen::HideCursor, screen::ScreenInit, screen::ScreenExit;
 
+namespace logshow {
 namespace {
 
 int copyLog() {
@@ -26,10 +27,7 @@ int copyLog() {
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
 
-}  // namespace
-
-int main() {
-  platform::useTerminfo();
+int viewerMain() {
   platform::displayAttach();
   if (!platform::displayHasTerminal()) return copyLog();
   LogText log;
@@ -44,4 +42,12 @@ int main() {
   viewLog(log);
   ScreenExit();
   return 0;
+}
+
+}  // namespace
+}  // namespace logshow
+
+int main() {
+  platform::useTerminfo();
+  return logshow::viewerMain();
 }

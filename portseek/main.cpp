@@ -11,6 +11,7 @@
 #include "platform/display/display.h"
 #include "platform/display/terminfo/terminfo.h"
 
+namespace portseek {
 namespace {
 
 // "portseek SAN JOSE" from a Unix shell searches "SAN JOSE", as typed at the prompt.
@@ -23,7 +24,7 @@ std::string argumentText(int argc, char** argv) {
   return text;
 }
 
-int portseekMain(int argc, char** argv) {
+int searchMain(int argc, char** argv) {
   platform::displayAttach();
   std::optional<std::string> text;
   if (argc > 1)
@@ -45,8 +46,9 @@ int portseekMain(int argc, char** argv) {
 }
 
 }  // namespace
+}  // namespace portseek
 
 int main(int argc, char** argv) {
   platform::useTerminfo();
-  return portseekMain(argc, argv);
+  return portseek::searchMain(argc, argv);
 }

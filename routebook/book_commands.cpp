@@ -7,6 +7,8 @@
 
 using screen::ScrollDirection, screen::ScrollWindow;
 
+namespace routebook {
+
 namespace {
 
 // The file as it is on disk now; what the program last knew of it when it cannot be read.
@@ -97,3 +99,5 @@ bool sortByDestination(RouteBook& book) {
   showRouting(book);
   return true;
 }
+
+}  // namespace routebook

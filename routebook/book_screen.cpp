@@ -17,6 +17,8 @@ using screen::kScreenRows, screen::kScreenCols, screen::FillRect, screen::PaintR
       screen::PutText, screen::PutTextCentred, screen::ShowCursor, screen::GetKey,
       screen::DrawVScrollBar, screen::WindowDraw, screen::OpenWindow;
 
+namespace routebook {
+
 namespace {
 
 constexpr uint8_t kBackgroundAttr = 11;
@@ -115,3 +117,5 @@ void showNoSortMemory() {
   platform::consoleWrite("Hit any key to exit");
   GetKey();
 }
+
+}  // namespace routebook

@@ -6,6 +6,8 @@
 
 #include "routebook/book_state.h"
 
+namespace routebook {
+
 inline constexpr int kFirstListRow = 5;
 inline constexpr int kLastListRow = 11;
 inline constexpr int kListLines = kLastListRow - kFirstListRow + 1;
@@ -35,3 +37,5 @@ void clearMessageRow();
 void showNoRouteFile();
 // At row 1, column 1, with the wait for a key.
 void showNoSortMemory();
+
+}  // namespace routebook

@@ -6,6 +6,8 @@
 #include "common/plan/saved_routes.h"
 #include "screen/window.h"
 
+namespace routebook {
+
 struct RouteBook {
   common::SavedRouteFile file;  // reread from disk after every change
   std::size_t topIndex = 0;     // the record on the first list line
@@ -16,3 +18,5 @@ struct RouteBook {
   std::size_t recordCount() const { return file.count(); }
   std::size_t highlightIndex() const;
 };
+
+}  // namespace routebook

@@ -13,6 +13,7 @@
 using screen::HideCursor, screen::ShowCursor, screen::keyCodeOf, screen::GetKey,
       screen::ScreenInit, screen::RequireTerminal;
 
+namespace routebook {
 namespace {
 
 namespace key = platform::key;
@@ -36,10 +37,7 @@ int editRoutes(RouteBook& book) {
   return 0;
 }
 
-}  // namespace
-
-int main() {
-  platform::useTerminfo();
+int editorMain() {
   RequireTerminal("routebook");
   ScreenInit();
   HideCursor();
@@ -51,4 +49,12 @@ int main() {
   }
   drawBookScreen(book);
   return editRoutes(book);
+}
+
+}  // namespace
+}  // namespace routebook
+
+int main() {
+  platform::useTerminfo();
+  return routebook::editorMain();
 }

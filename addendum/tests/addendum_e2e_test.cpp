@@ -2,8 +2,6 @@
 // pages and form, and the ends it comes to when a file or an airport is missing.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,24 +41,24 @@ std::string at(const std::vector<std::string>& rows, int row, int col, int count
 class Addendum : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    data_ = new fs::path(fs::temp_directory_path() / ("navsuite-addendum-" + std::to_string(getpid())));
-    fs::remove_all(*data_);
-    ASSERT_EQ(buildFixtureData(data_->string()), "");
+    built_ = new TempDir("navsuite-addendum-");
+    ASSERT_EQ(buildFixtureData(data().string()), "");
   }
   static void TearDownTestSuite() {
-    fs::remove_all(*data_);
-    delete data_;
+    delete built_;
+    built_ = nullptr;
   }
+  static fs::path data() { return built_->path() / "data"; }
   void SetUp() override {
-    for (const auto& file : fs::directory_iterator(*data_)) fs::copy(file.path(), dir_.path() / file.path().filename());
+    for (const auto& file : fs::directory_iterator(data())) fs::copy(file.path(), dir_.path() / file.path().filename());
     fs::copy(fs::path(NAVSUITE_SCREENS_DIR) / "faaplan.scd", dir_.path() / "faaplan.scd");
     ScratchDir::write("platform.cfg", std::string("printer = file ") + kJob + "\n");
   }
 
-  static fs::path* data_;
+  static TempDir* built_;
   ScratchDir dir_;
 };
-fs::path* Addendum::data_ = nullptr;
+TempDir* Addendum::built_ = nullptr;
 
 const std::string V = "\xBA";
 std::string in(const std::string& inner) {

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "addendum/airport_page.h"
+#include "platform/printer/tests/sample_stream.h"
 
+using addendum::airportPage;
+using addendum::frequencySection;
 using aerodata::FrequencyRecord;
 using aerodata::LoadedAirport;
 using aerodata::RunwayRecord;
@@ -199,6 +202,29 @@ TEST(AirportPage, LongTextsAreCutAndEmptyTablesEntriesShowNothing) {
   EXPECT_NE(page.find(in(" FSS: OAK    SECTIONAL:                   MAGVAR: -14            ")), std::string::npos);
   EXPECT_NE(page.find(in(" OWNERSHIP:            USE: PUBLIC                               ")), std::string::npos);
   EXPECT_NE(page.find(in(" FUEL: 80 100 100LL 115 JET-A JET-A1 JET-A1+ JET-B JET-B+ CAR GA ")), std::string::npos);
+}
+
+// The most an airport page can hold: every runway the list keeps, every frequency row and
+// both named approaches. The printer's sample of the longest supplement counts on it.
+TEST(AirportPage, TheLongestPageHasTheLinesOfThePrinterSample) {
+  LoadedAirport a = towered();
+  for (auto& r : a.runways.entries) r = runway("01/19", 5000, 100);
+  a.runways.count = aerodata::RunwayList::kCapacity;
+  FrequencyRecord f;
+  f.apchDep.fill(120.1f);
+  f.atis.fill(127.35f);
+  f.tower.fill(118.3f);
+  f.ground.fill(121.7f);
+  f.clearance.fill(121.1f);
+  f.primaryApchName = "BAY APP";
+  f.primaryApchFreq = 135.05f;
+  f.secondaryApchName = "BAY DEP";
+  f.secondaryApchFreq = 120.4f;
+  const std::string page = airportPage(a, &f);
+  ASSERT_EQ(page.substr(0, 2), "\r\n");
+  size_t lines = 0;
+  for (size_t at = 2; (at = page.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+  EXPECT_EQ(lines, size_t(printer_sample::kLongestAirportPageLines)) << page;
 }
 
 }  // namespace

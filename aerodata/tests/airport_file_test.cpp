@@ -7,6 +7,7 @@
 #include "aerodata/record_encode.h"
 #include "aerodata/tests/index_text.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -261,7 +262,8 @@ TEST_P(MissingAirportFiles, EndTheProgram) {
 INSTANTIATE_TEST_SUITE_P(Files, MissingAirportFiles,
                          ::testing::Values(MissingFile{"apt.idx", "Cant open apt.idx\n", 255},
                                            MissingFile{"apt.dat", "Unable to open apt.dat\n", 0},
-                                           MissingFile{"rwy.dat", "Unable to open rwy.dat\n", 0}));
+                                           MissingFile{"rwy.dat", "Unable to open rwy.dat\n", 0}),
+                         namedBy([](const MissingFile& c) { return c.removed; }));
 
 TEST_F(AirportFiles, ExistsNeedsOnlyTheIndex) {
   writeAirportFiles({{airport("KSFO"), {}}});

@@ -4,6 +4,7 @@
 
 #include "aerodata/record_layout.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SegmentCase{"P2", "P2", ""},
                       // The scan stops at V002's first line though V002 lists P9; the
                       // last fix collected is dropped as if it were toFix.
-                      SegmentCase{"P2", "P9", "P3 P4"}));
+                      SegmentCase{"P2", "P9", "P3 P4"}),
+    namedBy([](const SegmentCase& c) { return std::string(c.from) + " to " + c.to; }));
 
 TEST(AirwaySegment, KeepsTheNavigationFlags) {
   MemorySource data(kLowDat);
@@ -99,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Checks,
                                            CheckCase{"P2", "P9", 1},   // P9 only on V002
                                            CheckCase{"P9", "P2", -1},  // whatever toFix is
                                            CheckCase{"P9", "P8", -1}, CheckCase{"", "P2", -1},
-                                           CheckCase{"P2", "", 1}, CheckCase{"P2", "P2", 0}));
+                                           CheckCase{"P2", "", 1}, CheckCase{"P2", "P2", 0}),
+                         namedBy([](const CheckCase& c) { return std::string(c.from) + " to " + c.to; }));
 
 TEST(AirwayLines, OddLinesEndTheAirway) {
   std::string text = line("V001", "P1") + "V001 P2 north 122.0 Y\r\n" + line("V001", "P3");
@@ -157,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AirwayNames,
                                            NameCase{"j80", "J080"}, NameCase{"V1234", "V1234"},
                                            NameCase{"V-16", "V016"}, NameCase{"J60X", "J060"},
                                            NameCase{"V99999999999", "V2147483647"},
-                                           NameCase{"", ""}));
+                                           NameCase{"", ""}),
+                         namedBy([](const NameCase& c) { return c.item; }));
 
 class AirwayFiles : public ::testing::Test {
  protected:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aerodata/dms.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DmsCase{71.75f, "71-45-00", " 71-45-00", "071-45-00"},
                       DmsCase{37.99999f, "37-59-59", " 37-59-59", "037-59-59"},  // never rounded up
                       DmsCase{122.3754f, "122-22-31", "122-22-31", "122-22-31"},
-                      DmsCase{5.0f, " 5-00-00", "  5-00-00", "005-00-00"}));
+                      DmsCase{5.0f, " 5-00-00", "  5-00-00", "005-00-00"}),
+    namedBy([](const DmsCase& c) { return c.longitudeZeroPadded; }));
 
 TEST(Dms, ValuesACorruptRecordMayHoldStayInRange) {
   Dms d = toDms(std::numeric_limits<float>::infinity());

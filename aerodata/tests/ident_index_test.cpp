@@ -7,6 +7,7 @@
 
 #include "aerodata/tests/index_text.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -68,9 +69,12 @@ TEST_P(IndexSizes, FindsEveryPresentIdentAndNoAbsentOne) {
   EXPECT_FALSE(searchIdentIndex(index, "ZZZZZ"));  // after the last
 }
 
-INSTANTIATE_TEST_SUITE_P(Small, IndexSizes, ::testing::Range(1, 41));
+std::string entries(int count) { return std::to_string(count) + " entries"; }
+
+INSTANTIATE_TEST_SUITE_P(Small, IndexSizes, ::testing::Range(1, 41), namedBy(entries));
 INSTANTIATE_TEST_SUITE_P(Large, IndexSizes, ::testing::Values(63, 64, 65, 127, 128, 129, 1000,
-                                                              4095, 4097, 12345));
+                                                              4095, 4097, 12345),
+                         namedBy(entries));
 
 TEST(IdentIndex, NationalSizeIndexFindsEveryIdent) {
   const int n = 55000;

@@ -13,6 +13,7 @@
 #include "screen/cursor.h"
 #include "screen/tests/screen_fixture.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/case_names.h"
 
 using screen::GetCursorState;
 
@@ -121,7 +122,8 @@ TEST_P(ListLengths, TheDestinationFollowsInTheWindowOrIsReachedByPgDn) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ListLengths,
                          ::testing::Values(ListLength{3, false}, ListLength{18, true}, ListLength{19, false},
-                                           ListLength{40, false}));
+                                           ListLength{40, false}),
+                         namedBy([](const ListLength& c) { return std::to_string(c.waypoints) + " waypoints"; }));
 
 TEST_F(Editor, ReachesTheDestinationAfterTwentyRowsWithPgDn) {
   load(plan_fixture::navaids(25));

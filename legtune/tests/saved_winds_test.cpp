@@ -8,6 +8,7 @@
 
 #include "common/plan/work_files.h"
 #include "legtune/row_texts.h"
+#include "tests/support/case_names.h"
 
 using common::WindEntry;
 using legtune::RowWinds;
@@ -56,7 +57,8 @@ TEST_P(WindLimits, DirectionUpTo360AndVelocityUpTo200) {
 INSTANTIATE_TEST_SUITE_P(Limits, WindLimits,
                          ::testing::Values(Limit{"360", "200", true}, Limit{"  0", "  0", true},
                                            Limit{"361", " 10", false}, Limit{"270", "201", false},
-                                           Limit{"999", "999", false}));
+                                           Limit{"999", "999", false}),
+                         namedBy([](const Limit& c) { return std::string(c.dir) + " at " + c.vel; }));
 
 TEST(SavedWinds, AWindStaysInEffectWithVelocityMinusOneUntilAnotherIsEntered) {
   const RowWinds saved = windsOfRows({kOrigin, kNavaid, windRow(kFix, "250", " 30"), kNavaid, kFix,

@@ -5,6 +5,11 @@
 
 #include "logshow/log_text.h"
 
+using logshow::LogText;
+using logshow::appendLogText;
+using logshow::kLogColumns;
+using logshow::kMaxLogLines;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LogText log;
   bool midLine = false;

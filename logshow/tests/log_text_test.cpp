@@ -8,6 +8,11 @@
 
 #include "tests/support/scratch_dir.h"
 
+using logshow::LogText;
+using logshow::kMaxLogBytes;
+using logshow::kMaxLogLines;
+using logshow::readLogFile;
+
 namespace {
 
 using Lines = std::vector<std::string>;

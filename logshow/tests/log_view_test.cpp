@@ -8,6 +8,12 @@
 #include "screen/tests/screen_fixture.h"
 
 using screen::SetCursorPos, screen::GetCursorState, screen::ReadKey;
+using logshow::LogText;
+using logshow::ViewerStep;
+using logshow::drawLogPage;
+using logshow::showMissingLog;
+using logshow::viewLog;
+using logshow::viewerKey;
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "plandesk/tests/national_form.h"
 #include "plandesk/tests/national_run_dir.h"
 #include "tests/harness/program_session.h"
+#include "tests/support/case_names.h"
 
 namespace fs = std::filesystem;
 using common::strfmt;
@@ -232,6 +233,7 @@ TEST_P(AirportPageMissingFile, EndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(FrequencyFiles, AirportPageMissingFile,
                          ::testing::Values(MissingFileCase{"freq.idx", 255, "Cant open freq.idx"},
-                                           MissingFileCase{"freq.dat", 0, "freq.dat: No such file or directory"}));
+                                           MissingFileCase{"freq.dat", 0, "freq.dat: No such file or directory"}),
+                         namedBy([](const MissingFileCase& c) { return c.file; }));
 
 }  // namespace

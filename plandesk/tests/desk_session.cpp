@@ -25,28 +25,15 @@ std::string readAll(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-fs::path makeTempDir(const char* prefix) {
-  std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
-  if (mkdtemp(pattern.data()) == nullptr) return {};
-  return pattern;
-}
-
 // The fixture databases, built once for the test program.
 class FixtureData {
  public:
-  FixtureData() {
-    dir_ = makeTempDir("plandesk-data-");
-    error_ = buildFixtureData((dir_ / "data").string());
-  }
-  ~FixtureData() {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
+  FixtureData() : dir_("plandesk-data-") { error_ = buildFixtureData(dataDir().string()); }
   const std::string& error() const { return error_; }
-  fs::path dataDir() const { return dir_ / "data"; }
+  fs::path dataDir() const { return dir_.path() / "data"; }
 
  private:
-  fs::path dir_;
+  TempDir dir_;
   std::string error_;
 };
 
@@ -89,28 +76,25 @@ Desk::Desk(DeskSetup setup) {
   options.cols = setup.cols;
   options.term = setup.term;
   if (setup.recordingChildren) {
-    binDir_ = makeTempDir("plandesk-bin-");
-    fs::copy_file(harness::programInBuild("plandesk"), binDir_ / "plandesk");
+    binDir_ = std::make_unique<TempDir>("plandesk-bin-");
+    const fs::path& bin = binDir_->path();
+    fs::copy_file(harness::programInBuild("plandesk"), bin / "plandesk");
     if (setup.recordRoutegen)
-      fs::copy_file(PLANDESK_CHILD_RECORDER, binDir_ / "routegen");
+      fs::copy_file(PLANDESK_CHILD_RECORDER, bin / "routegen");
     else
-      fs::copy_file(harness::programInBuild("routegen"), binDir_ / "routegen");
+      fs::copy_file(harness::programInBuild("routegen"), bin / "routegen");
     for (const char* child : kRecordedChildren) {
       const bool real = std::find(setup.realChildren.begin(), setup.realChildren.end(), child) != setup.realChildren.end();
-      fs::copy_file(real ? harness::programInBuild(child) : fs::path(PLANDESK_CHILD_RECORDER), binDir_ / child);
+      fs::copy_file(real ? harness::programInBuild(child) : fs::path(PLANDESK_CHILD_RECORDER), bin / child);
     }
-    options.program = (binDir_ / "plandesk").string();
+    options.program = (bin / "plandesk").string();
   }
   session_ = std::make_unique<harness::Session>(options);
   if (setup.start) session_->start();
 }
 
 Desk::~Desk() {
-  session_.reset();
-  if (!binDir_.empty()) {
-    std::error_code ignored;
-    fs::remove_all(binDir_, ignored);
-  }
+  session_.reset();  // before its programs' directory goes
 }
 
 std::string Desk::cells(int row, int col, int count) const {

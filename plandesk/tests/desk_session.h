@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/harness/program_session.h"
+#include "tests/support/scratch_dir.h"
 
 namespace plandesk::e2e {
 
@@ -52,7 +53,7 @@ class Desk {
   std::string cells(int row, int col, int count) const;
 
  private:
-  std::filesystem::path binDir_;
+  std::unique_ptr<TempDir> binDir_;
   std::unique_ptr<harness::Session> session_;
 };
 

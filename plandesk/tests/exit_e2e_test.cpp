@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "plandesk/tests/desk_session.h"
+#include "tests/support/case_names.h"
 
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
@@ -83,7 +84,8 @@ TEST_P(ExitWithChangedDefaults, AsksFirstAndSavesOnlyOnY) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, ExitWithChangedDefaults,
                          ::testing::Values(Answer{"y", true}, Answer{"Y", true}, Answer{"n", false},
-                                           Answer{"\n", false}));
+                                           Answer{"\n", false}),
+                         namedBy([](const Answer& c) { return *c.key == '\n' ? "Enter" : c.key; }));
 
 TEST(Exit, AfterSavingTheDefaultsAnotherKeyStillReturnsToTheForm) {
   Desk d;

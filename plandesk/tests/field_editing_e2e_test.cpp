@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plandesk/tests/desk_session.h"
+#include "tests/support/case_names.h"
 
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, ChangeFlags,
                          ::testing::Values(TypedCase{0, true, false}, TypedCase{2, true, false},
                                            TypedCase{3, true, false}, TypedCase{4, false, true},
                                            TypedCase{5, false, true}, TypedCase{14, false, true},
-                                           TypedCase{15, false, false}));
+                                           TypedCase{15, false, false}),
+                         namedBy([](const TypedCase& c) { return "field " + std::to_string(c.field); }));
 
 TEST(ChangeFlags, BackspaceMarksNothing) {
   Desk d;

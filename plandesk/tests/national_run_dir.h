@@ -3,7 +3,6 @@
 // NAVSUITE_NATIONAL_DATA) and a working directory that holds it with the screen images.
 // Tests on it are skipped when the national data has not been built.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/national_data.h"
+#include "tests/support/scratch_dir.h"
 
 namespace national {
 
@@ -19,31 +19,23 @@ namespace fs = std::filesystem;
 // A working directory with the national databases and the screen images.
 class RunDir {
  public:
-  RunDir() {
-    std::string pattern = (fs::temp_directory_path() / "plandesk-national-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
+  RunDir() : dir_("plandesk-national-") {
     for (const auto& entry : fs::directory_iterator(nationalDataDir()))
       if (entry.is_regular_file() && entry.path().extension() != ".scd" &&
           entry.path().filename().string().find('$') == std::string::npos)
-        fs::copy_file(entry.path(), dir_ / entry.path().filename());
+        fs::copy_file(entry.path(), path() / entry.path().filename());
     for (const char* image : {"amfl.scd", "afd.scd", "afpi.scd", "legtune.scd"})
-      fs::copy_file(fs::path(NAVSUITE_SCREENS_DIR) / image, dir_ / image);
+      fs::copy_file(fs::path(NAVSUITE_SCREENS_DIR) / image, path() / image);
   }
-  ~RunDir() {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-  RunDir(const RunDir&) = delete;
-  RunDir& operator=(const RunDir&) = delete;
-  const fs::path& path() const { return dir_; }
+  const fs::path& path() const { return dir_.path(); }
   std::vector<fs::path> files() const {
     std::vector<fs::path> all;
-    for (const auto& entry : fs::directory_iterator(dir_)) all.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(path())) all.push_back(entry.path());
     return all;
   }
 
  private:
-  fs::path dir_;
+  TempDir dir_;
 };
 
 class National : public ::testing::Test {

@@ -1,5 +1,6 @@
 // The routing cells F6 writes: the words in reverse order over routing1 and routing2.
 #include "plandesk/plan_reversal.h"
+#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReversalCase{"a first word longer than routing1", std::string(80, 'A'),
                      lines(std::string(70, 'A'), std::string(10, 'A') + " ")},
         ReversalCase{"a later word longer than routing1", std::string(80, 'A') + " B",
-                     lines("B ", std::string(77, 'A'))}));
+                     lines("B ", std::string(77, 'A'))}),
+    namedBy([](const ReversalCase& c) { return c.what; }));
 
 TEST(ReversedRouting, TwiceGivesTheRoutingBackWithSingleBlanks) {
   const std::string routing = "SFO  V23 LAX   J5    BOS";

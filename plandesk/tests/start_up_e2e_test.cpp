@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "plandesk/tests/desk_session.h"
+#include "tests/support/case_names.h"
 
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
@@ -65,7 +66,8 @@ TEST_P(StartUpWithout, SaysWhichImageIsMissingAndEndsWithStatus0) {
 INSTANTIATE_TEST_SUITE_P(Images, StartUpWithout,
                          ::testing::Values(MissingImage{"amfl.scd", "file amfl.scd not found "},
                                            MissingImage{"afd.scd", "file afd.scd not found "},
-                                           MissingImage{"afpi.scd", "file afpi.scd not found"}));
+                                           MissingImage{"afpi.scd", "file afpi.scd not found"}),
+                         namedBy([](const MissingImage& c) { return c.file; }));
 
 TEST(StartUp, ShowsTheDefaultsInTheirFieldsInYellow) {
   Desk d(DeskSetup{.files = {{"info.dft", "C172 N123AB 85 120 60 G 80 500 9.5 \r\n555-1234\r\nJOHN Q PILOT\r\n"}}});

@@ -26,17 +26,17 @@ namespace fs = std::filesystem;
 class Routegen : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    data_ = new fs::path(fs::temp_directory_path() / ("navsuite-routegen-" + std::to_string(getpid())));
-    fs::remove_all(*data_);
-    std::string error = buildFixtureData(data_->string());
+    built_ = new TempDir("navsuite-routegen-");
+    std::string error = buildFixtureData(data().string());
     ASSERT_EQ(error, "");
   }
   static void TearDownTestSuite() {
-    fs::remove_all(*data_);
-    delete data_;
+    delete built_;
+    built_ = nullptr;
   }
+  static fs::path data() { return built_->path() / "data"; }
   void SetUp() override {
-    for (const auto& file : fs::directory_iterator(*data_)) fs::copy(file.path(), dir_.path() / file.path().filename());
+    for (const auto& file : fs::directory_iterator(data())) fs::copy(file.path(), dir_.path() / file.path().filename());
   }
 
   ProgramRun routegen(std::vector<std::string> items) { return runProgram("routegen", items); }
@@ -57,10 +57,10 @@ class Routegen : public ::testing::Test {
     return points;
   }
 
-  static fs::path* data_;
+  static TempDir* built_;
   ScratchDir dir_;
 };
-fs::path* Routegen::data_ = nullptr;
+TempDir* Routegen::built_ = nullptr;
 
 using Points = std::vector<std::string>;
 

@@ -8,6 +8,7 @@
 #include "screen/screen_image.h"
 #include "screen/cells.h"
 #include "screen_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace screen {
 namespace {
@@ -16,16 +17,6 @@ namespace fs = std::filesystem;
 
 class ScreenImages : public ScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    dir_ = fs::temp_directory_path() / ("screen_image_test." + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    fs::remove_all(dir_);
-    ScreenTest::TearDown();
-  }
-
   // A file of n bytes: byte i is (i * 7 + seed) mod 256.
   std::string write(const std::string& name, std::size_t n, int seed) {
     const std::string path = (dir_ / name).string();
@@ -42,7 +33,8 @@ class ScreenImages : public ScreenTest {
     return i % 2 ? c.attr : c.ch;
   }
 
-  fs::path dir_;
+  TempDir scratch_{"screen_image_test."};
+  const fs::path dir_ = scratch_.path();
 };
 
 TEST_F(ScreenImages, AFullImageCoversRowsOneToTwentyFourAndLeavesRowTwentyFive) {

@@ -9,6 +9,7 @@
 
 #include "common/navlog/leg_engine.h"
 #include "common/plan/work_files.h"
+#include "tests/support/scratch_dir.h"
 
 using common::FlightParams;
 using common::PlanFiles;
@@ -37,8 +38,7 @@ const char kValidEndpoints[] =
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char pattern[] = "/tmp/navsuite-fuzz-XXXXXX";
-  if (!mkdtemp(pattern) || chdir(pattern) != 0) std::abort();
+  static ScratchDir dir("navsuite-fuzz-");  // the work files of the whole run
   return 0;
 }
 

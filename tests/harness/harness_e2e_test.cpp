@@ -9,6 +9,7 @@
 #include "platform/base/pc_keys.h"
 #include "tests/harness/program_session.h"
 #include "tests/support/run_program.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ TEST_P(ProbeKeys, ArriveAsKeyboardWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, ProbeKeys,
-                         ::testing::Values("xterm-256color", "tmux-256color", "screen", "linux"));
+                         ::testing::Values("xterm-256color", "tmux-256color", "screen", "linux"),
+                         namedBy([](const char* term) { return term; }));
 
 TEST_F(Probe, ChildWritesIntoTheSameScreenWithoutAClear) {
   start();

@@ -59,9 +59,9 @@ Session::Session(SessionOptions options)
   if (!options_.workDir.empty()) {
     dir_ = options_.workDir;
   } else {
-    std::string pattern = (std::filesystem::temp_directory_path() / "navsuite-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
-    dir_ = pattern;
+    scratch_.emplace("navsuite-e2e-");
+    if (scratch_->path().empty()) throw std::runtime_error("no scratch directory");
+    dir_ = scratch_->path();
   }
   for (const auto& [name, contents] : options_.files) writeFile(name, contents);
   for (const auto& path : options_.copyFiles)
@@ -85,11 +85,8 @@ Session::~Session() {
   if (::testing::Test::HasFailure()) {
     std::fprintf(stderr, "[harness] kept %s; the terminal showed:\n%s", dir_.c_str(),
                  emulator_.text().c_str());
-    return;
+    if (scratch_) scratch_->keep();
   }
-  if (!options_.workDir.empty()) return;  // the caller's
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
 }
 
 void Session::start() {

@@ -26,6 +26,7 @@
 #include "platform/display/display_memory.h"
 #include "tests/harness/term_keys.h"
 #include "tests/harness/terminal_emulator.h"
+#include "tests/support/scratch_dir.h"
 
 namespace harness {
 
@@ -112,6 +113,7 @@ class Session {
   void reap(int options);
 
   SessionOptions options_;
+  std::optional<TempDir> scratch_;  // the working directory when the options name none
   std::filesystem::path dir_;
   TerminalEmulator emulator_;
   TermKeys keys_;

@@ -8,6 +8,8 @@
 
 #include "tests/harness/program_session.h"
 #include "tests/harness/tmux_session.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -18,9 +20,7 @@ class ProbeInTmux : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    std::string pattern = (std::filesystem::temp_directory_path() / "navsuite-probe-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(dir_.empty());
     tmux_ = std::make_unique<TmuxSession>(GetParam());
     ASSERT_TRUE(tmux_->start({harness::programInBuild("tty-after").string(), "after.txt",
                               harness::programInBuild("screen-probe").string()},
@@ -29,8 +29,7 @@ class ProbeInTmux : public ::testing::TestWithParam<const char*> {
   }
   void TearDown() override {
     tmux_.reset();
-    std::error_code ignored;
-    if (!HasFailure()) std::filesystem::remove_all(dir_, ignored);
+    if (HasFailure()) scratch_.keep();
   }
   std::string file(const std::string& name) {
     std::ifstream in(dir_ / name);
@@ -44,7 +43,8 @@ class ProbeInTmux : public ::testing::TestWithParam<const char*> {
     return false;
   }
 
-  std::filesystem::path dir_;
+  TempDir scratch_{"navsuite-probe-"};
+  const std::filesystem::path dir_ = scratch_.path();
   std::unique_ptr<TmuxSession> tmux_;
 };
 
@@ -104,6 +104,7 @@ TEST_P(ProbeInTmux, TerminalUsableAfterSigterm) {
             "1 0 0 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Terms, ProbeInTmux, ::testing::Values("tmux-256color", "screen"));
+INSTANTIATE_TEST_SUITE_P(Terms, ProbeInTmux, ::testing::Values("tmux-256color", "screen"),
+                         namedBy([](const char* term) { return term; }));
 
 }  // namespace

@@ -49,19 +49,15 @@ std::string capture(const std::vector<std::string>& args, bool* ok) {
 
 TmuxSession::TmuxSession(std::string term, int rows, int cols)
     : term_(std::move(term)), rows_(rows), cols_(cols) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "navsuite-tmux-XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
-  socket_ = dir_ / "socket";
-  std::ofstream(dir_ / "tmux.conf") << "set -g default-terminal " << term_ << "\n"
-                                    << "set -g remain-on-exit on\n"
-                                    << "set -g escape-time 10\n"
-                                    << "set -g status off\n";
+  socket_ = dir_.path() / "socket";
+  std::ofstream(dir_.path() / "tmux.conf") << "set -g default-terminal " << term_ << "\n"
+                                           << "set -g remain-on-exit on\n"
+                                           << "set -g escape-time 10\n"
+                                           << "set -g status off\n";
 }
 
 TmuxSession::~TmuxSession() {
   if (started_) run({"kill-server"});
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
 }
 
 bool TmuxSession::available() {
@@ -72,7 +68,7 @@ bool TmuxSession::available() {
 
 std::string TmuxSession::run(std::vector<std::string> args, bool* ok) {
   std::vector<std::string> argv{"tmux", "-u", "-S", socket_.string(), "-f",
-                                (dir_ / "tmux.conf").string()};
+                                (dir_.path() / "tmux.conf").string()};
   argv.insert(argv.end(), args.begin(), args.end());
   return capture(argv, ok);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/harness/terminal_emulator.h"
+#include "tests/support/scratch_dir.h"
 
 namespace harness {
 
@@ -35,7 +36,7 @@ class TmuxSession {
 
   std::string term_;
   int rows_, cols_;
-  std::filesystem::path dir_;
+  TempDir dir_{"navsuite-tmux-"};  // the server's socket and configuration
   std::filesystem::path socket_;
   bool started_ = false;
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_dir.h"
 #include "tools/scd/image_source.h"
 
 extern char** environ;
@@ -35,10 +36,7 @@ class Scdc : public ::testing::Test {
  protected:
   void SetUp() override {
     scdc_ = SCDC_PATH;
-    dir_ = fs::temp_directory_path() / ("scdc_test." + std::to_string(::getpid()));
-    fs::create_directories(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Runs scdc with the arguments; standard output and error land in out.txt and err.txt.
   int run(std::vector<std::string> args) {
@@ -62,7 +60,9 @@ class Scdc : public ::testing::Test {
   std::string out() { return slurp(dir_ / "out.txt"); }
   std::string path(const char* name) { return (dir_ / name).string(); }
 
-  fs::path scdc_, dir_;
+  fs::path scdc_;
+  TempDir scratch_{"scdc_test."};
+  const fs::path dir_ = scratch_.path();
 };
 
 fs::path sampleSource() { return SAMPLE_SOURCE; }

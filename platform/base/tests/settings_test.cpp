@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/scratch_dir.h"
+#include "tests/support/case_names.h"
+
 namespace {
 
 struct GoodCase {
@@ -36,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{"# a comment\n\n\tgraphics =  window  \r\n", "graphics", "window"},
                       GoodCase{"printer = command lp -o raw # not a comment\n", "printer",
                                "command lp -o raw # not a comment"},
-                      GoodCase{"serial2 = a=b\n", "serial2", "a=b"}));
+                      GoodCase{"serial2 = a=b\n", "serial2", "a=b"}),
+    namedBy([](const GoodCase& c) { return std::string(c.name) + " " + c.value; }));
 
 struct BadCase {
   const char* text;
@@ -61,24 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"graphics =\n", "platform.cfg line 1: \"graphics\" without a value"},
         BadCase{"serial1 = /dev/a\nserial1 = /dev/b\n",
                 "platform.cfg line 2: \"serial1\" is set twice"},
-        BadCase{"bad\x1b[2J = 1\n", "platform.cfg line 1: unknown setting \"bad?[2J\""}));
+        BadCase{"bad\x1b[2J = 1\n", "platform.cfg line 1: unknown setting \"bad?[2J\""}),
+    namedBy([](const BadCase& c) { return std::string_view(c.error).substr(std::string_view("platform.cfg ").size()); }));
 
 class SettingsFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("settings-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    platform::forgetSettings();
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(dir);
-    platform::forgetSettings();
-  }
+  void SetUp() override { platform::forgetSettings(); }
+  void TearDown() override { platform::forgetSettings(); }
   void write(const char* text) { std::ofstream(platform::kSettingsFile) << text; }
-  std::filesystem::path dir, previous;
+  ScratchDir dir{"settings-"};
 };
 
 TEST_F(SettingsFile, MissingMeansTheDefaults) {

@@ -8,6 +8,7 @@
 
 #include "platform/base/pc_keys.h"
 #include "platform/display/terminfo/terminfo.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ TEST_P(Decoder, FunctionKeysAndAltLettersTheSuiteReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, Decoder,
-                         ::testing::Values("xterm-256color", "tmux-256color", "screen", "linux"));
+                         ::testing::Values("xterm-256color", "tmux-256color", "screen", "linux"),
+                         namedBy([](const char* term) { return term; }));
 
 TEST(Decoder, KeypadDigitsWhereTerminfoDoesNotNameTheKey) {
   // xterm's terminfo names the corner keys (ka1 ... kc3) as Home, PgUp, End, PgDn; without

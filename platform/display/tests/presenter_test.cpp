@@ -10,6 +10,7 @@
 #include "platform/base/cp437.h"
 #include "platform/display/cp437_ascii.h"
 #include "tests/harness/terminal_emulator.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -200,7 +201,8 @@ TEST_P(Presenting, AsciiStandInsWithoutUtf8) {
 
 INSTANTIATE_TEST_SUITE_P(Terms, Presenting,
                          ::testing::Values("xterm-256color", "tmux-256color", "screen", "linux",
-                                           "vt100", "ansi"));
+                                           "vt100", "ansi"),
+                         namedBy([](const char* term) { return term; }));
 
 TEST(AsciiStandIns, FramesStayFramesAndEveryGlyphIsPrintable) {
   for (int ch = 0; ch < 256; ++ch) {

@@ -1,43 +1,62 @@
-// The PDF of a navigation-log job as poppler reads it: one page per form feed, the headings
-// and box glyphs in its text, the 132-column lines inside the page.
+// The PDF of a printer job as poppler reads it: one page per form feed, the headings and box
+// glyphs in its text, the 132-column lines inside the page, and every line of the longest
+// pages above the bottom margin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
 #include "platform/printer/pdf_writer.h"
+#include "platform/printer/tests/pdf_text_boxes.h"
 #include "platform/printer/tests/sample_stream.h"
 #include "tests/support/scratch_dir.h"
 
 namespace platform::printer {
 namespace {
 
-// The output of a poppler tool run on log.pdf (fixed command, file in the scratch directory).
-std::string poppler(const std::string& command) {
-  std::string out;
-  FILE* p = popen((command + " 2>/dev/null").c_str(), "r");
-  if (!p) return out;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-  pclose(p);
-  return out;
+using printer_pdf::commandOutput;
+using printer_pdf::readSheets;
+using printer_pdf::Sheet;
+
+// The printable area: from the quarter-inch top margin, 64 lines of a sixth of an inch,
+// which leaves a twelfth of an inch at the bottom of the 11-inch sheet.
+constexpr double kLinePt = 12;
+constexpr double kTopMarginPt = 18;
+constexpr double kBottomMarginPt = 6;
+
+double lowest(const Sheet& sheet) {
+  double bottom = 0;
+  for (const auto& word : sheet.words) bottom = std::max(bottom, word.bottom);
+  return bottom;
 }
 
-class LogPdfTest : public ::testing::Test {
+double highest(const Sheet& sheet) {
+  double top = sheet.height;
+  for (const auto& word : sheet.words) top = std::min(top, word.top);
+  return top;
+}
+
+// The job rendered into job.pdf in a scratch directory; skipped without poppler.
+class JobPdfTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (poppler("command -v pdfinfo").empty()) GTEST_SKIP() << "poppler-utils is not installed";
-    const std::string pdf = renderPdf(printer_sample::navLogStream(kLegs));
+  void render(const std::string& stream) {
+    if (!printer_pdf::popplerInstalled()) GTEST_SKIP() << "poppler-utils is not installed";
+    const std::string pdf = renderPdf(stream);
     ASSERT_FALSE(pdf.empty());
-    ScratchDir::write("log.pdf", pdf);
+    ScratchDir::write("job.pdf", pdf);
   }
-  static constexpr int kLegs = 40;  // three pages
   ScratchDir dir_;
 };
 
+class LogPdfTest : public JobPdfTest {
+ protected:
+  void SetUp() override { render(printer_sample::navLogStream(kLegs)); }
+  static constexpr int kLegs = 40;  // three pages
+};
+
 TEST_F(LogPdfTest, OnePagePerFormFeedOnLetterPaper) {
-  const std::string info = poppler("pdfinfo log.pdf");
+  const std::string info = commandOutput("pdfinfo job.pdf");
   int pages = 0;
   double width = 0, height = 0;
   std::istringstream lines(info);
@@ -52,7 +71,7 @@ TEST_F(LogPdfTest, OnePagePerFormFeedOnLetterPaper) {
 }
 
 TEST_F(LogPdfTest, TheTextHoldsTheHeadingsAndBoxGlyphs) {
-  const std::string text = poppler("pdftotext -layout log.pdf -");
+  const std::string text = commandOutput("pdftotext -layout job.pdf -");
   for (const char* expected : {"SKYFARER FLIGHT PLAN", "COORDINATE", "LATTITUDE", "FROM", "TO", "ARRIVAL",
                                "WAYPOINT 039", "╔", "═", "╦", "╗", "║", "╠", "╬", "╣", "╚", "╩", "╝"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
@@ -60,25 +79,51 @@ TEST_F(LogPdfTest, TheTextHoldsTheHeadingsAndBoxGlyphs) {
 }
 
 TEST_F(LogPdfTest, CondensedLinesLieInsideThePage) {
-  const std::string bbox = poppler("pdftotext -bbox log.pdf -");
-  double pageWidth = 0, right = 0, left = 1e9;
-  int words = 0;
-  std::istringstream lines(bbox);
-  for (std::string line; std::getline(lines, line);) {
-    double xMin, xMax, w;
-    if (std::sscanf(line.c_str(), " <page width=\"%lf\"", &w) == 1) pageWidth = w;
-    if (std::sscanf(line.c_str(), " <word xMin=\"%lf\" yMin=\"%*f\" xMax=\"%lf\"", &xMin, &xMax) == 2) {
-      right = std::max(right, xMax);
-      left = std::min(left, xMin);
-      ++words;
+  const std::vector<Sheet> sheets = readSheets("job.pdf");
+  double right = 0, left = 1e9;
+  size_t words = 0;
+  for (const Sheet& sheet : sheets) {
+    EXPECT_DOUBLE_EQ(sheet.width, 612.0);
+    for (const auto& word : sheet.words) {
+      right = std::max(right, word.right);
+      left = std::min(left, word.left);
     }
+    words += sheet.words.size();
   }
-  ASSERT_GT(words, 100);
-  EXPECT_DOUBLE_EQ(pageWidth, 612.0);
+  ASSERT_GT(words, 100u);
   EXPECT_GE(left, 0.0);
-  EXPECT_LE(right, pageWidth);
+  EXPECT_LE(right, 612.0);
   // 132 columns at 17.1 per inch from the quarter-inch margin: 7.72 in wide.
   EXPECT_NEAR(right - left, 132 / 17.1 * 72, 4.0);
+}
+
+// Each page keeps to its sheet; the first, the longest with its summary line and 18 legs,
+// ends on its 61st line.
+TEST_F(LogPdfTest, EveryPageEndsAboveTheBottomMargin) {
+  const std::vector<Sheet> sheets = readSheets("job.pdf");
+  ASSERT_EQ(sheets.size(), 3u);
+  for (size_t i = 0; i < sheets.size(); ++i) {
+    EXPECT_DOUBLE_EQ(sheets[i].height, 792.0);
+    EXPECT_GE(highest(sheets[i]), kTopMarginPt - 0.5) << "sheet " << i;
+    EXPECT_LE(lowest(sheets[i]), sheets[i].height - kBottomMarginPt) << "sheet " << i;
+  }
+  EXPECT_NEAR(lowest(sheets[0]), kTopMarginPt + 61 * kLinePt, kLinePt / 2);
+}
+
+// The supplement's longest page (the title and two airport pages, 82 lines) fills its sheet
+// to the last line above the bottom margin and goes on at the top of the next, as on
+// continuous paper; the form has a sheet of its own.
+TEST_F(JobPdfTest, TheLongestSupplementPageGoesOnToTheNextSheet) {
+  render(printer_sample::longestSupplementStream());
+  const std::vector<Sheet> sheets = readSheets("job.pdf");
+  ASSERT_EQ(sheets.size(), 3u);
+  const double bottomOfArea = sheets[0].height - kBottomMarginPt;
+  EXPECT_LE(lowest(sheets[0]), bottomOfArea);
+  EXPECT_GT(lowest(sheets[0]), bottomOfArea - kLinePt) << "the 64th line is the last";
+  const int rest = 1 + 2 * printer_sample::kLongestAirportPageLines + 1 - 64;
+  EXPECT_NEAR(highest(sheets[1]), kTopMarginPt, kLinePt / 2);
+  EXPECT_NEAR(lowest(sheets[1]), kTopMarginPt + rest * kLinePt, kLinePt / 2);
+  EXPECT_NEAR(lowest(sheets[2]), kTopMarginPt + printer_sample::kPlanFormRows * kLinePt, kLinePt / 2);
 }
 
 }  // namespace

@@ -59,4 +59,20 @@ std::string navLogStream(int legs) {
   return out;
 }
 
+std::string longestSupplementStream() {
+  std::string out = "\x0c" + std::string(17, ' ') + "SKYFARER FLIGHT PLAN SUPPLEMENT";
+  for (int airport = 0; airport < 2; ++airport) {
+    out += "\r\n" + std::string(1, char(201)) + std::string(65, kH) + char(187) + "\r\n";
+    for (int line = 1; line + 1 < kLongestAirportPageLines; ++line) {
+      char text[80];
+      std::snprintf(text, sizeof text, "%c AIRPORT %d LINE %02d%-47s%c\r\n", kV, airport + 1, line, "", kV);
+      out += text;
+    }
+    out += std::string(1, char(200)) + std::string(65, kH) + char(188) + "\r\n";
+  }
+  out += "\x0c";
+  for (int row = 1; row <= kPlanFormRows; ++row) out += "FORM ROW " + std::to_string(row) + "\r\n";
+  return out;
+}
+
 }  // namespace printer_sample

@@ -16,6 +16,7 @@
 #include "aerodata/intersection_file.h"
 #include "aerodata/navaid_file.h"
 #include "aerodata/record_layout.h"
+#include "tests/support/scratch_dir.h"
 #include "tools/databuild/tests/fixture_build.h"
 
 namespace {
@@ -26,14 +27,13 @@ namespace layout = aerodata::layout;
 class FixtureOutput : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char pattern[] = "/tmp/databuild-fixture-XXXXXX";
-    root_ = mkdtemp(pattern);
-    out_ = root_ + "/out";
+    root_ = new TempDir("databuild-fixture-");
+    out_ = (root_->path() / "out").string();
     error_ = buildFixtureData(out_);
   }
   static void TearDownTestSuite() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
+    delete root_;
+    root_ = nullptr;
   }
   void SetUp() override { ASSERT_EQ(error_, ""); }
 
@@ -114,9 +114,11 @@ class FixtureOutput : public ::testing::Test {
     return out;
   }
 
-  static std::string root_, out_, error_;
+  static TempDir* root_;
+  static std::string out_, error_;
 };
-std::string FixtureOutput::root_, FixtureOutput::out_, FixtureOutput::error_;
+TempDir* FixtureOutput::root_ = nullptr;
+std::string FixtureOutput::out_, FixtureOutput::error_;
 
 TEST_F(FixtureOutput, EveryIndexPointsAtItsOwnRecordOrLine) {
   struct Family {
