@@ -29,6 +29,9 @@ double stationDistance(double lat1, double lon1, double lat2, double lon2);
 // way round; 1 to 360, north being 360.
 int interpolateDirection(int a, int b, double f);
 
+// A direction brought into 1 to 360 (north being 360): 0 is 360, -7 is 353, 366 is 6.
+int flyableDirection(int degrees);
+
 // A station's wind at the cruise altitude, interpolated between the given levels around it;
 // below the lowest given level that level's wind, above the highest that one's. Direction in
 // degrees, speed in knots. False when the station gives no level.
@@ -36,7 +39,7 @@ bool windAtAltitude(const common::winds_log::WindStation& station, int32_t cruis
                     int& direction, int& speed);
 
 // The reference station chosen for the points so far. A point with no station near enough
-// keeps the previous point's choice; the editor keeps one for its whole run.
+// keeps the previous point's choice; each filling of the winds starts with none chosen.
 class StationChoice {
  public:
   void update(const std::vector<common::RefStation>& stations, double latitude, double longitude);
@@ -48,8 +51,8 @@ class StationChoice {
   int magVar_ = 0;
 };
 
-// One "planwind.$$$" entry per point, in order: direction + magVar and speed, or -1 -1 when
-// the set lacks the chosen station.
+// One "planwind.$$$" entry per point, in order: direction + magVar (brought into 1 to 360)
+// and speed, or -1 -1 when the set lacks the chosen station or it forecasts no level.
 std::vector<common::WindEntry> computeWinds(const common::winds_log::WindForecast& forecast,
                                             const common::winds_log::WindSet& set,
                                             const std::vector<common::RefStation>& stations,
