@@ -10,6 +10,7 @@
 #include "common/winds/wind_station_list.h"
 #include "common/winds/winds_aloft_log.h"
 #include "common/winds/winds_compute.h"
+#include "legtune/listed_waypoints.h"
 #include "legtune/winds_windows.h"
 
 namespace {
@@ -42,10 +43,13 @@ std::size_t chooseSet(const WindForecast& forecast) {
   return winds::chooseWindSet(titles);
 }
 
-bool readRoutePoints(const common::Endpoint& origin, std::vector<RoutePoint>& points) {
+// The origin and the route's waypoints, or only those listed when listedIdents is given.
+bool readRoutePoints(const common::Endpoint& origin, const std::vector<std::string>* listedIdents,
+                     std::vector<RoutePoint>& points) {
   std::vector<common::Waypoint> waypoints;
   std::string error;
   if (!common::readRouteFile(waypoints, error)) return false;
+  if (listedIdents) waypoints = listedWaypoints(waypoints, *listedIdents);
   points.clear();
   points.push_back({origin.ident, asWritten(origin.latitude), asWritten(origin.longitude)});
   for (const common::Waypoint& w : waypoints)
@@ -53,15 +57,8 @@ bool readRoutePoints(const common::Endpoint& origin, std::vector<RoutePoint>& po
   return true;
 }
 
-// Kept from one INS to the next: a point far from every station takes the last choice.
-winds::StationChoice& keptChoice() {
-  static winds::StationChoice choice;
-  return choice;
-}
-
-}  // namespace
-
-bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin) {
+bool fillWinds(int32_t cruiseAltitude, const common::Endpoint& origin,
+               const std::vector<std::string>* listedIdents) {
   const std::string logPath = common::winds_log::kLogFile;
   struct stat info{};
   if (stat(logPath.c_str(), &info) != 0) {
@@ -86,15 +83,15 @@ bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin) {
     return false;
   }
   std::vector<RoutePoint> points;
-  if (!readRoutePoints(origin, points)) {
+  if (!readRoutePoints(origin, listedIdents, points)) {
     winds::showWindsMessage("File ROUTE$$$.$$$ is missing or unreadable.");
     return false;
   }
   std::vector<common::WindEntry> entries;
   {
     winds::SearchingWindow searching;
-    entries = winds::computeWinds(forecast, forecast.sets[set], stations, points, cruiseAltitude,
-                                  keptChoice());
+    winds::StationChoice choice;  // none yet: an earlier call leaves no station behind
+    entries = winds::computeWinds(forecast, forecast.sets[set], stations, points, cruiseAltitude, choice);
   }
   std::string error;
   if (!common::writeWindFile(entries, error)) {
@@ -102,4 +99,15 @@ bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin) {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin,
+                    const std::vector<std::string>& listedIdents) {
+  return fillWinds(cruiseAltitude, origin, &listedIdents);
+}
+
+bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin) {
+  return fillWinds(cruiseAltitude, origin, nullptr);
 }
