@@ -6,6 +6,7 @@
 #include "legtune/editor_state.h"
 #include "legtune/field_cursor.h"
 #include "legtune/list_window.h"
+#include "legtune/listed_waypoints.h"
 #include "legtune/messages.h"
 #include "legtune/row_texts.h"
 #include "legtune/saved_winds.h"
@@ -41,9 +42,8 @@ void printFirstLines() {
   }
 }
 
-}  // namespace
-
-void loadList(bool showAll) {
+// loadList, for only the route's waypoints named in listed when it is given.
+void loadRows(bool showAll, const std::vector<std::string>* listed) {
   EditorState& state = editor();
   std::string error;
   std::vector<WindEntry> winds;
@@ -52,6 +52,7 @@ void loadList(bool showAll) {
   if (!readEndpointFile(origin, destination, error)) fileError(error);
   std::vector<Waypoint> waypoints;
   if (!readRouteFile(waypoints, error)) fileError(error);
+  if (listed) waypoints = listedWaypoints(waypoints, *listed);
   ShowScreenImage(state.image);
 
   state.origin = origin;
@@ -74,12 +75,25 @@ void loadList(bool showAll) {
   goToField(0);
 }
 
-void keepListedWaypoints() {
+}  // namespace
+
+void loadList(bool showAll) { loadRows(showAll, nullptr); }
+
+std::vector<std::string> listedIdents() {
   const EditorState& state = editor();
   std::vector<std::string> idents;
   for (int i = 1; i < state.rowCount; ++i) idents.push_back(rowIdent(state.rows[static_cast<size_t>(i)].text));
+  return idents;
+}
+
+void reloadListedRows() {
+  const std::vector<std::string> listed = listedIdents();
+  loadRows(true, &listed);
+}
+
+void keepListedWaypoints() {
   std::string error;
-  if (!common::keepWaypoints(idents, error)) fileError(error);
+  if (!common::keepWaypoints(listedIdents(), error)) fileError(error);
 }
 
 bool saveList() {

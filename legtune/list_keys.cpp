@@ -70,8 +70,8 @@ void dropUnneededWaypoints() {
 
 void insertWindsAloft() {
   EditorState& state = editor();
-  if (fillWindsAloft(state.cruiseAltitude, state.origin))
-    loadList(true);
+  if (fillWindsAloft(state.cruiseAltitude, state.origin, listedIdents()))
+    reloadListedRows();
   else
     placeCursor();
 }

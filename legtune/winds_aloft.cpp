@@ -11,6 +11,7 @@
 #include "common/winds/wind_station_list.h"
 #include "common/winds/winds_aloft_log.h"
 #include "common/winds/winds_compute.h"
+#include "legtune/listed_waypoints.h"
 #include "legtune/winds_windows.h"
 
 namespace legtune {
@@ -45,10 +46,13 @@ std::size_t chooseSet(const WindForecast& forecast) {
   return chooseWindSet(titles);
 }
 
-bool readRoutePoints(const common::Endpoint& origin, std::vector<WindPoint>& points) {
+// The origin and the route's waypoints, or only those listed when listedIdents is given.
+bool readRoutePoints(const common::Endpoint& origin, const std::vector<std::string>* listedIdents,
+                     std::vector<WindPoint>& points) {
   std::vector<common::Waypoint> waypoints;
   std::string error;
   if (!common::readRouteFile(waypoints, error)) return false;
+  if (listedIdents) waypoints = listedWaypoints(waypoints, *listedIdents);
   points.clear();
   points.push_back({origin.ident, asWritten(origin.latitude), asWritten(origin.longitude)});
   for (const common::Waypoint& w : waypoints)
@@ -56,15 +60,8 @@ bool readRoutePoints(const common::Endpoint& origin, std::vector<WindPoint>& poi
   return true;
 }
 
-// Kept from one INS to the next: a point far from every station takes the last choice.
-common::StationChoice& keptChoice() {
-  static common::StationChoice choice;
-  return choice;
-}
-
-}  // namespace
-
-bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin) {
+bool fillWinds(int32_t cruiseAltitude, const common::Endpoint& origin,
+               const std::vector<std::string>* listedIdents) {
   const std::string logPath = common::kBriefingLogFile;
   struct stat info{};
   if (stat(logPath.c_str(), &info) != 0) {
@@ -89,15 +86,15 @@ bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin) {
     return false;
   }
   std::vector<WindPoint> points;
-  if (!readRoutePoints(origin, points)) {
+  if (!readRoutePoints(origin, listedIdents, points)) {
     showWindsMessage("File ROUTE$$$.$$$ is missing or unreadable.");
     return false;
   }
   std::vector<common::WindEntry> entries;
   {
     SearchingWindow searching;
-    entries = common::computeWinds(forecast, forecast.sets[set], stations, points, cruiseAltitude,
-                                  keptChoice());
+    common::StationChoice choice;  // none yet: an earlier call leaves no station behind
+    entries = common::computeWinds(forecast, forecast.sets[set], stations, points, cruiseAltitude, choice);
   }
   std::string error;
   if (!common::writeWindFile(entries, error)) {
@@ -105,6 +102,17 @@ bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin) {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin,
+                    const std::vector<std::string>& listedIdents) {
+  return fillWinds(cruiseAltitude, origin, &listedIdents);
+}
+
+bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin) {
+  return fillWinds(cruiseAltitude, origin, nullptr);
 }
 
 }  // namespace legtune

@@ -106,9 +106,10 @@ TEST(BriefingPath, TheCallsForecastBecomesTheEditorsWindsAndTheLogsFlight) {
   ASSERT_EQ(log, expectedLog);
 
   takeTheWindsWithIns(dir.path());
-  // 7500 feet, halfway between the 6000- and 9000-foot groups of the nearest station.
+  // 7500 feet, halfway between the 6000- and 9000-foot groups of the nearest station; ABQ
+  // forecasts nothing below 9000 (blank groups), so its 9000-foot wind holds.
   const std::string winds = ScratchDir::read(common::kWindFile);
-  EXPECT_EQ(winds, "KABI 231  22\r\nABQ 306   5\r\nBOS  49  22\r\n");
+  EXPECT_EQ(winds, "KABI 231  22\r\nABQ 261  10\r\nBOS  49  22\r\n");
 
   // The log flies those winds: its headings, ground speeds and times are not the calm ones.
   const std::string flown = navLogWith(winds);

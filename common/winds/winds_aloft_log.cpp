@@ -56,8 +56,11 @@ int feetGroupField(std::string_view two) {
   return any ? value : 0;
 }
 
+// A blank group (a level below the station, or not forecast there) is no forecast at all;
+// "0000" is one of calm.
 LevelWind decodeFeetGroup(std::string_view line, std::size_t column) {
   std::string group = padded(line, column, 4);
+  if (group.find_first_not_of(' ') == std::string::npos) return {};
   LevelWind wind{feetGroupField(std::string_view(group).substr(0, 2)),
                  feetGroupField(std::string_view(group).substr(2, 2)), true};
   applyHighSpeedRule(wind);
@@ -184,8 +187,6 @@ class LogParser {
         forecast_.stations.push_back({wordAt(line_, column), Layout::Feet, {}});
     }
     std::size_t stored = forecast_.stations.size() - first;
-    for (std::size_t s = 0; s < stored; ++s)
-      for (LevelWind& wind : forecast_.stations[first + s].levels) wind.given = true;
     while (true) {
       if (!nextLine(lines_, line_)) {
         line_.clear();

@@ -9,8 +9,8 @@
 // "FEET" layout: a header beginning "FEET" with a station ident every 8 columns from column
 // 6, then level lines, the altitude right-aligned in columns 0-4 ("000" in columns 2-4), a
 // group of 7 characters under each ident: DD (tens of degrees) SS (knots) and a temperature
-// that is not used. A blank group, or a level the table lacks, is calm (0, 0) and counts as
-// given. The line that ends the level lines is only checked for "==".
+// that is not used. A blank group, or a level the table lacks, is not forecast for the
+// station. The line that ends the level lines is only checked for "==".
 //
 // "FT" layout (the national bulletin as sent today): a header "FT" then the levels, each
 // right-aligned over its column; then one line per station, its ident from column 0 and the
@@ -64,7 +64,7 @@ enum class Layout { Feet, Ft };
 struct LevelWind {
   int direction = 0;
   int speed = 0;
-  bool given = false;  // false: the table has no forecast at this level (FT layout only)
+  bool given = false;  // forecast: false for a blank group or a level the table lacks
 };
 
 struct WindStation {

@@ -28,6 +28,11 @@ int interpolateDirection(int a, int b, double f) {
   return r;
 }
 
+int flyableDirection(int degrees) {
+  const int turn = (degrees - 1) % 360;  // C++ keeps the sign of the dividend
+  return (turn < 0 ? turn + 360 : turn) + 1;
+}
+
 bool windAtAltitude(const WindStation& station, int32_t cruiseAltitude, int& direction, int& speed) {
   int lower = -1, upper = -1;
   for (int j = 0; j < static_cast<int>(kLevelCount); ++j) {
@@ -82,7 +87,7 @@ std::vector<WindEntry> computeWinds(const winds_log::WindForecast& forecast, con
     const WindStation* station = forecast.find(set, choice.ident());
     int direction = 0, speed = 0;
     if (station && windAtAltitude(*station, cruiseAltitude, direction, speed))
-      winds.push_back({point.ident, direction + choice.magVar(), speed});
+      winds.push_back({point.ident, flyableDirection(direction + choice.magVar()), speed});
     else
       winds.push_back({point.ident, -1, -1});
   }

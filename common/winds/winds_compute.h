@@ -30,13 +30,16 @@ double stationDistance(GeoPoint station, GeoPoint point);
 // way round; 1 to 360, north being 360.
 int interpolateDirection(int a, int b, double f);
 
+// A direction brought into 1 to 360 (north being 360): 0 is 360, -7 is 353, 366 is 6.
+int flyableDirection(int degrees);
+
 // A station's wind at the cruise altitude, interpolated between the given levels around it;
 // below the lowest given level that level's wind, above the highest that one's. Direction in
 // degrees, speed in knots. False when the station gives no level.
 bool windAtAltitude(const winds_log::WindStation& station, int32_t cruiseAltitude, int& direction, int& speed);
 
 // The reference station chosen for the points so far. A point with no station near enough
-// keeps the previous point's choice; the editor keeps one for its whole run.
+// keeps the previous point's choice; each filling of the winds starts with none chosen.
 class StationChoice {
  public:
   void update(const std::vector<RefStation>& stations, double latitude, double longitude);
@@ -48,10 +51,12 @@ class StationChoice {
   int magVar_ = 0;
 };
 
-// One "planwind.$$$" entry per point, in order: direction + magVar and speed, or -1 -1 when
-// the set lacks the chosen station.
-std::vector<WindEntry> computeWinds(const winds_log::WindForecast& forecast, const winds_log::WindSet& set,
-                                    const std::vector<RefStation>& stations, const std::vector<WindPoint>& points,
-                                    int32_t cruiseAltitude, StationChoice& choice);
+// One "planwind.$$$" entry per point, in order: direction + magVar (brought into 1 to 360)
+// and speed, or -1 -1 when the set lacks the chosen station or it forecasts no level.
+std::vector<common::WindEntry> computeWinds(const common::winds_log::WindForecast& forecast,
+                                            const common::winds_log::WindSet& set,
+                                            const std::vector<common::RefStation>& stations,
+                                            const std::vector<WindPoint>& points, int32_t cruiseAltitude,
+                                            StationChoice& choice);
 
 }  // namespace common

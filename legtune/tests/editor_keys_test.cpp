@@ -12,6 +12,7 @@
 #include "platform/base/pc_keys.h"
 #include "screen/cursor.h"
 #include "screen/tests/screen_fixture.h"
+#include "tests/support/feet_layout_log.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/case_names.h"
 
@@ -220,6 +221,35 @@ TEST_F(Editor, DelOnTheFirstLineOfAScrolledWindowKeepsLinesAndRowsTogether) {
   const std::string winds = ScratchDir::read("planwind.$$$");
   EXPECT_NE(winds.find("N02   0  -1\r\nN04  45  10\r\nN05  45  -1\r\n"), std::string::npos) << winds;
   EXPECT_EQ(firstWords(ScratchDir::read("route$$$.$$$"))[2], "N04");
+}
+
+TEST_F(Editor, InsFillsTheWindsOfTheListAsEditedAndADeletedWaypointStaysDeleted) {
+  // One forecast station near every point: 270 degrees, 20 knots plus the level's index.
+  ScratchDir::write("briefer.afp", feetLayoutLog({"SAC"}, [](size_t, size_t level) {
+                      return FeetGroup{27, int(20 + level)};
+                    }));
+  ScratchDir::write("windalft.loc", "SAC 38 30.0 121 0.0  15\r\n");
+  editor().cruiseAltitude = 9000;
+  load({{"N01"}, {"N02"}, {"WESTY", '0'}, {"N03"}, {"N04"}});
+  keys({key::kDown, key::kDown, key::kDel});  // N02
+  keys({key::kDown, key::kRight});
+  typeText("100010");  // N03, replaced by the forecast
+  keys({key::kIns});
+  const std::vector<std::string> listed = {"KFIX", "N01", "WESTY", "N03", "N04", "KSAC"};
+  for (size_t k = 0; k < listed.size(); ++k) {
+    EXPECT_EQ(ident(int(k)), listed[k]) << k;
+    EXPECT_EQ(wind(int(k)), k + 1 < listed.size() ? "285/ 22" : "   /   ") << k;  // 270 + 15
+  }
+  EXPECT_EQ(attr(6, 3), 11);  // WESTY keeps its colour
+  EXPECT_EQ(editor().rowCount, 5);
+  const std::string filled = ScratchDir::read("planwind.$$$");
+  EXPECT_EQ(filled, "KFIX 285  22\r\nN01 285  22\r\nWESTY 285  22\r\nN03 285  22\r\nN04 285  22\r\n");
+  // The route is rewritten on leaving only, and then as without INS.
+  EXPECT_EQ(ScratchDir::read("route$$$.$$$"),
+            plan_fixture::routeFile({{"N01"}, {"N02"}, {"WESTY", '0'}, {"N03"}, {"N04"}}));
+  ASSERT_EQ(leave(), KeyOutcome::Leave);
+  EXPECT_EQ(ScratchDir::read("route$$$.$$$"), plan_fixture::routeFile({{"N01"}, {"WESTY", '0'}, {"N03"}, {"N04"}}));
+  EXPECT_EQ(ScratchDir::read("planwind.$$$"), filled);
 }
 
 TEST_F(Editor, F2DropsTheFixesNotNeededForNavigationFromTheListAndTheRoute) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -71,13 +72,17 @@ TEST(WindsLogFeet, ReadsIdentsEveryEightColumnsAndGroupsUnderThem) {
   EXPECT_EQ(at(f.stations[0], 9000).speed, 125);
   EXPECT_EQ(at(f.stations[1], 9000).direction, 27);
   EXPECT_EQ(at(f.stations[1], 9000).speed, 0);
-  // A blank group, a group past the line's end and a level the table lacks are calm, given.
-  for (int32_t level : {3000, 12000, 30000}) {
-    const LevelWind& calm = at(f.stations[level == 12000 ? 2 : 1], level);
-    EXPECT_EQ(calm.direction, 0);
-    EXPECT_EQ(calm.speed, 0);
-    EXPECT_TRUE(calm.given);
-  }
+  // A blank group, a group past the line's end and a level the table lacks are not
+  // forecast; a group of zeros is a forecast of calm.
+  for (int32_t level : {3000, 12000, 30000})
+    EXPECT_FALSE(at(f.stations[level == 12000 ? 2 : 1], level).given) << level;
+  EXPECT_FALSE(at(f.stations[1], 6000).given);  // no 6000-foot line at all
+  WindForecast calm = parseText(std::string(kTitle) + "\nFEET  ABI     ABQ\n 3000 0000+05 2     \n");
+  EXPECT_TRUE(at(calm.stations[0], 3000).given);
+  EXPECT_EQ(at(calm.stations[0], 3000).direction, 0);
+  EXPECT_EQ(at(calm.stations[0], 3000).speed, 0);
+  EXPECT_TRUE(at(calm.stations[1], 3000).given);  // not blank: read as it stands
+  EXPECT_EQ(at(calm.stations[1], 3000).direction, 2);
   ASSERT_EQ(f.sets.size(), 1u);
   EXPECT_EQ(f.sets[0].title, std::string(kTitle).substr(0, 36));
   EXPECT_EQ(f.sets[0].first, 0u);
@@ -243,10 +248,18 @@ TEST(WindsLogFt, TheTableEndsAtTheFirstLineThatIsNoStation) {
 TEST(WindsLogLayouts, BothFixturesHoldTheSameForecastAtTheBulletinsLevels) {
   WindForecast ft = readFixture("briefer-ft.afp"), feet = readFixture("briefer-feet.afp");
   ASSERT_EQ(ft.stations.size(), feet.stations.size());
+  // The bulletin's levels: those some station of it forecasts.
+  std::array<bool, kLevelCount> bulletinLevel{};
+  for (const WindStation& station : ft.stations)
+    for (std::size_t j = 0; j < kLevelCount; ++j) bulletinLevel[j] = bulletinLevel[j] || station.levels[j].given;
   for (std::size_t s = 0; s < ft.stations.size(); ++s) {
     EXPECT_EQ(ft.stations[s].ident, feet.stations[s].ident);
     for (std::size_t j = 0; j < kLevelCount; ++j) {
       const LevelWind& a = ft.stations[s].levels[j];
+      // A group blank in one layout is blank in the other: neither forecasts that level.
+      if (bulletinLevel[j]) {
+        EXPECT_EQ(a.given, feet.stations[s].levels[j].given) << ft.stations[s].ident << kLevels[j];
+      }
       if (!a.given) continue;
       EXPECT_EQ(a.direction, feet.stations[s].levels[j].direction) << ft.stations[s].ident << kLevels[j];
       EXPECT_EQ(a.speed, feet.stations[s].levels[j].speed) << ft.stations[s].ident << kLevels[j];

@@ -11,7 +11,8 @@ namespace {
 
 const std::string kFixtures = NAVSUITE_SOURCE_DIR "/data/fixtures/winds/";
 
-// A "FEET" station with the given (tens of degrees, knots) at some levels, calm elsewhere.
+// A "FEET" station with the given (tens of degrees, knots) at some levels and a forecast of
+// calm ("0000") at every other.
 WindStation feetStation(std::initializer_list<std::tuple<int32_t, int, int>> winds) {
   WindStation station{"ABI", Layout::Feet, {}};
   for (LevelWind& level : station.levels) level.given = true;
@@ -43,6 +44,14 @@ TEST(WindsInterpolation, DirectionsTakeTheShortWayRoundNorth) {
     EXPECT_EQ(interpolateDirection(c.a, c.b, c.f), c.expected) << c.a << " to " << c.b << " at " << c.f;
 }
 
+TEST(WindsInterpolation, EveryDirectionWrittenLiesFrom1To360) {
+  struct Case {
+    int degrees, expected;
+  } cases[] = {{0, 360},   {-7, 353},    {366, 6},     {360, 360}, {1, 1},     {361, 1},
+               {-359, 1},  {-360, 360},  {-361, 359},  {720, 360}, {-130, 230}, {185, 185}};
+  for (const Case& c : cases) EXPECT_EQ(flyableDirection(c.degrees), c.expected) << c.degrees;
+}
+
 TEST(WindsInterpolation, TheLevelBracketOfTheCruiseAltitude) {
   WindStation station = feetStation({{3000, 22, 15}, {6000, 27, 10}, {9000, 30, 20}, {12000, 34, 40}});
   struct Case {
@@ -55,7 +64,7 @@ TEST(WindsInterpolation, TheLevelBracketOfTheCruiseAltitude) {
       {-100, 220, 15},
       {3000, 220, 15},
       {11000, 326, 33},  // two thirds: 300 + 26, 20 + 13.3
-      {13500, 350, 20},  // halfway to a calm 15000, read as north at 0 knots
+      {13500, 350, 20},  // halfway to a forecast calm at 15000, read as north at 0 knots
       {60000, 360, 0},   // above 53000: its calm group
   };
   for (const Case& c : cases) {
@@ -98,18 +107,14 @@ TEST(WindsInterpolation, BulletinAndFeetLayoutsAgreeAtTheLevelsBothHave) {
   ASSERT_EQ(ft.stations.size(), 4u);
   ASSERT_EQ(feet.stations.size(), 4u);
   // Altitudes whose bracketing levels both layouts give (between 12000 and 24000 and above
-  // 39000 the "FEET" table has levels of its own).
+  // 39000 the "FEET" table has levels of its own); ABQ forecasts nothing below 9000 in either.
   const int32_t altitudes[] = {3000, 4500, 6000, 7000, 9000, 10500, 12000, 18000,
                                24000, 27000, 30000, 32500, 34000, 36000, 39000};
   for (std::size_t s = 0; s < ft.stations.size(); ++s) {
     const WindStation& a = ft.stations[s];
     const WindStation& b = feet.stations[s];
     ASSERT_EQ(a.ident, b.ident);
-    int32_t lowestGiven = 0;
-    for (std::size_t j = kLevelCount; j-- > 0;)
-      if (a.levels[j].given) lowestGiven = kLevels[j];
     for (int32_t altitude : altitudes) {
-      if (altitude < lowestGiven) continue;  // the bulletin has no level below to interpolate
       Wind x = windAt(a, altitude), y = windAt(b, altitude);
       EXPECT_EQ(x.direction, y.direction) << a.ident << " " << altitude;
       EXPECT_EQ(x.speed, y.speed) << a.ident << " " << altitude;
@@ -154,6 +159,19 @@ TEST_F(WindsRoute, EachPointTakesItsNearestStationWithItsVariation) {
   EXPECT_EQ(winds[1].windDir, 87);
   EXPECT_EQ(winds[1].windVel, 30);
   EXPECT_EQ(winds[2].windDir, 277);  // 1.4 degrees from AAA, 1.6 from BBB
+}
+
+TEST_F(WindsRoute, TheVariationNeverTakesADirectionOutOf1To360) {
+  forecast.stations[0].levels[levelIndex(9000)].direction = 1;  // AAA 010
+  forecast.stations[1].levels[levelIndex(9000)].direction = 1;  // BBB 010
+  stations[0].magVar = 355;                                     // 365
+  stations[1].magVar = -15;                                     // -5
+  auto winds = compute({{"KAAA", 33.1, 100.1}, {"P1", 35.9, 100.0}, {"FAR", 45.0, 80.0}}, forecast.sets[1]);
+  EXPECT_EQ(winds[0].windDir, 5);
+  EXPECT_EQ(winds[1].windDir, 355);
+  EXPECT_EQ(winds[2].windDir, 355);  // the kept station, its variation with it
+  stations[0].magVar = -10;  // 010 less 10 is north: 360, never 0
+  EXPECT_EQ(compute({{"KAAA", 33.1, 100.1}}, forecast.sets[1])[0].windDir, 360);
 }
 
 TEST_F(WindsRoute, AStationTheSetLacksGivesNoWind) {
