@@ -76,16 +76,6 @@ std::string shown(int field, const std::string& value) {
   }
 }
 
-// A failed write is said on row 25 until the pilot has read it; the row then shows what
-// it showed before.
-void reportUnwritten() {
-  std::array<uint8_t, 80 * 2> row25;
-  SaveRect(25, 1, 25, 80, row25.data());
-  writeAt(25, 1, unableToWrite(kDefaultsFile), platform::consoleTextAttrNow());
-  waitAnyKey();
-  RestoreRect(25, 1, 25, 80, row25.data());
-}
-
 }  // namespace
 
 std::string storedValue(int field, std::string cells) {
@@ -137,7 +127,7 @@ void writeDefaults() {
   for (int field = DefaultValues::kFirstField; field <= DefaultValues::kLastField; ++field)
     values.of(field) = storedValue(field, readField(field));
   const bool written = static_cast<bool>(writeWholeFile(kDefaultsFile, formatDefaults(values)));
-  if (!written) reportUnwritten();
+  if (!written) showRow25Notice(unableToWrite(kDefaultsFile));
   homeField();
   // Unsaved values are still changed: leaving asks again.
   shell().defaultsChanged = !written;

@@ -1,14 +1,18 @@
 #include "plandesk/notice_box.h"
 
+#include <array>
+#include <cstdint>
+
 #include "plandesk/field_editing.h"
 #include "plandesk/mouse_poll.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
+#include "platform/display/console.h"
 #include "platform/display/display.h"
 #include "screen/cells.h"
 #include "screen/keys.h"
 
-using screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::ReadKey,
+using screen::SaveRect, screen::RestoreRect, screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::ReadKey,
       screen::KeyWaiting;
 
 namespace plandesk {
@@ -26,6 +30,14 @@ void showNotice(std::string_view line1, std::string_view line2, std::string_view
   waitAnyKey();
   restoreScreen();
   homeField();
+}
+
+void showRow25Notice(std::string_view text) {
+  std::array<uint8_t, 80 * 2> row25;
+  SaveRect(25, 1, 25, 80, row25.data());
+  writeAt(25, 1, text, platform::consoleTextAttrNow());
+  waitAnyKey();
+  RestoreRect(25, 1, 25, 80, row25.data());
 }
 
 void waitAnyKey() {

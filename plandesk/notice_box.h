@@ -1,5 +1,6 @@
 #pragma once
-// The shell's notice box (rows 13-17, columns 21-59) and its waits for the pilot.
+// The shell's notice box (rows 13-17, columns 21-59), its row-25 notice and their waits for
+// the pilot.
 #include <string_view>
 
 namespace plandesk {
@@ -10,6 +11,9 @@ void drawNoticeBox(std::string_view line1, std::string_view line2 = {}, std::str
 
 // Saves the screen, shows the box, waits for any key or click, restores, homeField.
 void showNotice(std::string_view line1, std::string_view line2 = {}, std::string_view line3 = {});
+
+// The text on row 25 until any key or click; the row then shows what it showed before.
+void showRow25Notice(std::string_view text);
 
 // Waits until a key is available (it is taken) or a mouse button is pressed (then until all
 // buttons are released).

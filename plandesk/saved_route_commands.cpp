@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/plan/saved_route_change.h"
 #include "common/plan/saved_routes.h"
 #include "common/text/strfmt.h"
 #include "plandesk/airport_lookup.h"
@@ -89,7 +90,7 @@ void saveRoute() {
     return;
   }
 
-  if (auto at = common::findSavedRoute(file, plan.origin, plan.destination)) {
+  if (common::findSavedRoute(file, plan.origin, plan.destination)) {
     drawNoticeBox(strfmt("%s to %s routing exists", plan.origin.c_str(), plan.destination.c_str()), {},
                   "Hit any key to replace or ESC to quit");
     if ((ReadKey() & 0xFF) == kEscape) {
@@ -97,13 +98,27 @@ void saveRoute() {
       homeField();
       return;
     }
-    common::replaceSavedRoute(file, *at, route);
-  } else {
-    common::appendSavedRoute(file, route);
   }
 
-  if (const common::WriteResult written = common::writeSavedRouteFile(file); !written) {
-    saveFileError(written.error);
+  // The file is read again under the lock: what another program changed since the question
+  // is kept, and the pair's record is replaced where it now lies, or appended.
+  const common::SavedRouteChange change = common::changeSavedRoutes(
+      [&](SavedRouteFile& current) {
+        if (auto at = common::findSavedRoute(current, plan.origin, plan.destination))
+          common::replaceSavedRoute(current, *at, route);
+        else
+          common::appendSavedRoute(current, route);
+        return true;
+      },
+      {.createMissing = true});
+  if (change.status == common::SavedRouteChangeStatus::Busy) {
+    restoreScreen();
+    showRow25Notice(common::savedRoutesBusy());
+    homeField();
+    return;
+  }
+  if (change.status != common::SavedRouteChangeStatus::Changed) {
+    saveFileError(change.error);
     return;
   }
   closingNotice(strfmt("%s to %s route saved. ", plan.origin.c_str(), plan.destination.c_str()),

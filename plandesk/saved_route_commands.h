@@ -1,7 +1,7 @@
 #pragma once
 // F9 and the second half of F10: the form's routing kept in "myroutes.sav" under its two
 // idents, and a kept routing copied back into the form. The file changes only through
-// common/saved_routes, as a whole new file.
+// common/plan/saved_route_change, under the lock routebook takes too.
 
 namespace plandesk {
 

@@ -1,8 +1,13 @@
 #include "routebook/book_commands.h"
 
+#include <functional>
 #include <new>
+#include <optional>
+#include <string_view>
 #include <utility>
 
+#include "common/plan/saved_route_change.h"
+#include "common/text/strfmt.h"
 #include "routebook/book_screen.h"
 
 using screen::ScrollDirection, screen::ScrollWindow;
@@ -11,28 +16,56 @@ namespace routebook {
 
 namespace {
 
-// The file as it is on disk now; what the program last knew of it when it cannot be read.
-void reread(RouteBook& book) {
-  common::SavedRouteFile file;
-  common::OpenFailure failure;
-  if (common::readSavedRouteFile(file, failure)) book.file = std::move(file);
-}
+constexpr std::string_view kChangedMeanwhile =
+    "myroutes.sav was changed by another program: the list shows it as it is now";
+constexpr std::string_view kRouteGone = "That route was already gone from myroutes.sav: the list shows the file now";
 
-// Writes changed as the new file and rereads it. On failure the file on disk is the old
-// one, and the list stays as it showed it.
-bool replaceFile(RouteBook& book, common::SavedRouteFile changed) {
-  if (!common::writeSavedRouteFile(changed)) {
-    showWriteFailure();
-    return false;
+// Applies edit to the file as it is on disk now, under the lock every program takes for a
+// change, and takes the file as it then is. True when edit changed the file. changedMeanwhile:
+// another program had changed the file since the list was drawn (row 25 says so, and the
+// caller shows the list anew). On failure the list stays as it showed the file and row 25
+// says why.
+bool changeFile(RouteBook& book, const std::function<bool(common::SavedRouteFile&)>& edit, bool& changedMeanwhile) {
+  changedMeanwhile = false;
+  common::SavedRouteChange change = common::changeSavedRoutes(edit);
+  switch (change.status) {
+    case common::SavedRouteChangeStatus::Busy:
+      showMessage(common::savedRoutesBusy());
+      return false;
+    case common::SavedRouteChangeStatus::ReadFailed:
+      showMessage(common::strfmt("Unable to open %s: nothing changed", common::kSavedRouteFile));
+      return false;
+    case common::SavedRouteChangeStatus::WriteFailed:
+      showWriteFailure();
+      return false;
+    case common::SavedRouteChangeStatus::Changed:
+    case common::SavedRouteChangeStatus::Unchanged:
+      break;
   }
-  book.file = std::move(changed);
-  reread(book);
-  return true;
+  const bool changed = change.status == common::SavedRouteChangeStatus::Changed;
+  changedMeanwhile = change.before != book.file;
+  book.file = std::move(change.after);
+  if (changedMeanwhile) showMessage(changed ? kChangedMeanwhile : kRouteGone);
+  return changed;
 }
 
 // The scroll bar at the highlighted record, counted from 1.
 void scrollBarAtHighlight(const RouteBook& book) {
   drawListScrollBar(book, long(book.topIndex) + book.highlightRow - (kFirstListRow - 1));
+}
+
+// After a change that met a file another program had changed since the list was drawn: the
+// file as it is now, from the same place in the list as far as it still reaches.
+void showCurrentList(RouteBook& book) {
+  const std::size_t count = book.recordCount();
+  if (book.topIndex > 0 && book.topIndex + kListLines > count)
+    book.topIndex = count > std::size_t(kListLines) ? count - kListLines : 0;
+  paintListRow(book.highlightRow, kListAttr);
+  if (book.highlightIndex() >= count && count > 0) book.highlightRow = kFirstListRow + int(count - 1 - book.topIndex);
+  showListLines(book);
+  paintListRow(book.highlightRow, kHighlightAttr);
+  scrollBarAtHighlight(book);
+  showRouting(book);
 }
 
 }  // namespace
@@ -72,9 +105,21 @@ void moveUp(RouteBook& book) {
 void deleteHighlighted(RouteBook& book) {
   const std::size_t index = book.highlightIndex();
   if (index >= book.recordCount()) return;
-  common::SavedRouteFile changed = book.file;
-  common::deleteSavedRoute(changed, index);
-  if (!replaceFile(book, std::move(changed))) return;
+  bool changedMeanwhile = false;
+  // The record shown, wherever it now lies in the file.
+  const bool deleted = changeFile(
+      book,
+      [&](common::SavedRouteFile& current) {
+        const std::optional<std::size_t> at = common::findSavedRecord(current, book.file, index);
+        if (at) common::deleteSavedRoute(current, *at);
+        return at.has_value();
+      },
+      changedMeanwhile);
+  if (changedMeanwhile) {
+    showCurrentList(book);
+    return;
+  }
+  if (!deleted) return;
   // The records below the deleted one move up a line; the line of the former last record
   // is blanked. The highlight stays on its row.
   showListLines(book);
@@ -83,10 +128,19 @@ void deleteHighlighted(RouteBook& book) {
 
 bool sortByDestination(RouteBook& book) {
   if (book.recordCount() == 0) return true;
+  bool changedMeanwhile = false;
   try {
-    common::SavedRouteFile sorted = book.file;
-    common::sortSavedRoutesByDestination(sorted);
-    if (!replaceFile(book, std::move(sorted))) return true;
+    const bool sorted = changeFile(
+        book,
+        [](common::SavedRouteFile& current) {
+          common::sortSavedRoutesByDestination(current);
+          return current.count() > 0;
+        },
+        changedMeanwhile);
+    if (!sorted) {
+      if (changedMeanwhile) showCurrentList(book);
+      return true;
+    }
   } catch (const std::bad_alloc&) {
     showNoSortMemory();
     return false;
@@ -96,6 +150,7 @@ bool sortByDestination(RouteBook& book) {
   book.highlightRow = kFirstListRow;
   showListLines(book);
   paintListRow(book.highlightRow, kHighlightAttr);
+  if (changedMeanwhile) scrollBarAtHighlight(book);
   showRouting(book);
   return true;
 }

@@ -94,9 +94,9 @@ void showRouting(const RouteBook& book) {
 
 void paintListRow(int row, uint8_t attr) { PaintRect(row, kListLeft + 1, row, kListRight - 1, attr); }
 
-void showWriteFailure() {
-  PutText(kMessageRow, 1, common::unableToWrite(common::kSavedRouteFile));
-}
+void showWriteFailure() { showMessage(common::unableToWrite(common::kSavedRouteFile)); }
+
+void showMessage(std::string_view text) { PutText(kMessageRow, 1, text); }
 
 void clearMessageRow() { FillRect(kMessageRow, 1, kMessageRow, kScreenCols, ' ', kBackgroundAttr); }
 

@@ -3,6 +3,7 @@
 // lines with its scroll bar, and the routing window of the highlighted record.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "routebook/book_state.h"
 
@@ -31,6 +32,8 @@ void showRouting(const RouteBook& book);
 void paintListRow(int row, uint8_t attr);
 // A line on row 25 saying the file could not be written; cleared by the next key.
 void showWriteFailure();
+// Any line on row 25, cleared by the next key.
+void showMessage(std::string_view text);
 void clearMessageRow();
 
 // "No Route File Currently Exists" in its box over the screen until a key.

@@ -69,6 +69,20 @@ std::optional<std::size_t> findSavedRoute(const SavedRouteFile& file, std::strin
   return std::nullopt;
 }
 
+std::optional<std::size_t> findSavedRecord(const SavedRouteFile& file, const SavedRouteFile& copy, std::size_t i) {
+  if (i >= copy.records.size()) return std::nullopt;
+  const SavedRouteBytes& shown = copy.records[i];
+  const auto equalsShown = [&](const SavedRouteBytes& record) { return record == shown; };
+  std::size_t before = std::size_t(std::count_if(copy.records.begin(), copy.records.begin() + std::ptrdiff_t(i), equalsShown));
+  std::optional<std::size_t> last;
+  for (std::size_t at = 0; at < file.records.size(); ++at) {
+    if (!equalsShown(file.records[at])) continue;
+    if (before-- == 0) return at;
+    last = at;
+  }
+  return last;
+}
+
 void replaceSavedRoute(SavedRouteFile& file, std::size_t i, const SavedRoute& route) {
   file.records.at(i) = encodeSavedRoute(route);
 }

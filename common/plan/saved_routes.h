@@ -6,6 +6,7 @@
 //
 // Every change is written as a whole new file renamed over the old one, so after a crash,
 // a full disk or a kill the file is either the old one or the new one, never half written.
+// The programs change it only through saved_route_change.h, which locks it for the change.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -59,6 +60,7 @@ struct SavedRouteFile {
 
   std::size_t count() const { return records.size(); }
   SavedRoute route(std::size_t i) const { return decodeSavedRoute(records.at(i)); }
+  bool operator==(const SavedRouteFile&) const = default;
 };
 
 // Splits the bytes of a file into records and tail.
@@ -69,6 +71,10 @@ std::string serializeSavedRoutes(const SavedRouteFile& file);
 // The index of the first record of the pair (the texts as decoded); none when no record has it.
 std::optional<std::size_t> findSavedRoute(const SavedRouteFile& file, std::string_view origin,
                                           std::string_view destination);
+// Where the record shown at index i of a copy of the file lies in file, matched by its
+// bytes: the occurrence of those bytes with as many equal records before it as in the copy,
+// else the last one; none when file no longer holds those bytes.
+std::optional<std::size_t> findSavedRecord(const SavedRouteFile& file, const SavedRouteFile& copy, std::size_t i);
 // F9's two outcomes: the record at i replaced in its place, or a new record after the last.
 void replaceSavedRoute(SavedRouteFile& file, std::size_t i, const SavedRoute& route);
 void appendSavedRoute(SavedRouteFile& file, const SavedRoute& route);

@@ -1,5 +1,6 @@
 #include "common/plan/work_files.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "common/plan/work_file_layout.h"
@@ -311,13 +312,15 @@ bool keepWaypoints(const std::vector<std::string>& idents, std::string& error) {
     error = unableToWrite(kTempRouteFile);
     return false;
   }
-  // rename replaces the old file in one step, so the route is never missing.
-  if (std::rename(kTempRouteFile, kRouteFile) != 0) {
-    std::remove(kTempRouteFile);
-    error = unableToWrite(kRouteFile);
-    return false;
-  }
-  return true;
+  // rename replaces the old file in one step, so the route is never missing. A route file
+  // that is a link keeps it: the file it names is replaced, or, on another file system,
+  // written whole beside it.
+  const std::string target = writtenFile(kRouteFile);
+  if (std::rename(kTempRouteFile, target.c_str()) == 0) return true;
+  const bool copied = errno == EXDEV && writeWholeFile(target, kept);
+  std::remove(kTempRouteFile);
+  if (!copied) error = unableToWrite(kRouteFile);
+  return copied;
 }
 
 }  // namespace common

@@ -2,15 +2,21 @@
 // file is afterwards always whole, byte for byte the one before or the one after.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/text/strfmt.h"
 #include "routebook/tests/book_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 using book_fixture::lineOf;
 using book_fixture::listShows;
@@ -97,6 +103,50 @@ TEST(RoutebookKill, AFileKilledInTheMiddleOfASortOrADeleteIsTheOldOrTheNewOne) {
               long(std::chrono::duration_cast<std::chrono::milliseconds>(ops[0].duration).count()),
               long(std::chrono::duration_cast<std::chrono::milliseconds>(ops[1].duration).count()), sawBefore,
               sawAfter);
+}
+
+std::set<std::string> namesIn(const std::filesystem::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// Deletes killed at random moments in one directory, where a writer on a file system
+// without unnamed temporaries also left one of its own: after the next delete that ends,
+// the directory holds the file and nothing else.
+TEST(RoutebookKill, KilledDeletesLeaveNoTemporaryAfterTheNextChange) {
+  const common::SavedRouteFile file = bigFile();
+  const std::string before = common::serializeSavedRoutes(file);
+  ScratchDir scratch;
+  const std::filesystem::path dir = scratch.path();
+  ScratchDir::write(common::kSavedRouteFile, before);
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  ScratchDir::write(common::strfmt("myroutes.sav.%ld-0.tmp", long(gone)), before.substr(0, before.size() / 2));
+
+  std::mt19937 random(99);
+  common::SavedRouteFile expected = file;
+  for (int run = 0; run < 6; ++run) {
+    harness::Session s({.program = "routebook", .workDir = dir});
+    ASSERT_TRUE(s.waitForDisplayText("ESC = Exit route editor"));
+    s.press(Key::Del);
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 60)(random)));
+    s.sendSignal(SIGKILL);
+    EXPECT_EQ(s.waitExit(), 128 + SIGKILL);
+    if (s.readFile(common::kSavedRouteFile) != common::serializeSavedRoutes(expected))
+      common::deleteSavedRoute(expected, 0);
+    EXPECT_EQ(s.readFile(common::kSavedRouteFile), common::serializeSavedRoutes(expected));
+  }
+  common::deleteSavedRoute(expected, 0);
+  harness::Session last({.program = "routebook", .workDir = dir});
+  ASSERT_TRUE(last.waitForDisplayText("ESC = Exit route editor"));
+  last.press(Key::Del);
+  ASSERT_TRUE(last.waitUntil(
+      [&] { return last.readFile(common::kSavedRouteFile) == common::serializeSavedRoutes(expected); }, 20000));
+  last.press(Key::Esc);
+  EXPECT_EQ(last.waitExit(), 0);
+  EXPECT_EQ(namesIn(dir), std::set<std::string>{common::kSavedRouteFile});
 }
 
 }  // namespace
