@@ -31,9 +31,11 @@ constexpr int kReceiveBatch = 512;
 
 AutoSendCursor autoSend;
 
-void configMissingBox() {
+// Why the configuration was not read (refusal "" for a missing file), until a key.
+void configUnreadBox(const std::string& refusal) {
+  constexpr std::size_t kInside = 58 - 22 - 1;
   FillFrame(10, 22, 15, 58, kBoxAttr, kFrameSingle, kBoxAttr);
-  PutTextCentred(12, 40, "Config file briefer.cfg not found");
+  PutTextCentred(12, 40, refusal.empty() ? "Config file briefer.cfg not found" : refusal.substr(0, kInside));
   PutTextCentred(13, 40, "Hit any key to continue");
   GetKey();
 }
@@ -111,8 +113,9 @@ void callBriefer() {
   ShowCursor();
   SetCursorPos(3, 1);
   BrieferConfig config;
-  if (!readBrieferConfig(kConfigFile, config)) {
-    configMissingBox();
+  std::string refusal;
+  if (!readBrieferConfig(kConfigFile, config, refusal)) {
+    configUnreadBox(refusal);
     return;
   }
   link::LinkSettings settings;

@@ -1,12 +1,17 @@
 // briefer's call end to end against the modem-and-service simulator on a pseudo-terminal:
-// what reaches the modem and in which order, the session log, the dialling line, and a line
-// that hangs up or a device that does not open.
+// what reaches the modem and in which order, the session log, the dialling line, a line
+// that hangs up or a device that does not open, and a configuration refused.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "briefer/tests/briefer_session.h"
 #include "tests/modem_sim/session_script.h"
@@ -193,6 +198,44 @@ TEST_F(BrieferCallTest, ADeviceThatDoesNotOpenOrAPortThatIsNoneEndsTheCallAtOnce
     EXPECT_EQ(s.attr(3, 1), 12);
     ASSERT_TRUE(s.waitUntil([&] { return menuShown(s); }, 3000));
     EXPECT_FALSE(s.fileExists("briefer.afp"));
+    s.type("e");
+    EXPECT_EQ(s.waitExit(), 0);
+  }
+}
+
+TEST_F(BrieferCallTest, AConfigurationThatIsNoSmallRegularFileIsRefusedWithItsName) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* line;
+  } cases[] = {
+      {"a FIFO", [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+       "briefer.cfg: not a regular file"},
+      {"a link to /dev/zero", [](const auto& at) { std::filesystem::create_symlink("/dev/zero", at); },
+       "briefer.cfg: not a regular file"},
+      {"a directory", [](const auto& at) { std::filesystem::create_directory(at); },
+       "briefer.cfg: not a regular file"},
+      {"a file over 64 KB", [](const auto& at) { ScratchDir::write(at, "5551212 " + std::string(65536, 'A')); },
+       "briefer.cfg: larger than 64 KB"},
+  };
+  SimProcess sim;
+  ASSERT_TRUE(sim.started());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto at = dir.path() / "briefer.cfg";
+    std::filesystem::remove_all(at);
+    c.make(at);
+    Session& s = start("");
+    ASSERT_TRUE(menuShown(s));
+    s.type("c");
+    ASSERT_TRUE(s.waitForDisplayText(c.line, 3000)) << s.displayText();
+    const int length = int(std::strlen(c.line));
+    EXPECT_EQ(s.displayAt(12, 40 - length / 2, length), c.line);  // centred in the box
+    EXPECT_EQ(s.displayAt(13, 29, 23), "Hit any key to continue");
+    EXPECT_EQ(s.attr(12, 40), 30);
+    s.type(" ");
+    ASSERT_TRUE(menuShown(s));
+    EXPECT_EQ(SimProcess::received(), "");  // nothing dialled
     s.type("e");
     EXPECT_EQ(s.waitExit(), 0);
   }
