@@ -1,6 +1,7 @@
 // briefer's call end to end against the modem-and-service simulator on a pseudo-terminal:
 // what reaches the modem and in which order, the session log, the dialling line, a line
-// that hangs up or a device that does not open, and a configuration refused.
+// that hangs up or a device that does not open, the previous log kept by a call that
+// receives nothing, and a configuration refused.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -201,6 +202,77 @@ TEST_F(BrieferCallTest, ADeviceThatDoesNotOpenOrAPortThatIsNoneEndsTheCallAtOnce
     s.type("e");
     EXPECT_EQ(s.waitExit(), 0);
   }
+}
+
+TEST_F(BrieferCallTest, ACallThatReceivesNothingKeepsThePreviousLog) {
+  const std::string previous = "PREVIOUS BRIEFING\r\nWINDS ALOFT\r\n\x1a";
+  struct Case {
+    const char* what;
+    std::vector<std::string> simOptions;
+    bool pressEnd;  // the line stays up until End
+    bool kill;      // briefer killed in the call
+  } cases[] = {
+      {"the line lost at ATZ", {"--hangup-on", "ATZ"}, false, false},
+      {"the line lost at the dial", {"--hangup-on", "ATDT"}, false, false},
+      {"no answer", {"--no-answer"}, true, false},
+      {"briefer killed before anything came", {"--no-answer"}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir::write("briefer.afp", previous);
+    ASSERT_EQ(::chmod("briefer.afp", 0640), 0);
+    struct stat was {};
+    ASSERT_EQ(::stat("briefer.afp", &was), 0);
+    SimProcess sim(c.simOptions);
+    ASSERT_TRUE(sim.started());
+    Session& s = start("5551212 2400 1\n");
+    ASSERT_TRUE(menuShown(s));
+    s.type("c");
+    ASSERT_TRUE(s.waitForDisplayText("Dialing", kCallMs));
+    if (c.kill) {
+      ASSERT_TRUE(SimProcess::waitFor([] { return SimProcess::events().find("no-answer") != std::string::npos; }));
+      s.sendSignal(SIGKILL);
+      s.waitExit();
+    } else {
+      if (c.pressEnd) {
+        ASSERT_TRUE(SimProcess::waitFor([] { return receivedText().ends_with("ATDT5551212\r"); }));
+        sleepMs(300);
+        s.press(Key::End);
+      }
+      ASSERT_TRUE(callEnded(s));
+    }
+    EXPECT_EQ(s.readFile("briefer.afp"), previous);
+    struct stat now {};
+    ASSERT_EQ(::stat("briefer.afp", &now), 0);
+    EXPECT_EQ(now.st_ino, was.st_ino);
+    EXPECT_EQ(now.st_mtim.tv_nsec, was.st_mtim.tv_nsec);
+    EXPECT_EQ(now.st_mtim.tv_sec, was.st_mtim.tv_sec);
+    // No temporary beside it, even from the killed call.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_FALSE(entry.path().filename().string().starts_with("briefer.afp."))
+          << entry.path().filename();
+    session_.reset();
+  }
+}
+
+TEST_F(BrieferCallTest, ACallThatLogsReplacesTheTargetOfALinkedLog) {
+  ScratchDir::write("session.txt", "@pause 300\nNEW BRIEFING\n@wait\n");
+  SimProcess sim({"--script", "session.txt"});
+  ASSERT_TRUE(sim.started());
+  std::filesystem::create_directory(dir.path() / "shared");
+  ScratchDir::write("shared/briefing.log", "OLD BRIEFING\r\n");
+  std::filesystem::create_symlink("shared/briefing.log", dir.path() / "briefer.afp");
+  Session& s = start("5551212 2400 1\n");
+  ASSERT_TRUE(menuShown(s));
+  s.type("c");
+  ASSERT_TRUE(s.waitForDisplayText("NEW BRIEFING", kCallMs));
+  s.press(Key::End);
+  ASSERT_TRUE(callEnded(s));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "briefer.afp"));
+  expectLogHolds(s, "NEW BRIEFING\r\n");
+  EXPECT_EQ(s.readFile("shared/briefing.log"), s.readFile("briefer.afp"));
+  s.type("e");
+  EXPECT_EQ(s.waitExit(), 0);
 }
 
 TEST_F(BrieferCallTest, AConfigurationThatIsNoSmallRegularFileIsRefusedWithItsName) {
