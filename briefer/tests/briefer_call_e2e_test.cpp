@@ -1,7 +1,7 @@
 // briefer's call end to end against the modem-and-service simulator on a pseudo-terminal:
 // what reaches the modem and in which order, the session log, the dialling line, a line
-// that hangs up or a device that does not open, the previous log kept by a call that
-// receives nothing, and a configuration refused.
+// that hangs up or a device that does not open, a service that holds the line with XOFF,
+// the previous log kept by a call that receives nothing, and a configuration refused.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -202,6 +202,61 @@ TEST_F(BrieferCallTest, ADeviceThatDoesNotOpenOrAPortThatIsNoneEndsTheCallAtOnce
     s.type("e");
     EXPECT_EQ(s.waitExit(), 0);
   }
+}
+
+// Seconds since a time point.
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST_F(BrieferCallTest, AHeldLineKeepsTheKeysAndEndHangsUpPastTheHoldAfterTheTimeOut) {
+  // Held for two seconds while the service goes on talking, then resumed; after the next
+  // line held for good.
+  ScratchDir::write("session.txt",
+                    "@pause 300\n@raw \\x13HELD\\r\\n\n@pause 500\nSTILL TALKING\n@pause 1500\n"
+                    "@raw \\x11RESUMED\\r\\n\n@wait\n@raw \\x13STOPPED\\r\\n\n");
+  SimProcess sim({"--script", "session.txt"});
+  ASSERT_TRUE(sim.started());
+  Session& s = start("5551212 2400 1\n");
+  ASSERT_TRUE(menuShown(s));
+  s.type("c");
+  ASSERT_TRUE(s.waitForDisplayText("HELD", kCallMs)) << s.displayText();
+  const std::string before = receivedText();
+  // The queue's 256 bytes to the last, then one key too many: not sent, and said so.
+  const std::string typed = "abc" + std::string(253, 'k');
+  const auto typing = std::chrono::steady_clock::now();
+  s.type(typed + "z");
+  ASSERT_TRUE(s.waitUntil([&] { return trimmedAt(s, 25) == "The service stopped the line: key not sent"; }))
+      << s.displayText();
+  EXPECT_EQ(s.attr(25, 1), 12);
+  // Keys and the line are still read: no key waits out a time-out while the line is held.
+  EXPECT_LT(secondsSince(typing), 1.5);
+  ASSERT_TRUE(s.waitForDisplayText("STILL TALKING", kCallMs));
+  EXPECT_EQ(receivedText(), before);
+  ASSERT_TRUE(s.waitForDisplayText("RESUMED", kCallMs));
+  ASSERT_TRUE(SimProcess::waitFor([&] { return receivedText() == before + typed; })) << receivedText();
+
+  s.type("\r");
+  ASSERT_TRUE(s.waitForDisplayText("STOPPED", kCallMs));
+  const auto stopped = std::chrono::steady_clock::now();
+  s.type("lost");  // queued behind a hold that never ends; End gives them up
+  s.press(Key::End);
+  ASSERT_TRUE(s.waitUntil([&] { return trimmedAt(s, 25) == "The service stopped the line: hanging up anyway"; }))
+      << s.displayText();
+  // The escape goes once the hold has lasted the flow-control time-out of 10 seconds
+  // (183 ticks), after the hang-up's own second of guard time.
+  ASSERT_TRUE(SimProcess::waitFor([&] { return receivedText().find("+++") != std::string::npos; }, 14000));
+  const double held = secondsSince(stopped);
+  EXPECT_GE(held, 9.5);
+  EXPECT_LT(held, 12.5);
+  ASSERT_TRUE(callEnded(s));
+  EXPECT_EQ(receivedText(), before + typed + "\r" + kHangUpAndReset);
+  EXPECT_NE(SimProcess::events().find("escape"), std::string::npos);
+  EXPECT_NE(SimProcess::events().find("hangup-call"), std::string::npos);
+  EXPECT_LT(secondsSince(stopped), 16.0);
+  EXPECT_EQ(trimmedAt(s, 25), "The service stopped the line: hanging up anyway");
+  s.type("e");
+  EXPECT_EQ(s.waitExit(), 0);
 }
 
 TEST_F(BrieferCallTest, ACallThatReceivesNothingKeepsThePreviousLog) {
