@@ -1,21 +1,26 @@
 #include "briefer/call.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
 #include "briefer/auto_send.h"
 #include "briefer/config_file.h"
 #include "briefer/modem.h"
-#include "common/plan/work_file_names.h"
+#include "briefer/send_queue.h"
 #include "briefer/session_log.h"
+#include "common/plan/work_file_names.h"
+#include "platform/base/clock.h"
 #include "platform/base/pc_keys.h"
 #include "platform/display/console.h"
+#include "platform/display/display.h"
 #include "platform/serial/serial_link.h"
 #include "screen/cells.h"
 #include "screen/cursor.h"
 #include "screen/keys.h"
 
-using screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::SetCursorPos,
+using screen::kScreenCols, screen::FillRect, screen::PutText, screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::SetCursorPos,
       screen::ShowCursor, screen::ReadKey, screen::GetKey, screen::KeyWaiting, screen::IdleWait;
 
 namespace briefer {
@@ -32,12 +37,20 @@ constexpr int kDialColour = 10, kSessionColour = 11, kFaultColour = 12;
 constexpr int kIdleMs = 100;
 // Received bytes taken in one go before the keyboard is looked at again.
 constexpr int kReceiveBatch = 512;
+// After each character of an Insert string.
+constexpr std::chrono::milliseconds kTypedPause{100};
+
+// Row 25 while the service holds the line with XOFF.
+constexpr const char* kKeyNotSent = "The service stopped the line: key not sent";
+constexpr const char* kHangingUpAnyway = "The service stopped the line: hanging up anyway";
 
 AutoSendCursor autoSend;
 
-void configMissingBox() {
+// Why the configuration was not read (refusal "" for a missing file), until a key.
+void configUnreadBox(const std::string& refusal) {
+  constexpr std::size_t kInside = 58 - 22 - 1;
   FillFrame(10, 22, 15, 58, kBoxAttr, FrameStyle::Single, kBoxAttr);
-  PutTextCentred(12, 40, "Config file briefer.cfg not found");
+  PutTextCentred(12, 40, refusal.empty() ? "Config file briefer.cfg not found" : refusal.substr(0, kInside));
   PutTextCentred(13, 40, "Hit any key to continue");
   GetKey();
 }
@@ -52,6 +65,14 @@ void faultLine(const std::string& text) {
 
 void logFailed() { faultLine(std::string("Unable to log session in ") + common::kBriefingLogFile); }
 
+// A note over row 25 in the fault colour, beside the console's text: its cursor stays.
+// Shown at once, since a hang-up may keep the program from the keyboard for seconds.
+void rowNote(const char* text) {
+  FillRect(25, 1, 25, kScreenCols, ' ', kFaultColour);
+  PutText(25, 1, text);
+  platform::present();
+}
+
 // Shows and logs what has arrived, up to a batch.
 void takeReceived(SessionLog& log) {
   char bytes[kReceiveBatch];
@@ -62,17 +83,52 @@ void takeReceived(SessionLog& log) {
   if (!log.append(received)) logFailed();
 }
 
-// One key of the terminal; false for End.
-bool terminalKey(uint16_t word, const BrieferConfig& config) {
+// Sends the queued bytes that are due, until the service holds the line. A byte the device
+// does not take within the time-out is lost, as a typed character always was.
+void sendDue(SendQueue& queue) {
+  while (!queue.empty() && SendQueue::Clock::now() >= queue.dueAt()) {
+    if (link::trySendByte(queue.front()) == link::SendResult::held) return;
+    queue.pop(SendQueue::Clock::now());
+  }
+}
+
+// At End: what is queued goes first, Insert strings at their pace, unless the service holds
+// the line (the hang-up then goes past it) or the line is gone.
+void sendQueued(SendQueue& queue) {
+  for (sendDue(queue); !queue.empty() && !link::transmitHeld() && !link::hungUp(); sendDue(queue)) {
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(queue.dueAt() - SendQueue::Clock::now());
+    if (wait.count() > 0) platform::delayMs(int(wait.count()));
+  }
+  queue.clear();
+}
+
+// How long the loop may sleep: no later than the next queued byte is due.
+int idleMs(const SendQueue& queue) {
+  if (queue.empty() || link::transmitHeld()) return kIdleMs;
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(queue.dueAt() - SendQueue::Clock::now());
+  return int(std::clamp<long long>(wait.count(), 1, kIdleMs));
+}
+
+// One key of the terminal, queued to be sent; false for End. A key that finds the queue
+// full (the service has held the line that long) is not sent, and row 25 says so.
+bool terminalKey(uint16_t word, const BrieferConfig& config, SendQueue& queue) {
   if (key::charOf(word) != 0) {
-    link::sendByte(key::charOf(word));  // lost when it cannot be sent
+    const char ch = char(key::charOf(word));
+    if (!queue.push(std::string_view(&ch, 1))) rowNote(kKeyNotSent);
     return true;
   }
   switch (key::scanOf(word)) {
     case key::scan::kEnd:
       return false;
     case key::scan::kIns:
-      if (const std::string* text = autoSend.take(config)) sendTyped(*text);
+      if (const std::string* text = autoSend.peek(config)) {
+        if (!queue.hasRoom(text->size() + 1)) {
+          rowNote(kKeyNotSent);  // the string stays next
+        } else {
+          queue.push(*autoSend.take(config), kTypedPause);
+          queue.push("\r");
+        }
+      }
       return true;
     case key::scan::kF10:
       autoSend.rewind();
@@ -82,31 +138,41 @@ bool terminalKey(uint16_t word, const BrieferConfig& config) {
   }
 }
 
+// Keys, the line and the queue in turn, so that a held line holds neither the keys nor
+// what arrives.
 void terminalLoop(const BrieferConfig& config, SessionLog& log) {
+  SendQueue queue;
   for (;;) {
+    sendDue(queue);
     if (KeyWaiting()) {
-      if (!terminalKey(ReadKey(), config)) return;
+      if (!terminalKey(ReadKey(), config, queue)) return sendQueued(queue);
     } else if (link::byteWaiting()) {
       takeReceived(log);
     } else if (link::hungUp()) {
       faultLine(link::lastError().empty() ? "The line was hung up" : link::lastError());
       return;
     } else {
-      IdleWait(kIdleMs);
+      IdleWait(idleMs(queue));
     }
   }
 }
 
+// The hang-up goes out even to a service that holds the line: past its XOFF once that has
+// lasted the time-out.
 void hangUpAndReset(const link::LinkSettings& settings) {
+  if (link::transmitHeld()) rowNote(kHangingUpAnyway);
+  link::sendPastHolds();
   sendModemString(kModemHangUp);
   link::flushReceive();
   sendModemString(kModemReset);
   link::removeTimerHook();
+  const bool overridden = link::holdOverridden();
   // Programming the port again leaves it as the call found it; a device that has gone
   // cannot be.
   if (!link::hungUp()) link::serialOpen(settings);
   link::serialClose();
   link::flushReceive();
+  if (overridden) rowNote(kHangingUpAnyway);
 }
 
 }  // namespace
@@ -115,8 +181,9 @@ void callBriefer() {
   ShowCursor();
   SetCursorPos(3, 1);
   BrieferConfig config;
-  if (!readBrieferConfig(kConfigFile, config)) {
-    configMissingBox();
+  std::string refusal;
+  if (!readBrieferConfig(kConfigFile, config, refusal)) {
+    configUnreadBox(refusal);
     return;
   }
   link::LinkSettings settings;

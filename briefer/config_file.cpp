@@ -1,8 +1,11 @@
 #include "briefer/config_file.h"
 
+#include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include "common/text/input_file.h"
 
 namespace briefer {
 
@@ -46,13 +49,17 @@ BrieferConfig parseBrieferConfig(std::string_view text) {
   return config;
 }
 
-bool readBrieferConfig(const char* name, BrieferConfig& config) {
-  std::FILE* file = std::fopen(name, "rb");
-  if (!file) return false;
+bool readBrieferConfig(const char* name, BrieferConfig& config, std::string& refusal) {
+  refusal.clear();
   std::string text;
-  char chunk[4096];
-  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, got);
-  std::fclose(file);
+  common::OpenFailure failure;
+  if (!common::readBoundedFile(name, kConfigMaxBytes, text, failure)) {
+    if (failure.notRegular) refusal = common::notRegularFile(name);
+    else if (failure.tooLarge) refusal = common::fileTooLarge(name, kConfigMaxBytes);
+    else if (failure.error != 0 && failure.error != ENOENT && failure.error != ENOTDIR)
+      refusal = std::string(name) + ": " + std::strerror(failure.error);
+    return false;
+  }
   config = parseBrieferConfig(text);
   return true;
 }

@@ -30,8 +30,13 @@ struct BrieferConfig {
 // their fields empty and tokens after the thirteenth are ignored.
 BrieferConfig parseBrieferConfig(std::string_view text);
 
-// Reads and parses the file; false when it cannot be opened.
-bool readBrieferConfig(const char* name, BrieferConfig& config);
+// The largest configuration read: thirteen tokens need far less.
+inline constexpr std::size_t kConfigMaxBytes = 64 * 1024;
+
+// Reads and parses the file; false when it cannot be read. refusal is then "" when there
+// is no such file, else why it was not read, the file named ("briefer.cfg: not a regular
+// file" for a FIFO, a device or a directory; "briefer.cfg: larger than 64 KB").
+bool readBrieferConfig(const char* name, BrieferConfig& config, std::string& refusal);
 
 // The speed and port the texts convert to (leading decimal digits); a value of 0 or less
 // keeps the built-in one.

@@ -20,12 +20,4 @@ void sendModemString(std::string_view text) {
   }
 }
 
-void sendTyped(std::string_view text) {
-  for (char ch : text) {
-    if (!link::sendByte(uint8_t(ch))) return;
-    platform::delayMs(100);
-  }
-  link::sendByte('\r');
-}
-
 }  // namespace briefer

@@ -14,8 +14,4 @@ inline constexpr const char* kModemHangUp = "~+++~ATH0\rATS0=0\r~";
 // byte that cannot be sent, and once the link has hung up.
 void sendModemString(std::string_view text);
 
-// Sends the text a character at a time with a 100-millisecond pause after each, then a
-// carriage return, as the Insert key does; stops at the first byte that cannot be sent.
-void sendTyped(std::string_view text);
-
 }  // namespace briefer

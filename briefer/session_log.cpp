@@ -1,29 +1,45 @@
 #include "briefer/session_log.h"
 
+#include <algorithm>
+
 #include "common/plan/work_file_names.h"
 
 namespace briefer {
 
 bool SessionLog::create() {
   close();
-  file_ = std::fopen(common::kBriefingLogFile, "wb");
-  return file_ != nullptr;
+  block_.clear();
+  block_.reserve(kBlock);
+  return file_.open(common::kBriefingLogFile) == 0;
 }
 
 bool SessionLog::append(std::string_view bytes) {
-  if (!file_) return true;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size() && !std::ferror(file_)) return true;
-  std::fclose(file_);
-  file_ = nullptr;
+  while (file_.isOpen() && !bytes.empty()) {
+    const std::size_t taken = std::min(bytes.size(), kBlock - block_.size());
+    block_.append(bytes.substr(0, taken));
+    bytes.remove_prefix(taken);
+    if (block_.size() == kBlock && !flush()) return false;
+  }
+  return true;
+}
+
+bool SessionLog::flush() {
+  if (block_.empty()) return true;
+  std::size_t written = 0;
+  const bool whole = file_.write(block_, written) == 0;
+  block_.clear();
+  // What did reach the file is the call's log, even when the rest could not; a file that
+  // took nothing leaves the previous log in place.
+  const bool published = written == 0 || file_.publish() == 0;
+  if (whole && published) return true;
+  file_.close();
   return false;
 }
 
 bool SessionLog::close() {
-  if (!file_) return true;
-  const bool written = !std::ferror(file_);
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
-  return written && closed;
+  if (!file_.isOpen()) return true;
+  const bool flushed = flush();
+  return file_.close() == 0 && flushed;
 }
 
 }  // namespace briefer

@@ -1,12 +1,18 @@
 // briefer's call end to end against the modem-and-service simulator on a pseudo-terminal:
-// what reaches the modem and in which order, the session log, the dialling line, and a line
-// that hangs up or a device that does not open.
+// what reaches the modem and in which order, the session log, the dialling line, a line
+// that hangs up or a device that does not open, a service that holds the line with XOFF,
+// the previous log kept by a call that receives nothing, and a configuration refused.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "briefer/tests/briefer_session.h"
 #include "tests/modem_sim/session_script.h"
@@ -193,6 +199,170 @@ TEST_F(BrieferCallTest, ADeviceThatDoesNotOpenOrAPortThatIsNoneEndsTheCallAtOnce
     EXPECT_EQ(s.attr(3, 1), 12);
     ASSERT_TRUE(s.waitUntil([&] { return menuShown(s); }, 3000));
     EXPECT_FALSE(s.fileExists("briefer.afp"));
+    s.type("e");
+    EXPECT_EQ(s.waitExit(), 0);
+  }
+}
+
+// Seconds since a time point.
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST_F(BrieferCallTest, AHeldLineKeepsTheKeysAndEndHangsUpPastTheHoldAfterTheTimeOut) {
+  // Held for two seconds while the service goes on talking, then resumed; after the next
+  // line held for good.
+  ScratchDir::write("session.txt",
+                    "@pause 300\n@raw \\x13HELD\\r\\n\n@pause 500\nSTILL TALKING\n@pause 1500\n"
+                    "@raw \\x11RESUMED\\r\\n\n@wait\n@raw \\x13STOPPED\\r\\n\n");
+  SimProcess sim({"--script", "session.txt"});
+  ASSERT_TRUE(sim.started());
+  Session& s = start("5551212 2400 1\n");
+  ASSERT_TRUE(menuShown(s));
+  s.type("c");
+  ASSERT_TRUE(s.waitForDisplayText("HELD", kCallMs)) << s.displayText();
+  const std::string before = receivedText();
+  // The queue's 256 bytes to the last, then one key too many: not sent, and said so.
+  const std::string typed = "abc" + std::string(253, 'k');
+  const auto typing = std::chrono::steady_clock::now();
+  s.type(typed + "z");
+  ASSERT_TRUE(s.waitUntil([&] { return trimmedAt(s, 25) == "The service stopped the line: key not sent"; }))
+      << s.displayText();
+  EXPECT_EQ(s.attr(25, 1), 12);
+  // Keys and the line are still read: no key waits out a time-out while the line is held.
+  EXPECT_LT(secondsSince(typing), 1.5);
+  ASSERT_TRUE(s.waitForDisplayText("STILL TALKING", kCallMs));
+  EXPECT_EQ(receivedText(), before);
+  ASSERT_TRUE(s.waitForDisplayText("RESUMED", kCallMs));
+  ASSERT_TRUE(SimProcess::waitFor([&] { return receivedText() == before + typed; })) << receivedText();
+
+  s.type("\r");
+  ASSERT_TRUE(s.waitForDisplayText("STOPPED", kCallMs));
+  const auto stopped = std::chrono::steady_clock::now();
+  s.type("lost");  // queued behind a hold that never ends; End gives them up
+  s.press(Key::End);
+  ASSERT_TRUE(s.waitUntil([&] { return trimmedAt(s, 25) == "The service stopped the line: hanging up anyway"; }))
+      << s.displayText();
+  // The escape goes once the hold has lasted the flow-control time-out of 10 seconds
+  // (183 ticks), after the hang-up's own second of guard time.
+  ASSERT_TRUE(SimProcess::waitFor([&] { return receivedText().find("+++") != std::string::npos; }, 14000));
+  const double held = secondsSince(stopped);
+  EXPECT_GE(held, 9.5);
+  EXPECT_LT(held, 12.5);
+  ASSERT_TRUE(callEnded(s));
+  EXPECT_EQ(receivedText(), before + typed + "\r" + kHangUpAndReset);
+  EXPECT_NE(SimProcess::events().find("escape"), std::string::npos);
+  EXPECT_NE(SimProcess::events().find("hangup-call"), std::string::npos);
+  EXPECT_LT(secondsSince(stopped), 16.0);
+  EXPECT_EQ(trimmedAt(s, 25), "The service stopped the line: hanging up anyway");
+  s.type("e");
+  EXPECT_EQ(s.waitExit(), 0);
+}
+
+TEST_F(BrieferCallTest, ACallThatReceivesNothingKeepsThePreviousLog) {
+  const std::string previous = "PREVIOUS BRIEFING\r\nWINDS ALOFT\r\n\x1a";
+  struct Case {
+    const char* what;
+    std::vector<std::string> simOptions;
+    bool pressEnd;  // the line stays up until End
+    bool kill;      // briefer killed in the call
+  } cases[] = {
+      {"the line lost at ATZ", {"--hangup-on", "ATZ"}, false, false},
+      {"the line lost at the dial", {"--hangup-on", "ATDT"}, false, false},
+      {"no answer", {"--no-answer"}, true, false},
+      {"briefer killed before anything came", {"--no-answer"}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir::write("briefer.afp", previous);
+    ASSERT_EQ(::chmod("briefer.afp", 0640), 0);
+    struct stat was {};
+    ASSERT_EQ(::stat("briefer.afp", &was), 0);
+    SimProcess sim(c.simOptions);
+    ASSERT_TRUE(sim.started());
+    Session& s = start("5551212 2400 1\n");
+    ASSERT_TRUE(menuShown(s));
+    s.type("c");
+    ASSERT_TRUE(s.waitForDisplayText("Dialing", kCallMs));
+    if (c.kill) {
+      ASSERT_TRUE(SimProcess::waitFor([] { return SimProcess::events().find("no-answer") != std::string::npos; }));
+      s.sendSignal(SIGKILL);
+      s.waitExit();
+    } else {
+      if (c.pressEnd) {
+        ASSERT_TRUE(SimProcess::waitFor([] { return receivedText().ends_with("ATDT5551212\r"); }));
+        sleepMs(300);
+        s.press(Key::End);
+      }
+      ASSERT_TRUE(callEnded(s));
+    }
+    EXPECT_EQ(s.readFile("briefer.afp"), previous);
+    struct stat now {};
+    ASSERT_EQ(::stat("briefer.afp", &now), 0);
+    EXPECT_EQ(now.st_ino, was.st_ino);
+    EXPECT_EQ(now.st_mtim.tv_nsec, was.st_mtim.tv_nsec);
+    EXPECT_EQ(now.st_mtim.tv_sec, was.st_mtim.tv_sec);
+    // No temporary beside it, even from the killed call.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_FALSE(entry.path().filename().string().starts_with("briefer.afp."))
+          << entry.path().filename();
+    session_.reset();
+  }
+}
+
+TEST_F(BrieferCallTest, ACallThatLogsReplacesTheTargetOfALinkedLog) {
+  ScratchDir::write("session.txt", "@pause 300\nNEW BRIEFING\n@wait\n");
+  SimProcess sim({"--script", "session.txt"});
+  ASSERT_TRUE(sim.started());
+  std::filesystem::create_directory(dir.path() / "shared");
+  ScratchDir::write("shared/briefing.log", "OLD BRIEFING\r\n");
+  std::filesystem::create_symlink("shared/briefing.log", dir.path() / "briefer.afp");
+  Session& s = start("5551212 2400 1\n");
+  ASSERT_TRUE(menuShown(s));
+  s.type("c");
+  ASSERT_TRUE(s.waitForDisplayText("NEW BRIEFING", kCallMs));
+  s.press(Key::End);
+  ASSERT_TRUE(callEnded(s));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "briefer.afp"));
+  expectLogHolds(s, "NEW BRIEFING\r\n");
+  EXPECT_EQ(s.readFile("shared/briefing.log"), s.readFile("briefer.afp"));
+  s.type("e");
+  EXPECT_EQ(s.waitExit(), 0);
+}
+
+TEST_F(BrieferCallTest, AConfigurationThatIsNoSmallRegularFileIsRefusedWithItsName) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* line;
+  } cases[] = {
+      {"a FIFO", [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+       "briefer.cfg: not a regular file"},
+      {"a link to /dev/zero", [](const auto& at) { std::filesystem::create_symlink("/dev/zero", at); },
+       "briefer.cfg: not a regular file"},
+      {"a directory", [](const auto& at) { std::filesystem::create_directory(at); },
+       "briefer.cfg: not a regular file"},
+      {"a file over 64 KB", [](const auto& at) { ScratchDir::write(at, "5551212 " + std::string(65536, 'A')); },
+       "briefer.cfg: larger than 64 KB"},
+  };
+  SimProcess sim;
+  ASSERT_TRUE(sim.started());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto at = dir.path() / "briefer.cfg";
+    std::filesystem::remove_all(at);
+    c.make(at);
+    Session& s = start("");
+    ASSERT_TRUE(menuShown(s));
+    s.type("c");
+    ASSERT_TRUE(s.waitForDisplayText(c.line, 3000)) << s.displayText();
+    const int length = int(std::strlen(c.line));
+    EXPECT_EQ(s.displayAt(12, 40 - length / 2, length), c.line);  // centred in the box
+    EXPECT_EQ(s.displayAt(13, 29, 23), "Hit any key to continue");
+    EXPECT_EQ(s.attr(12, 40), 30);
+    s.type(" ");
+    ASSERT_TRUE(menuShown(s));
+    EXPECT_EQ(SimProcess::received(), "");  // nothing dialled
     s.type("e");
     EXPECT_EQ(s.waitExit(), 0);
   }

@@ -1,7 +1,12 @@
 // The configuration's tokens: fields in order, cut to their buffers, the speed and port
-// with their built-in values.
+// with their built-in values; and what is refused in the file's place.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "briefer/config_file.h"
@@ -76,15 +81,49 @@ TEST(BrieferConfig, SpeedsAndPortsOfZeroOrLessKeepTheBuiltInValues) {
 TEST(BrieferConfig, EmptyFileGivesEmptyFieldsAndAMissingOneIsReported) {
   ScratchDir dir;
   BrieferConfig config;
-  EXPECT_FALSE(briefer::readBrieferConfig("briefer.cfg", config));
+  std::string refusal = "stale";
+  EXPECT_FALSE(briefer::readBrieferConfig("briefer.cfg", config, refusal));
+  EXPECT_EQ(refusal, "");  // missing: the caller's own words
   dir.write("briefer.cfg", " \n\n");
   config.phoneNumber = "stale";
-  ASSERT_TRUE(briefer::readBrieferConfig("briefer.cfg", config));
+  ASSERT_TRUE(briefer::readBrieferConfig("briefer.cfg", config, refusal));
   EXPECT_EQ(config.phoneNumber, "");
   dir.write("briefer.cfg", "5551234 4800\n");
-  ASSERT_TRUE(briefer::readBrieferConfig("briefer.cfg", config));
+  ASSERT_TRUE(briefer::readBrieferConfig("briefer.cfg", config, refusal));
   EXPECT_EQ(config.phoneNumber, "5551234");
   EXPECT_EQ(config.baudText, "4800");
+}
+
+// Only a regular file of up to 64 KB is read; anything else is refused at once, named.
+TEST(BrieferConfig, AFifoADeviceADirectoryOrAnOversizedFileIsRefusedWithItsName) {
+  namespace fs = std::filesystem;
+  const std::string full = "5551234 4800 " + std::string(briefer::kConfigMaxBytes - 13, 'A');
+  ASSERT_EQ(full.size(), briefer::kConfigMaxBytes);
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string refusal;  // "" when read
+  } cases[] = {
+      {"a FIFO", [] { ASSERT_EQ(::mkfifo("briefer.cfg", 0600), 0); }, "briefer.cfg: not a regular file"},
+      {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", "briefer.cfg"); },
+       "briefer.cfg: not a regular file"},
+      {"a directory", [] { fs::create_directory("briefer.cfg"); }, "briefer.cfg: not a regular file"},
+      {"one byte over 64 KB", [&] { ScratchDir::write("briefer.cfg", full + " "); },
+       "briefer.cfg: larger than 64 KB"},
+      {"exactly 64 KB", [&] { ScratchDir::write("briefer.cfg", full); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    c.make();
+    BrieferConfig config;
+    std::string refusal;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(briefer::readBrieferConfig("briefer.cfg", config, refusal), c.refusal.empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(refusal, c.refusal);
+    EXPECT_EQ(config.phoneNumber, c.refusal.empty() ? "5551234" : "");
+  }
 }
 
 }  // namespace

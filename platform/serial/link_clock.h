@@ -7,7 +7,9 @@ namespace platform::serial {
 
 using LinkClock = std::chrono::steady_clock;
 
-// The end of a wait of ticksFor(seconds) ticks from now.
+// A wait of ticksFor(seconds) ticks.
+LinkClock::duration timeoutOf(int seconds);
+// The end of such a wait from now.
 LinkClock::time_point deadlineAfter(int seconds);
 
 }  // namespace platform::serial

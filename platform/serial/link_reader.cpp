@@ -141,8 +141,12 @@ void LinkReader::run() {
     if (fds[0].revents & POLLIN) {
       ssize_t got = ::read(fd_, bytes, size_t(room));
       if (got > 0) {
-        for (ssize_t i = 0; i < got; ++i)
+        for (ssize_t i = 0; i < got; ++i) {
+          // Set before the flag, so that whoever sees the line held sees since when.
+          if (settings_.xonXoff && bytes[i] == kXoff && !ring_->transmitPaused())
+            heldSince_ = LinkClock::now().time_since_epoch().count();
           if (ring_->store(bytes[i], settings_.xonXoff)) settleFlow();
+        }
         signal();
         continue;
       }

@@ -41,6 +41,11 @@ class LinkReader {
   // every XON or XOFF and a hang-up. Returns done() at the end.
   bool waitFor(LinkClock::time_point deadline, const std::function<bool()>& done);
 
+  // When the other side's XOFF last stopped a line that was not stopped.
+  LinkClock::time_point heldSince() const {
+    return LinkClock::time_point(LinkClock::duration(heldSince_.load()));
+  }
+
   bool hungUp() const { return hungUp_.load(); }
   std::string lossReason() const;
   // Records that the line is gone, by the errno of the read or write that found it (also a
@@ -62,6 +67,7 @@ class LinkReader {
   std::atomic<bool> stopping_{false};
   std::atomic<bool> stalled_{false};
   std::atomic<bool> hungUp_{false};
+  std::atomic<LinkClock::rep> heldSince_{0};
   std::mutex flowMutex_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;

@@ -37,11 +37,21 @@ struct Link {
   LinkReader reader;
   LinkEvents events{reader};
   std::string error;
+  bool pastHolds = false;       // sendPastHolds is in force
+  bool holdOverridden = false;  // and a byte went past a held line
 };
 
 Link& link() {
   static Link* theLink = new Link;  // never destroyed: the reader may outlive static exit
   return *theLink;
+}
+
+// Hands the byte to the device; false on its time-out or a lost line.
+bool writeToDevice(Link& l, uint8_t byte) {
+  int failed = writeByte(l.device.fd, byte, deadlineAfter(l.settings.timeoutSeconds));
+  if (failed == 0) return true;
+  if (failed != ETIMEDOUT) l.reader.markHungUp(failed);
+  return false;
 }
 
 }  // namespace
@@ -52,6 +62,7 @@ bool serialOpen(const LinkSettings& settings) {
   l.error.clear();
   l.reader.forgetLoss();
   l.settings = settings;
+  l.pastHolds = l.holdOverridden = false;
   std::string path = devicePath(settings.port);
   if (path.empty()) {
     l.error = "No serial port " + std::to_string(settings.port) + ": the port must be 1 or 2";
@@ -83,14 +94,32 @@ bool sendByte(uint8_t byte) {
   if (!l.open || l.reader.hungUp()) return false;
   if (l.ring.transmitPaused()) {
     auto resumed = [&] { return !l.ring.transmitPaused() || l.reader.hungUp(); };
-    if (!l.reader.waitFor(deadlineAfter(l.settings.timeoutSeconds), resumed)) return false;
+    const auto timeout = timeoutOf(l.settings.timeoutSeconds);
+    const auto deadline = l.pastHolds ? l.reader.heldSince() + timeout : LinkClock::now() + timeout;
+    if (!l.reader.waitFor(deadline, resumed)) {
+      if (!l.pastHolds) return false;
+      l.holdOverridden = true;
+    }
     if (l.reader.hungUp()) return false;
   }
-  int failed = writeByte(l.device.fd, byte, deadlineAfter(l.settings.timeoutSeconds));
-  if (failed == 0) return true;
-  if (failed != ETIMEDOUT) l.reader.markHungUp(failed);
-  return false;
+  return writeToDevice(l, byte);
 }
+
+SendResult trySendByte(uint8_t byte) {
+  Link& l = link();
+  if (!l.open || l.reader.hungUp()) return SendResult::failed;
+  if (l.ring.transmitPaused()) return SendResult::held;
+  return writeToDevice(l, byte) ? SendResult::sent : SendResult::failed;
+}
+
+bool transmitHeld() {
+  Link& l = link();
+  return l.open && l.ring.transmitPaused();
+}
+
+void sendPastHolds() { link().pastHolds = true; }
+
+bool holdOverridden() { return link().holdOverridden; }
 
 bool byteWaiting() {
   Link& l = link();

@@ -35,9 +35,27 @@ struct LinkSettings {
 // directory"). Opening an open link closes it first.
 bool serialOpen(const LinkSettings& settings);
 
-// Sends one byte: waits while the other side has sent XOFF, then up to the time-out for
-// the device to take it. False on time-out, or when the link is closed or hung up.
+// Sends one byte: waits up to the time-out while the other side has sent XOFF (see
+// sendPastHolds), then up to the time-out for the device to take it. False on time-out, or
+// when the link is closed or hung up.
 bool sendByte(uint8_t byte);
+
+// True while the other side holds the line: with flow control on, it sent XOFF and no XON
+// since.
+bool transmitHeld();
+
+// What trySendByte did with its byte.
+enum class SendResult { sent, held, failed };
+// Sends one byte unless the other side holds the line, never waiting for its XON: held, and
+// nothing sent, then. Otherwise as sendByte: failed on the device's time-out, or when the
+// link is closed or hung up.
+SendResult trySendByte(uint8_t byte);
+
+// For the hang-up, which must go out whatever the other side does: from now until the next
+// serialOpen, sendByte waits for its XON only until its XOFF has held the line for the
+// time-out, and then sends regardless. holdOverridden tells whether a byte went so.
+void sendPastHolds();
+bool holdOverridden();
 
 // True when the ring holds a byte (never waits).
 bool byteWaiting();

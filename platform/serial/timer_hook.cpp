@@ -19,11 +19,13 @@ uint32_t gSince = 0;      // platform::tickCount() when the count was last set
 
 }  // namespace
 
-LinkClock::time_point deadlineAfter(int seconds) {
+LinkClock::duration timeoutOf(int seconds) {
   // A day at most keeps the tick arithmetic far from overflow.
   uint32_t ticks = ticksFor(std::clamp(seconds, 0, 86400));
-  return LinkClock::now() + std::chrono::nanoseconds(static_cast<long long>(ticks * kTickNs));
+  return std::chrono::nanoseconds(static_cast<long long>(ticks * kTickNs));
 }
+
+LinkClock::time_point deadlineAfter(int seconds) { return LinkClock::now() + timeoutOf(seconds); }
 
 void installTimerHook() {
   if (gInstalled) return;

@@ -1,5 +1,6 @@
 // Software flow control on the simulator's line: a flood with a peer that honours XOFF, one
-// that ignores it, and the peer's XOFF holding sendByte.
+// that ignores it, the peer's XOFF holding sendByte, trySendByte not waiting for it, and
+// the hang-up's sending past a hold that lasts the time-out.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -111,6 +112,69 @@ TEST_F(LinkTest, ThePeersXoffHoldsSendByteUntilXon) {
     EXPECT_LT(took, c.below);
     if (c.sent) EXPECT_TRUE(SimProcess::waitFor([] { return SimProcess::received().ends_with("x"); }));
     else EXPECT_EQ(SimProcess::received().find('x'), std::string::npos);
+    serial::serialClose();
+  }
+}
+
+TEST_F(LinkTest, TrySendByteNeverWaitsAndSendPastHoldsEndsAHoldAtTheTimeOut) {
+  writeScript("@raw \\x13HELD\\r\\n\n@pause 400\n@raw \\x11FREE\\r\\n\n@wait\n@raw \\x13HELD AGAIN\\r\\n\n");
+  SimProcess sim({"--script", "session.txt"});
+  ASSERT_TRUE(serial::serialOpen(settings(1))) << serial::lastError();
+  connect();
+  ASSERT_EQ(receiveUntil("HELD\r\n"), "HELD\r\n");
+  EXPECT_TRUE(serial::transmitHeld());
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(serial::trySendByte('x'), serial::SendResult::held);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+  ASSERT_EQ(receiveUntil("FREE\r\n"), "FREE\r\n");
+  EXPECT_FALSE(serial::transmitHeld());
+  EXPECT_EQ(serial::trySendByte('y'), serial::SendResult::sent);
+  EXPECT_EQ(serial::trySendByte('\r'), serial::SendResult::sent);
+  ASSERT_EQ(receiveUntil("HELD AGAIN\r\n"), "HELD AGAIN\r\n");
+  const auto held = std::chrono::steady_clock::now();
+  // Without sendPastHolds a held byte fails at the time-out; with it the byte goes then.
+  EXPECT_FALSE(serial::sendByte('n'));
+  EXPECT_FALSE(serial::holdOverridden());
+  serial::sendPastHolds();
+  start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(serial::sendByte('+'));  // the hold has lasted the time-out already: at once
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+  EXPECT_GE(std::chrono::steady_clock::now() - held, std::chrono::milliseconds(950));
+  EXPECT_TRUE(serial::holdOverridden());
+  EXPECT_TRUE(SimProcess::waitFor([] { return SimProcess::received().ends_with("y\r+"); }))
+      << SimProcess::received();
+  EXPECT_EQ(SimProcess::received().find_first_of("xn"), std::string::npos);
+  // A new open heeds XOFF again.
+  ASSERT_TRUE(serial::serialOpen(settings(1))) << serial::lastError();
+  EXPECT_FALSE(serial::holdOverridden());
+}
+
+TEST_F(LinkTest, SendPastHoldsWaitsForXonUntilTheHoldHasLastedTheTimeOut) {
+  struct Case {
+    const char* name;
+    std::string script;
+    double atLeast, below;  // seconds sendByte took
+    bool overridden;
+  };
+  const Case cases[] = {
+      {"XON after 300 ms", "@raw \\x13READY\\r\\n\n@pause 300\n@raw \\x11\n", 0.25, 0.9, false},
+      {"no XON", "@raw \\x13READY\\r\\n\n", 0.95, 1.5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeScript(c.script);
+    SimProcess sim({"--script", "session.txt"});
+    ASSERT_TRUE(serial::serialOpen(settings(1))) << serial::lastError();
+    connect();
+    ASSERT_EQ(receiveUntil("READY\r\n"), "READY\r\n");
+    serial::sendPastHolds();
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(serial::sendByte('x'));
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(took, c.atLeast);
+    EXPECT_LT(took, c.below);
+    EXPECT_EQ(serial::holdOverridden(), c.overridden);
+    EXPECT_TRUE(SimProcess::waitFor([] { return SimProcess::received().ends_with("x"); }));
     serial::serialClose();
   }
 }

@@ -227,6 +227,10 @@ void Modem::runCommand(const std::string& line) {
     session_.clear();
     sessionSent_ = 0;
   }
+  if (command.dial && options_.noAnswer) {
+    event("no-answer " + *command.dial);
+    return;
+  }
   if (command.dial) {
     event("connect " + *command.dial);
     reply_ += "CONNECT 2400\r\n";

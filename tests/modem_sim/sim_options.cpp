@@ -7,8 +7,8 @@ namespace modem_sim {
 bool parseOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
-    if (name == "--ignore-flow") {
-      options.ignoreFlow = true;
+    if (name == "--ignore-flow" || name == "--no-answer") {
+      (name == "--no-answer" ? options.noAnswer : options.ignoreFlow) = true;
       continue;
     }
     if (i + 1 == args.size()) {
