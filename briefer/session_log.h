@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "briefer/replacing_file.h"
+#include "common/text/replacing_file.h"
 
 namespace briefer {
 
@@ -35,7 +35,7 @@ class SessionLog {
   // of it could be (the log is then closed).
   bool flush();
 
-  ReplacingFile file_;
+  common::ReplacingFile file_;
   std::string block_;
 };
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "briefer/replacing_file.h"
+#include "common/text/replacing_file.h"
 #include "briefer/session_log.h"
 #include "common/plan/work_file_names.h"
 #include "tests/support/scratch_dir.h"
@@ -17,7 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using briefer::ReplacingFile;
+using common::ReplacingFile;
 
 // Every name in the directory, links and temporaries included.
 std::set<std::string> namesIn(const fs::path& dir) {
@@ -112,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(UnnamedAndNamed, ReplacingFileTest, ::testing::Bool(),
 
 TEST(ReplacingFile, TemporariesOfEndedProcessesGoAtTheNextOpen) {
   ScratchDir dir;
-  const std::string stale = briefer::temporaryNameOf("log", endedPid());
-  const std::string live = briefer::temporaryNameOf("log", ::getppid());
-  const std::string other = briefer::temporaryNameOf("other", endedPid());
+  const std::string stale = common::temporaryNameOf("log", endedPid());
+  const std::string live = common::temporaryNameOf("log", ::getppid());
+  const std::string other = common::temporaryNameOf("other", endedPid());
   for (const std::string& name : {stale, live, other, std::string("log.notes.tmp"), std::string("log")})
     ScratchDir::write(name, "x");
   ReplacingFile file;

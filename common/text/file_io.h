@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/text/replacing_file.h"
+
 namespace common {
 
 struct FileCloser {
@@ -30,9 +32,6 @@ struct WriteResult {
 // those of writers that no longer run are removed at the next write of the same file.
 WriteResult writeWholeFile(const std::string& path, std::string_view content);
 
-// The file a write of path replaces: path, or where its chain of symbolic links ends. False
-// with error set when the chain cannot be followed (a loop, an unreadable link).
-bool resolveLinks(const std::string& path, std::string& target, int& error);
 // The same, or path itself when the chain cannot be followed.
 std::string writtenFile(const std::string& path);
 
