@@ -32,8 +32,9 @@ class Verification : public ::testing::Test {
   }
   bool backOnTheForm() {
     return d->waitUntil([&] {
+      // The cursor goes home before the saved rows are back: the origin's cells tell.
       return d->cursorRow() == 10 && d->cursorCol() == 10 && d->attr(13, 40) != 52 &&
-             d->displayText().find("VERIFICATION") == std::string::npos;
+             d->displayText().find("VERIFICATION") == std::string::npos && d.cells(10, 10, 4) != "    ";
     }, 10000);
   }
   Desk d;
