@@ -96,22 +96,44 @@ void keepListedWaypoints() {
   if (!common::keepWaypoints(listedIdents(), error)) fileError(error);
 }
 
-bool saveList() {
+namespace {
+
+// The texts of every row, the window's lines read back from the screen first.
+std::vector<std::string> rowTextsFromScreen() {
   EditorState& state = editor();
   // Only the window's lines that show rows of the list are read back.
   for (int line = 0; line < kWindowLines && state.topRow + line < state.rowCount; ++line)
     state.rows[static_cast<size_t>(state.topRow + line)].text = readLine(line);
-
   std::vector<std::string> texts;
   for (int i = 0; i < state.rowCount; ++i) texts.push_back(state.rows[static_cast<size_t>(i)].text);
+  return texts;
+}
+
+// The invalid wind's message on row 25 until a key.
+void sayInvalidWind(const std::vector<std::string>& texts, const RowWinds& saved) {
+  showMessage(invalidWindMessage(rowIdent(texts[static_cast<size_t>(saved.invalidRow)])));
+  ReadKey();
+  clearMessage();
+}
+
+}  // namespace
+
+bool windsValid() {
+  const std::vector<std::string> texts = rowTextsFromScreen();
+  const RowWinds saved = windsOfRows(texts);
+  if (saved.invalidRow < 0) return true;
+  sayInvalidWind(texts, saved);
+  return false;
+}
+
+bool saveList() {
+  const std::vector<std::string> texts = rowTextsFromScreen();
   const RowWinds saved = windsOfRows(texts);
 
   std::string error;
   if (!writeWindFile(saved.winds, error)) fileError(error);  // "UNABLE TO WRITE planwind.$$$"
   if (saved.invalidRow >= 0) {
-    showMessage(invalidWindMessage(rowIdent(texts[static_cast<size_t>(saved.invalidRow)])));
-    ReadKey();
-    clearMessage();
+    sayInvalidWind(texts, saved);
     return false;
   }
   keepListedWaypoints();

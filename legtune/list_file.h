@@ -22,6 +22,9 @@ void reloadListedRows();
 // Writes the winds of every row and rewrites the route with the waypoints still listed.
 // An invalid wind is said on row 25 (a key returns) and the route is left as it was.
 bool saveList();
+// Checks the wind of every row without writing anything: an invalid one is said on row 25
+// as by saveList and false returned.
+bool windsValid();
 
 // Rewrites "route$$$.$$$" with the lines of the listed waypoints (rows 1 to rowCount - 1),
 // in order, through "tmproute.$$$"; a file that cannot be opened ends the program.

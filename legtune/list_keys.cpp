@@ -63,7 +63,12 @@ void deleteWaypoint() {
 }
 
 void dropUnneededWaypoints() {
-  saveList();  // an invalid wind was said; the list is reloaded from the files all the same
+  // An invalid wind leaves the list, the files and the cursor as they were.
+  if (!windsValid()) {
+    placeCursor();
+    return;
+  }
+  saveList();
   loadList(false);
   keepListedWaypoints();
 }

@@ -14,8 +14,10 @@ namespace {
 aerodata::LoadedAirport gAirport;
 }
 
+aerodata::Lookup findAirportRecord(const std::string& ident) { return aerodata::findAirport(ident, gAirport); }
+
 bool lookUpAirport(const std::string& ident) {
-  aerodata::Lookup result = aerodata::findAirport(ident, gAirport);
+  aerodata::Lookup result = findAirportRecord(ident);
   if (result.fatal) aerodata::endProgram(*result.fatal);
   return result.found;
 }

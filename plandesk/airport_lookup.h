@@ -9,6 +9,8 @@ namespace plandesk {
 // findAirport on the ident; a missing airport file ends the program with its message and
 // status. True when found; the record is then currentAirport().
 bool lookUpAirport(const std::string& ident);
+// findAirport on the ident into the same record, its failure returned, not ended on.
+aerodata::Lookup findAirportRecord(const std::string& ident);
 const aerodata::LoadedAirport& currentAirport();
 
 // Paints the field's first four cells white on red, blinking.

@@ -1,9 +1,10 @@
 #include "plandesk/airport_page.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "aerodata/console/fatal_report.h"
 #include "aerodata/decode_tables.h"
 #include "aerodata/dms.h"
 #include "aerodata/frequency_file.h"
@@ -35,12 +36,6 @@ constexpr int kShownRunways = 7;
 constexpr int kFirstRunwayRow = 10;
 constexpr int kFrequencyCols[] = {9, 17, 25, 33};
 constexpr int kPromptRow = 25;
-
-bool airportKnown(const std::string& ident) {
-  aerodata::Lookup result = aerodata::airportExists(ident);
-  if (result.fatal) aerodata::endProgram(*result.fatal);
-  return result.found;
-}
 
 void put(int row, int col, const std::string& text) { writeAt(row, col, text, kDataAttr); }
 
@@ -79,11 +74,10 @@ void writeNamedApproach(int row, const std::string& name, float frequency, float
     put(row, 9 + shift, strfmt("%-18.18s %6.2f", name.c_str(), double(frequency)));
 }
 
-void writeFrequencyHalf(const std::string& ident, int shift) {
+std::optional<aerodata::Fatal> writeFrequencyHalf(const std::string& ident, int shift) {
   aerodata::FrequencyRecord f;
   aerodata::Lookup result = aerodata::findFrequencies(ident, f);
-  if (result.fatal) aerodata::endProgram(*result.fatal);
-  if (!result.found) return;
+  if (!result.found) return result.fatal;
   writeFrequencyRow(18, f.tower.data(), 4, shift);
   writeFrequencyRow(19, f.ground.data(), 4, shift);
   writeFrequencyRow(20, f.atis.data(), 2, shift);
@@ -92,10 +86,22 @@ void writeFrequencyHalf(const std::string& ident, int shift) {
   writeFrequencyRow(23, f.apchDep.data() + 4, 4, shift);
   writeNamedApproach(22, f.primaryApchName, f.primaryApchFreq, f.apchDep[0], shift);
   writeNamedApproach(23, f.secondaryApchName, f.secondaryApchFreq, f.apchDep[4], shift);
+  return std::nullopt;
 }
 
-void writeHalf(const std::string& ident, int shift) {
-  if (lookUpAirport(ident)) writeAirportHalf(currentAirport(), shift);
+std::optional<aerodata::Fatal> writeHalf(const std::string& ident, int shift) {
+  aerodata::Lookup result = findAirportRecord(ident);
+  if (result.found) writeAirportHalf(currentAirport(), shift);
+  return result.fatal;
+}
+
+// Both halves, airports then frequencies; the first look-up that fails stops the page.
+std::optional<aerodata::Fatal> writePage(const PlanForm& plan) {
+  for (const auto& write : {writeHalf, writeFrequencyHalf}) {
+    if (auto fatal = write(plan.origin, kOriginHalf)) return fatal;
+    if (auto fatal = write(plan.destination, kDestinationHalf)) return fatal;
+  }
+  return std::nullopt;
 }
 
 void clearPromptRow() {
@@ -107,30 +113,35 @@ void clearPromptRow() {
 
 void airportDataPage() {
   const PlanForm plan = readPlanForm();
-  if (!airportKnown(plan.origin)) {
-    markBadIdent(kOrigin);
+  // A file that cannot be read is said over the form, which the pilot keeps.
+  const auto sayFailure = [](const aerodata::Fatal& fatal) {
+    std::string_view text = fatal.message;
+    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+    showRow25Notice(text);
     homeField();
-    return;
-  }
-  if (!airportKnown(plan.destination)) {
-    markBadIdent(kDestination);
-    focusField(kDestination);
-    return;
+  };
+  for (const int field : {kOrigin, kDestination}) {
+    const aerodata::Lookup known = aerodata::airportExists(field == kOrigin ? plan.origin : plan.destination);
+    if (known.fatal) return sayFailure(*known.fatal);
+    if (!known.found) {
+      markBadIdent(field);
+      focusField(field);
+      return;
+    }
   }
 
   // The whole screen, not only rows 1-24: row 25 comes back as it was, attributes and all.
   saveScreen();
   ClearScreen();
   ShowScreenImage(airportPageImage());
-  writeHalf(plan.origin, kOriginHalf);
-  writeHalf(plan.destination, kDestinationHalf);
-  writeFrequencyHalf(plan.origin, kOriginHalf);
-  writeFrequencyHalf(plan.destination, kDestinationHalf);
-
-  writeAt(kPromptRow, 22, "Hit Any Key to Return to Main Screen", kTypedAttr);
-  waitAnyKey();
-  clearPromptRow();
+  const std::optional<aerodata::Fatal> failure = writePage(plan);
+  if (!failure) {
+    writeAt(kPromptRow, 22, "Hit Any Key to Return to Main Screen", kTypedAttr);
+    waitAnyKey();
+    clearPromptRow();
+  }
   restoreScreen();
+  if (failure) return sayFailure(*failure);
   homeField();
 }
 

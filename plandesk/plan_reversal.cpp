@@ -5,6 +5,7 @@
 #include "common/text/strfmt.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
+#include "plandesk/notice_box.h"
 #include "plandesk/plan_form.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
@@ -30,7 +31,10 @@ std::vector<std::string_view> reversalWords(std::string_view routing) {
 
 }  // namespace
 
-std::string reversedRoutingCells(std::string_view routing) {
+namespace {
+
+// reversedRoutingCells; whole tells whether every character of the words found a cell.
+std::string layOutReversed(std::string_view routing, bool& whole) {
   const FormField& line1 = formField(kRouting1);
   const size_t line1Cells = static_cast<size_t>(line1.width());
   const size_t allCells = line1Cells + static_cast<size_t>(formField(kRouting2).width());
@@ -38,21 +42,45 @@ std::string reversedRoutingCells(std::string_view routing) {
   const std::vector<std::string_view> words = reversalWords(routing);
   size_t at = 0;  // the cursor, as a cell of the joined lines
   bool first = true;
+  whole = true;
   for (auto word = words.rbegin(); word != words.rend(); ++word) {
     const int col = line1.firstCol + static_cast<int>(at);
     const int length = static_cast<int>(word->size());
     if (!first && at < line1Cells && col > line1.lastCol - (length + 1)) at = line1Cells;
     first = false;
-    for (char c : *word)
-      if (at < allCells) cells[at++] = c;
+    for (char c : *word) {
+      if (at < allCells)
+        cells[at++] = c;
+      else
+        whole = false;
+    }
     if (at < allCells) ++at;  // the blank after the word
   }
   return cells;
 }
 
+}  // namespace
+
+std::string reversedRoutingCells(std::string_view routing) {
+  bool whole;
+  return layOutReversed(routing, whole);
+}
+
+bool reversedRoutingFits(std::string_view routing) {
+  bool whole;
+  layOutReversed(routing, whole);
+  return whole;
+}
+
 void reversePlan() {
   const PlanForm plan = readPlanForm();
-  const std::string cells = reversedRoutingCells(plan.routing);
+  bool whole;
+  const std::string cells = layOutReversed(plan.routing, whole);
+  if (!whole) {
+    showRow25Notice("The reversed routing does not fit in the routing fields");
+    homeField();
+    return;
+  }
 
   const FormField& origin = formField(kOrigin);
   const FormField& destination = formField(kDestination);

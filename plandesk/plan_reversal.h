@@ -10,9 +10,12 @@ namespace plandesk {
 // order, each followed by one blank. A word that would pass routing1's last column starts
 // routing2 instead; only one such move is made, and nothing runs past routing2's last cell.
 std::string reversedRoutingCells(std::string_view routing);
+// False when reversedRoutingCells has to leave characters out.
+bool reversedRoutingFits(std::string_view routing);
 
 // reversePlan: the idents swapped, the routing reversed, the route marked changed. No
-// look-up is made.
+// look-up is made. A reversed routing that does not fit changes nothing: row 25 says so
+// until a key.
 void reversePlan();
 
 }  // namespace plandesk

@@ -90,7 +90,7 @@ class RouteList {
 
   // A left click, the button released (released: the release was counted): the scroll
   // arrows, or a row of the list, which a second click on the same row within four ticks
-  // chooses.
+  // chooses. A row without a record is not part of the list.
   Outcome click(bool released) {
     const uint32_t now = released ? platform::tickCount() : 0;
     int row, col;
@@ -104,6 +104,7 @@ class RouteList {
       return Outcome::None;
     }
     if (row < kFirstRow || row > kLastRow || col < kHighlightLeft || col > kHighlightRight) return Outcome::None;
+    if (row - kFirstRow + top_ >= count()) return Outcome::None;  // a row without a record
     PaintRect(highlight_, kHighlightLeft, highlight_, kHighlightRight, kFillAttr);
     highlight_ = row;
     PaintRect(highlight_, kHighlightLeft, highlight_, kHighlightRight, kHighlightAttr);

@@ -90,6 +90,39 @@ TEST(LegtuneE2e, AnInvalidWindIsSaidOnRow25UntilAKey) {
   EXPECT_EQ(s.readFile("route$$$.$$$"), plan_fixture::routeFile(plan_fixture::navaids(2)));
 }
 
+// F2 checks every row first: with an invalid wind it says so and leaves the list, the
+// winds typed after it, the files and the cursor as they were.
+TEST(LegtuneE2e, F2WithAnInvalidWindChangesNothing) {
+  const std::vector<Point> points = {{"N01"}, {"WESTY", '0'}, {"N02"}, {"N03"}};
+  harness::Session s(optionsFor({.points = points, .winds = "KFIX   0  -1\r\n"}));
+  ASSERT_TRUE(listShown(s));
+  s.press(Key::Down, 3);
+  s.press(Key::Right);
+  s.type("230 25");
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(7, 54, 17) == "230            25"; }));
+  s.press(Key::Home);
+  s.press(Key::Down);
+  s.press(Key::Right);
+  s.type("090201");
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(5, 54, 17) == "090           201"; })) << s.screen().text();
+  s.settle();
+  const std::string list = s.displayText();
+  const int row = s.cursorRow(), col = s.cursorCol();
+
+  s.press(Key::F2);
+  const std::string message = "Wind for N01 waypoint invalid  Hit any key to return";
+  ASSERT_TRUE(s.waitForText(message)) << s.screen().text();
+  s.type("x");
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, 80) == std::string(80, ' '); }));
+  s.settle();
+  EXPECT_EQ(s.displayText(), list);
+  EXPECT_EQ(s.cursorRow(), row);
+  EXPECT_EQ(s.cursorCol(), col);
+  EXPECT_EQ(s.readFile("route$$$.$$$"), plan_fixture::routeFile(points));
+  EXPECT_EQ(s.readFile("planwind.$$$"), "KFIX   0  -1\r\n");
+  EXPECT_TRUE(s.running());
+}
+
 TEST(LegtuneE2e, AnotherKeyAtTheExitPromptGoesOnEditing) {
   harness::Session s(optionsFor({}));
   ASSERT_TRUE(listShown(s));

@@ -213,27 +213,47 @@ TEST_F(National, AirportPageOnAnUnknownIdentMarksItsField) {
   EXPECT_EQ(s.screen().text().find("Hit Any Key"), std::string::npos);
 }
 
-struct MissingFileCase {
-  const char* file;
-  int status;
-  const char* message;
+// A data file of the page that is gone or cannot be read: its message stays on row 25 until
+// a key, then the form is back with the typed plan and the planner goes on.
+struct UnreadableFile {
+  const char* name;
+  bool directory;       // a directory in the file's place, else the file removed
+  const char* message;  // the start of row 25
 };
 
-class AirportPageMissingFile : public National, public ::testing::WithParamInterface<MissingFileCase> {};
+class AirportPageUnreadable : public National, public ::testing::WithParamInterface<UnreadableFile> {};
 
-TEST_P(AirportPageMissingFile, EndsTheProgram) {
+TEST_P(AirportPageUnreadable, IsSaidAndTheFormComesBack) {
   RunDir run;
-  fs::remove(run.path() / GetParam().file);
   harness::Session s({.program = "plandesk", .copyFiles = run.files()});
   startPlan(s, "KSFO", "KLAX");
+  s.press(Key::Tab, 2);
+  s.type("SFO V23 LAX");
+  s.press(Key::Home);
+  s.settle();
+  const Screen form = screenCells(s);
+  fs::remove(s.dir() / GetParam().name);
+  if (GetParam().directory) fs::create_directory(s.dir() / GetParam().name);
   s.press(Key::F3);
-  EXPECT_EQ(s.waitExit(5000), GetParam().status);
-  EXPECT_TRUE(s.waitForText(GetParam().message)) << s.screen().text();
+  const std::string message = GetParam().message;
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, int(message.size())) == message; })) << s.screen().text();
+  s.settle(300);
+  EXPECT_TRUE(s.running());
+  EXPECT_EQ(s.displayAt(25, 1, int(message.size())), message);  // until a key
+  s.press(Key::Space);
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, int(message.size())) != message; })) << s.screen().text();
+  s.settle();
+  expectScreen(s, form);
+  EXPECT_EQ(s.cursorRow(), 10);
+  EXPECT_EQ(s.cursorCol(), 10);
+  EXPECT_TRUE(s.running());
 }
 
-INSTANTIATE_TEST_SUITE_P(FrequencyFiles, AirportPageMissingFile,
-                         ::testing::Values(MissingFileCase{"freq.idx", 255, "Cant open freq.idx"},
-                                           MissingFileCase{"freq.dat", 0, "freq.dat: No such file or directory"}),
-                         namedBy([](const MissingFileCase& c) { return c.file; }));
+INSTANTIATE_TEST_SUITE_P(
+    Files, AirportPageUnreadable,
+    ::testing::Values(UnreadableFile{"freq.idx", false, "Cant open freq.idx"},
+                      UnreadableFile{"freq.dat", false, "freq.dat: No such file or directory"},
+                      UnreadableFile{"freq.idx", true, "freq.idx: not a regular file"}),
+    namedBy([](const UnreadableFile& f) { return std::string(f.directory ? "directory " : "missing ") + f.name; }));
 
 }  // namespace

@@ -12,7 +12,10 @@
 #include "tests/harness/program_session.h"
 
 using harness::Key;
+using national::expectScreen;
 using national::National;
+using national::Screen;
+using national::screenCells;
 using national::RunDir;
 using national::startPlan;
 
@@ -67,6 +70,28 @@ TEST_F(National, AReversedRoutingThatPassesRouting1ContinuesOnRouting2) {
   for (size_t i = 0; i < words.size(); ++i) (i < 11 ? line1 : line2) += words[words.size() - 1 - i] + " ";
   EXPECT_EQ(s.displayAt(18, 10, 70), padded(line1, 70));
   EXPECT_EQ(s.displayAt(19, 3, 77), padded(line2, 77));
+}
+
+// Reversed, 36 words "ABC" and a last "AB" need one cell more than the two fields hold.
+TEST_F(National, AReversedRoutingThatDoesNotFitLeavesTheFormAsItWas) {
+  RunDir run;
+  harness::Session s({.program = "plandesk", .copyFiles = run.files()});
+  startPlan(s, "KSFO", "KLAX");
+  std::string routing = "AB";
+  for (int i = 0; i < 36; ++i) routing += " ABC";
+  typeRouting(s, routing);
+  s.press(Key::Home);
+  s.settle();
+  const Screen form = screenCells(s);
+  s.press(Key::F6);
+  const std::string message = "The reversed routing does not fit in the routing fields";
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, int(message.size())) == message; })) << s.screen().text();
+  s.press(Key::Space);
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, int(message.size())) != message; })) << s.screen().text();
+  s.settle();
+  expectScreen(s, form);
+  EXPECT_EQ(s.cursorRow(), 10);
+  EXPECT_EQ(s.cursorCol(), 10);
 }
 
 std::vector<std::string> routeIdents(const std::string& route) {

@@ -7,6 +7,7 @@
 #include <string>
 
 using plandesk::reversedRoutingCells;
+using plandesk::reversedRoutingFits;
 
 namespace {
 
@@ -88,5 +89,30 @@ TEST(ReversedRouting, NothingRunsPastRouting2) {
   routing.pop_back();
   EXPECT_EQ(reversedRoutingCells(routing), lines(repeated("ABC ", 17), repeated("ABC ", 19) + "A"));
 }
+
+struct FitCase {
+  const char* what;
+  std::string routing;
+  bool fits;
+};
+
+class ReversedRoutingFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(ReversedRoutingFit, OnlyWhenNoCharacterIsLeftOut) {
+  EXPECT_EQ(reversedRoutingFits(GetParam().routing), GetParam().fits) << GetParam().what;
+}
+
+// Reversed, 36 words "ABC" take 17 words of routing1 (two cells left free) and 19 of
+// routing2, leaving one cell: a last word of one letter fills it, one of two does not fit.
+INSTANTIATE_TEST_SUITE_P(
+    Routings, ReversedRoutingFit,
+    ::testing::Values(FitCase{"empty", "", true}, FitCase{"one airway", "SFO V23 LAX", true},
+                      FitCase{"continues on routing2", numberedWords(1, 20, 1), true},
+                      FitCase{"a first word longer than routing1 flows on", std::string(80, 'A'), true},
+                      FitCase{"the last cell taken", "A" + repeated(" ABC", 36), true},
+                      FitCase{"one character past the last cell", "AB" + repeated(" ABC", 36), false},
+                      FitCase{"a later word longer than routing1", std::string(80, 'A') + " B", false},
+                      FitCase{"37 words of 3 letters", repeated("ABC ", 37), false}),
+    namedBy([](const FitCase& c) { return c.what; }));
 
 }  // namespace

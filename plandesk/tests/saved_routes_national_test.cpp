@@ -300,6 +300,28 @@ TEST_F(National, ADamagedFileIsListedAndKeptByteForByte) {
   EXPECT_TRUE(s.running());
 }
 
+// Two records leave five rows of the list without one: a double click there chooses nothing
+// and the list stays; closed, it gives the typed pair back with its colours.
+TEST_F(National, ADoubleClickOnARowWithoutARecordLeavesTheForm) {
+  RunDir run;
+  const std::string two = record("KOAK", "KSMF", "R1 V1") + record("KSJC", "KFAT", "R2 V1");
+  harness::Session s({.program = "plandesk", .files = {{"myroutes.sav", two}}, .copyFiles = run.files()});
+  startPlan(s, "KSFO", "KLAX");
+  const Screen form = screenCells(s);
+  s.press(Key::F10);
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(9, 32, 12) == "KOAK to KSMF"; })) << s.screen().text();
+  s.settle();
+  s.sendBytes(harness::TermKeys::click(13, 40) + harness::TermKeys::click(13, 40));
+  s.settle(400);
+  EXPECT_EQ(s.displayAt(9, 32, 12), "KOAK to KSMF");  // still open
+  EXPECT_EQ(s.attr(9, 40), kHighlightAttr);
+  EXPECT_EQ(s.attr(13, 40), kListAttr);
+  s.press(Key::Esc);
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(9, 32, 4) != "KOAK"; })) << s.screen().text();
+  s.settle();
+  expectScreen(s, form);
+}
+
 TEST_F(National, RecallWithoutAFileSaysSo) {
   RunDir run;
   harness::Session s({.program = "plandesk", .copyFiles = run.files()});
