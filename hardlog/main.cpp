@@ -14,6 +14,7 @@
 #include "platform/base/settings.h"
 #include "platform/display/console.h"
 #include "platform/printer/printer.h"
+#include "platform/printer/target_setting.h"
 #include "screen/console_ops.h"
 
 using screen::ClearScreen;
@@ -30,6 +31,7 @@ constexpr int kFileError = 255;
 int main(int argc, char** argv) {
   // A bad settings file is refused here, before the printer job exists to be sent at exit.
   platform::checkSettings();
+  printer::checkPrinterSetting();
   if (argc < 9) {
     std::fprintf(stderr,
                  "usage: hardlog altitude airspeed fuelAmount fuelUnit climbSpeed climbRate fuelRate departure\n");
@@ -39,22 +41,34 @@ int main(int argc, char** argv) {
   const std::optional<uint16_t> departure = hardlog::departureTime(argv[8]);
 
   ClearScreen();
-  printer::write(hardlog::readPrintSet());
+  std::string refusal;
+  printer::write(hardlog::readPrintSet(refusal));
+  if (!refusal.empty()) {
+    platform::messageAt(25, 1, refusal);
+    printer::failJob(refusal);
+    return kFileError;
+  }
 
   common::PlanFiles plan;
   std::string error;
   if (!common::readPlanFiles(plan, error)) {
     platform::messageAt(25, 1, error);
+    printer::failJob(error);
     return kFileError;
   }
   const common::NavLog log = common::computeNavLog(plan, params);
 
   // With no input left to confirm a fix, later pages are not waited for either; the job
   // then goes to the target as it is, and the status says whether it got there.
-  bool inputEnded = false;
+  // Escape at a prompt gives the job up: the rest of the log goes nowhere.
+  hardlog::PrinterWait wait = hardlog::PrinterWait::Ready;
   hardlog::printNavLog(printer::stream(), plan, log, params, departure, [&] {
-    if (!inputEnded) inputEnded = !hardlog::waitForPrinter();
+    if (wait == hardlog::PrinterWait::Ready) wait = hardlog::waitForPrinter();
   });
   std::fflush(printer::stream());
+  if (wait == hardlog::PrinterWait::GivenUp) {
+    printer::giveUpJob("given up at the printer error");
+    return kFileError;
+  }
   return printer::finishJob().printed ? kPrinted : kFileError;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "common/text/file_io.h"
 #include "common/text/input_file.h"
 #include "common/text/number_text.h"
 
@@ -31,13 +30,14 @@ std::string printSetBytes(std::string_view text) {
   return bytes;
 }
 
-std::string readPrintSet() {
-  common::File file(common::openForReading(kPrintSetFile));
-  if (!file) return "";
+std::string readPrintSet(std::string& refusal) {
+  refusal.clear();
   std::string text;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, n);
+  common::OpenFailure failure;
+  if (!common::readBoundedFile(kPrintSetFile, kPrintSetMaxBytes, text, failure)) {
+    if (failure.tooLarge) refusal = common::fileTooLarge(kPrintSetFile, kPrintSetMaxBytes);
+    return "";
+  }
   return printSetBytes(text);
 }
 

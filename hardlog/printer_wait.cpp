@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <thread>
 
 #include "platform/display/console.h"
@@ -22,29 +23,37 @@ constexpr int kPromptCol = 30;
 // A busy or deselected printer is asked again after this pause.
 constexpr auto kBusyPause = std::chrono::milliseconds(20);
 
-// Shows the prompt and waits for the pilot's key; false at the end of the input.
-bool prompt(const char* text) {
+// Shows the prompt (and under it the reason, when there is one) and waits for the pilot's
+// key.
+PrinterWait prompt(const char* text, const std::string& reason) {
   platform::messageAt(kPromptRow, kPromptCol, text);
+  if (!reason.empty()) platform::messageAt(kPromptRow + 1, 1, reason);
   if (platform::consoleOnDisplay()) {
-    GetKey();
-    GotoRowCol(kPromptRow, kPromptCol);
-    ClearToEol();
-    return true;
+    const int key = GetKey();
+    for (int row : {kPromptRow, kPromptRow + 1}) {
+      GotoRowCol(row, row == kPromptRow ? kPromptCol : 1);
+      ClearToEol();
+    }
+    return key == screen::kKeyEscape ? PrinterWait::GivenUp : PrinterWait::Ready;
   }
   char line[2];
-  return platform::consoleReadLine(line, 1) >= 0;
+  return platform::consoleReadLine(line, 1) >= 0 ? PrinterWait::Ready : PrinterWait::InputEnded;
 }
 
 }  // namespace
 
-bool waitForPrinter() {
+PrinterWait waitForPrinter() {
   for (;;) {
     const uint8_t status = printer::status();
-    if (status == printer::kReady) return true;
-    if ((status & (printer::kTimeOut | printer::kIoError)) && !prompt(kPrinterErrorPrompt)) return false;
-    if ((status & printer::kOutOfPaper) && !prompt(kPaperAlarmPrompt)) return false;
-    if (!(status & (printer::kTimeOut | printer::kIoError | printer::kOutOfPaper)))
+    if (status == printer::kReady) return PrinterWait::Ready;
+    PrinterWait answer = PrinterWait::Ready;
+    if (status & (printer::kTimeOut | printer::kIoError))
+      answer = prompt(kPrinterErrorPrompt, printer::statusReason());
+    else if (status & printer::kOutOfPaper)
+      answer = prompt(kPaperAlarmPrompt, "");
+    else
       std::this_thread::sleep_for(kBusyPause);
+    if (answer != PrinterWait::Ready) return answer;
   }
 }
 

@@ -13,9 +13,11 @@
 #include "plandesk/notice_box.h"
 #include "plandesk/plan_form.h"
 #include "plandesk/plan_values.h"
+#include "plandesk/print_outcome.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
 #include "platform/display/console.h"
+#include "platform/printer/job_report.h"
 #include "platform/printer/printer.h"
 #include "screen/cells.h"
 #include "screen/console_ops.h"
@@ -82,15 +84,21 @@ void computeAndPrint() {
 
   const std::time_t printingStarted = std::time(nullptr);
   ClearScreen();
-  runSuiteProgram("hardlog", args);
+  platform::printer::JobReports reports;
+  const platform::ChildResult logRun = runSuiteProgram("hardlog", args);
+  std::vector<PrintedJob> jobs = {{"log", childJobOutcome(logRun, reports.take())}};
   // One line at row 25 before the restore below covers it: what went wrong, or where the
-  // printed jobs went, so the pilot knows where to look for the paper or the file.
+  // printed jobs went, so the pilot knows where to look for the paper or the file. A
+  // program's own error is named, never covered by where the other job went.
   std::string outcome;
   if (writeSupplementFile(form)) {
-    runSuiteProgram("addendum");
-    outcome = platform::printer::jobsSince(printingStarted);
+    const platform::ChildResult supplementRun = runSuiteProgram("addendum");
+    jobs.push_back({"supplement", childJobOutcome(supplementRun, reports.take())});
+    outcome = printOutcomeLine(jobs, platform::printer::jobsSince(printingStarted));
   } else {
-    outcome = unableToWrite(kSupplementFile);
+    const std::string why = unableToWrite(kSupplementFile);
+    jobs.push_back({"supplement", {platform::printer::JobOutcome::Failed, why}});
+    outcome = jobs.front().outcome.kind == platform::printer::JobOutcome::Failed ? printOutcomeLine(jobs, "") : why;
   }
   if (!outcome.empty()) {
     writeAt(25, 1, outcome, platform::consoleTextAttrNow());

@@ -67,4 +67,20 @@ TEST(HardlogOnDisplay, ReadyTargetPrintsWithoutAPrompt) {
   EXPECT_EQ(s.readFile("log.prn").substr(0, 2), "\f\x0f");
 }
 
+// Under the prompt the target and why it cannot take the job; Escape gives the job up and
+// the program ends as for a failed job.
+TEST(HardlogOnDisplay, ThePromptSaysWhyAndEscapeGivesUp) {
+  harness::Session s(hostedHardlog("1430"));
+  s.writeFile("platform.cfg", "printer = pdf logs\n");
+  writePlanIn(s, 19);
+  s.start();
+  ASSERT_TRUE(s.waitForDisplayText(kPrompt));
+  s.settle();
+  const std::string why = "pdf logs: No such file or directory";
+  EXPECT_EQ(s.displayAt(13, 1, int(why.size()) + 1), why + " ");
+  s.press(harness::Key::Esc);
+  EXPECT_EQ(s.waitExit(), 255);
+  EXPECT_FALSE(std::filesystem::exists(s.dir() / "logs"));
+}
+
 }  // namespace

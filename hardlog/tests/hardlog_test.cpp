@@ -295,8 +295,8 @@ TEST(HardlogFiles, TooFewArgumentsPrintNothing) {
   EXPECT_FALSE(ScratchDir::exists(kTarget));
 }
 
-// With no terminal the prompt goes to standard error and each line of standard input is a
-// key; at the end of the input the job is not waited for, and the status says it failed.
+// With no terminal the prompt and its reason go to standard error and each line of standard
+// input is a key; at the end of the input the job is not waited for, and the status says it failed.
 TEST(HardlogPrinter, UnwritableTargetWithoutTerminal) {
   ScratchDir dir;
   writeMeridianPlan(1);
@@ -305,7 +305,10 @@ TEST(HardlogPrinter, UnwritableTargetWithoutTerminal) {
   ProgramRun run = runProgram("hardlog", figures(), "\n", 10000);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.status, 255);
-  EXPECT_EQ(run.err, "Printer error.  Fix and hit any key\nPrinter error.  Fix and hit any key\n");
+  EXPECT_EQ(run.err,
+            "Printer error.  Fix and hit any key\nfile blocker/log.prn: Not a directory\n"
+            "Printer error.  Fix and hit any key\nfile blocker/log.prn: Not a directory\n"
+            "The job was not printed: file blocker/log.prn: Not a directory\n");
 }
 
 // A bad settings file ends the run at once: one message, not even the set-up bytes printed.
@@ -317,6 +320,55 @@ TEST(HardlogPrinter, ABadSettingsFileIsRefusedBeforeAnything) {
   ProgramRun run = runProgram("hardlog", figures(), "", 10000);
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.err, "platform.cfg line 2: \"bad line\" is not \"name = value\"\n");
+  EXPECT_FALSE(ScratchDir::exists(kTarget));
+}
+
+// Run from a shell, a job that did not go says why on standard error, and the status
+// says it failed.
+TEST(HardlogPrinter, AFailedJobSaysWhyOnStandardError) {
+  struct Case {
+    const char* printer;
+    const char* why;
+  };
+  for (const Case& c : {Case{"command /bin/false", "/bin/false exited with status 1"},
+                        Case{"file /dev/full", "/dev/full: No space left on device"}}) {
+    ScratchDir dir;
+    writeMeridianPlan(3);
+    ScratchDir::write("platform.cfg", std::string("printer = ") + c.printer + "\n");
+    ProgramRun run = runProgram("hardlog", figures(), "", 10000);
+    EXPECT_EQ(run.status, 255) << c.printer;
+    EXPECT_EQ(run.err, std::string("The job was not printed: ") + c.why + "\n");
+  }
+}
+
+// A printer value that names no target is refused at the start like a bad line, with the
+// line named: no prompt that could never be answered.
+TEST(HardlogPrinter, APrinterValueThatCannotWorkIsRefusedAtTheStart) {
+  struct Case {
+    const char* value;
+    const char* error;
+  };
+  for (const Case& c : {Case{"pdff .", "printer = pdff: not cups, pdf, file or command"},
+                        Case{"cups -d", "printer queue \"-d\" starts with '-'"},
+                        Case{"command", "printer = command needs a program"}}) {
+    ScratchDir dir;
+    writeMeridianPlan(1);
+    ScratchDir::write("print.set", "27 64\n");
+    ScratchDir::write("platform.cfg", std::string("# the printer\nprinter = ") + c.value + "\n");
+    ProgramRun run = runProgram("hardlog", figures(), "\n\n", 10000);
+    EXPECT_EQ(run.status, 255) << c.value;
+    EXPECT_EQ(run.err, std::string("platform.cfg line 2: ") + c.error + "\n");
+  }
+}
+
+// print.set over its bound is refused with its name and nothing is printed.
+TEST(HardlogPrintSet, OverTheBoundIsRefused) {
+  ScratchDir dir;
+  writeMeridianPlan(3);
+  ScratchDir::write("print.set", std::string(64 * 1024, ' ') + "27\n");
+  ProgramRun run = hardlog(figures());
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "print.set: larger than 64 KB\n");
   EXPECT_FALSE(ScratchDir::exists(kTarget));
 }
 

@@ -239,4 +239,52 @@ TEST(ComputeAndPrint, TheSupplementReachesThePrinterFileAndRow25SaysWhere) {
   EXPECT_EQ(rows[16].substr(40, 2), "! ");  // an empty plan text
 }
 
+// F5 whose jobs fail: row 25 names each job and what became of it, never "Appended to"
+// alone, and a program's own error stays readable.
+struct FailingPrint {
+  const char* name;
+  const char* printer;
+  std::vector<std::string> real;  // the children that run as built
+  std::map<std::string, std::string> files;
+  const char* line;  // row 25
+};
+
+class ComputeAndPrintFailing : public ::testing::TestWithParam<FailingPrint> {};
+
+TEST_P(ComputeAndPrintFailing, Row25SaysWhichJobFailedAndWhy) {
+  const FailingPrint& c = GetParam();
+  std::map<std::string, std::string> files = c.files;
+  files["platform.cfg"] = std::string("printer = ") + c.printer + "\n";
+  files["faaplan.scd"] = plandesk::e2e::screenImage("faaplan.scd");
+  Desk d(DeskSetup{.files = files, .recordingChildren = true, .realChildren = c.real});
+  ASSERT_TRUE(d.waitForForm());
+  d.typeInto(0, "KFIXKSAC");
+  d->type("FXA V2 FXB");
+  d->press(Key::F2);
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("legtune.args"); }, 10000));
+  ASSERT_TRUE(backOnTheForm(d));
+  d.typeInto(6, "045120");
+  d->press(Key::Tab, 2);
+  d->type("080");
+  d->type("0500");
+  d->press(Key::F5);
+  const std::string line = c.line;
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, int(line.size()) + 1) == line + " "; }, 15000))
+      << d->displayText();
+  d->type(" ");
+  ASSERT_TRUE(backOnTheForm(d));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, ComputeAndPrintFailing,
+    ::testing::Values(
+        FailingPrint{"LogWithoutWinds", "file out.prn", {"hardlog", "addendum"},
+                     {{"origdest.$$$", "KFIX\r\nKSAC\r\n"}, {"route$$$.$$$", ""}, {"print.set", "27 64\n"}},
+                     "log: Unable to open planwind.$$$; supplement: appended to out.prn"},
+        FailingPrint{"CommandThatFails", "command /bin/false", {"addendum"}, {},
+                     "supplement: /bin/false exited with status 1"},
+        FailingPrint{"FullFile", "file /dev/full", {"addendum"}, {},
+                     "supplement: /dev/full: No space left on device"}),
+    [](const ::testing::TestParamInfo<FailingPrint>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -40,10 +40,20 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-// Shown in a message: control characters as '?', at most 40 characters.
+// Shown in a message: at most 40 characters, each byte outside printable ASCII as \xNN, so
+// the message stays on its line and cannot drive the terminal.
 std::string shown(std::string_view s) {
   std::string out;
-  for (char c : s.substr(0, 40)) out += (static_cast<unsigned char>(c) < 32 || c == 127) ? '?' : c;
+  for (char c : s.substr(0, 40)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte < 127) {
+      out += c;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      out += escaped;
+    }
+  }
   if (s.size() > 40) out += "...";
   return out;
 }
@@ -65,7 +75,13 @@ void load() {
   const std::string name = kSettingsFile;
   int fd = ::open(kSettingsFile, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    if (errno != ENOENT) gLoaded.text.error = name + ": " + std::strerror(errno);
+    const int error = errno;
+    struct stat link;
+    // A link to nothing is a file meant but missing, not "no file".
+    if (error == ENOENT && ::lstat(kSettingsFile, &link) == 0)
+      gLoaded.text.error = name + ": a symbolic link to a missing file";
+    else if (error != ENOENT)
+      gLoaded.text.error = name + ": " + std::strerror(error);
     return;  // no file: the defaults
   }
   struct stat st;
@@ -111,7 +127,7 @@ SettingsText parseSettings(std::string_view text, std::string_view fileName) {
     if (value.empty()) return fail("\"" + std::string(name) + "\" without a value");
     for (const Setting& s : out.settings)
       if (s.name == name) return fail("\"" + std::string(name) + "\" is set twice");
-    out.settings.push_back(Setting{std::string(name), std::string(value)});
+    out.settings.push_back(Setting{std::string(name), std::string(value), lineNumber});
   }
   return out;
 }
@@ -122,6 +138,13 @@ std::string setting(std::string_view name) {
     if (s.name == name) return s.value;
   const KnownSetting* k = known(name);
   return k ? k->defaultValue : "";
+}
+
+std::string settingLine(std::string_view name) {
+  checkSettings();
+  for (const Setting& s : gLoaded.text.settings)
+    if (s.name == name) return std::string(kSettingsFile) + " line " + std::to_string(s.line);
+  return "";
 }
 
 void checkSettings() {

@@ -14,6 +14,7 @@ inline constexpr const char* kSettingsFile = "platform.cfg";
 struct Setting {
   std::string name;
   std::string value;
+  int line = 0;  // in the file, for a device's message about the value
 };
 
 struct SettingsText {
@@ -29,6 +30,9 @@ SettingsText parseSettings(std::string_view text, std::string_view fileName);
 // The value of a setting: the file's when it names it, else the default ("" when the
 // device decides). The file is read once, at the first call (or by checkSettings).
 std::string setting(std::string_view name);
+
+// "platform.cfg line 3" for the line that set `name`; "" when the file does not set it.
+std::string settingLine(std::string_view name);
 
 // Reads the settings file now. On a bad file it writes the error on standard error and
 // ends the program with status 255, before it does anything else.

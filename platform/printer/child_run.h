@@ -13,7 +13,8 @@ namespace platform::printer {
 
 struct ChildOutcome {
   bool succeeded = false;  // started, took its input and exited with status 0
-  std::string error;       // otherwise: "did not start", "exited with status 1", ...
+  std::string error;       // otherwise: "did not start", "exited with status 1: <its first
+                           // line of standard error>", ...
 };
 
 // Runs the program at path with argv (argv[0] included). With input, the bytes go to its

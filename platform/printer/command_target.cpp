@@ -5,7 +5,9 @@
 
 namespace platform::printer {
 
-bool CommandTarget::canTake() { return !findProgram(argv_.front()).empty(); }
+bool CommandTarget::canTake() {
+  return takes(!findProgram(argv_.front()).empty(), argv_.front() + " not found");
+}
 
 Delivery CommandTarget::send(std::string_view job) {
   const std::string path = findProgram(argv_.front());

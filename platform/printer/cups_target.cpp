@@ -11,7 +11,7 @@
 
 namespace platform::printer {
 
-bool CupsTarget::canTake() { return !findProgram("lp").empty(); }
+bool CupsTarget::canTake() { return takes(!findProgram("lp").empty(), "lp not found"); }
 
 std::string CupsTarget::sentTo() const {
   return queue_.empty() ? "Sent to the default printer" : "Sent to printer " + queue_;

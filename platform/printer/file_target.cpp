@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace platform::printer {
 
 FileTarget::~FileTarget() { close(); }
@@ -16,11 +19,11 @@ void FileTarget::close() {
 bool FileTarget::canTake() {
   if (fd_ >= 0) return true;
   fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-  return fd_ >= 0;
+  return takes(fd_ >= 0, fd_ >= 0 ? "" : "file " + path_ + ": " + std::strerror(errno));
 }
 
 Delivery FileTarget::send(std::string_view job) {
-  if (!canTake()) return {false, "", "Cannot open " + path_};
+  if (!canTake()) return {false, "", refusal()};
   std::string error = writeAllWithin(fd_, job, limits_.stalled);
   // Some file systems report a failed write only when the file is closed.
   if (::close(fd_) != 0 && error.empty()) error = "not written";

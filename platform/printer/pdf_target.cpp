@@ -25,11 +25,15 @@ constexpr int kMostSameSecond = 1000;
 
 bool PdfTarget::canTake() {
   struct stat st;
-  return ::stat(dir_.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(dir_.c_str(), W_OK | X_OK) == 0;
+  const std::string named = "pdf " + dir_ + ": ";
+  if (::stat(dir_.c_str(), &st) != 0) return takes(false, named + std::strerror(errno));
+  if (!S_ISDIR(st.st_mode)) return takes(false, named + std::strerror(ENOTDIR));
+  if (::access(dir_.c_str(), W_OK | X_OK) != 0) return takes(false, named + std::strerror(errno));
+  return takes(true, "");
 }
 
 Delivery PdfTarget::send(std::string_view job) {
-  if (!canTake()) return {false, "", "Cannot write in " + dir_};
+  if (!canTake()) return {false, "", refusal()};
   const std::string pdf = renderPdf(job);
   if (pdf.empty()) return {false, "", "the job could not be rendered"};
   const std::time_t now = std::time(nullptr);

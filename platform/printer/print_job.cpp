@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/display/display.h"
+#include "platform/printer/job_report.h"
 #include "platform/printer/target_setting.h"
 
 namespace platform::printer {
@@ -25,13 +26,10 @@ ssize_t streamWrite(void*, const char* data, size_t size) {
   return ssize_t(size);
 }
 
-// A job the program did not finish goes at its normal exit; one that could not go then is
-// named on standard error rather than lost without a word.
+// A job the program did not finish goes at its normal exit (and is reported like any).
 void finishAtExit() {
   if (gJob.state != PrintJob::Open) return;
-  JobResult result = finishJob();
-  if (!result.printed && !result.error.empty())
-    std::fprintf(stderr, "The job was not printed: %s\n", result.error.c_str());
+  finishJob();
 }
 
 }  // namespace
@@ -49,6 +47,7 @@ JobResult deliverJob(PrintJob& job) {
   }
   Delivery delivery = job.target->send(job.bytes);
   job.state = delivery.delivered ? PrintJob::Done : PrintJob::Failed;
+  job.failure = delivery.error;
   result.printed = delivery.delivered;
   result.where = delivery.where;
   result.error = delivery.error;
@@ -88,7 +87,26 @@ void printScreen() {
 JobResult finishJob() {
   PrintJob& job = currentJob();
   if (job.state == PrintJob::Done) return {};
-  return deliverJob(job);
+  JobResult result = deliverJob(job);
+  if (result.printed)
+    reportJob({JobOutcome::Printed, result.where});
+  else if (!result.error.empty())
+    reportJob({JobOutcome::Failed, result.error});
+  return result;
+}
+
+void failJob(std::string_view why) {
+  PrintJob& job = currentJob();
+  if (job.state != PrintJob::Done) deliverJob(job);
+  job.state = PrintJob::Done;
+  reportJob({JobOutcome::Failed, std::string(why)}, JobReportTo::ShellOnly);
+}
+
+void giveUpJob(std::string_view why) {
+  PrintJob& job = currentJob();
+  job.state = PrintJob::Done;
+  job.bytes.clear();
+  reportJob({JobOutcome::Failed, std::string(why)});
 }
 
 std::string jobsSince(std::time_t since) { return currentJob().target->jobsSince(since); }

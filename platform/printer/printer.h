@@ -28,6 +28,10 @@ inline constexpr uint8_t kReady = kNotBusy | kSelected;
 // again and reads ready once it went. Never blocks.
 uint8_t status();
 
+// Why the last status() read an error, for the line under the printer prompt:
+// "pdf /home/pilot/logs: No such file or directory", "lp exited with status 1"; "" else.
+std::string statusReason();
+
 // The job's byte stream as a C stream (for fprintf and the screen library's PrintCentred);
 // never null. Bytes go into the job, not yet to the target.
 std::FILE* stream();
@@ -46,7 +50,16 @@ struct JobResult {
 // Hands the job to its target now; once it went, later calls (and the exit) do nothing
 // more. A job that did not go stays: status() or another finishJob tries it again. A target
 // that stops taking bytes or a program that does not end is given up after a time-out.
+// The outcome is reported to the shell that started the program (job_report.h), or a
+// failure said on standard error when there is none.
 JobResult finishJob();
+
+// The job is dropped unsent (the pilot gave it up), and `why` reported as its outcome.
+void giveUpJob(std::string_view why);
+
+// The program could not make its job and has said why itself: what it wrote still goes, as
+// at any exit, but the shell is told `why`, not where those bytes went.
+void failJob(std::string_view why);
 
 // For the shell, after its printing programs have run: one line that says where the jobs
 // that ended since `since` went ("Printed to PDF: a.pdf, b.pdf", "Sent to printer Q",

@@ -13,7 +13,7 @@ namespace {
 class InvalidTarget : public Target {
  public:
   explicit InvalidTarget(std::string error) : error_(std::move(error)) {}
-  bool canTake() override { return false; }
+  bool canTake() override { return takes(false, error_); }
   Delivery send(std::string_view) override { return {false, "", error_}; }
   std::string jobsSince(std::time_t) const override { return ""; }
 

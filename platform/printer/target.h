@@ -21,11 +21,22 @@ struct Delivery {
 class Target {
  public:
   virtual ~Target() = default;
-  // Whether a job could go now. Never blocks.
+  // Whether a job could go now. Never blocks. When not, refusal() says why.
   virtual bool canTake() = 0;
+  const std::string& refusal() const { return refusal_; }
   virtual Delivery send(std::string_view job) = 0;
   // The line that says where the jobs that ended since `since` went; "" for none.
   virtual std::string jobsSince(std::time_t since) const = 0;
+
+ protected:
+  // canTake's answer: true, or false with why ("pdf DIR: No such file or directory").
+  bool takes(bool can, std::string why) {
+    refusal_ = can ? "" : std::move(why);
+    return can;
+  }
+
+ private:
+  std::string refusal_;
 };
 
 // The target of a setting; an invalid setting gives a target that never takes a job.

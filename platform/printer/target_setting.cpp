@@ -1,5 +1,8 @@
 #include "platform/printer/target_setting.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/base/process.h"
 #include "platform/base/settings.h"
 #include "platform/printer/program_search.h"
@@ -7,6 +10,9 @@
 namespace platform::printer {
 
 namespace {
+
+// Longer than any path the system takes (PATH_MAX).
+constexpr size_t kMaxPlaceBytes = 4096;
 
 TargetSetting invalid(std::string why) {
   TargetSetting t;
@@ -34,6 +40,8 @@ TargetSetting parseTargetSetting(std::string_view value, bool lpOnPath) {
     if (words.size() == 2) t.place = words[1];
   } else if (kind == "pdf" || kind == "file") {
     if (rest.empty()) return invalid("printer = " + kind + " needs a " + (kind == "pdf" ? "directory" : "path"));
+    if (rest.size() >= kMaxPlaceBytes) return invalid("printer = " + kind + ": the path is longer than 4 KB");
+    if (rest.find('\0') != std::string_view::npos) return invalid("printer = " + kind + ": the path holds a NUL byte");
     t.kind = kind == "pdf" ? TargetSetting::Pdf : TargetSetting::File;
     t.place = std::string(rest);
   } else if (kind == "command") {
@@ -48,6 +56,14 @@ TargetSetting parseTargetSetting(std::string_view value, bool lpOnPath) {
 
 TargetSetting configuredTarget() {
   return parseTargetSetting(setting("printer"), !findProgram("lp").empty());
+}
+
+void checkPrinterSetting() {
+  const TargetSetting target = configuredTarget();
+  if (target.kind != TargetSetting::Invalid) return;
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s: %s\n", settingLine("printer").c_str(), target.error.c_str());
+  std::exit(255);
 }
 
 }  // namespace platform::printer

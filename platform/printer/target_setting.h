@@ -24,4 +24,8 @@ TargetSetting parseTargetSetting(std::string_view value, bool lpOnPath);
 // The setting as platform.cfg gives it.
 TargetSetting configuredTarget();
 
+// At a printing program's start: a value that names no working target is refused like a
+// syntax error of platform.cfg, its line named, on standard error with status 255.
+void checkPrinterSetting();
+
 }  // namespace platform::printer

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"graphics =\n", "platform.cfg line 1: \"graphics\" without a value"},
         BadCase{"serial1 = /dev/a\nserial1 = /dev/b\n",
                 "platform.cfg line 2: \"serial1\" is set twice"},
-        BadCase{"bad\x1b[2J = 1\n", "platform.cfg line 1: unknown setting \"bad?[2J\""}),
+        BadCase{"bad\x1b[2J = 1\n", "platform.cfg line 1: unknown setting \"bad\\x1B[2J\""},
+        BadCase{"caf\xc3\xa9\x7f\r\x01 = 1\n", "platform.cfg line 1: unknown setting \"caf\\xC3\\xA9\\x7F\\x0D\\x01\""}),
     namedBy([](const BadCase& c) { return std::string_view(c.error).substr(std::string_view("platform.cfg ").size()); }));
 
 class SettingsFile : public ::testing::Test {
@@ -92,6 +93,19 @@ TEST_F(SettingsFile, ABadLineEndsTheProgramWithStatus255) {
   write("graphics = window\nmodem speed 2400\n");
   EXPECT_EXIT(platform::checkSettings(), ::testing::ExitedWithCode(255),
               "platform.cfg line 2: \"modem speed 2400\" is not \"name = value\"");
+}
+
+TEST_F(SettingsFile, ADanglingLinkIsRefusedNotTakenForNoFile) {
+  ASSERT_EQ(symlink("gone.cfg", platform::kSettingsFile), 0);
+  EXPECT_EXIT(platform::checkSettings(), ::testing::ExitedWithCode(255),
+              "^platform.cfg: a symbolic link to a missing file\n$");
+}
+
+TEST_F(SettingsFile, TheLineOfASettingIsNamed) {
+  write("# devices\n\nserial1 = /dev/a\nprinter = pdf .\n");
+  EXPECT_EQ(platform::settingLine("printer"), "platform.cfg line 4");
+  EXPECT_EQ(platform::settingLine("serial1"), "platform.cfg line 3");
+  EXPECT_EQ(platform::settingLine("graphics"), "");
 }
 
 TEST_F(SettingsFile, OnlyARegularFileIsRead) {

@@ -127,6 +127,23 @@ TEST(CommandTarget, FailuresAreNotDelivered) {
   }
 }
 
+// A job the pipe holds whole is written before the program reads any: one that reads part
+// of it, or none, and exits 0 has not printed it.
+TEST(CommandTarget, AProgramThatExitsWithoutTakingASmallJobHasNotPrintedIt) {
+  ScratchDir dir;
+  writeScript("takes-100", "dd bs=100 count=1 of=/dev/null 2>/dev/null\n");
+  writeScript("takes-none", "exit 0\n");
+  writeScript("takes-all", "cat >/dev/null\n");
+  const std::string job(1000, 'x');
+  Delivery d = target("command " + dir.path().string() + "/takes-100")->send(job);
+  EXPECT_FALSE(d.delivered);
+  EXPECT_EQ(d.error, dir.path().string() + "/takes-100 left 900 bytes of the job unread");
+  d = target("command " + dir.path().string() + "/takes-none")->send(job);
+  EXPECT_FALSE(d.delivered);
+  EXPECT_EQ(d.error, dir.path().string() + "/takes-none left 1000 bytes of the job unread");
+  EXPECT_TRUE(target("command " + dir.path().string() + "/takes-all")->send(job).delivered);
+}
+
 TEST(CommandTarget, AProgramThatOutlivesItsInputIsStopped) {
   ScratchDir dir;
   writeScript("lingers", "cat >/dev/null; sleep 20\n");
@@ -168,9 +185,25 @@ TEST(CupsTarget, MissingOrFailingLpIsAnError) {
   EXPECT_TRUE(t->canTake());
   Delivery d = t->send("job");
   EXPECT_FALSE(d.delivered);
-  EXPECT_EQ(d.error, "lp exited with status 1");
+  EXPECT_EQ(d.error, "lp exited with status 1: lp: No default destination.");
   writeScript("bin/lp", "exit 0\n");
   EXPECT_TRUE(t->send("job").delivered);
+}
+
+TEST(CupsTarget, LpInTheWorkingDirectoryIsNeverRun) {
+  ScratchDir dir;
+  std::filesystem::create_directory("bin");
+  writeScript("lp", "exit 0\n");
+  writeScript("bin/lp", "exit 0\n");
+  // Relative entries name places under the working directory: each is passed over.
+  for (const char* relative : {".", "./", "bin", "", "./bin"}) {
+    PathSet path(std::string(relative) + ":" + dir.path().string() + "/none");
+    auto t = makeTarget(parseTargetSetting("cups", true), "hardlog", kShort);
+    EXPECT_FALSE(t->canTake()) << "PATH=" << relative;
+    EXPECT_EQ(t->send("job").error, "lp not found") << "PATH=" << relative;
+  }
+  PathSet path(dir.path().string() + "/bin");
+  EXPECT_TRUE(makeTarget(parseTargetSetting("cups", true), "hardlog", kShort)->send("job").delivered);
 }
 
 TEST(PdfTarget, OneFilePerJobNamedByProgramAndTime) {
