@@ -13,6 +13,5 @@ TermCapsLoader termCapsLoader();  // null: no terminal of its own
 // terminfo has one) so that what the terminal showed before comes back at the end.
 enum class ScreenMode { current, alternate };
 void setScreenMode(ScreenMode mode);
-ScreenMode screenMode();
 
 }  // namespace platform

@@ -34,7 +34,6 @@ ScreenMode gScreenMode = ScreenMode::current;
 void setTermCapsLoader(TermCapsLoader loader) { gLoader = loader; }
 TermCapsLoader termCapsLoader() { return gLoader; }
 void setScreenMode(ScreenMode mode) { gScreenMode = mode; }
-ScreenMode screenMode() { return gScreenMode; }
 
 namespace session {
 
