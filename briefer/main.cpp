@@ -26,7 +26,7 @@ const MenuItem kMenu[] = {
 }  // namespace
 
 int main() {
-  platform::useTerminfo();
+  platform::useTerminfo(platform::ScreenMode::alternate);
   RequireTerminal("briefer");
   platform::checkSettings();
   ScreenInit();

@@ -24,7 +24,7 @@ constexpr int kNormalCursorStart = 6, kNormalCursorEnd = 7;
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::useTerminfo();
+  platform::useTerminfo(platform::ScreenMode::alternate);
   RequireTerminal("legtune");
   VideoInit();
   legtune::EditorState& state = legtune::editor();

@@ -48,6 +48,6 @@ int viewerMain() {
 }  // namespace logshow
 
 int main() {
-  platform::useTerminfo();
+  platform::useTerminfo(platform::ScreenMode::alternate);
   return logshow::viewerMain();
 }

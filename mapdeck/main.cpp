@@ -65,6 +65,6 @@ int mapdeckMain(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::useTerminfo();
+  platform::useTerminfo(platform::ScreenMode::alternate);
   return mapdeckMain(argc, argv);
 }

@@ -14,7 +14,7 @@ using screen::RequireTerminal;
 int main() {
   // A bad settings file is refused before anything shows.
   platform::checkSettings();
-  platform::useTerminfo();
+  platform::useTerminfo(platform::ScreenMode::alternate);
   RequireTerminal("plandesk");
   const std::string refused = plandesk::takePlannerLock();
   if (!refused.empty()) {

@@ -55,6 +55,6 @@ int editorMain() {
 }  // namespace routebook
 
 int main() {
-  platform::useTerminfo();
+  platform::useTerminfo(platform::ScreenMode::alternate);
   return routebook::editorMain();
 }

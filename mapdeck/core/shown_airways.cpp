@@ -12,7 +12,7 @@ std::vector<std::string> readShownAirways(const aerodata::ByteSource& file) {
   std::vector<std::string> names;
   ChartFieldReader in(file, 0);
   std::string name;
-  while (in.text(name, kAirwayNameLength)) names.push_back(name);
+  while (names.size() < kShownAirwaysLimit && in.text(name, kAirwayNameLength)) names.push_back(name);
   return names;
 }
 

@@ -18,6 +18,9 @@ struct TermCaps {
   bool autoMargins = false, eatNewlineGlitch = false;
   bool mouse = false;    // the terminal reports the mouse in the xterm way
   std::string sgr0, bold, blink, reverse, civis, cnorm, clear, bel, smkx, rmkx, smam, rmam;
+  // The alternate screen, entered and left by the host only: not stored for the programs it
+  // starts, which share the screen it entered.
+  std::string smcup, rmcup;
   std::vector<std::string> cupTable;  // cup for every cell, row-major (kRows x kCols)
   std::string setaf[16], setab[8];    // indexed by ANSI colour number
   // Key strings of the entry with the PC keyboard word each stands for.

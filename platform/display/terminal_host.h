@@ -9,4 +9,9 @@ using TermCapsLoader = TermCaps (*)(const char* term);
 void setTermCapsLoader(TermCapsLoader loader);
 TermCapsLoader termCapsLoader();  // null: no terminal of its own
 
+// The screen a host draws on: the terminal's current one, or its alternate screen (where
+// terminfo has one) so that what the terminal showed before comes back at the end.
+enum class ScreenMode { current, alternate };
+void setScreenMode(ScreenMode mode);
+
 }  // namespace platform

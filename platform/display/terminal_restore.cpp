@@ -16,6 +16,8 @@ volatile sig_atomic_t gResized = 1;
 volatile sig_atomic_t gContinued = 0;
 char gRestoreBytes[256];
 size_t gRestoreLength = 0;
+char gAgainBytes[64];
+size_t gAgainLength = 0;
 struct termios gFound;
 volatile sig_atomic_t gArmed = 0;
 int gTty = -1;
@@ -79,6 +81,7 @@ void onStop(int sig) {
   sigemptyset(&again.sa_mask);
   again.sa_handler = onStop;
   sigaction(sig, &again, nullptr);
+  writeAll(gTty, gAgainBytes, gAgainLength);
   gArmed = 1;
   gContinued = 1;
   gResized = 1;
@@ -106,9 +109,12 @@ void writeAll(int fd, const char* data, size_t size) {
   }
 }
 
-void arm(int tty, std::string_view bytes, const struct termios& found) {
+void arm(int tty, std::string_view bytes, const struct termios& found, std::string_view again) {
   gRestoreLength = std::min(bytes.size(), sizeof gRestoreBytes);
   std::memcpy(gRestoreBytes, bytes.data(), gRestoreLength);
+  // Cut, these would enter a screen without the bytes that leave it: none then.
+  gAgainLength = again.size() <= sizeof gAgainBytes ? again.size() : 0;
+  std::memcpy(gAgainBytes, again.data(), gAgainLength);
   gFound = found;
   gTty = tty;
   gArmed = 1;

@@ -13,8 +13,10 @@ namespace platform::restore {
 // Async-signal-safe.
 void writeAll(int fd, const char* data, size_t size);
 
-// From now on a terminal restore writes bytes to tty and sets its modes back to found.
-void arm(int tty, std::string_view bytes, const struct termios& found);
+// From now on a terminal restore writes bytes to tty and sets its modes back to found;
+// continued after a stop, the host writes again at once (the alternate screen is entered
+// again before any program sharing the terminal draws).
+void arm(int tty, std::string_view bytes, const struct termios& found, std::string_view again = {});
 // The restore itself, once per arming. Async-signal-safe.
 void putBack();
 // Armed again with the same bytes and modes, after the terminal was taken again.

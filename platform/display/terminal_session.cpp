@@ -28,10 +28,12 @@ namespace platform {
 
 namespace {
 TermCapsLoader gLoader = nullptr;
+ScreenMode gScreenMode = ScreenMode::current;
 }  // namespace
 
 void setTermCapsLoader(TermCapsLoader loader) { gLoader = loader; }
 TermCapsLoader termCapsLoader() { return gLoader; }
+void setScreenMode(ScreenMode mode) { gScreenMode = mode; }
 
 namespace session {
 
@@ -122,9 +124,15 @@ void becomeHost() {
   m.hostPid = getpid();
   invalidateShadow(m);
   setenv(kDisplayTtyEnv, std::to_string(g.tty).c_str(), 1);
-  restore::arm(g.tty, g.presenter->restoreSequence(), m.foundTermios);
+  // Both strings or neither: a screen entered must be left.
+  const bool alternate = gScreenMode == ScreenMode::alternate && !g.caps.smcup.empty() && !g.caps.rmcup.empty();
+  const std::string enterScreen = alternate ? g.caps.smcup : std::string();
+  const std::string leaveScreen = alternate ? g.caps.rmcup : std::string();
+  // The modes are put back on the alternate screen, then the shell's screen is shown; a
+  // stop leaves the alternate screen and the continue enters it again.
+  restore::arm(g.tty, g.presenter->restoreSequence() + leaveScreen, m.foundTermios, enterScreen);
   rawMode(m.foundTermios);
-  writeToTerminal(g.presenter->setupSequence());
+  writeToTerminal(enterScreen + g.presenter->setupSequence());
 }
 
 void atExit() { detach(); }

@@ -102,7 +102,10 @@ void showMouse() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::useTerminfo();
+  // SCREEN_PROBE_ALTERNATE in the environment: drawn as a full-screen program is (its child,
+  // inheriting the variable, asks so too).
+  platform::useTerminfo(std::getenv("SCREEN_PROBE_ALTERNATE") ? platform::ScreenMode::alternate
+                                                              : platform::ScreenMode::current);
   if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return runChild();
   std::string self = "/proc/self/exe";
   if (std::FILE* f = std::fopen("probe.pid", "w")) {

@@ -104,6 +104,35 @@ TEST_P(ProbeInTmux, TerminalUsableAfterSigterm) {
             "1 0 0 0");
 }
 
+// Drawn on the alternate screen from a shell: the probe's child shares that screen, and the
+// shell's lines come back when the probe ends.
+TEST(ProbeOnTheAlternateScreen, TheChildSharesItAndTheShellsLinesComeBackAtTheEnd) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TempDir scratch{"navsuite-probe-"};
+  TmuxSession tmux;
+  ASSERT_TRUE(tmux.start({"/bin/sh", "-i"}, scratch.path()));
+  const auto type = [&](const std::string& line) { tmux.sendKeys({"-l", line}), tmux.sendKeys({"Enter"}); };
+  type("echo shell-line-$((6*7))");
+  ASSERT_TRUE(tmux.waitForText("shell-line-42")) << tmux.text();
+  type("SCREEN_PROBE_ALTERNATE=1 " + harness::programInBuild("screen-probe").string());
+  ASSERT_TRUE(tmux.waitForText("screen-probe")) << tmux.text();
+  EXPECT_EQ(tmux.format("#{alternate_on}"), "1");
+  tmux.sendKeys({"c"});
+  ASSERT_TRUE(tmux.waitForText("child was here")) << tmux.text();
+  tmux.sendKeys({"z"});
+  ASSERT_TRUE(tmux.waitForText("child status 5")) << tmux.text();
+  // The child neither left the screen nor cleared it.
+  EXPECT_EQ(tmux.format("#{alternate_on}"), "1");
+  TerminalEmulator screen;
+  tmux.screen(screen);
+  EXPECT_EQ(screen.cell(1, 1).text, "╔");
+  EXPECT_TRUE(screen.contains("child key 0x2C7A"));
+  tmux.sendKeys({"Escape"});
+  ASSERT_TRUE(tmux.waitForText("shell-line-42")) << tmux.text();
+  EXPECT_EQ(tmux.text().find("child was here"), std::string::npos) << tmux.text();
+  EXPECT_EQ(tmux.format("#{alternate_on}"), "0");
+}
+
 INSTANTIATE_TEST_SUITE_P(Terms, ProbeInTmux, ::testing::Values("tmux-256color", "screen"),
                          namedBy([](const char* term) { return term; }));
 

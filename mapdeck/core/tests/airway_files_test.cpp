@@ -1,6 +1,8 @@
 // The cross-reference files and "lastshow.nav" read from memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,45 @@ TEST(ShownAirways, ReadsEveryNameCutToFiveCharacters) {
       {"V0123456789\n", {"V0123"}},
   };
   for (const auto& c : cases) EXPECT_EQ(readShownAirways(aerodata::MemorySource(c.file)), c.expected) << c.file;
+}
+
+// Memory that remembers the furthest byte asked for.
+class WatchedSource : public aerodata::MemorySource {
+ public:
+  using MemorySource::MemorySource;
+  std::size_t readAt(std::int64_t pos, void* out, std::size_t n) const override {
+    furthest = std::max(furthest, pos + static_cast<std::int64_t>(n));
+    return MemorySource::readAt(pos, out, n);
+  }
+  mutable std::int64_t furthest = 0;
+};
+
+std::string numberedAirways(int count) {
+  std::string file;
+  for (int i = 1; i <= count; ++i) file += "V" + std::to_string(i) + "\n";
+  return file;
+}
+
+TEST(ShownAirways, ReadsNoFurtherThanTheAirwaysOneDrawingShows) {
+  const struct {
+    int lines;
+    std::size_t expected;
+  } cases[] = {{49, 49}, {50, 50}, {51, 50}, {100000, 50}};
+  for (const auto& c : cases) {
+    const std::string file = numberedAirways(c.lines);
+    const Names names = readShownAirways(aerodata::MemorySource(file));
+    ASSERT_EQ(names.size(), c.expected) << c.lines;
+    EXPECT_EQ(names.front(), "V1");
+    EXPECT_EQ(names.back(), "V" + std::to_string(c.expected)) << c.lines;
+  }
+}
+
+TEST(ShownAirways, AHugeFileIsReadOnlyAsFarAsTheFiftiethName) {
+  const std::string file = numberedAirways(100000);  // about 700 KB
+  const WatchedSource source(file);
+  EXPECT_EQ(readShownAirways(source).size(), kShownAirwaysLimit);
+  // One read buffer past the fiftieth name at most.
+  EXPECT_LE(source.furthest, 8192);
 }
 
 }  // namespace

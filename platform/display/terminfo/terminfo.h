@@ -3,6 +3,7 @@
 // terminal itself, being started from a Unix shell, calls useTerminfo first thing; one that
 // does not links no terminfo and shows only on a display it inherited (else plain text).
 #include "platform/display/term_caps.h"
+#include "platform/display/terminal_host.h"
 
 namespace platform {
 
@@ -10,7 +11,8 @@ namespace platform {
 // false and canPosition false: such a terminal is not driven.
 TermCaps loadTermCaps(const char* term);
 
-// Lets this program be the host of a display on its own terminal.
-void useTerminfo();
+// Lets this program be the host of a display on its own terminal; a full-screen program
+// asks for the alternate screen so that the shell's screen comes back at its end.
+void useTerminfo(ScreenMode mode = ScreenMode::current);
 
 }  // namespace platform

@@ -85,6 +85,8 @@ TermCaps loadTermCaps(const char* term) {
   caps.rmkx = str("rmkx");
   caps.smam = str("smam");
   caps.rmam = str("rmam");
+  caps.smcup = str("smcup");
+  caps.rmcup = str("rmcup");
   caps.mouse = !str("kmous").empty();
 
   std::string cupFmt = str("cup");
@@ -125,6 +127,9 @@ TermCaps loadTermCaps(const char* term) {
   return caps;
 }
 
-void useTerminfo() { setTermCapsLoader(loadTermCaps); }
+void useTerminfo(ScreenMode mode) {
+  setTermCapsLoader(loadTermCaps);
+  setScreenMode(mode);
+}
 
 }  // namespace platform
