@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/display/console_sink.h"
+#include "platform/display/last_words.h"
 #include "platform/base/cp437.h"
 #include "platform/display/display.h"
 #include "platform/base/locale_check.h"
@@ -23,6 +24,7 @@ struct Console {
   uint8_t attr = 0x07;
 };
 Console con;
+
 
 Cell& cellAt(int row, int col) { return cells()[(row - 1) * kCols + (col - 1)]; }
 
@@ -53,6 +55,7 @@ void writeCells(std::string_view text) {
   };
   for (char byte : text) {
     auto ch = uint8_t(byte);
+    lastWords::add(ch);
     switch (ch) {
       case '\n': newLine(); continue;
       case '\r': col = con.left; continue;
@@ -233,6 +236,7 @@ void messageAt(int row, int col, std::string_view text) {
     std::fputc('\n', stderr);
     return;
   }
+  lastWords::line(text);
   int c = col;
   for (char byte : text) {
     if (c > kCols) break;
@@ -246,6 +250,10 @@ void messageAt(int row, int col, std::string_view text) {
 
 namespace platform {
 
-void consoleResetState() { con = Console{}; }
+void consoleResetState() {
+  con = Console{};
+  lastWords::clear();
+}
+
 
 }  // namespace platform

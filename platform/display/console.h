@@ -7,6 +7,7 @@
 // for it with consoleUseDisplay) the text goes into the cells; otherwise it is plain text
 // on standard output and positions are ignored, so the programs work from a Unix shell.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace platform {

@@ -17,6 +17,7 @@
 #include "platform/display/display.h"
 #include "platform/display/display_memory.h"
 #include "platform/display/key_decoder.h"
+#include "platform/display/last_words.h"
 #include "platform/display/output_capture.h"
 #include "platform/display/presenter.h"
 #include "platform/display/term_caps.h"
@@ -50,6 +51,8 @@ struct State {
   int bells = 0;
   int rows = kRows, cols = kCols;
   bool atexitDone = false;
+  bool alternate = false;  // the host entered the terminal's alternate screen
+  int exitStatus = 0;      // the program's, once it ends
   bool inPresent = false;
   bool covered = false;
 };
@@ -125,9 +128,9 @@ void becomeHost() {
   invalidateShadow(m);
   setenv(kDisplayTtyEnv, std::to_string(g.tty).c_str(), 1);
   // Both strings or neither: a screen entered must be left.
-  const bool alternate = gScreenMode == ScreenMode::alternate && !g.caps.smcup.empty() && !g.caps.rmcup.empty();
-  const std::string enterScreen = alternate ? g.caps.smcup : std::string();
-  const std::string leaveScreen = alternate ? g.caps.rmcup : std::string();
+  g.alternate = gScreenMode == ScreenMode::alternate && !g.caps.smcup.empty() && !g.caps.rmcup.empty();
+  const std::string enterScreen = g.alternate ? g.caps.smcup : std::string();
+  const std::string leaveScreen = g.alternate ? g.caps.rmcup : std::string();
   // The modes are put back on the alternate screen, then the shell's screen is shown; a
   // stop leaves the alternate screen and the continue enters it again.
   restore::arm(g.tty, g.presenter->restoreSequence() + leaveScreen, m.foundTermios, enterScreen);
@@ -135,7 +138,10 @@ void becomeHost() {
   writeToTerminal(enterScreen + g.presenter->setupSequence());
 }
 
-void atExit() { detach(); }
+void atExit(int status, void*) {
+  g.exitStatus = status;
+  detach();
+}
 
 }  // namespace
 
@@ -177,7 +183,7 @@ bool attach(bool inheritedOnly) {
   g.attached = true;
   restore::noteResize();
   if (!g.atexitDone) {
-    std::atexit(atExit);
+    on_exit(atExit, nullptr);
     g.atexitDone = true;
   }
   present();
@@ -257,6 +263,12 @@ void detach() {
     writeToTerminal(g.caps.cup(std::clamp<int>(m.cursorRow, 0, kRows - 1),
                                std::clamp<int>(m.cursorCol, 0, kCols - 1)));
     restore::putBack();
+    // A program that fails says why: its last words stay on the shell's screen.
+    if (g.alternate && g.exitStatus != 0) {
+      const std::string words = lastWords::text();
+      if (!words.empty()) writeToTerminal(words + "\r\n");
+    }
+    g.alternate = false;
     restore::uninstallHandlers();
     m.hostPid = 0;
     unsetenv(kDisplayTtyEnv);
