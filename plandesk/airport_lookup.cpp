@@ -2,7 +2,9 @@
 
 #include "aerodata/decode_tables.h"
 #include "aerodata/console/fatal_report.h"
+#include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
+#include "plandesk/notice_box.h"
 #include "plandesk/shell_output.h"
 #include "screen/cells.h"
 
@@ -20,6 +22,13 @@ bool lookUpAirport(const std::string& ident) {
   aerodata::Lookup result = findAirportRecord(ident);
   if (result.fatal) aerodata::endProgram(*result.fatal);
   return result.found;
+}
+
+void sayDatabaseFault(const aerodata::Fatal& fatal) {
+  std::string_view text = fatal.message;
+  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+  showRow25Notice(text);
+  homeField();
 }
 
 const aerodata::LoadedAirport& currentAirport() { return gAirport; }

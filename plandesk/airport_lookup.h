@@ -11,6 +11,9 @@ namespace plandesk {
 bool lookUpAirport(const std::string& ident);
 // findAirport on the ident into the same record, its failure returned, not ended on.
 aerodata::Lookup findAirportRecord(const std::string& ident);
+// A database file that could not be read, said on row 25 over the form until a key; the
+// cursor goes home. For the commands that keep the planner running through it.
+void sayDatabaseFault(const aerodata::Fatal& fatal);
 const aerodata::LoadedAirport& currentAirport();
 
 // Paints the field's first four cells white on red, blinking.

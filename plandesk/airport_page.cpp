@@ -113,16 +113,9 @@ void clearPromptRow() {
 
 void airportDataPage() {
   const PlanForm plan = readPlanForm();
-  // A file that cannot be read is said over the form, which the pilot keeps.
-  const auto sayFailure = [](const aerodata::Fatal& fatal) {
-    std::string_view text = fatal.message;
-    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-    showRow25Notice(text);
-    homeField();
-  };
   for (const int field : {kOrigin, kDestination}) {
     const aerodata::Lookup known = aerodata::airportExists(field == kOrigin ? plan.origin : plan.destination);
-    if (known.fatal) return sayFailure(*known.fatal);
+    if (known.fatal) return sayDatabaseFault(*known.fatal);
     if (!known.found) {
       markBadIdent(field);
       focusField(field);
@@ -141,7 +134,7 @@ void airportDataPage() {
     clearPromptRow();
   }
   restoreScreen();
-  if (failure) return sayFailure(*failure);
+  if (failure) return sayDatabaseFault(*failure);
   homeField();
 }
 

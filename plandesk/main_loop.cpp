@@ -34,8 +34,8 @@ void runCommand(uint8_t scanCode) {
     case scan::kF1: showHelp(); break;
     case scan::kF2: verifyAndEditRoute(); break;
     case scan::kF3:
-      planSummary();
-      airportDataPage();
+      // The page's files failing never end the planner: the typed plan lives on the screen.
+      if (planSummary(DatabaseFault::Said) != Summary::Faulted) airportDataPage();
       break;
     case scan::kF4: computeAndView(); break;
     case scan::kF5: computeAndPrint(); break;

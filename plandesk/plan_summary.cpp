@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "aerodata/console/fatal_report.h"
 #include "aerodata/dms.h"
 #include "common/plan/flight_args.h"
 #include "common/navlog/leg_engine.h"
@@ -51,21 +52,33 @@ std::string fitted(const std::string& text, size_t width) {
   return text.size() <= width ? text : std::string(width, '*');
 }
 
-bool planSummary() {
+Summary planSummary(DatabaseFault onFault) {
   const PlanForm plan = readPlanForm();
+  bool faulted = false;
+  const auto found = [&](const std::string& ident) {
+    aerodata::Lookup result = findAirportRecord(ident);
+    if (result.fatal && onFault == DatabaseFault::EndsPlanner) aerodata::endProgram(*result.fatal);
+    if (result.fatal) {
+      sayDatabaseFault(*result.fatal);
+      faulted = true;
+    }
+    return result.found;
+  };
 
-  if (!lookUpAirport(plan.origin)) {
+  if (!found(plan.origin)) {
+    if (faulted) return Summary::Faulted;
     markBadIdent(kOrigin);
     homeField();
-    return false;
+    return Summary::UnknownIdent;
   }
   const aerodata::AirportRecord origin = currentAirport().airport;
   showAirport(origin, kOriginLines);
 
-  if (!lookUpAirport(plan.destination)) {
+  if (!found(plan.destination)) {
+    if (faulted) return Summary::Faulted;
     markBadIdent(kDestination);
     focusField(kDestination);
-    return false;
+    return Summary::UnknownIdent;
   }
   const aerodata::AirportRecord destination = currentAirport().airport;
   showAirport(destination, kDestinationLines);
@@ -83,7 +96,7 @@ bool planSummary() {
   writeAt(kSummaryRow, 49, fitted(strfmt("%02d:%02d", time.hours, time.minutes), 5), kTypedAttr);
   writeAt(kSummaryRow, 63, fitted(strfmt("%6.1f", leg.fuel), 6), kTypedAttr);
   homeField();
-  return true;
+  return Summary::Shown;
 }
 
 }  // namespace plandesk

@@ -251,7 +251,9 @@ TEST_P(AirportPageUnreadable, IsSaidAndTheFormComesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AirportPageUnreadable,
-    ::testing::Values(UnreadableFile{"freq.idx", false, "Cant open freq.idx"},
+    ::testing::Values(UnreadableFile{"apt.idx", false, "Cant open apt.idx"},
+                      UnreadableFile{"rwy.dat", false, "Unable to open rwy.dat"},
+                      UnreadableFile{"freq.idx", false, "Cant open freq.idx"},
                       UnreadableFile{"freq.dat", false, "freq.dat: No such file or directory"},
                       UnreadableFile{"freq.idx", true, "freq.idx: not a regular file"}),
     namedBy([](const UnreadableFile& f) { return std::string(f.directory ? "directory " : "missing ") + f.name; }));
