@@ -1,17 +1,30 @@
 #include "addendum/plan_form.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/display/console.h"
 
 namespace addendum {
 
 namespace {
 
-// The routing's first form row; the rest goes on the next.
+// The routing's cells on each form row. The form has three blank rows for it (7-9); the
+// routing starts on row 8, or on row 7 when it needs all three.
 constexpr std::size_t kRoutingRowCells = 70;
+constexpr int kRoutingRow = 8;
+constexpr int kRoutingRows = 3;
 
 void writeAt(int col, int row, const char* format, const std::string& value) {
   platform::consoleGotoXY(col, row);
   platform::consolePrintf(format, value.c_str());
+}
+
+void writeRouting(const std::string& routing) {
+  const int rows = static_cast<int>((routing.size() + kRoutingRowCells - 1) / kRoutingRowCells);
+  const int firstRow = rows < kRoutingRows ? kRoutingRow : kRoutingRow + 2 - kRoutingRows;
+  for (int k = 0; k < std::max(rows, 1) && k < kRoutingRows; ++k)
+    writeAt(7, firstRow + k, "%-70.70s", routing.substr(std::min(routing.size(), k * kRoutingRowCells)));
 }
 
 }  // namespace
@@ -27,8 +40,7 @@ void writeFormValues(const common::SupplementValues& v, const std::string& desti
   writeAt(6, 14, "%-16.16s", destinationCity);
   writeAt(41, 17, "%-22.22s", v.planText3);
   writeAt(41, 18, "%-22.22s", v.planText4);
-  writeAt(7, 8, "%-70.70s", v.routing);
-  if (v.routing.size() > kRoutingRowCells) writeAt(7, 9, "%-70.70s", v.routing.substr(kRoutingRowCells));
+  writeRouting(v.routing.empty() ? std::string("DCT") : v.routing);
 }
 
 }  // namespace addendum

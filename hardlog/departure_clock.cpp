@@ -1,12 +1,13 @@
 #include "hardlog/departure_clock.h"
 
 #include <climits>
-
-#include "common/text/number_text.h"
+#include <cstdint>
 
 namespace hardlog {
 
 namespace {
+
+constexpr int64_t kMinutesPerDay = 24 * 60;
 
 // Integer part of the minutes, saturated so that no time can overflow the conversion.
 int64_t wholeMinutes(double minutes) {
@@ -18,18 +19,10 @@ int64_t wholeMinutes(double minutes) {
 
 }  // namespace
 
-std::optional<uint16_t> departureTime(std::string_view argument) {
-  if (!argument.empty() && argument[0] == '!') return std::nullopt;
-  return static_cast<uint16_t>(common::leadingInteger(argument));
-}
-
 ClockTime DepartureClock::arriveAfter(double legMinutes) {
-  int64_t hours = d_ / 100;
-  int64_t t = wholeMinutes(legMinutes + d_ % 100);
-  hours += t / 60;
-  int64_t minutes = t % 60;
-  d_ = static_cast<uint16_t>(hours * 100 + minutes);  // a 16-bit clock, as D is kept
-  return {static_cast<int>(hours % 24), static_cast<int>(minutes)};
+  flown_ += legMinutes;
+  const int64_t t = (departure_ + wholeMinutes(flown_)) % kMinutesPerDay;
+  return {static_cast<int>(t / 60), static_cast<int>(t % 60)};
 }
 
 }  // namespace hardlog

@@ -1,13 +1,13 @@
 // hardlog: computes the navigation log of the plan in the working directory and prints it.
 //   hardlog altitude airspeed fuelAmount fuelUnit climbSpeed climbRate fuelRate departure
-// departure is HHMM, or "!" for none. The fuel figures are printed in the unit entered.
+// departure is a time of day ("1430", "14:30", "9:05"), or "!" for none. The fuel figures are printed in the unit entered.
 #include <cstdio>
 #include <string>
 
+#include "common/plan/departure_time.h"
 #include "common/plan/flight_args.h"
 #include "common/navlog/leg_engine.h"
 #include "common/plan/plan_files.h"
-#include "hardlog/departure_clock.h"
 #include "hardlog/print_set.h"
 #include "hardlog/printed_log.h"
 #include "hardlog/printer_wait.h"
@@ -38,7 +38,11 @@ int main(int argc, char** argv) {
     return kFileError;
   }
   const common::FlightParams params = common::parseFlightArgs(argv + 1);
-  const std::optional<uint16_t> departure = hardlog::departureTime(argv[8]);
+  const std::optional<common::DepartureTime> departure = common::parseDepartureTime(argv[8]);
+  if (!departure) {
+    platform::messageAt(25, 1, std::string("Unreasonable value Dep Time = ") + argv[8]);
+    return kFileError;
+  }
 
   ClearScreen();
   std::string refusal;
@@ -62,7 +66,9 @@ int main(int argc, char** argv) {
   // then goes to the target as it is, and the status says whether it got there.
   // Escape at a prompt gives the job up: the rest of the log goes nowhere.
   hardlog::PrinterWait wait = hardlog::PrinterWait::Ready;
-  hardlog::printNavLog(printer::stream(), plan, log, params, departure, [&] {
+  const std::optional<int> departureMinutes =
+      departure->given ? std::optional<int>(departure->minutes) : std::nullopt;
+  hardlog::printNavLog(printer::stream(), plan, log, params, departureMinutes, [&] {
     if (wait == hardlog::PrinterWait::Ready) wait = hardlog::waitForPrinter();
   });
   std::fflush(printer::stream());

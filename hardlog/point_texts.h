@@ -23,7 +23,8 @@ PointTexts originTexts(const common::Endpoint& origin);
 PointTexts destinationTexts(const common::Endpoint& destination);
 PointTexts waypointTexts(const common::Waypoint& waypoint);
 
-// Degrees and decimal minutes, the minutes counted from whole seconds: "118 25.9".
+// Degrees and decimal minutes, the minutes counted from whole seconds: "118 25.9". Minutes
+// that round to 60.0 carry into the degrees: "72 00.0", never "71 60.0".
 std::string degreesMinutes(float value);
 
 // The texts of every point of the log, in its order, from the plan it was computed from.

@@ -79,13 +79,13 @@ struct Remaining {
 };
 
 // The start of both lines of a row: the FROM texts, then fuel, course or heading, distance
-// and time.
+// and time. identOrFreqCell: the ident after a blank, or the six characters of the frequency.
 void rowStart(std::FILE* out, const std::string& text, const std::string& coordinate,
-              const std::string& identOrFreq, double fuel, int degrees, double distance, double minutes) {
+              const std::string& identOrFreqCell, double fuel, int degrees, double distance, double minutes) {
   const char v = kVertical;
   HoursMinutes time = hoursMinutes(minutes);
   std::fprintf(out, "%c %-23.23s ", v, text.c_str());
-  std::fprintf(out, "%c %-8.8s %c %-5.5s ", v, coordinate.c_str(), v, identOrFreq.c_str());
+  std::fprintf(out, "%c %-8.8s %c%-6.6s ", v, coordinate.c_str(), v, identOrFreqCell.c_str());
   std::fprintf(out, "%c %8.1f %c %3d ", v, fuel, v, degrees);
   std::fprintf(out, "%c %6.1f %c %2d:%02d ", v, distance, v, time.hours, time.minutes);
 }
@@ -93,7 +93,7 @@ void rowStart(std::FILE* out, const std::string& text, const std::string& coordi
 void legLines(std::FILE* out, const Leg& leg, const PointTexts& from, const PointTexts& to, Remaining& left,
               std::optional<DepartureClock>& clock) {
   const char v = kVertical;
-  rowStart(out, from.label, from.latText, from.identText, leg.fuel, leg.magCourse, leg.distance, leg.time);
+  rowStart(out, from.label, from.latText, strfmt(" %-5.5s", from.identText.c_str()), leg.fuel, leg.magCourse, leg.distance, leg.time);
   if (!clock) {
     std::fprintf(out, "%c  %3d  %c _____ %c", v, leg.groundSpeed, v, v);
   } else {
@@ -106,7 +106,7 @@ void legLines(std::FILE* out, const Leg& leg, const PointTexts& from, const Poin
   left.time -= leg.time;
   left.distance -= leg.distance;
 
-  rowStart(out, from.subLabel, from.lonText, from.freqText, left.fuel, leg.heading, left.distance, left.time);
+  rowStart(out, from.subLabel, from.lonText, strfmt("%6.6s", from.freqText.c_str()), left.fuel, leg.heading, left.distance, left.time);
   std::fprintf(out, "%c       %c       %c", v, v, v);
   std::fprintf(out, "  %3d  %c %-25.25s %c\r\n", leg.windVel, v, to.subLabel.c_str(), v);
 }
@@ -122,7 +122,7 @@ const char* fuelWarning(int32_t fuelAmount, double totalFuel, float fuelRate) {
 }
 
 void printNavLog(std::FILE* out, const PlanFiles& plan, const NavLog& log, const FlightParams& params,
-                 std::optional<uint16_t> departure, const std::function<void()>& beforeHeader) {
+                 std::optional<int> departure, const std::function<void()>& beforeHeader) {
   const std::vector<PointTexts> points = logPointTexts(plan, log);
   auto startPage = [&](bool first) {
     std::fputc(kFormFeed, out);

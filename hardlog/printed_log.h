@@ -23,9 +23,9 @@ const char* fuelWarning(int32_t fuelAmount, double totalFuel, float fuelRate);
 
 // Writes the whole log computed from the plan to out: a form feed before each page, then its
 // header. beforeHeader runs after each form feed, before the header's bytes (the printer
-// check). departure: HHMM, or none for an ARRIVAL column left to the pilot.
+// check). departure: minutes after midnight, or none for an ARRIVAL column left to the pilot.
 void printNavLog(std::FILE* out, const common::PlanFiles& plan, const common::NavLog& log,
-                 const common::FlightParams& params, std::optional<uint16_t> departure,
+                 const common::FlightParams& params, std::optional<int> departure,
                  const std::function<void()>& beforeHeader = {});
 
 }  // namespace hardlog

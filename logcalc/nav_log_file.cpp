@@ -33,12 +33,13 @@ std::string withCrLf(const std::string& text) {
   return out;
 }
 
-std::string rowLine(const std::string& text, double fuel, const std::string& identOrFreq, int course,
+// identOrFreqCell: the ident after a blank, or the six characters of the frequency.
+std::string rowLine(const std::string& text, double fuel, const std::string& identOrFreqCell, int course,
                     double distance, double minutes) {
   const char v = kVertical;
   HoursMinutes time = hoursMinutes(minutes);
-  return strfmt("%c %-24.24s %c%5.1f %c %-5.5s %c %03d %c %6.1f ", v, text.c_str(), v, fuel, v,
-                identOrFreq.c_str(), v, course, v, distance) +
+  return strfmt("%c %-24.24s %c%5.1f %c%-6.6s %c %03d %c %6.1f ", v, text.c_str(), v, fuel, v,
+                identOrFreqCell.c_str(), v, course, v, distance) +
          strfmt("%c %02d:%02d ", v, time.hours, time.minutes);
 }
 
@@ -72,12 +73,12 @@ std::string formatNavLog(const PlanFiles& plan, const NavLog& log, int32_t fuelA
   for (size_t i = 0; i < points.size(); ++i) {
     const PointTexts& texts = points[i];
     const Leg& leg = i < log.legs.size() ? log.legs[i] : noLeg;
-    out += rowLine(texts.label, leg.fuel, texts.identText, leg.magCourse, leg.distance, leg.time);
+    out += rowLine(texts.label, leg.fuel, strfmt(" %-5.5s", texts.identText.c_str()), leg.magCourse, leg.distance, leg.time);
     out += strfmt("%c  %3d  %c_____%c\n", v, leg.groundSpeed, v, v);
     fuelLeft -= leg.fuel;
     timeLeft -= leg.time;
     distanceLeft -= leg.distance;
-    out += rowLine(texts.subLabel, fuelLeft, texts.freqText, leg.heading, distanceLeft, timeLeft);
+    out += rowLine(texts.subLabel, fuelLeft, strfmt("%6.6s", texts.freqText.c_str()), leg.heading, distanceLeft, timeLeft);
     out += strfmt("%c       %c     %c\n", v, v, v);
     if (i + 1 < points.size()) out += separator;
   }

@@ -76,7 +76,7 @@ void computeAndPrint() {
   form.planText3 = plan.planText3;
   form.planText4 = plan.planText4;
   form.departureTime = plan.departureTime.empty() ? "!" : plan.departureTime;
-  if (!checkPlanValues(form.figures)) return;
+  if (!checkPlanValues(form.figures) || !refuseUnreasonable(unreasonableDepartureTime(form.departureTime))) return;
 
   std::vector<std::string> args = flightArguments(form.figures);
   args.push_back(trimBothEnds(form.departureTime));

@@ -1,5 +1,7 @@
 #include "plandesk/plan_form.h"
 
+#include <string>
+
 #include "common/text/text_fields.h"
 #include "plandesk/form_layout.h"
 
@@ -17,6 +19,12 @@ std::string identOf(const std::string& cells) {
   return end == std::string::npos ? cells : cells.substr(0, end);
 }
 
+// "85" typed into the hundreds is 8500, not the 85 its cells "85 00" start with.
+std::string withoutBlanks(std::string cells) {
+  std::erase(cells, ' ');
+  return cells;
+}
+
 }  // namespace
 
 PlanForm readPlanForm() {
@@ -27,7 +35,7 @@ PlanForm readPlanForm() {
   form.routing = trimTrailing(readField(kRouting1) + readField(kRouting2));
 
   common::FlightFigures& f = form.figures;
-  f.altitude = readFieldCells(kAltitude, kAltitudeCells);
+  f.altitude = withoutBlanks(readFieldCells(kAltitude, kAltitudeCells));
   f.airspeed = readField(kAirspeed);
   f.fuelAmount = readField(kFuelAmount);
   f.fuelUnit = readField(kFuelUnit);

@@ -13,7 +13,8 @@ struct PlanForm {
   // routing1's 70 cells directly followed by routing2's 77, trailing blanks removed (inner
   // blanks kept).
   std::string routing;
-  common::FlightFigures figures;  // the cells as they stand, blanks included
+  // The cells as they stand, blanks included, but for the altitude's blanks, which are dropped.
+  common::FlightFigures figures;
   // These four and the departure time without their trailing blanks.
   std::string planText1, planText2, planText3, planText4;
   std::string departureTime;

@@ -11,6 +11,7 @@
 #include "plandesk/notice_box.h"
 #include "plandesk/plan_form.h"
 #include "plandesk/plan_summary.h"
+#include "plandesk/plan_values.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
 #include "platform/base/clock.h"
@@ -124,13 +125,18 @@ bool verifyRoute() {
 }
 
 void verifyAndEditRoute() {
+  // The editor takes its winds at the cruise altitude, so it must be one.
+  const common::FlightFigures figures = readPlanForm().figures;
+  if (const std::string message = unreasonableAltitude(figures); !message.empty()) {
+    showNotice("Unreasonable value", message, "Hit any key to continue");
+    return;
+  }
   planSummary();
   if (!verifyRoute()) return;
   shell().routeChanged = false;
-  const std::string altitude = readPlanForm().figures.altitude;
   saveRows1To24();
   ClearScreen();
-  runSuiteProgram("legtune", {common::trimBothEnds(altitude)});
+  runSuiteProgram("legtune", {common::trimBothEnds(figures.altitude)});
   restoreRows1To24();
   homeField();
 }

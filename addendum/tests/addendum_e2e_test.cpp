@@ -117,8 +117,39 @@ TEST_F(Addendum, PrintsTheTitleBothAirportPagesAndTheFilledInFormAsOneJob) {
   EXPECT_EQ(run.out, "");  // nothing shown: no terminal
 }
 
+// The routing fills the form's rows 70 cells at a time and is never cut: a 147-character
+// one takes all three rows, from row 7; a direct flight reads "DCT".
+TEST_F(Addendum, TheFormCarriesTheWholeRouting) {
+  std::string longest;
+  for (int k = 0; longest.size() < 147; ++k) longest += "W" + std::to_string(100 + k) + " ";
+  longest.resize(146);
+  longest += "Z";
+  const struct {
+    std::string routing;
+    std::vector<std::string> rows7To9;
+  } cases[] = {
+      {longest, {longest.substr(0, 70), longest.substr(70, 70), longest.substr(140) + std::string(63, ' ')}},
+      {longest.substr(0, 140), {"", longest.substr(0, 70), longest.substr(70, 70)}},
+      {longest.substr(0, 71), {"", longest.substr(0, 70), longest.substr(70, 1) + std::string(69, ' ')}},
+      {"", {"", "DCT" + std::string(67, ' '), ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.routing.size());
+    fs::remove(kJob);
+    ScratchDir::write("plansupp.$$$", supplement("KFIX", "PFXA", c.routing));
+    ASSERT_EQ(runProgram("addendum", {}).status, 0);
+    const std::vector<std::string> rows = formRows(ScratchDir::read(kJob));
+    ASSERT_EQ(rows.size(), 25u);
+    for (int row = 7; row <= 9; ++row) {
+      const std::string& text = c.rows7To9[static_cast<size_t>(row - 7)];
+      EXPECT_EQ(at(rows, row, 7, 70), text.empty() ? std::string(70, ' ') : text) << "row " << row;
+    }
+  }
+}
+
 // Both pages byte for byte: PFXA has one runway and no frequency record; KSAC has a tower
-// frequency alone, so its table holds one row with the tower column only.
+// frequency alone, so its table holds one row with the tower column only, and its CTAF is
+// the tower's.
 TEST_F(Addendum, PagesOfTheFixtureAirportsAreTheLayoutOfTheirRecords) {
   ScratchDir::write("plansupp.$$$", supplement("PFXA", "KSAC", "FXA V2 FXB"));
   ASSERT_EQ(runProgram("addendum", {}).status, 0);
@@ -134,7 +165,7 @@ TEST_F(Addendum, PagesOfTheFixtureAirportsAreTheLayoutOfTheirRecords) {
       in(" 09/27       2882x 60 ASPHALT      LIRL   FXN 26NM    FXA 32NM   ") + kBottom;
   const std::string ksac =
       "\r\n" + kTop + in(" ID: KSAC  NAME: SACRAMENTO EXEC" + std::string(33, ' ')) +
-      in(" SACRAMENTO, CA  CTAF:    0.00" + std::string(19, ' ') + "TOWER Y" + std::string(9, ' ')) +
+      in(" SACRAMENTO, CA  CTAF:  119.50" + std::string(19, ' ') + "TOWER Y" + std::string(9, ' ')) +
       in(" FSS: ---    SECTIONAL:                   MAGVAR: -13            ") +
       in(" COORDINATES: 38-30-00 N   121-30-00 W    ELEVATION:    25       ") + facilities + kRunwayHeading +
       in(" 02/20       3648x150 ASPHALT      HIRL   FXC 24NM    FXA 61NM   ") + kFrequencyHeading +

@@ -22,12 +22,12 @@ const char* fixKindText(const std::string& fixType) {
 }  // namespace
 
 IdentAndFrequency identAndFrequency(const Endpoint& endpoint) {
-  return {strfmt("%-5.5s", endpoint.ident.c_str()), strfmt("%5.1f", endpoint.ctaf)};
+  return {strfmt("%-5.5s", endpoint.ident.c_str()), strfmt("%6.2f", endpoint.ctaf)};
 }
 
 IdentAndFrequency identAndFrequency(const Waypoint& waypoint) {
   if (waypoint.form == WaypointForm::Intersection) return {" ", " "};
-  return {strfmt("%-5.5s", waypoint.ident.c_str()), strfmt("%-5.5s", waypoint.frequencyText.c_str())};
+  return {strfmt("%-5.5s", waypoint.ident.c_str()), strfmt("%-6.6s", waypoint.frequencyText.c_str())};
 }
 
 std::string intersectionLabel(const Waypoint& intersection) {

@@ -52,7 +52,7 @@ inline constexpr Column longitude = latitude.then(8, 4);
 inline constexpr Column navFlag = longitude.then(1);
 // The navaid form.
 inline constexpr Column frequency = navFlag.then(6, 2);
-inline constexpr std::size_t kFrequencyTextWidth = 5;  // what the log shows of the frequency
+inline constexpr std::size_t kFrequencyTextWidth = 6;  // what the log shows of the frequency
 inline constexpr Column name = frequency.then(19);
 inline constexpr Column state = name.then(2);
 inline constexpr Column navType = state.then(6);

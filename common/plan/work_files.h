@@ -35,7 +35,7 @@ struct Waypoint {
   char navFlag = 'Y';         // '0': not needed for navigation
   // Navaid form.
   float frequency = 0;        // written "%6.2f"
-  std::string frequencyText;  // as read: the first five characters of the frequency
+  std::string frequencyText;  // as read: the first six characters of the frequency
   std::string name;           // 19 characters, blank-padded
   std::string state;          // 2
   std::string navType;        // 6, blank-padded

@@ -1,35 +1,36 @@
-// The departure argument and the 16-bit clock it starts.
+// The departure clock: each arrival from the whole minutes flown so far.
 #include <gtest/gtest.h>
 
 #include "hardlog/departure_clock.h"
 
 namespace {
 
-TEST(DepartureClock, ArgumentIsNoneOnlyForALeadingBang) {
-  EXPECT_FALSE(hardlog::departureTime("!").has_value());
-  EXPECT_FALSE(hardlog::departureTime("!1430").has_value());
-  EXPECT_EQ(hardlog::departureTime("1430"), 1430);
-  EXPECT_EQ(hardlog::departureTime(" 0905"), 905);
-  EXPECT_EQ(hardlog::departureTime("x"), 0);
-  EXPECT_EQ(hardlog::departureTime(""), 0);
-  EXPECT_EQ(hardlog::departureTime("70000"), 70000 - 65536);  // kept in 16 bits
+TEST(DepartureClock, ArrivalsCountTheWholeMinutesOfTheTimeSoFar) {
+  // Three legs of 20.6 minutes: the sums are 20.6, 41.2 and 61.8, not 20 + 20 + 20.
+  hardlog::DepartureClock clock(14 * 60);
+  const int expected[][2] = {{14, 20}, {14, 41}, {15, 1}};
+  for (const auto& e : expected) {
+    hardlog::ClockTime t = clock.arriveAfter(20.6);
+    EXPECT_EQ(t.hours, e[0]);
+    EXPECT_EQ(t.minutes, e[1]);
+  }
 }
 
-TEST(DepartureClock, HoursRunOnWhileThePrintedTimeWraps) {
-  hardlog::DepartureClock clock(2350);
+TEST(DepartureClock, ThePrintedTimeWrapsAtMidnight) {
+  hardlog::DepartureClock clock(23 * 60 + 50);
   hardlog::ClockTime t = clock.arriveAfter(20.6);
   EXPECT_EQ(t.hours, 0);
   EXPECT_EQ(t.minutes, 10);
-  t = clock.arriveAfter(50.9);  // from 24:10
+  t = clock.arriveAfter(50.9);  // 71.5 minutes flown
   EXPECT_EQ(t.hours, 1);
-  EXPECT_EQ(t.minutes, 0);
-  t = clock.arriveAfter(24 * 60 + 0.99);
+  EXPECT_EQ(t.minutes, 1);
+  t = clock.arriveAfter(24 * 60 + 0.99);  // a day and 72.49 minutes
   EXPECT_EQ(t.hours, 1);
-  EXPECT_EQ(t.minutes, 0);
+  EXPECT_EQ(t.minutes, 2);
 }
 
 TEST(DepartureClock, HugeOrBrokenLegTimesStayDefined) {
-  hardlog::DepartureClock clock(65535);
+  hardlog::DepartureClock clock(23 * 60 + 59);
   for (double minutes : {1e300, -5.0, 0.0 / 0.0, 1e9}) {
     hardlog::ClockTime t = clock.arriveAfter(minutes);
     EXPECT_GE(t.hours, 0);

@@ -67,10 +67,10 @@ std::vector<std::string> threeLegRows(const std::string& arrival0, const std::st
                                       const std::string& arrival2) {
   return {
       "║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      6.0 ║  10 ║   60.0 ║  0:35 ║  100  ║ " + arrival0 + " ║   10  ║ SANTA FE, NM              ║",
-      "║ ALBUQUERQUE NM          ║          ║ 118.1 ║     54.0 ║  10 ║  120.0 ║  1:05 ║       ║       ║   20  ║ VORTAC-H   VAR:  12       ║",
+      "║ ALBUQUERQUE NM          ║          ║118.10 ║     54.0 ║  10 ║  120.0 ║  1:05 ║       ║       ║   20  ║ VORTAC-H   VAR:  12       ║",
       kSeparator,
       "║ SANTA FE, NM            ║  36 00.0 ║ SAF   ║      6.0 ║  12 ║   60.0 ║  0:35 ║  100  ║ " + arrival1 + " ║   12  ║ ALIRE (RPRTING PNT)       ║",
-      "║ VORTAC-H   VAR:  12     ║ 106 00.0 ║ 116.1 ║     48.1 ║  12 ║   60.0 ║  0:29 ║       ║       ║   20  ║ SAF R010/20               ║",
+      "║ VORTAC-H   VAR:  12     ║ 106 00.0 ║116.10 ║     48.1 ║  12 ║   60.0 ║  0:29 ║       ║       ║   20  ║ SAF R010/20               ║",
       kSeparator,
       "║ ALIRE (RPRTING PNT)     ║  37 00.0 ║       ║      5.0 ║  10 ║   60.0 ║  0:29 ║  120  ║ " + arrival2 + " ║    0  ║ DENVER INTL               ║",
       "║ SAF R010/20             ║ 106 00.0 ║       ║     43.1 ║  10 ║    0.0 ║  0:00 ║       ║       ║    0  ║ DENVER CO                 ║",
@@ -103,19 +103,21 @@ TEST(HardlogPage, DirectFlightIsOneLegFromOriginToDestination) {
   EXPECT_EQ(printed(),
             firstPage("KABQ  to KDEN   DISTANCE = 60.0 TIME =  0:29  FUEL REQUIRED 5.0 FUEL ON BOARD 60.0",
                       {"║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      5.0 ║  10 ║   60.0 ║  0:29 ║  120  ║ _____ ║    0  ║ DENVER INTL               ║",
-                       "║ ALBUQUERQUE NM          ║          ║ 118.1 ║     55.0 ║  10 ║    0.0 ║  0:00 ║       ║       ║    0  ║ DENVER CO                 ║"}));
+                       "║ ALBUQUERQUE NM          ║          ║118.10 ║     55.0 ║  10 ║    0.0 ║  0:00 ║       ║       ║    0  ║ DENVER CO                 ║"}));
 }
 
-// Each leg's whole minutes are added to the clock, which runs on past midnight.
+// Each arrival is the departure plus the whole minutes flown so far (35.82, 71.64 and
+// 101.52), so the last one is the departure plus the flight time; the clock wraps at midnight.
 TEST(HardlogPage, ArrivalClockAcrossMidnight) {
   struct Case {
     const char* departure;
     const char* arrivals[3];
   } cases[] = {
-      {"2350", {" 0:25", " 1:00", " 1:29"}},   // 23:50 + 85 min, then + 35 (of 35.82), + 29
-      {"1430", {"15:05", "15:40", "16:09"}},
-      {"0", {" 0:35", " 1:10", " 1:39"}},
-      {"2359x", {" 0:34", " 1:09", " 1:38"}},  // the number the word starts with
+      {"2350", {" 0:25", " 1:01", " 1:31"}},
+      {"1430", {"15:05", "15:41", "16:11"}},
+      {"14:30", {"15:05", "15:41", "16:11"}},
+      {"9:05", {" 9:40", "10:16", "10:46"}},
+      {"0000", {" 0:35", " 1:11", " 1:41"}},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -125,6 +127,19 @@ TEST(HardlogPage, ArrivalClockAcrossMidnight) {
               firstPage("KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED 16.9 FUEL ON BOARD 60.0",
                         threeLegRows(c.arrivals[0], c.arrivals[1], c.arrivals[2])))
         << c.departure;
+  }
+}
+
+// What is no time of day is refused before anything reaches the printer.
+TEST(HardlogPage, DepartureThatIsNoTimeOfDayIsRefused) {
+  for (const char* departure : {"25:00", "1460", "abc", "2359x", "0"}) {
+    ScratchDir dir;
+    writeThreeLegPlan({{"KABQ", 10, 20}, {"SAF", 12, -1}});
+    ScratchDir::write("print.set", "27 64\n");
+    ProgramRun run = hardlog(figures(departure));
+    EXPECT_EQ(run.status, 255) << departure;
+    EXPECT_EQ(run.err, std::string("Unreasonable value Dep Time = ") + departure + "\n");
+    EXPECT_FALSE(ScratchDir::exists(kTarget)) << departure;
   }
 }
 
@@ -240,9 +255,9 @@ TEST(HardlogPages, RowsGoOnAcrossThePageBreak) {
   ASSERT_EQ(hardlog(figures("2350")).status, kPrinted);
   std::string job = printed();
   std::vector<std::string> second = linesOf(job.substr(job.rfind('\f') + 1));
-  // Leg 18 starts at 53 N and ends 19 legs of 29 whole minutes after 23:50.
+  // Leg 18 starts at 53 N and ends 567 whole minutes (19 legs of 29.875) after 23:50.
   EXPECT_EQ(plain(second[6]).substr(0, 38), "| SANTA FE, NM            |  53 00.0 |");
-  EXPECT_EQ(plain(second[6]).substr(79, 17), "|  120  |  9:01 |");
+  EXPECT_EQ(plain(second[6]).substr(79, 17), "|  120  |  9:17 |");
   EXPECT_EQ(plain(second[7]).substr(45, 18), "|    -34.6 |  12 |");  // 60 - 19 * 4.98: short, with its sign
   EXPECT_EQ(plain(second[7]).substr(71, 9), "|  0:00 |");
 }

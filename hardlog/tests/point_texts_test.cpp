@@ -14,7 +14,7 @@ TEST(PrintedPointTexts, NavaidWithItsPosition) {
   vor.ident = "LAX";
   vor.latitude = 33.9331f;
   vor.longitude = 118.432f;
-  vor.frequencyText = "113.6";
+  vor.frequencyText = "116.85";
   vor.name = "LOS ANGELES        ";
   vor.state = "CA";
   vor.navType = "VORTAC";
@@ -24,7 +24,7 @@ TEST(PrintedPointTexts, NavaidWithItsPosition) {
   EXPECT_EQ(printed.label, "LOS ANGELES, CA");
   EXPECT_EQ(printed.subLabel, "VORTAC-H   VAR:  15");
   EXPECT_EQ(printed.identText, "LAX  ");
-  EXPECT_EQ(printed.freqText, "113.6");
+  EXPECT_EQ(printed.freqText, "116.85");
   EXPECT_EQ(printed.latText, " 33 56.0");  // 33 deg 55 min 59 s
   EXPECT_EQ(printed.lonText, "118 25.9");
 }
@@ -51,16 +51,35 @@ TEST(PrintedPointTexts, OriginAndDestinationWidths) {
   airport.name = "LOS ANGELES INTL";
   airport.city = "LOS ANGELES";
   airport.state = "CA";
-  airport.ctaf = 133.9f;
+  airport.ctaf = 122.95f;  // not 122.9, which is another channel
   EXPECT_EQ(originTexts(airport).subLabel, "LOS ANGELES CA");
   EXPECT_EQ(originTexts(airport).label.size(), 25u);
   EXPECT_EQ(destinationTexts(airport).label.size(), 27u);
-  EXPECT_EQ(originTexts(airport).freqText, "133.9");
+  EXPECT_EQ(originTexts(airport).freqText, "122.95");
   EXPECT_EQ(originTexts(airport).latText, "");
 
   airport.city = "SAN FRANCISCO BAY AREA CITY";  // cut to 22, or 23 in the wider column
   EXPECT_EQ(originTexts(airport).subLabel, "SAN FRANCISCO BAY AREA CA");
   EXPECT_EQ(destinationTexts(airport).subLabel, "SAN FRANCISCO BAY AREA  CA");
+}
+
+TEST(PrintedPointTexts, MinutesThatRoundToSixtyCarryIntoTheDegrees) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {71.9994f, " 72 00.0"},   // ORW: 71 deg 59 min 57 s
+      {71.9990f, " 71 59.9"},   // 59 min 56 s stays
+      {33.9331f, " 33 56.0"},   // 55 min 59 s: only whole degrees carry
+      {118.432f, "118 25.9"},
+      {-71.9994f, "-72 00.0"},
+      {0.9999f, "  1 00.0"},
+      {45.0f, " 45 00.0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(degreesMinutes(c.value), c.text);
+  }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "common/plan/flight_args.h"
 #include "common/navlog/leg_engine.h"
-#include "hardlog/departure_clock.h"
+#include "common/plan/departure_time.h"
 #include "hardlog/printed_log.h"
 
 namespace {
@@ -63,9 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const common::PlanFiles plan = route();
   const common::NavLog log = common::computeNavLog(plan, params);
 
+  const std::optional<common::DepartureTime> departure = common::parseDepartureTime(words[7]);
+  if (!departure) return 0;  // refused before printing
+
   std::FILE* out = std::fopen("/dev/null", "wb");
   if (!out) std::abort();
-  hardlog::printNavLog(out, plan, log, params, hardlog::departureTime(words[7]));
+  hardlog::printNavLog(out, plan, log, params,
+                       departure->given ? std::optional<int>(departure->minutes) : std::nullopt);
   std::fclose(out);
   return 0;
 }

@@ -1,10 +1,13 @@
-// logcalc on the national data (build/run, or NAVSUITE_NATIONAL_DATA): the log of a
-// coast-to-coast route that routegen expands. Skipped when the national data is not built.
+// The screen log and the printed log on the national data (build/run, or
+// NAVSUITE_NATIONAL_DATA) of routes that routegen expands. Skipped when it is not built.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "aerodata/airport_file.h"
@@ -57,6 +60,157 @@ std::vector<int> loggedCourses(const std::string& log) {
   }
   if (!courses.empty()) courses.pop_back();  // the destination row has no leg
   return courses;
+}
+
+// The cells of a log's line between its vertical bars (byte 186).
+std::vector<std::string> cellsOf(const std::string& line) {
+  std::vector<std::string> cells;
+  for (size_t at = 0, bar; (bar = line.find('\xBA', at)) != std::string::npos; at = bar + 1)
+    cells.push_back(line.substr(at, bar - at));
+  return cells;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+// A working directory with the national data, the plan of origin, routing and destination
+// built by routegen, and calm winds.
+class NationalPlan {
+ public:
+  NationalPlan(const char* origin, const char* destination, const std::vector<std::string>& routing) {
+    for (const auto& entry : fs::directory_iterator(nationalDataDir()))
+      if (entry.is_regular_file() && entry.path().filename().string().find('$') == std::string::npos)
+        fs::copy_file(entry.path(), dir_.path() / entry.path().filename());
+    std::string error;
+    EXPECT_TRUE(writeEndpointFile(endpointOf(origin), endpointOf(destination), error)) << error;
+    ProgramRun route = runProgram("routegen", routing);
+    EXPECT_EQ(route.status, 0) << route.out << route.err;
+    ScratchDir::write("planwind.$$$", "");
+    EXPECT_TRUE(readPlanFiles(plan_, error)) << error;
+  }
+  const PlanFiles& plan() const { return plan_; }
+
+  // The frequency cells the logs show for the plan's points, in order: an airport's CTAF
+  // with both decimals, a navaid's frequency as the route file writes it, blank for a fix.
+  std::vector<std::string> frequencyCells() const {
+    auto text = [](double mhz) {
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, "%6.2f", mhz);
+      return std::string(buffer).substr(0, 6);
+    };
+    std::vector<std::string> cells{text(plan_.origin.ctaf)};
+    for (const auto& w : plan_.waypoints)
+      cells.push_back(w.form == WaypointForm::Intersection ? std::string(6, ' ') : text(w.frequency));
+    cells.push_back(text(plan_.destination.ctaf));
+    return cells;
+  }
+
+  // The printed log of the plan at 8500 ft, 120 kt, with fuel for the longest flight,
+  // departing at departure.
+  std::string printedLog(const std::string& departure) const {
+    ScratchDir::write("platform.cfg", "printer = file log.prn\n");
+    fs::remove("log.prn");  // the file target takes each job after the last
+    ProgramRun run = runProgram("hardlog", {"8500", "120", "999", "G", "80", "500", "9.5", departure}, "", 30000);
+    EXPECT_EQ(run.status, 1) << run.err;
+    return ScratchDir::read("log.prn");
+  }
+
+  std::string screenLog() const {
+    ProgramRun run = runProgram("logcalc", {"8500", "120", "999", "G", "80", "500", "9.5"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    return ScratchDir::read("fplanout.$$$");
+  }
+
+ private:
+  ScratchDir dir_;
+  PlanFiles plan_;
+};
+
+bool haveNationalData() { return fs::exists(nationalDataDir() / "apt.dat"); }
+
+// The printed log's rows, line A (the FROM label) and line B (its sub-label) of each, in
+// order across the pages; the heading lines are left out.
+struct PrintedRow {
+  std::vector<std::string> a, b;
+};
+std::vector<PrintedRow> printedRows(const std::string& job) {
+  std::vector<std::string> lines;
+  for (const std::string& line : linesOf(job))
+    if (!line.empty() && line[0] == '\xBA' && line.find("COORDINATE") == std::string::npos &&
+        line.find("LATTITUDE") == std::string::npos && line.find("LONGITUDE") == std::string::npos)
+      lines.push_back(line);
+  std::vector<PrintedRow> rows;
+  for (size_t i = 0; i + 1 < lines.size(); i += 2) rows.push_back({cellsOf(lines[i]), cellsOf(lines[i + 1])});
+  return rows;
+}
+
+TEST(NationalLog, TheLastArrivalIsTheDepartureAndTheFlightTime) {
+  if (!haveNationalData()) GTEST_SKIP() << "no national data in " << nationalDataDir();
+  NationalPlan flight("KSFO", "KLAS", {"OAK", "V244", "OAL", "V105", "LAS"});
+  for (const auto& [departure, minutes] : std::vector<std::pair<std::string, int>>{{"14:00", 14 * 60}, {"1400", 14 * 60},
+                                                                                   {"14:30", 14 * 60 + 30}}) {
+    SCOPED_TRACE(departure);
+    const std::string job = flight.printedLog(departure);
+    const size_t time = job.find("TIME = ");
+    ASSERT_NE(time, std::string::npos);
+    const int flown = std::atoi(job.substr(time + 7, 2).c_str()) * 60 + std::atoi(job.substr(time + 10, 2).c_str());
+    const std::vector<PrintedRow> rows = printedRows(job);
+    ASSERT_EQ(rows.size(), flight.plan().waypoints.size() + 1);
+    const std::string last = rows.back().a[9];
+    const int arrival = (minutes + flown) % (24 * 60);
+    char expected[16];
+    std::snprintf(expected, sizeof expected, " %2d:%02d ", arrival / 60, arrival % 60);
+    EXPECT_EQ(last, expected) << "flight time " << flown;
+  }
+}
+
+TEST(NationalLog, FrequenciesWithBothDecimalsAndCoordinatesWithoutSixtyMinutes) {
+  if (!haveNationalData()) GTEST_SKIP() << "no national data in " << nationalDataDir();
+  for (const auto& [origin, destination, routing] :
+       std::vector<std::tuple<const char*, const char*, std::vector<std::string>>>{
+           {"KSFO", "KLAS", {"OAK", "V244", "OAL", "V105", "LAS"}}, {"KLAX", "KBOS", {"LAX", "V16", "BOS"}}}) {
+    SCOPED_TRACE(origin);
+    NationalPlan flight(origin, destination, routing);
+    const std::vector<std::string> frequencies = flight.frequencyCells();
+    if (std::string(origin) == "KSFO") {
+      EXPECT_EQ(frequencies.front(), "122.95");
+    }
+
+    // The printed log: every table line 132 wide, one row per leg from each point.
+    const std::string job = flight.printedLog("0900");
+    for (const std::string& line : linesOf(job))
+      if (!line.empty() && line[0] == '\xBA') {
+        EXPECT_EQ(line.size(), 132u) << line;
+      }
+    const std::vector<PrintedRow> rows = printedRows(job);
+    ASSERT_EQ(rows.size(), frequencies.size() - 1);
+    int fiveKhz = 0;
+    for (size_t k = 0; k < rows.size(); ++k) {
+      EXPECT_EQ(rows[k].b[3], frequencies[k] + " ") << "point " << k;
+      fiveKhz += frequencies[k][5] == '5';
+      for (const std::string& coordinate : {rows[k].a[2], rows[k].b[2]})
+        EXPECT_EQ(coordinate.find(" 60.0"), std::string::npos) << "point " << k << ": " << coordinate;
+    }
+    if (std::string(origin) == "KLAX") {
+      EXPECT_GT(fiveKhz, 0) << "a navaid on a .x5 frequency";
+    }
+
+    // The screen log: every table line 80 wide, line B of each row with the frequency.
+    const std::vector<std::string> lines = linesOf(flight.screenLog());
+    std::vector<std::string> shown;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+      if (!lines[i].empty() && lines[i][0] == '\xBA') {
+        EXPECT_EQ(lines[i].size(), 80u) << lines[i];
+      }
+      if (lines[i].find("_____\xBA") != std::string::npos) shown.push_back(cellsOf(lines[i + 1]).at(3));
+    }
+    ASSERT_EQ(shown.size(), frequencies.size());
+    for (size_t k = 0; k < shown.size(); ++k) EXPECT_EQ(shown[k], frequencies[k] + " ") << "point " << k;
+  }
 }
 
 NavLogPoint withoutVariation(float latitude, float longitude) { return {latitude, longitude, 0}; }

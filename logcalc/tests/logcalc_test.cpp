@@ -126,9 +126,9 @@ TEST(Logcalc, DirectFlightHasTwoRowsAndADestinationWithoutLeg) {
   EXPECT_EQ(plain(lines[5]), "|        WAYPOINTS         | LEG  | IDENT | CRS |  LEG   |  LEG  |  EST  | ETA |");
   EXPECT_EQ(plain(lines[6]), "|                          | REM  | FREQ. | HDG |  REM   |  REM  |  ACT  | ATA |");
   EXPECT_EQ(plain(lines[8]), "| ALBUQUERQUE INTL SUNPORT | 23.9 | KABQ  | 008 |  303.6 | 02:31 |  120  |_____|");
-  EXPECT_EQ(plain(lines[9]), "| ALBUQUERQUE              | 36.1 | 118.1 | 008 |    0.0 | 00:00 |       |     |");
+  EXPECT_EQ(plain(lines[9]), "| ALBUQUERQUE              | 36.1 |118.10 | 008 |    0.0 | 00:00 |       |     |");
   EXPECT_EQ(plain(lines[11]), "| DENVER INTL              |  0.0 | KDEN  | 000 |    0.0 | 00:00 |    0  |_____|");
-  EXPECT_EQ(plain(lines[12]), "| DENVER                   | 36.1 | 118.1 | 000 |    0.0 | 00:00 |       |     |");
+  EXPECT_EQ(plain(lines[12]), "| DENVER                   | 36.1 |118.10 | 000 |    0.0 | 00:00 |       |     |");
   EXPECT_EQ(static_cast<unsigned char>(lines[13][0]), 200);
   EXPECT_EQ(static_cast<unsigned char>(lines[13][79]), 188);
 }
@@ -172,9 +172,9 @@ TEST(Logcalc, RouteRowsWithClimbWindsAndAnIntersection) {
   // Leg 0 ends its climb (mean heading, blended speed); leg 1 repeats the 20 knots under a
   // new direction; leg 2 has no wind entry and takes the variation of the destination.
   EXPECT_EQ(plain(lines[8]), "| ALBUQUERQUE INTL SUNPORT |  3.5 | KABQ  | 026 |   42.9 | 00:22 |  116  |_____|");
-  EXPECT_EQ(plain(lines[9]), "| ALBUQUERQUE              | 56.5 | 118.1 | 015 |  265.7 | 02:13 |       |     |");
+  EXPECT_EQ(plain(lines[9]), "| ALBUQUERQUE              | 56.5 |118.10 | 015 |  265.7 | 02:13 |       |     |");
   EXPECT_EQ(plain(lines[11]), "| SANTA FE          , NM   |  5.0 | SAF   | 016 |   60.3 | 00:31 |  114  |_____|");
-  EXPECT_EQ(plain(lines[12]), "| VORTAC-H                 | 51.5 | 116.1 | 007 |  205.4 | 01:42 |       |     |");
+  EXPECT_EQ(plain(lines[12]), "| VORTAC-H                 | 51.5 |116.10 | 007 |  205.4 | 01:42 |       |     |");
   EXPECT_EQ(plain(lines[14]), "| ALIRE (RPRTING PNT)      | 16.2 |       | 001 |  205.4 | 01:42 |  120  |_____|");
   EXPECT_EQ(plain(lines[15]), "| SAF R010/20              | 35.3 |       | 001 |    0.0 | 00:00 |       |     |");
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;

@@ -34,7 +34,7 @@ TEST(PointTexts, NavaidAndAirport) {
   vor.ident = "LAX";
   vor.latitude = 33.9331f;
   vor.longitude = 118.432f;
-  vor.frequencyText = "113.6";
+  vor.frequencyText = "116.85";
   vor.name = "LOS ANGELES        ";
   vor.state = "CA";
   vor.navType = "VORTAC";
@@ -44,18 +44,18 @@ TEST(PointTexts, NavaidAndAirport) {
   EXPECT_EQ(screen.label, "LOS ANGELES       , CA");
   EXPECT_EQ(screen.subLabel, "VORTAC-H");
   EXPECT_EQ(screen.identText, "LAX  ");
-  EXPECT_EQ(screen.freqText, "113.6");
+  EXPECT_EQ(screen.freqText, "116.85");
 
   Endpoint airport;
   airport.ident = "KLAX";
   airport.name = "LOS ANGELES INTL";
   airport.city = "LOS ANGELES";
   airport.state = "CA";
-  airport.ctaf = 133.9f;
+  airport.ctaf = 122.95f;  // not 122.9, which is another channel
   EXPECT_EQ(endpointTexts(airport).label, "LOS ANGELES INTL               ");
   EXPECT_EQ(endpointTexts(airport).subLabel, "LOS ANGELES               ");
   EXPECT_EQ(endpointTexts(airport).identText, "KLAX ");
-  EXPECT_EQ(endpointTexts(airport).freqText, "133.9");
+  EXPECT_EQ(endpointTexts(airport).freqText, "122.95");
 }
 
 // The log's points are the origin, the waypoints the engine kept and the destination.

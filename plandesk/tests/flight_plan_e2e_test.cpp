@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "plandesk/tests/desk_session.h"
 
@@ -112,6 +114,86 @@ INSTANTIATE_TEST_SUITE_P(
                       Unreasonable{"ClimbRateBelow100", "045", "120", "080", "99", "Climbrate = 99  "}),
     [](const ::testing::TestParamInfo<Unreasonable>& info) { return std::string(info.param.name); });
 
+// F2 runs neither the route nor the editor at an altitude F4 would refuse.
+TEST(VerifyRoute, RefusesAnUnreasonableAltitudeFirst) {
+  Desk d(DeskSetup{.recordingChildren = true});
+  ASSERT_TRUE(d.waitForForm());
+  d.typeInto(0, "KFIXKSAC");
+  d->type("FXA V2 FXB");
+  d.typeInto(6, "01 ");
+  d->press(Key::F2);
+  ASSERT_TRUE(d->waitForDisplayText("Unreasonable value"));
+  EXPECT_NE(d->displayRow(15).find("Altitude = 0100"), std::string::npos) << d->displayRow(15);
+  d->type(" ");
+  ASSERT_TRUE(backOnTheForm(d));
+  EXPECT_FALSE(d->fileExists("route$$$.$$$"));
+  EXPECT_FALSE(d->fileExists("legtune.args"));
+}
+
+// "85" typed into the hundreds is 8500 ft, as "085" is, for the editor and both logs.
+TEST(ComputeAndPrint, AnAltitudeTypedWithoutItsLeadingZeroIsTheSame) {
+  std::map<std::string, std::string> results[2];
+  const char* altitudes[2] = {"085", "85 "};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(altitudes[k]);
+    Desk d(DeskSetup{.files = {{"platform.cfg", "printer = file log.prn\n"},
+                               {"faaplan.scd", plandesk::e2e::screenImage("faaplan.scd")}},
+                     .withEditorImage = true});
+    ASSERT_TRUE(d.waitForForm());
+    plandesk::e2e::typeFixturePlan(d);
+    d.typeInto(6, altitudes[k]);
+    d->press(Key::F2);
+    ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000)) << d->displayText();
+    d->press(Key::Esc);
+    ASSERT_TRUE(d->waitForDisplayText("Hit ESC again if you really want to exit"));
+    d->press(Key::Esc);
+    ASSERT_TRUE(backOnTheForm(d));
+    d->press(Key::F4);
+    ASSERT_TRUE(d->waitForText("From KFIX  to KSAC", 10000)) << d->screen().text();
+    d->press(Key::Esc);
+    ASSERT_TRUE(backOnTheForm(d));
+    d->press(Key::F5);
+    ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 11) == "Appended to"; }, 15000)) << d->displayText();
+    d->type(" ");
+    ASSERT_TRUE(backOnTheForm(d));
+    const std::string job = d->readFile("log.prn");
+    const size_t supplement = job.rfind('\f', job.find("SKYFARER FLIGHT PLAN SUPPLEMENT"));
+    ASSERT_NE(supplement, std::string::npos);
+    results[k] = {{"planwind.$$$", d->readFile("planwind.$$$")},
+                  {"fplanout.$$$", d->readFile("fplanout.$$$")},
+                  {"printed log", job.substr(0, supplement)}};
+  }
+  for (const auto& [name, text] : results[0]) {
+    EXPECT_FALSE(text.empty()) << name;
+    EXPECT_EQ(results[1][name], text) << name;
+  }
+  EXPECT_NE(results[0]["fplanout.$$$"].find("KFIX"), std::string::npos);
+}
+
+// A departure time that is no time of day is refused before anything is printed.
+TEST(ComputeAndPrint, RefusesADepartureTimeThatIsNoTimeOfDay) {
+  Desk d(DeskSetup{.recordingChildren = true});
+  ASSERT_TRUE(d.waitForForm());
+  d.typeInto(0, "KFIXKSAC");
+  d->type("FXA V2 FXB");
+  d.typeInto(6, "045");
+  d->press(Key::F2);
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("legtune.args"); }, 10000));
+  ASSERT_TRUE(backOnTheForm(d));
+  d.typeInto(6, "045120");
+  d->press(Key::Tab, 2);
+  d->type("080");
+  d->type("0500");
+  d.typeInto(15, "25:00");  // the departure time
+  d->press(Key::F5);
+  ASSERT_TRUE(d->waitForDisplayText("Unreasonable value"));
+  EXPECT_NE(d->displayRow(15).find("Dep Time = 25:00"), std::string::npos) << d->displayRow(15);
+  d->type(" ");
+  ASSERT_TRUE(backOnTheForm(d));
+  EXPECT_FALSE(d->fileExists("hardlog.args"));
+  EXPECT_FALSE(d->fileExists("addendum.args"));
+}
+
 TEST(ComputeAndView, EachValueIsOneArgumentWhateverItsBlanks) {
   Desk d(DeskSetup{.recordingChildren = true});
   ASSERT_TRUE(d.waitForForm());
@@ -135,6 +217,7 @@ TEST(ComputeAndPrint, RunsTheLogPrinterThenWritesTheSupplementForAddendum) {
   ASSERT_TRUE(d.waitForForm());
   d.typeInto(0, "KFIXKSAC");
   d->type("FXA V2 FXB");
+  d.typeInto(6, "045");  // F2 takes the editor's winds at the altitude
   d->press(Key::F2);  // verified, so F5 may print
   ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("legtune.args"); }, 10000));
   ASSERT_TRUE(backOnTheForm(d));
@@ -200,6 +283,7 @@ TEST(ComputeAndPrint, TheSupplementReachesThePrinterFileAndRow25SaysWhere) {
   ASSERT_TRUE(d.waitForForm());
   d.typeInto(0, "KFIXKSAC");
   d->type("FXA V2 FXB");
+  d.typeInto(6, "045");
   d->press(Key::F2);
   ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("legtune.args"); }, 10000));
   ASSERT_TRUE(backOnTheForm(d));

@@ -110,6 +110,10 @@ TEST_F(National, ShellSyntaxInTheFormIsOnlyText) {
   tmux.sendKeys({"-l", ";x0120;touch a"});  // altitude, airspeed, fuel amount
   tmux.sendKeys({"-l", "G08005009.5"});
   ASSERT_TRUE(tmux.waitForText("9.5", 3000)) << tmux.text();
+  tmux.sendKeys({"F2"});  // no altitude: refused before the route is run
+  ASSERT_TRUE(tmux.waitForText("Unreasonable value", 5000)) << tmux.text();
+  tmux.sendKeys({"Space", "Home", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"});
+  tmux.sendKeys({"-l", "085"});
   tmux.sendKeys({"F2"});
   ASSERT_TRUE(tmux.waitForText("Hit any key to return", 10000)) << tmux.text();
   tmux.sendKeys({"Space"});

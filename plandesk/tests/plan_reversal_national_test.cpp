@@ -118,6 +118,9 @@ TEST_F(National, AReversedPlanNeedsVerifyingAndFliesTheSameFixesBackwards) {
   harness::Session s({.program = "plandesk", .copyFiles = run.files()});
   startPlan(s, "KLAX", "KSAC");
   typeRouting(s, "LAX V23 SAC");
+  s.press(Key::Home);
+  s.press(Key::Tab, 6);
+  s.type("085");  // F2 flies the editor at the altitude
   const std::vector<std::string> there = routeIdents(verify(s));
   ASSERT_GT(there.size(), 10u);
   EXPECT_EQ(there.front(), "LAX");

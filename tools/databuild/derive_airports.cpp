@@ -128,7 +128,7 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
     r.stateIndex = static_cast<std::uint8_t>(state);
     r.latitude = static_cast<float>(pos.lat);
     r.longitude = static_cast<float>(-pos.lon);
-    r.ctaf = ctafOf(a.frequencies);
+    r.ctaf = ctafOf(a.frequencies, a.tower);
     r.elevation = clampShort(static_cast<double>(a.elevation));
     r.magVar = static_cast<std::int8_t>(variation.at(pos, r.elevation));
     Ownership owner = ownershipOf(name, ident);

@@ -55,8 +55,8 @@ Ownership ownershipOf(const std::string& upperName, const std::string& ident);
 
 // The frequency record of rows 50-56 (see above); false when there are none of 50, 52-56.
 bool frequencyRecordOf(const std::vector<SourceFrequency>& rows, aerodata::FrequencyRecord& out);
-// The CTAF: the first row 51, 0 without one.
-float ctafOf(const std::vector<SourceFrequency>& rows);
+// The CTAF: the first row 51; without one, a towered airport's first tower row (54); else 0.
+float ctafOf(const std::vector<SourceFrequency>& rows, bool towered);
 
 std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& source,
                                          const std::vector<CityRow>& cities, const UsArea& area,

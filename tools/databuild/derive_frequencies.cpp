@@ -21,9 +21,13 @@ void addOnce(std::array<float, N>& slots, float f) {
 }
 }  // namespace
 
-float ctafOf(const std::vector<SourceFrequency>& rows) {
+float ctafOf(const std::vector<SourceFrequency>& rows, bool towered) {
   for (const SourceFrequency& f : rows)
     if (f.row == 51) return static_cast<float>(f.mhz);
+  // When a part-time tower closes, its frequency is the common traffic frequency.
+  if (towered)
+    for (const SourceFrequency& f : rows)
+      if (f.row == 54) return static_cast<float>(f.mhz);
   return 0;
 }
 

@@ -208,7 +208,7 @@ TEST(WaypointLine, BothFormsKeepTheirColumns) {
   EXPECT_FLOAT_EQ(w.latitude, 33.9331f);
   EXPECT_FLOAT_EQ(w.longitude, 118.432f);
   EXPECT_EQ(w.navFlag, 'Y');
-  EXPECT_EQ(w.frequencyText, "113.6");
+  EXPECT_EQ(w.frequencyText, "113.60");
   EXPECT_EQ(w.name, "LOS ANGELES        ");
   EXPECT_EQ(w.state, "CA");
   EXPECT_EQ(w.navType, "VORTAC");

@@ -82,7 +82,14 @@ TEST(DerivationRules, FrequencyRecordFromRows50To56) {
   EXPECT_EQ(r.primaryApchName, "NORCAL APP");
   EXPECT_FLOAT_EQ(r.primaryApchFreq, 135.05f);
   EXPECT_EQ(r.secondaryApchName, "NORCAL DEP");
-  EXPECT_FLOAT_EQ(ctafOf(rows), 122.7f);
+  EXPECT_FLOAT_EQ(ctafOf(rows, true), 122.7f);
+
+  // Without a CTAF row a towered airport's traffic frequency is its tower's (once it closes).
+  const std::vector<SourceFrequency> towerOnly = {{53, 121.6, "GND"}, {54, 118.6, "TWR"}, {54, 120.1, "TWR"}};
+  EXPECT_FLOAT_EQ(ctafOf(towerOnly, true), 118.6f);
+  EXPECT_EQ(ctafOf(towerOnly, false), 0.0f) << "no tower: no tower frequency to take";
+  EXPECT_FLOAT_EQ(ctafOf({{54, 118.6, "TWR"}, {51, 122.95, "CTAF"}}, true), 122.95f) << "a CTAF row comes first";
+  EXPECT_EQ(ctafOf({{53, 121.6, "GND"}}, true), 0.0f);
 
   std::vector<SourceFrequency> onlyDeparture = {{56, 125.1, "BAY DEP"}};
   ASSERT_TRUE(frequencyRecordOf(onlyDeparture, r));

@@ -196,6 +196,7 @@ TEST_F(FixtureOutput, AirportRecordFollowsTheRules) {
   EXPECT_STREQ(aerodata::ownershipText(airport("KNFX").usage), "NAVY");
   EXPECT_STREQ(aerodata::towerText(airport("PFX").services), "N");
   EXPECT_FLOAT_EQ(airport("PFX").ctaf, 123.0f) << "the UNICOM row";
+  EXPECT_FLOAT_EQ(airport("KSAC").ctaf, 119.5f) << "towered, no CTAF row: the tower frequency";
 }
 
 TEST_F(FixtureOutput, RunwaysFromBothFormatsAndNoPrefixBleed) {
