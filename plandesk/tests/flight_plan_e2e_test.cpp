@@ -344,13 +344,13 @@ TEST_P(ComputeAndPrintFailing, Row25SaysWhichJobFailedAndWhy) {
   ASSERT_TRUE(d.waitForForm());
   d.typeInto(0, "KFIXKSAC");
   d->type("FXA V2 FXB");
-  d->press(Key::F2);
-  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("legtune.args"); }, 10000));
-  ASSERT_TRUE(backOnTheForm(d));
-  d.typeInto(6, "045120");
+  d.typeInto(6, "045120");  // F2 takes the altitude as F4 does
   d->press(Key::Tab, 2);
   d->type("080");
   d->type("0500");
+  d->press(Key::F2);
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("legtune.args"); }, 10000));
+  ASSERT_TRUE(backOnTheForm(d));
   d->press(Key::F5);
   const std::string line = c.line;
   ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, int(line.size()) + 1) == line + " "; }, 15000))
