@@ -118,6 +118,7 @@ TEST_F(NationalData, SanFranciscoInternational) {
   EXPECT_NEAR(ksfo.airport.latitude, 37.6198, 0.001);
   EXPECT_NEAR(ksfo.airport.longitude, 122.3748, 0.001);
   EXPECT_EQ(ksfo.airport.elevation, 13);
+  EXPECT_NEAR(ksfo.airport.ctaf, 122.95, 0.001);
   EXPECT_STREQ(aerodata::towerText(ksfo.airport.services), "Y");
   EXPECT_STREQ(aerodata::stateText(ksfo.airport.stateIndex), "CA");
   ASSERT_EQ(ksfo.runways.count, 4);
@@ -128,7 +129,7 @@ TEST_F(NationalData, SanFranciscoInternational) {
       << "the World Magnetic Model's 13 E, not the SFO VOR's 17 E: " << int{ksfo.airport.magVar};
 }
 
-TEST_F(NationalData, PaloAltoRunwayIsNumberedAtBothEnds) {
+TEST_F(NationalData, PaloAltoRunwayIsNumberedAtBothEndsAndItsTowerIsItsCtaf) {
   fs::path previous = fs::current_path();
   fs::current_path(dir_);
   aerodata::LoadedAirport kpao;
@@ -137,6 +138,8 @@ TEST_F(NationalData, PaloAltoRunwayIsNumberedAtBothEnds) {
   ASSERT_TRUE(lookup.found);
   ASSERT_EQ(kpao.runways.count, 1);
   EXPECT_EQ(kpao.runways.entries[0].runwayIdent, "13/31") << "apt.dat writes its 13 end xxx";
+  // A part-time tower with no CTAF row: the tower frequency is the CTAF when it closes.
+  EXPECT_NEAR(kpao.airport.ctaf, 118.60, 0.001);
 }
 
 // The builder's model date is the day it ran; the model moves about 0.1 degree a year, so the
