@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -115,6 +116,9 @@ TEST(ProbeOnTheAlternateScreen, TheChildSharesItAndTheShellsLinesComeBackAtTheEn
   type("echo shell-line-$((6*7))");
   ASSERT_TRUE(tmux.waitForText("shell-line-42")) << tmux.text();
   type("SCREEN_PROBE_ALTERNATE=1 " + harness::programInBuild("screen-probe").string());
+  // The typed command line holds the name too: the probe is up once the screen is switched.
+  for (int waited = 0; tmux.format("#{alternate_on}") != "1" && waited < 5000; waited += 20)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ASSERT_TRUE(tmux.waitForText("screen-probe")) << tmux.text();
   EXPECT_EQ(tmux.format("#{alternate_on}"), "1");
   tmux.sendKeys({"c"});
