@@ -25,8 +25,16 @@ constexpr const char* kTitle = "SKYFARER FLIGHT PLAN SUPPLEMENT";
 constexpr int kTitleWidth = 65;
 constexpr const char* kFormFeed = "\f";
 
+// The shell is told the program's own reason, not where the pages before it went.
+void failJob(std::string why) {
+  while (!why.empty() && (why.back() == '\n' || why.back() == ' ')) why.pop_back();
+  platform::printer::failJob(why);
+}
+
 void endOnFatal(const Lookup& lookup) {
-  if (lookup.fatal) aerodata::endProgram(*lookup.fatal);
+  if (!lookup.fatal) return;
+  failJob(lookup.fatal->message);
+  aerodata::endProgram(*lookup.fatal);
 }
 
 bool findAirport(const std::string& ident, LoadedAirport& airport) {
@@ -60,6 +68,7 @@ int printSupplement() {
 
   if (!LoadScreenImage(kPlanFormImage)) {
     platform::consolePrintf("file %s not found \n", kPlanFormImage);
+    failJob(std::string("file ") + kPlanFormImage + " not found");
     return 0;
   }
   // With no terminal the form goes into this program's own display memory, never shown,

@@ -339,9 +339,11 @@ TEST_P(ComputeAndPrintFailing, Row25SaysWhichJobFailedAndWhy) {
   const FailingPrint& c = GetParam();
   std::map<std::string, std::string> files = c.files;
   files["platform.cfg"] = std::string("printer = ") + c.printer + "\n";
-  files["faaplan.scd"] = plandesk::e2e::screenImage("faaplan.scd");
+  files.try_emplace("faaplan.scd", plandesk::e2e::screenImage("faaplan.scd"));
   Desk d(DeskSetup{.files = files, .recordingChildren = true, .realChildren = c.real});
   ASSERT_TRUE(d.waitForForm());
+  for (const auto& [name, content] : c.files)
+    if (content.empty() && name == "faaplan.scd") std::filesystem::remove(d->dir() / name);  // an empty one: gone
   d.typeInto(0, "KFIXKSAC");
   d->type("FXA V2 FXB");
   d.typeInto(6, "045120");  // F2 takes the altitude as F4 does
@@ -368,7 +370,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailingPrint{"CommandThatFails", "command /bin/false", {"addendum"}, {},
                      "supplement: /bin/false exited with status 1"},
         FailingPrint{"FullFile", "file /dev/full", {"addendum"}, {},
-                     "supplement: /dev/full: No space left on device"}),
+                     "supplement: /dev/full: No space left on device"},
+        // The pages before the form went, but the supplement's own error is what row 25 says.
+        FailingPrint{"NoFormImage", "file out.prn", {"addendum"}, {{"faaplan.scd", ""}},
+                     "supplement: file faaplan.scd not found"}),
     [](const ::testing::TestParamInfo<FailingPrint>& info) { return std::string(info.param.name); });
 
 }  // namespace
