@@ -59,12 +59,7 @@ std::string degreesMinutes(float value) {
 }
 
 std::vector<PointTexts> logPointTexts(const common::PlanFiles& plan, const common::NavLog& log) {
-  std::vector<PointTexts> texts;
-  texts.reserve(log.points.size());
-  texts.push_back(originTexts(plan.origin));
-  for (size_t k = 0; k + 2 < log.points.size(); ++k) texts.push_back(waypointTexts(plan.waypoints[k]));
-  texts.push_back(destinationTexts(plan.destination));
-  return texts;
+  return common::textsOfLogPoints<PointTexts>(plan, log, originTexts, waypointTexts, destinationTexts);
 }
 
 }  // namespace hardlog

@@ -25,12 +25,7 @@ PointTexts waypointTexts(const common::Waypoint& waypoint) {
 }
 
 std::vector<PointTexts> logPointTexts(const common::PlanFiles& plan, const common::NavLog& log) {
-  std::vector<PointTexts> texts;
-  texts.reserve(log.points.size());
-  texts.push_back(endpointTexts(plan.origin));
-  for (size_t k = 0; k + 2 < log.points.size(); ++k) texts.push_back(waypointTexts(plan.waypoints[k]));
-  texts.push_back(endpointTexts(plan.destination));
-  return texts;
+  return common::textsOfLogPoints<PointTexts>(plan, log, endpointTexts, waypointTexts, endpointTexts);
 }
 
 }  // namespace logcalc
