@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -81,6 +82,23 @@ TEST(HardlogOnDisplay, ThePromptSaysWhyAndEscapeGivesUp) {
   s.press(harness::Key::Esc);
   EXPECT_EQ(s.waitExit(), 255);
   EXPECT_FALSE(std::filesystem::exists(s.dir() / "logs"));
+}
+
+// A print command that takes the job and never ends: row 25 says the job is waiting, and
+// Escape gives it up at once instead of after the program's time-out; the row comes back.
+TEST(HardlogOnDisplay, ACommandThatNeverEndsCanBeGivenUp) {
+  harness::Session s(hostedHardlog("!"));
+  s.writeFile("platform.cfg", "printer = command /bin/sleep 600\n");
+  writePlanIn(s, 2);
+  s.start();
+  ASSERT_TRUE(s.waitForDisplayText("Waiting for the printer: 1 s.  Esc gives the job up"));
+  EXPECT_TRUE(s.running());
+  const auto pressed = std::chrono::steady_clock::now();
+  s.press(harness::Key::Esc);
+  EXPECT_EQ(s.waitExit(5000), 255);
+  EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(3));
+  EXPECT_EQ(s.displayText().find("Waiting for the printer"), std::string::npos)
+      << "row 25 is put back";
 }
 
 }  // namespace

@@ -20,22 +20,38 @@ namespace platform::printer {
 
 namespace {
 
-// The exit status, or -1 (signalled) / -2 (still running at the deadline, then killed).
+constexpr int kSignalled = -1;
+constexpr int kOutlived = -2;  // still running at the deadline, then killed
+constexpr int kGivenUp = -3;   // the wait was given up, then killed
+
+// The exit status, or one of the above.
 int waitWithin(pid_t pid, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  using Clock = std::chrono::steady_clock;
+  const auto started = Clock::now();
+  const auto deadline = started + limit;
+  auto nextCheck = started + kWaitSlice;
   int status = 0;
+  int outcome = kOutlived;
   for (;;) {
     pid_t r = ::waitpid(pid, &status, WNOHANG);
-    if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (r < 0 && errno != EINTR) return -1;
-    if (std::chrono::steady_clock::now() >= deadline) break;
+    if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : kSignalled;
+    if (r < 0 && errno != EINTR) return kSignalled;
+    const auto now = Clock::now();
+    if (now >= deadline) break;
+    if (now >= nextCheck) {
+      nextCheck = now + kWaitSlice;
+      if (!waitGoesOn(std::chrono::duration_cast<std::chrono::milliseconds>(now - started))) {
+        outcome = kGivenUp;
+        break;
+      }
+    }
     const timespec pause{0, 5'000'000};
     ::nanosleep(&pause, nullptr);
   }
   ::kill(pid, SIGKILL);
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  return -2;
+  return outcome;
 }
 
 // The first line the child wrote on its standard error (kept in a memory file, so a chatty
@@ -111,8 +127,9 @@ ChildOutcome runChild(const std::string& path, const std::vector<std::string>& a
     if (::ioctl(unreadFd, FIONREAD, &unread) != 0) unread = 0;
     ::close(unreadFd);
   }
-  if (status == -2) return {false, "did not finish in time"};
-  if (status == -1) return {false, "ended by a signal"};
+  if (status == kGivenUp || writeError == kGivenUpWaiting) return {false, kGivenUpWaiting};
+  if (status == kOutlived) return {false, "did not finish in time"};
+  if (status == kSignalled) return {false, "ended by a signal"};
   if (status != 0) return {false, "exited with status " + std::to_string(status) + (said.empty() ? "" : ": " + said)};
   // A program that exits 0 without taking the job has not printed it.
   if (!writeError.empty()) return {false, writeError};

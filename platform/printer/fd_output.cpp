@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -39,16 +40,26 @@ class PipeSignalHeld {
   bool wasPending_ = false;
 };
 
+WaitCheck gWaitCheck;
+
 }  // namespace
+
+void setWaitCheck(WaitCheck check) { gWaitCheck = std::move(check); }
+
+bool waitGoesOn(std::chrono::milliseconds waited) { return !gWaitCheck || gWaitCheck(waited); }
 
 std::string writeAllWithin(int fd, std::string_view bytes, std::chrono::milliseconds stalled) {
   int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
   PipeSignalHeld held;
+  using Clock = std::chrono::steady_clock;
+  const auto started = Clock::now();
+  auto lastProgress = started;
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(size_t(n));
+      lastProgress = Clock::now();
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -57,9 +68,14 @@ std::string writeAllWithin(int fd, std::string_view bytes, std::chrono::millisec
       return "closed its end";
     }
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return std::strerror(errno);
+    const auto now = Clock::now();
+    if (!waitGoesOn(std::chrono::duration_cast<std::chrono::milliseconds>(now - started)))
+      return kGivenUpWaiting;
+    const auto idle = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastProgress);
     pollfd p{fd, POLLOUT, 0};
-    int r = ::poll(&p, 1, int(stalled.count()));
+    int r = ::poll(&p, 1, int(std::max(std::chrono::milliseconds(0), std::min(kWaitSlice, stalled - idle)).count()));
     if (r < 0 && errno == EINTR) continue;
+    if (r == 0 && Clock::now() - lastProgress < stalled) continue;
     if (r == 0) {
       char why[48];
       std::snprintf(why, sizeof why, "took no bytes for %.1f s", double(stalled.count()) / 1000.0);

@@ -2,6 +2,7 @@
 // Writing a job to a descriptor that may never take it (a printer that is off, a FIFO or a
 // program that stops reading): non-blocking writes, each wait for room bounded.
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,17 @@ struct TimeLimits {
   std::chrono::milliseconds finishing{30000};
 };
 
+// A long wait on a target (for room to write, for a program to end) asks this about every
+// 100 ms, with the time waited so far, whether to go on; false gives the job up at once.
+// Without one every wait runs to its limit.
+using WaitCheck = std::function<bool(std::chrono::milliseconds waited)>;
+void setWaitCheck(WaitCheck check);
+bool waitGoesOn(std::chrono::milliseconds waited);
+inline constexpr std::chrono::milliseconds kWaitSlice{100};
+inline constexpr const char* kGivenUpWaiting = "given up while waiting";
+
 // Writes all of bytes to fd (which it makes non-blocking). "" when they went; else why not:
-// the descriptor's error, "took no bytes for N s", "closed its end". A closed reader gives
+// the descriptor's error, "took no bytes for N s", "closed its end", kGivenUpWaiting. A closed reader gives
 // EPIPE here, not a SIGPIPE that would end the program.
 std::string writeAllWithin(int fd, std::string_view bytes, std::chrono::milliseconds stalled);
 

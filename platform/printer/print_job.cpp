@@ -1,8 +1,11 @@
 #include "platform/printer/print_job.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
+#include "platform/display/console.h"
 #include "platform/display/display.h"
 #include "platform/printer/job_report.h"
 #include "platform/printer/target_setting.h"
@@ -32,6 +35,63 @@ void finishAtExit() {
   finishJob();
 }
 
+// While a job waits on its target for longer than a moment, row 25 of the screen says so and
+// Escape gives the job up, so a print command that never ends holds nothing but the job.
+// The row is put back when the wait ends.
+class WaitOnScreen {
+ public:
+  WaitOnScreen() {
+    if (!platform::consoleOnDisplay()) return;
+    setWaitCheck([this](std::chrono::milliseconds waited) { return goOn(waited); });
+  }
+  ~WaitOnScreen() {
+    if (!platform::consoleOnDisplay()) return;
+    setWaitCheck(nullptr);
+    if (!shown_) return;
+    std::copy(saved_, saved_ + kCols, rowCells());
+    platform::setCursor(cursorRow_, cursorCol_);
+    platform::present();
+  }
+  WaitOnScreen(const WaitOnScreen&) = delete;
+  WaitOnScreen& operator=(const WaitOnScreen&) = delete;
+
+ private:
+  static constexpr std::chrono::milliseconds kQuietWait{1000};
+  static constexpr uint16_t kEscape = 27;
+  static constexpr uint8_t kNormal = 7;
+
+  static Cell* rowCells() { return platform::cells() + (kRows - 1) * kCols; }
+
+  bool goOn(std::chrono::milliseconds waited) {
+    if (waited < kQuietWait) return true;
+    if (!shown_) {
+      std::copy(rowCells(), rowCells() + kCols, saved_);
+      platform::getCursor(cursorRow_, cursorCol_);
+      shown_ = true;
+    }
+    const std::string text = "Waiting for the printer: " + std::to_string(waited.count() / 1000) +
+                             " s.  Esc gives the job up";
+    Cell* row = rowCells();
+    for (int col = 0; col < kCols; ++col)
+      row[col] = Cell{uint8_t(col < int(text.size()) ? text[size_t(col)] : ' '), kNormal};
+    platform::present();
+    // Other keys stay for the program.
+    std::vector<uint16_t> kept;
+    bool escape = false;
+    while (platform::keyWaiting()) {
+      const uint16_t key = platform::readKeyWord();
+      if ((key & 0xff) == kEscape) escape = true;
+      else kept.push_back(key);
+    }
+    for (uint16_t key : kept) platform::pushKeyWord(key);
+    return !escape;
+  }
+
+  bool shown_ = false;
+  Cell saved_[kCols];
+  int cursorRow_ = 0, cursorCol_ = 0;
+};
+
 }  // namespace
 
 PrintJob& currentJob() {
@@ -45,7 +105,11 @@ JobResult deliverJob(PrintJob& job) {
     job.state = PrintJob::Done;
     return result;
   }
-  Delivery delivery = job.target->send(job.bytes);
+  Delivery delivery;
+  {
+    WaitOnScreen watch;
+    delivery = job.target->send(job.bytes);
+  }
   job.state = delivery.delivered ? PrintJob::Done : PrintJob::Failed;
   job.failure = delivery.error;
   result.printed = delivery.delivered;
