@@ -7,6 +7,7 @@
 #include "plandesk/start_up.h"
 #include "platform/base/settings.h"
 #include "platform/display/terminfo/terminfo.h"
+#include "platform/printer/target_setting.h"
 #include "screen/screen_start.h"
 
 using screen::RequireTerminal;
@@ -14,6 +15,7 @@ using screen::RequireTerminal;
 int main() {
   // A bad settings file is refused before anything shows.
   platform::checkSettings();
+  platform::printer::checkPrinterSetting();
   platform::useTerminfo(platform::ScreenMode::alternate);
   RequireTerminal("plandesk");
   const std::string refused = plandesk::takePlannerLock();

@@ -141,6 +141,15 @@ TEST(StartUp, ABadSettingsFileIsRefusedBeforeAnythingShows) {
   EXPECT_EQ(d->output().find("DEPARTURE"), std::string::npos);  // the form never showed
 }
 
+// A printer value that can never work is the planner's to refuse too, before the pilot fills
+// a form whose F5 could only end at the printer error.
+TEST(StartUp, APrinterValueThatCannotWorkIsRefusedAtStart) {
+  Desk d(DeskSetup{.files = {{"platform.cfg", "graphics = auto\nprinter = pdff .\n"}}});
+  EXPECT_EQ(d->waitExit(5000), 255);
+  EXPECT_NE(d->output().find("platform.cfg line 2: "), std::string::npos) << d->output();
+  EXPECT_EQ(d->output().find("DEPARTURE"), std::string::npos);
+}
+
 TEST(StartUp, AGoodSettingsFileLetsTheShellStart) {
   Desk d(DeskSetup{.files = {{"platform.cfg", "serial1 = /dev/ttyUSB0\n\n# chart\ngraphics = auto\n"}}});
   EXPECT_TRUE(d.waitForForm());
