@@ -89,15 +89,15 @@ class ChartSearch : public ::testing::Test {
 };
 
 TEST_F(ChartSearch, ListsTheMatchesWithTheClosingLineThenRedrawsTheChart) {
-  run({"key F2", "text paxton", "key Enter"});
+  run({"key F2", "text paxton", "key Enter", "key Up"});
   const std::vector<std::string> matches = expectedMatches("PAXTON");
   ASSERT_EQ(matches.size(), 2u) << "the fixture's two Paxton airports";
   EXPECT_EQ(row(1), "Searching PAXTON");
   for (std::size_t i = 0; i < matches.size(); ++i) EXPECT_EQ(row(int(i) + 2), matches[i]);
   EXPECT_EQ(row(int(matches.size()) + 2), "");
   EXPECT_EQ(session_->displayAt(25, 29, 24), " ►Hit Any Key to Return◄");
-  // The closing line took the script's end; the chart came back as it was first drawn.
-  const std::optional<Frame> first = frame(0), after = frame(3);
+  // A key at the closing line brings the chart back as it was first drawn.
+  const std::optional<Frame> first = frame(0), after = frame(4);
   ASSERT_TRUE(first && after);
   EXPECT_EQ(*after, *first);
 }

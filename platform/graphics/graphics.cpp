@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/base/event_wait.h"
+#include "platform/display/console.h"
 #include "platform/display/display.h"
 #include "platform/graphics/frame_buffer.h"
 #include "platform/graphics/pointer_input.h"
@@ -23,6 +24,7 @@ struct Session {
   bool mustShow = false;        // the target has not shown this picture yet
   PointerRanges textPointer{};  // the text screen's mouse state while graphics is on
   std::string error;
+  FailureHandler onFailure = nullptr;
 };
 
 Session& session() {
@@ -120,6 +122,15 @@ void returnToGraphics() {
 }
 
 bool graphicsOn() { return session().on; }
+
+void setFailureHandler(FailureHandler handler) { session().onFailure = handler; }
+
+void targetFailed(const std::string& message) {
+  if (FailureHandler handler = session().onFailure) handler(message);
+  leaveGraphics();
+  messageAt(25, 1, message);
+  std::exit(255);
+}
 
 void clearScreen() { session().frame.clearScreen(); }
 void setColour(int colour) { session().frame.setColour(colour); }

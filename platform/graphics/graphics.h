@@ -47,6 +47,11 @@ void leaveGraphics();
 void returnToGraphics();
 // True between startGraphics and leaveGraphics (or the program's end).
 bool graphicsOn();
+// How the program ends when its target fails (a headless frame that cannot be written): the
+// handler gets the message and does not return. Without one, graphics is left, the message
+// goes to row 25 and the program ends with status 255.
+using FailureHandler = void (*)(const std::string& message);
+void setFailureHandler(FailureHandler handler);
 
 void clearScreen();                 // all pixels 0; viewport the whole screen; position (0, 0)
 void setColour(int colour);         // 0-15, for lines, outlines and text

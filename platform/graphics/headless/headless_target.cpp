@@ -68,20 +68,23 @@ void HeadlessTarget::close() {
 
 void HeadlessTarget::show(std::span<const uint8_t> frame) {
   last_.assign(frame.begin(), frame.end());
-  if (!hidden_) writeFrame();
+  if (!hidden_ && !ended_) writeFrame();
 }
 
 void HeadlessTarget::waiting() {
   armed_ = true;
-  if (!hidden_ && !last_.empty() && writtenFor_ != handled_) writeFrame();
+  // Halfway through a click the frame waits for the release: what the press drew is
+  // written at once, by show.
+  if (!hidden_ && !ended_ && !releasePending_ && !last_.empty() && writtenFor_ != delivered_)
+    writeFrame();
 }
 
 void HeadlessTarget::writeFrame() {
   char name[32];
-  std::snprintf(name, sizeof name, "/%04d.png", handled_);
+  std::snprintf(name, sizeof name, "/%04d.png", delivered_);
   std::string error;
-  if (!writePng(dir_ + name, last_, error)) std::fprintf(stderr, "%s\n", error.c_str());
-  writtenFor_ = handled_;
+  if (!writePng(dir_ + name, last_, error)) targetFailed(error);
+  writtenFor_ = delivered_;
 }
 
 bool HeadlessTarget::service(short) {
@@ -90,16 +93,18 @@ bool HeadlessTarget::service(short) {
   if (releasePending_) {
     releasePending_ = false;
     setButtons(0);
-    ++handled_;
     return true;
   }
   if (next_ >= events_.size()) {
     // The end of the script: the program ends as at Escape. Every later wait gets one
     // more, so a box or the zoom view that takes the first cannot keep the program waiting.
+    // What they undo is not written: the last frame stays the last event's.
+    ended_ = true;
     pushKeyWord(key::kEsc);
     return true;
   }
   const HeadlessEvent& e = events_[next_++];
+  ++delivered_;
   switch (e.kind) {
     case HeadlessEvent::Key:
       pushKeyWord(e.word);
@@ -114,9 +119,8 @@ bool HeadlessTarget::service(short) {
       movePointer(e.x, e.y);
       setButtons(e.buttons);
       releasePending_ = true;
-      return true;
+      break;
   }
-  ++handled_;
   return true;
 }
 
