@@ -47,6 +47,7 @@ int mapdeckMain(int argc, char** argv) {
 
   gfx::registerTarget(gfx::LinkedTarget::Window, gfx::makeWindowTarget);
   gfx::registerTarget(gfx::LinkedTarget::Terminal, gfx::makeTerminalTarget);
+  gfx::setCloseHandler(mapdeck::closeChart);
   if (!gfx::startGraphics()) {
     gfx::leaveGraphics();
     aerodata::endProgram({gfx::lastError() + "\n", 255});

@@ -47,6 +47,10 @@ void leaveGraphics();
 void returnToGraphics();
 // True between startGraphics and leaveGraphics (or the program's end).
 bool graphicsOn();
+// What closing the window does (its close button, in graphics or text mode alike): the
+// handler, which ends the program as its own Escape would. Without one the close is typed
+// as Escape.
+void setCloseHandler(void (*handler)());
 
 void clearScreen();                 // all pixels 0; viewport the whole screen; position (0, 0)
 void setColour(int colour);         // 0-15, for lines, outlines and text

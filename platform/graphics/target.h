@@ -30,6 +30,9 @@ class Target {
   virtual void close() = 0;
 };
 
+// A target's window was closed: the program's close handler runs, or Escape is typed.
+void windowClosed();
+
 // The target that the `graphics` setting names: "window", "headless DIR", or none given
 // (a window when DISPLAY or WAYLAND_DISPLAY is set). Null with error set when the setting is
 // bad or nothing fits.
