@@ -12,6 +12,8 @@
 #include "aerodata/airport_file.h"
 #include "mapdeck/tests/chart_frames.h"
 #include "mapdeck/tests/frame_checks.h"
+#include "platform/display/display.h"
+#include "platform/graphics/text_screen_raster.h"
 #include "tests/support/scratch_dir.h"
 #include "tools/databuild/tests/fixture_build.h"
 
@@ -268,6 +270,57 @@ TEST_F(ChartHeadless, AnUnknownIdentAtInsLeavesTheView) {
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   ASSERT_FALSE(run.frames.empty());
   EXPECT_EQ(run.frames.rbegin()->second, run.frames.at(0));
+}
+
+// Text cells on a cleared screen (blanks in attribute 7): each entry a 0-based row and
+// column and the text there; the underline cursor at the given cell.
+struct TextLine {
+  int row, col;
+  std::string text;
+};
+std::vector<std::uint8_t> textFrame(const std::vector<TextLine>& lines, int cursorRow, int cursorCol) {
+  std::vector<platform::Cell> cells(platform::kRows * platform::kCols, platform::Cell{' ', 7});
+  for (const TextLine& l : lines)
+    for (std::size_t i = 0; i < l.text.size(); ++i)
+      cells[std::size_t(l.row * platform::kCols + l.col) + i].ch = static_cast<std::uint8_t>(l.text[i]);
+  platform::graphics::TextScreen screen;
+  screen.cells = cells.data();
+  screen.cursorRow = cursorRow;
+  screen.cursorCol = cursorCol;
+  return platform::graphics::textScreenFrame(screen);
+}
+
+// The frame's pixel rows of text rows first to last, as colour indexes.
+std::vector<std::uint8_t> textRows(const std::vector<std::uint8_t>& frame, int first, int last) {
+  const auto begin = frame.begin() + (platform::graphics::kTextTop + 16 * first) * 640;
+  return {begin, begin + 16 * (last - first + 1) * 640};
+}
+
+// In text mode every event leaves the text screen as its frame; each dialog starts on a
+// cleared screen with the cursor at the top left, whatever the one before it left there.
+TEST_F(ChartHeadless, TextDialogsLeaveTheirTextScreenAsTheFrameOfEachEvent) {
+  const ChartRun run = runChart({"KFIX"}, {"key Ins", "text kzzz", "key Enter", "key Up",
+                                           "key F2", "text paxton", "key Enter", "key Up",
+                                           "key Ins", "text kren", "key Enter"});
+  ASSERT_EQ(run.program.status, 0) << run.program.err;
+  for (int n = 0; n <= 11; ++n) ASSERT_TRUE(run.frames.count(n)) << "frame " << n;
+  const std::vector<std::uint8_t> prompt = textFrame({{0, 0, "Enter Ident: "}}, 0, 13);
+  EXPECT_EQ(run.frames.at(1).pixels, prompt) << "the prompt";
+  EXPECT_EQ(run.frames.at(2).pixels, textFrame({{0, 0, "Enter Ident: kzzz"}}, 0, 17)) << "typed";
+  EXPECT_EQ(run.frames.at(3).pixels,
+            textFrame({{0, 0, "Enter Ident: kzzz"}, {24, 29, "KZZZ not found.  Hit any key to return"}}, 24, 67))
+      << "not found";
+  EXPECT_EQ(run.frames.at(4), run.frames.at(0)) << "a key returns to the chart";
+  EXPECT_EQ(run.frames.at(5).pixels, textFrame({{0, 0, "Enter Search data: "}}, 0, 19)) << "the search prompt";
+  // The listing: its first line, and the closing line between its triangles.
+  const std::vector<std::uint8_t> listing =
+      textFrame({{0, 0, "Searching PAXTON"}, {24, 29, "\x10Hit Any Key to Return\x11"}}, 24, 52);
+  EXPECT_EQ(textRows(run.frames.at(7).pixels, 0, 0), textRows(listing, 0, 0));
+  EXPECT_EQ(textRows(run.frames.at(7).pixels, 24, 24), textRows(listing, 24, 24));
+  EXPECT_NE(textRows(run.frames.at(7).pixels, 1, 1), textRows(listing, 1, 1)) << "a match listed";
+  EXPECT_EQ(run.frames.at(8), run.frames.at(0));
+  EXPECT_EQ(run.frames.at(9).pixels, prompt) << "the second Ins starts on a cleared screen";
+  EXPECT_NE(run.frames.at(11), run.frames.at(0)) << "the chart at KREN";
 }
 
 TEST_F(ChartHeadless, DamagedChartFilesNeitherCrashNorHang) {

@@ -12,6 +12,7 @@
 #include "platform/display/display.h"
 #include "platform/graphics/headless/png_file.h"
 #include "platform/graphics/pointer_input.h"
+#include "platform/graphics/text_screen_raster.h"
 
 namespace platform::graphics {
 
@@ -68,19 +69,21 @@ void HeadlessTarget::close() {
 
 void HeadlessTarget::show(std::span<const uint8_t> frame) {
   last_.assign(frame.begin(), frame.end());
-  if (!hidden_) writeFrame();
+  if (!hidden_) writeFrame(last_);
 }
 
 void HeadlessTarget::waiting() {
   armed_ = true;
-  if (!hidden_ && !last_.empty() && writtenFor_ != handled_) writeFrame();
+  if (!hidden_ && !last_.empty() && writtenFor_ != handled_) writeFrame(last_);
+  // In text mode the frame of the event is the text screen as the program waits with it.
+  if (hidden_ && writtenFor_ != handled_) writeFrame(textScreenFrame(displayedTextScreen()));
 }
 
-void HeadlessTarget::writeFrame() {
+void HeadlessTarget::writeFrame(std::span<const uint8_t> picture) {
   char name[32];
   std::snprintf(name, sizeof name, "/%04d.png", handled_);
   std::string error;
-  if (!writePng(dir_ + name, last_, error)) std::fprintf(stderr, "%s\n", error.c_str());
+  if (!writePng(dir_ + name, picture, error)) std::fprintf(stderr, "%s\n", error.c_str());
   writtenFor_ = handled_;
 }
 

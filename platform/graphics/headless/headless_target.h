@@ -3,7 +3,8 @@
 // event wait, a step being each time the program blocks for input (a click is two steps:
 // the press, then the release, so the program sees the button down). The picture without
 // the pointer is written to DIR/NNNN.png, NNNN the number of events handled, whenever the
-// program waits with a new picture or a new number. After the last event comes Escape.
+// program waits with a new picture or a new number; in text mode the picture is the text
+// screen, written once per number. After the last event comes Escape.
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ class HeadlessTarget : public Target, public EventSource {
   bool service(short revents) override;
 
  private:
-  void writeFrame();
+  void writeFrame(std::span<const uint8_t> picture);
 
   std::string dir_;
   std::vector<HeadlessEvent> events_;
