@@ -8,6 +8,7 @@
 #include "aerodata/byte_source.h"
 #include "aerodata/console/fatal_report.h"
 #include "common/plan/work_files.h"
+#include "mapdeck/chart/chart_fatal.h"
 #include "mapdeck/chart/chart_loop.h"
 #include "mapdeck/chart/redraw_chart.h"
 #include "mapdeck/chart/route_drawing.h"
@@ -48,6 +49,7 @@ int mapdeckMain(int argc, char** argv) {
   gfx::registerTarget(gfx::LinkedTarget::Window, gfx::makeWindowTarget);
   gfx::registerTarget(gfx::LinkedTarget::Terminal, gfx::makeTerminalTarget);
   gfx::setCloseHandler(mapdeck::closeChart);
+  gfx::setFailureHandler([](const std::string& message) { mapdeck::chartFatal({message + "\n", 255}); });
   if (!gfx::startGraphics()) {
     gfx::leaveGraphics();
     aerodata::endProgram({gfx::lastError() + "\n", 255});

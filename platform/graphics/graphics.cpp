@@ -6,6 +6,7 @@
 
 #include "platform/base/event_wait.h"
 #include "platform/base/pc_keys.h"
+#include "platform/display/console.h"
 #include "platform/display/display.h"
 #include "platform/graphics/frame_buffer.h"
 #include "platform/graphics/pointer_input.h"
@@ -25,6 +26,7 @@ struct Session {
   PointerRanges textPointer{};  // the text screen's mouse state while graphics is on
   void (*closeHandler)() = nullptr;
   std::string error;
+  FailureHandler onFailure = nullptr;
 };
 
 Session& session() {
@@ -128,6 +130,15 @@ void setCloseHandler(void (*handler)()) { session().closeHandler = handler; }
 void windowClosed() {
   if (void (*handler)() = session().closeHandler) handler();
   else pushKeyWord(key::kEsc);
+}
+
+void setFailureHandler(FailureHandler handler) { session().onFailure = handler; }
+
+void targetFailed(const std::string& message) {
+  if (FailureHandler handler = session().onFailure) handler(message);
+  leaveGraphics();
+  messageAt(25, 1, message);
+  std::exit(255);
 }
 
 void clearScreen() { session().frame.clearScreen(); }

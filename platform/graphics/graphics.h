@@ -51,6 +51,11 @@ bool graphicsOn();
 // handler, which ends the program as its own Escape would. Without one the close is typed
 // as Escape.
 void setCloseHandler(void (*handler)());
+// How the program ends when its target fails (a headless frame that cannot be written): the
+// handler gets the message and does not return. Without one, graphics is left, the message
+// goes to row 25 and the program ends with status 255.
+using FailureHandler = void (*)(const std::string& message);
+void setFailureHandler(FailureHandler handler);
 
 void clearScreen();                 // all pixels 0; viewport the whole screen; position (0, 0)
 void setColour(int colour);         // 0-15, for lines, outlines and text

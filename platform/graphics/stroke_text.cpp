@@ -7,11 +7,29 @@ namespace platform::graphics {
 
 namespace {
 
-// The font's vertical extent in its units: the top of the capitals and the lowest
-// descender (g, j, p, q, y).
-constexpr int kCapTop = -12, kDescent = 16;
+// The font's vertical extent in its units: the top of the capitals, their base line and
+// the lowest descender (g, j, p, q, y).
+constexpr int kCapTop = -12, kBaseLine = 9, kDescent = 16;
 
-double scaleOf(const TextStyle& style) { return 0.08 * std::clamp(style.size, 1, 10); }
+int sizeOf(const TextStyle& style) { return std::clamp(style.size, 1, 10); }
+
+double widthScale(const TextStyle& style) { return 0.08 * sizeOf(style); }
+
+// The PC's stroked fonts grow by these ratios from sizes 1 to 10, size 4 being the font as
+// drawn; its small font's capitals rise 6 pixels above the base line there.
+struct Ratio {
+  int num, den;
+};
+constexpr Ratio kSizeRatios[10] = {{3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3},
+                                   {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}};
+constexpr int kSmallFontCapRise = 6;
+
+// Font units downward from the top of the capitals, in pixel rows at the style's size.
+int rowsOf(int units, const TextStyle& style) {
+  const Ratio r = kSizeRatios[sizeOf(style) - 1];
+  return int(std::lround(double(units * kSmallFontCapRise * r.num) /
+                         double((kBaseLine - kCapTop) * r.den)));
+}
 
 const Glyph* glyphOf(const HersheyFont& font, char c) {
   size_t index = static_cast<unsigned char>(c) - size_t(' ');
@@ -31,20 +49,20 @@ int toPixels(double units) { return int(std::lround(units)); }
 }  // namespace
 
 int textWidth(const HersheyFont& font, const TextStyle& style, std::string_view text) {
-  return toPixels(advanceUnits(font, text) * scaleOf(style));
+  return toPixels(advanceUnits(font, text) * widthScale(style));
 }
 
-int textHeight(const TextStyle& style) {
-  return 1 + int(std::ceil((kDescent - kCapTop) * scaleOf(style)));
-}
+int textHeight(const TextStyle& style) { return 2 + rowsOf(kDescent - kCapTop, style); }
 
 void drawText(FrameBuffer& frame, const HersheyFont& font, const TextStyle& style, int x, int y,
               std::string_view text) {
-  const double scale = scaleOf(style);
+  const double scale = widthScale(style);
   const int left = style.horizontal == HorizontalJustify::Centre
                        ? x - textWidth(font, style, text) / 2
                        : x;
-  const int top = style.vertical == VerticalJustify::Bottom ? y - textHeight(style) + 1 : y;
+  const int capTop = style.vertical == VerticalJustify::Bottom
+                         ? y - rowsOf(kBaseLine - kCapTop, style)
+                         : y + 1;
   const LineStyle style0 = frame.lineStyle();
   frame.setLineStyle(LineStyle::Solid);
   int pen = 0;
@@ -54,7 +72,7 @@ void drawText(FrameBuffer& frame, const HersheyFont& font, const TextStyle& styl
     for (const std::vector<GlyphPoint>& stroke : g->strokes) {
       auto at = [&](GlyphPoint p) {
         return Point{left + toPixels((pen + p.x - g->left) * scale),
-                     top + 1 + toPixels((p.y - kCapTop) * scale)};
+                     capTop + rowsOf(p.y - kCapTop, style)};
       };
       Point from = at(stroke.front());
       if (stroke.size() == 1) frame.line(from.x, from.y, from.x, from.y);

@@ -1,7 +1,9 @@
 #pragma once
 // Justified text in the stroked font, drawn as solid lines in the frame buffer's colour.
-// Size s scales the font by 0.08 s: at size 4 an airway name fits a 26 x 10 label box, at
-// size 5 a help line of 48 capitals fits 395 pixels in lines 13 pixels apart.
+// Across, size s scales the font by 0.08 s; down, the capitals and descenders take the rows
+// of the PC's small stroked font: at size 4 capitals of 7 rows with descenders of 2 (an
+// airway name fits a 26 x 10 label box), at size 5 of 9 and 3 (a help line of 48 capitals
+// fits 395 pixels in lines 13 pixels apart).
 #include <string_view>
 
 #include "platform/graphics/frame_buffer.h"
@@ -18,7 +20,9 @@ struct TextStyle {
 int textWidth(const HersheyFont& font, const TextStyle& style, std::string_view text);
 // The height of a line: one pixel above the capitals down to the lowest descender.
 int textHeight(const TextStyle& style);
-// (x, y) is the left or centre of the line, and its top or bottom row, by the style.
+// (x, y) is the left or centre of the line, and by the style its top row (the blank row
+// above the capitals) or its base line (the bottom row of the capitals; descenders hang
+// below it).
 void drawText(FrameBuffer& frame, const HersheyFont& font, const TextStyle& style, int x, int y,
               std::string_view text);
 

@@ -33,6 +33,10 @@ class Target {
 // A target's window was closed: the program's close handler runs, or Escape is typed.
 void windowClosed();
 
+// A target that can no longer show the picture (a frame that cannot be written) ends the
+// program with the message, through the program's handler (setFailureHandler).
+[[noreturn]] void targetFailed(const std::string& message);
+
 // The target that the `graphics` setting names: "window", "headless DIR", or none given
 // (a window when DISPLAY or WAYLAND_DISPLAY is set). Null with error set when the setting is
 // bad or nothing fits.

@@ -69,22 +69,25 @@ void HeadlessTarget::close() {
 
 void HeadlessTarget::show(std::span<const uint8_t> frame) {
   last_.assign(frame.begin(), frame.end());
-  if (!hidden_) writeFrame(last_);
+  if (!hidden_ && !ended_) writeFrame(last_);
 }
 
 void HeadlessTarget::waiting() {
   armed_ = true;
-  if (!hidden_ && !last_.empty() && writtenFor_ != handled_) writeFrame(last_);
+  // Halfway through a click the frame waits for the release: what the press drew is
+  // written at once, by show.
+  if (ended_ || releasePending_ || writtenFor_ == delivered_) return;
   // In text mode the frame of the event is the text screen as the program waits with it.
-  if (hidden_ && writtenFor_ != handled_) writeFrame(textScreenFrame(displayedTextScreen()));
+  if (hidden_) writeFrame(textScreenFrame(displayedTextScreen()));
+  else if (!last_.empty()) writeFrame(last_);
 }
 
 void HeadlessTarget::writeFrame(std::span<const uint8_t> picture) {
   char name[32];
-  std::snprintf(name, sizeof name, "/%04d.png", handled_);
+  std::snprintf(name, sizeof name, "/%04d.png", delivered_);
   std::string error;
-  if (!writePng(dir_ + name, picture, error)) std::fprintf(stderr, "%s\n", error.c_str());
-  writtenFor_ = handled_;
+  if (!writePng(dir_ + name, picture, error)) targetFailed(error);
+  writtenFor_ = delivered_;
 }
 
 bool HeadlessTarget::service(short) {
@@ -93,16 +96,18 @@ bool HeadlessTarget::service(short) {
   if (releasePending_) {
     releasePending_ = false;
     setButtons(0);
-    ++handled_;
     return true;
   }
   if (next_ >= events_.size()) {
     // The end of the script: the program ends as at Escape. Every later wait gets one
     // more, so a box or the zoom view that takes the first cannot keep the program waiting.
+    // What they undo is not written: the last frame stays the last event's.
+    ended_ = true;
     pushKeyWord(key::kEsc);
     return true;
   }
   const HeadlessEvent& e = events_[next_++];
+  ++delivered_;
   switch (e.kind) {
     case HeadlessEvent::Key:
       pushKeyWord(e.word);
@@ -117,9 +122,8 @@ bool HeadlessTarget::service(short) {
       movePointer(e.x, e.y);
       setButtons(e.buttons);
       releasePending_ = true;
-      return true;
+      break;
   }
-  ++handled_;
   return true;
 }
 

@@ -2,9 +2,11 @@
 // `graphics = headless DIR`: no window. The events of DIR/events come one per step of the
 // event wait, a step being each time the program blocks for input (a click is two steps:
 // the press, then the release, so the program sees the button down). The picture without
-// the pointer is written to DIR/NNNN.png, NNNN the number of events handled, whenever the
-// program waits with a new picture or a new number; in text mode the picture is the text
-// screen, written once per number. After the last event comes Escape.
+// the pointer is written to DIR/NNNN.png, NNNN the number of events delivered (a click
+// counts from its press), whenever the program waits with a new picture or, no click
+// halfway, a new number; in text mode the picture is the text screen, written once per
+// number. After the last event comes Escape, and no more frames. A frame that cannot be
+// written ends the program (targetFailed).
 #include <string>
 #include <vector>
 
@@ -34,10 +36,11 @@ class HeadlessTarget : public Target, public EventSource {
   std::string dir_;
   std::vector<HeadlessEvent> events_;
   size_t next_ = 0;          // the next event to deliver
-  int handled_ = 0;          // events delivered whole
+  int delivered_ = 0;        // events delivered, a click from its press
   int writtenFor_ = -1;      // the number of the last PNG written
   bool armed_ = false;       // the program waits: one step may be delivered
   bool releasePending_ = false;
+  bool ended_ = false;       // the script is over: Escapes only
   bool hidden_ = false;
   bool opened_ = false;
   std::vector<uint8_t> last_;  // the picture last shown

@@ -2,13 +2,13 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/graphics.h"
+#include "common/text/file_io.h"
 
 namespace platform::graphics {
 
@@ -24,8 +24,14 @@ std::vector<uint8_t> rgbRows(std::span<const uint8_t> frame) {
   return rgb;
 }
 
+void append(png_structp png, png_bytep data, png_size_t length) {
+  auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  bytes->insert(bytes->end(), data, data + length);
+}
+void flushNothing(png_structp) {}
+
 // libpng reports its errors by longjmp; nothing with a destructor lives in this frame.
-bool encode(FILE* file, const uint8_t* rgb) {
+bool encode(std::vector<uint8_t>& bytes, const uint8_t* rgb) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -33,7 +39,7 @@ bool encode(FILE* file, const uint8_t* rgb) {
     png_destroy_write_struct(&png, info ? &info : nullptr);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &bytes, append, flushNothing);
   png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(png, 1);
@@ -51,15 +57,15 @@ bool writePng(const std::string& path, std::span<const uint8_t> frame, std::stri
     error = "frame of the wrong size";
     return false;
   }
-  const std::vector<uint8_t> rgb = rgbRows(frame);
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    error = "Cannot write " + path + ": " + std::strerror(errno);
+  std::vector<uint8_t> bytes;
+  if (!encode(bytes, rgbRows(frame).data())) {
+    error = "Cannot write " + path + ": the picture cannot be encoded";
     return false;
   }
-  const bool encoded = encode(file, rgb.data());
-  if (std::fclose(file) != 0 || !encoded) {
-    error = "Cannot write " + path;
+  const common::WriteResult written = common::writeWholeFile(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!written) {
+    error = "Cannot write " + path + ": " + std::strerror(written.error);
     return false;
   }
   return true;

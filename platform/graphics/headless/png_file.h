@@ -6,8 +6,8 @@
 
 namespace platform::graphics {
 
-// frame: kWidth x kHeight colour indexes. False with error set when the file cannot be
-// written.
+// frame: kWidth x kHeight colour indexes. The file is replaced whole or not at all; false
+// with error set ("Cannot write PATH: reason") when it cannot be written.
 bool writePng(const std::string& path, std::span<const uint8_t> frame, std::string& error);
 
 }  // namespace platform::graphics
