@@ -102,6 +102,9 @@ class WindowTarget final : public Target, public EventSource {
 
   void unhide() override {
     if (!window_) return;
+    // What came while in text mode is the text screen's: pointer motion over the window
+    // then must not land in the chart as pixels.
+    drain();
     textMode_ = false;
     // The pointer may have gone anywhere meanwhile: the next pointer change puts it back.
     reportedX_ = reportedY_ = -1;
