@@ -12,8 +12,7 @@
 #include "aerodata/airport_file.h"
 #include "mapdeck/tests/chart_frames.h"
 #include "mapdeck/tests/frame_checks.h"
-#include "platform/display/display.h"
-#include "platform/graphics/text_screen_raster.h"
+#include "mapdeck/tests/text_frames.h"
 #include "tests/support/scratch_dir.h"
 #include "tools/databuild/tests/fixture_build.h"
 
@@ -144,9 +143,14 @@ TEST_F(ChartHeadless, HelpBoxAndItsRestorePixelForPixel) {
 
 // A script that ends while a box or the zoom view waits still ends the program: the box
 // takes the first Escape, the chart the next.
-TEST_F(ChartHeadless, AScriptEndingInsideABoxOrTheZoomStillEnds) {
-  for (const char* last : {"key F1", "click 320 240 right"}) {
-    const ChartRun run = runChart({"KFIX"}, {last});
+// A text prompt takes Escape as clearing what was typed, so the script's end cannot be
+// typed there as Escape.
+TEST_F(ChartHeadless, AScriptEndingInsideABoxTheZoomOrAPromptStillEnds) {
+  const std::vector<std::vector<std::string>> scripts = {
+      {"key F1"}, {"click 320 240 right"}, {"key Ins"}, {"key Ins", "text kf"}, {"key F2", "text pax"}};
+  for (const std::vector<std::string>& events : scripts) {
+    const std::string last = events.back();
+    const ChartRun run = runChart({"KFIX"}, events);
     EXPECT_EQ(run.program.status, 0) << last << ": " << run.program.err;
     EXPECT_FALSE(run.program.timedOut) << last;
   }
@@ -270,30 +274,6 @@ TEST_F(ChartHeadless, AnUnknownIdentAtInsLeavesTheView) {
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   ASSERT_FALSE(run.frames.empty());
   EXPECT_EQ(run.frames.rbegin()->second, run.frames.at(0));
-}
-
-// Text cells on a cleared screen (blanks in attribute 7): each entry a 0-based row and
-// column and the text there; the underline cursor at the given cell.
-struct TextLine {
-  int row, col;
-  std::string text;
-};
-std::vector<std::uint8_t> textFrame(const std::vector<TextLine>& lines, int cursorRow, int cursorCol) {
-  std::vector<platform::Cell> cells(platform::kRows * platform::kCols, platform::Cell{' ', 7});
-  for (const TextLine& l : lines)
-    for (std::size_t i = 0; i < l.text.size(); ++i)
-      cells[std::size_t(l.row * platform::kCols + l.col) + i].ch = static_cast<std::uint8_t>(l.text[i]);
-  platform::graphics::TextScreen screen;
-  screen.cells = cells.data();
-  screen.cursorRow = cursorRow;
-  screen.cursorCol = cursorCol;
-  return platform::graphics::textScreenFrame(screen);
-}
-
-// The frame's pixel rows of text rows first to last, as colour indexes.
-std::vector<std::uint8_t> textRows(const std::vector<std::uint8_t>& frame, int first, int last) {
-  const auto begin = frame.begin() + (platform::graphics::kTextTop + 16 * first) * 640;
-  return {begin, begin + 16 * (last - first + 1) * 640};
 }
 
 // In text mode every event leaves the text screen as its frame; each dialog starts on a

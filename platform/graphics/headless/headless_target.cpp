@@ -103,7 +103,10 @@ bool HeadlessTarget::service(short) {
     // more, so a box or the zoom view that takes the first cannot keep the program waiting.
     // What they undo is not written: the last frame stays the last event's.
     ended_ = true;
-    pushKeyWord(key::kEsc);
+    // A text prompt takes Escape as clearing its line: there the script's end is the
+    // window's close, which ends the program from wherever it is.
+    if (hidden_) windowClosed();
+    else pushKeyWord(key::kEsc);
     return true;
   }
   const HeadlessEvent& e = events_[next_++];

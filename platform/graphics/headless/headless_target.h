@@ -5,8 +5,8 @@
 // the pointer is written to DIR/NNNN.png, NNNN the number of events delivered (a click
 // counts from its press), whenever the program waits with a new picture or, no click
 // halfway, a new number; in text mode the picture is the text screen, written once per
-// number. After the last event comes Escape, and no more frames. A frame that cannot be
-// written ends the program (targetFailed).
+// number. After the last event comes Escape (in text mode the window's close), and no more
+// frames. A frame that cannot be written ends the program (targetFailed).
 #include <string>
 #include <vector>
 
