@@ -36,7 +36,8 @@ std::optional<Frame> readFrame(const std::string& path) {
   return frame;
 }
 
-ChartRun runChart(const std::vector<std::string>& args, const std::vector<std::string>& events) {
+ChartRun runChart(const std::vector<std::string>& args, const std::vector<std::string>& events,
+                  const std::function<void()>& prepare) {
   fs::remove_all("frames");
   fs::create_directory("frames");
   std::ofstream("platform.cfg") << "graphics = headless frames\n";
@@ -44,6 +45,7 @@ ChartRun runChart(const std::vector<std::string>& args, const std::vector<std::s
     std::ofstream out("frames/events");
     for (const std::string& e : events) out << e << "\n";
   }
+  if (prepare) prepare();
   ChartRun run;
   run.program = runProgram("mapdeck", args, "", 60000);
   for (const auto& entry : fs::directory_iterator("frames")) {

@@ -2,6 +2,7 @@
 // Runs mapdeck on the headless graphics target in the current directory and reads back the
 // pictures it wrote: a frame per handled event, as colour indexes of the 16 PC colours.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,7 +30,9 @@ struct ChartRun {
 };
 
 // Writes platform.cfg ("graphics = headless frames") and frames/events with the lines,
-// runs mapdeck with the arguments, and reads every frames/NNNN.png.
-ChartRun runChart(const std::vector<std::string>& args, const std::vector<std::string>& events);
+// runs mapdeck with the arguments, and reads every frames/NNNN.png. prepare runs just before
+// mapdeck, with frames/ made.
+ChartRun runChart(const std::vector<std::string>& args, const std::vector<std::string>& events,
+                  const std::function<void()>& prepare = {});
 
 }  // namespace mapdeck::testing

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,8 @@ TEST_F(ChartHeadless, FirstDrawingHasGridPointsAndLegendInTheirColours) {
     EXPECT_GT(countColour(f, 560, y, 600, y, 8), 10) << "parallel " << y;
     EXPECT_EQ(countColour(f, 560, y + 1, 600, y + 1, 8), 0) << "beside parallel " << y;
   }
-  EXPECT_EQ(f.at(10, 240), 0) << "parallels start at x 20";
+  EXPECT_EQ(countColour(f, 0, 240, 19, 240, 8), 0) << "parallels start at x 20";
+  EXPECT_GT(countColour(f, 20, 240, 39, 240, 8), 5) << "parallels start at x 20";
   EXPECT_GT(countColour(f, 0, 425, 30, 440, 15), 5) << "latitude label above y 440";
   EXPECT_GT(countColour(f, 250, 459, 390, 479, 15), 20) << "legend";
 }
@@ -142,17 +144,71 @@ TEST_F(ChartHeadless, HelpBoxAndItsRestorePixelForPixel) {
 }
 
 // A script that ends while a box or the zoom view waits still ends the program: the box
-// takes the first Escape, the chart the next.
-// A text prompt takes Escape as clearing what was typed, so the script's end cannot be
-// typed there as Escape.
-TEST_F(ChartHeadless, AScriptEndingInsideABoxTheZoomOrAPromptStillEnds) {
-  const std::vector<std::vector<std::string>> scripts = {
-      {"key F1"}, {"click 320 240 right"}, {"key Ins"}, {"key Ins", "text kf"}, {"key F2", "text pax"}};
-  for (const std::vector<std::string>& events : scripts) {
-    const std::string last = events.back();
-    const ChartRun run = runChart({"KFIX"}, events);
+// takes the first Escape, the chart the next. The last frame is the last event's, the box
+// or the zoom view, not what the closing Escapes leave.
+TEST_F(ChartHeadless, AScriptEndingInsideABoxOrTheZoomEndsShowingIt) {
+  const Pixel kfix = normalPixel(37, 121, 37.5f, 122.0f);
+  const std::string zoomAtKfix = "click " + std::to_string(kfix.x) + " " + std::to_string(kfix.y) + " right";
+  for (const std::string& last : {std::string("key F1"), zoomAtKfix}) {
+    const ChartRun run = runChart({"KFIX"}, {last});
     EXPECT_EQ(run.program.status, 0) << last << ": " << run.program.err;
     EXPECT_FALSE(run.program.timedOut) << last;
+    ASSERT_EQ(run.frames.size(), 2u) << last;
+    const Frame& shown = run.frames.rbegin()->second;
+    EXPECT_EQ(run.frames.rbegin()->first, 1) << last;
+    if (last == "key F1") {
+      EXPECT_EQ(shown.at(41, 51), 4) << "the help box's red";
+    } else {
+      EXPECT_EQ(shown.at(319, 239), 9) << "KFIX at the zoom's centre";
+      expectAirport(shown, zoomPixel(320, 40, 38, 122, 38.0f, 121.5f), 15, "PUB1 in the zoom");
+    }
+  }
+}
+
+// In the zoom view a left click shows the airport under the pointer: the right click's own
+// frame is the zoom view without the box, the left click's frame the box over it.
+TEST_F(ChartHeadless, TheZoomsFrameComesBeforeTheBoxOfTheNextClick) {
+  const Pixel kfix = normalPixel(37, 121, 37.5f, 122.0f);
+  const ChartRun zoomOnly =
+      runChart({"KFIX"}, {"click " + std::to_string(kfix.x) + " " + std::to_string(kfix.y) + " right"});
+  const ChartRun run = runChart({"KFIX"}, {"click " + std::to_string(kfix.x) + " " + std::to_string(kfix.y) + " right",
+                                           "click 319 239 left"});
+  ASSERT_EQ(run.program.status, 0) << run.program.err;
+  ASSERT_TRUE(run.frames.count(1) && run.frames.count(2) && zoomOnly.frames.count(1));
+  EXPECT_EQ(run.frames.at(1), zoomOnly.frames.at(1)) << "the right click's frame is the zoom view";
+  EXPECT_NE(run.frames.at(2), run.frames.at(1)) << "the left click's frame shows the box";
+}
+
+// A frame that cannot be written ends the chart with its message and status 255; the
+// frames before it stay whole.
+TEST_F(ChartHeadless, AFrameThatCannotBeWrittenEndsTheChartWith255) {
+  const ChartRun run = runChart({"KFIX"}, {"key Up", "key Down", "key Up"},
+                                [] { std::filesystem::create_directory("frames/0001.png"); });
+  EXPECT_EQ(run.program.status, 255);
+  EXPECT_FALSE(run.program.timedOut);
+  EXPECT_NE(run.program.err.find("frames/0001.png"), std::string::npos) << run.program.err;
+  EXPECT_TRUE(run.frames.count(0)) << "the first drawing was written";
+  EXPECT_FALSE(run.frames.count(2)) << "nothing after the failed frame";
+}
+
+// A text prompt takes Escape as clearing what was typed, so there the script's end cannot
+// be typed as Escape; its last frame is the prompt.
+TEST_F(ChartHeadless, AScriptEndingInsideAPromptEndsShowingIt) {
+  const struct {
+    std::vector<std::string> events;
+    std::string shown;
+  } cases[] = {
+      {{"key Ins"}, "Enter Ident: "},
+      {{"key Ins", "text kf"}, "Enter Ident: kf"},
+      {{"key F2", "text pax"}, "Enter Search data: pax"},
+  };
+  for (const auto& c : cases) {
+    const ChartRun run = runChart({"KFIX"}, c.events);
+    EXPECT_EQ(run.program.status, 0) << c.shown << ": " << run.program.err;
+    EXPECT_FALSE(run.program.timedOut) << c.shown;
+    ASSERT_FALSE(run.frames.empty()) << c.shown;
+    EXPECT_EQ(run.frames.rbegin()->first, int(c.events.size())) << c.shown;
+    EXPECT_EQ(run.frames.rbegin()->second.pixels, textFrame({{0, 0, c.shown}}, 0, int(c.shown.size()))) << c.shown;
   }
 }
 

@@ -142,6 +142,36 @@ TEST(StrokeText, JustificationPlacesTheLine) {
   }
 }
 
+// The chart's labels at the screen's edges: the longitude labels on their base line at
+// y 6, the legend hanging from y 470. Each is drawn there and again 200 rows further in;
+// a cut label leaves fewer pixels at the edge. At size 4 capitals and digits take 7 rows
+// from the top of the capitals to the base line, and descenders 2 more.
+TEST(StrokeText, TheChartsEdgeLabelsLieWhollyOnTheScreenInThePcSmallFontsRows) {
+  struct Case {
+    VerticalJustify v;
+    int y, shift;
+    const char* text;
+    int top, bottom;  // the ink's rows at the edge
+  };
+  const Case cases[] = {{VerticalJustify::Bottom, 6, 200, "122", 0, 6},
+                        {VerticalJustify::Top, 470, -200, "Public Airports", 471, 479},
+                        {VerticalJustify::Top, 470, -200, "Private Airports", 471, 479},
+                        {VerticalJustify::Top, 459, -200, "Runways >= 1000", 460, 468}};
+  for (const Case& c : cases) {
+    const TextStyle style{4, HorizontalJustify::Centre, c.v};
+    FrameBuffer edge, inside;
+    edge.clearScreen();
+    inside.clearScreen();
+    drawText(edge, chartFont(), style, 320, c.y, c.text);
+    drawText(inside, chartFont(), style, 320, c.y + c.shift, c.text);
+    EXPECT_EQ(pixelsOf(edge, 15).size(), pixelsOf(inside, 15).size()) << c.text;
+    const Extent ink = inkOf(edge, 15);
+    EXPECT_EQ(ink.top, c.top) << c.text;
+    EXPECT_EQ(ink.bottom, c.bottom) << c.text;
+    EXPECT_EQ(inkOf(inside, 15).top, c.top + c.shift) << c.text;
+  }
+}
+
 TEST(StrokeText, StrokesAreSolidWhateverTheLineStyle) {
   const TextStyle style{5, HorizontalJustify::Left, VerticalJustify::Top};
   FrameBuffer solid, dotted;
