@@ -65,22 +65,25 @@ class TableBuilder {
   std::vector<std::pair<char32_t, int>> entries_;
 };
 
-std::string readPsf1Table(PsfFont& font, std::string_view t) {
-  if (t.size() % 2 != 0) return "the table has an odd number of bytes";
+// One entry of a table: a code point, the mark before a glyph's sequences, or its end.
+enum class TableItem { CodePoint, Sequence, GlyphEnd, Malformed };
+
+// A table gives each glyph in turn its code points, then its sequences, then an end mark;
+// next reads one item at `at` (never at the table's end) and moves past it.
+template <class Next>
+std::string readTable(PsfFont& font, std::string_view t, Next next) {
   TableBuilder table;
   size_t at = 0;
   for (int glyph = 0; glyph < font.glyphCount; ++glyph) {
     bool inSequences = false;
     for (;;) {
       if (at == t.size()) return "the table ends inside glyph " + std::to_string(glyph);
-      const uint16_t u = uint16_t(byteAt(t, at) | byteAt(t, at + 1) << 8);
-      at += 2;
-      if (u == kPsf1GlyphEnd) break;
-      if (u == kPsf1Sequence) {
-        inSequences = true;
-      } else if (!inSequences) {
-        table.single(u, glyph);
-      }
+      char32_t u = 0;
+      const TableItem item = next(t, at, u);
+      if (item == TableItem::GlyphEnd) break;
+      if (item == TableItem::Malformed) return "malformed UTF-8 in the table at glyph " + std::to_string(glyph);
+      if (item == TableItem::Sequence) inSequences = true;
+      else if (!inSequences) table.single(u, glyph);
     }
   }
   if (at != t.size()) return "bytes after the table";
@@ -88,32 +91,28 @@ std::string readPsf1Table(PsfFont& font, std::string_view t) {
   return "";
 }
 
+// PSF1: UCS-2 little-endian.
+std::string readPsf1Table(PsfFont& font, std::string_view t) {
+  if (t.size() % 2 != 0) return "the table has an odd number of bytes";
+  return readTable(font, t, [](std::string_view b, size_t& at, char32_t& u) {
+    u = uint16_t(byteAt(b, at) | byteAt(b, at + 1) << 8);
+    at += 2;
+    return u == kPsf1GlyphEnd ? TableItem::GlyphEnd
+           : u == kPsf1Sequence ? TableItem::Sequence
+                                : TableItem::CodePoint;
+  });
+}
+
+// PSF2: UTF-8, with two bytes that UTF-8 never uses as the marks.
 std::string readPsf2Table(PsfFont& font, std::string_view t) {
-  TableBuilder table;
-  size_t at = 0;
-  for (int glyph = 0; glyph < font.glyphCount; ++glyph) {
-    bool inSequences = false;
-    for (;;) {
-      if (at == t.size()) return "the table ends inside glyph " + std::to_string(glyph);
-      const uint8_t b = byteAt(t, at);
-      if (b == kPsf2GlyphEnd) {
-        ++at;
-        break;
-      }
-      if (b == kPsf2Sequence) {
-        ++at;
-        inSequences = true;
-        continue;
-      }
-      char32_t u = 0;
-      if (!platform::decodeUtf8(t, at, u))
-        return "malformed UTF-8 in the table at glyph " + std::to_string(glyph);
-      if (!inSequences) table.single(u, glyph);
+  return readTable(font, t, [](std::string_view b, size_t& at, char32_t& u) {
+    const uint8_t first = byteAt(b, at);
+    if (first == kPsf2GlyphEnd || first == kPsf2Sequence) {
+      ++at;
+      return first == kPsf2GlyphEnd ? TableItem::GlyphEnd : TableItem::Sequence;
     }
-  }
-  if (at != t.size()) return "bytes after the table";
-  table.finish(font);
-  return "";
+    return platform::decodeUtf8(b, at, u) ? TableItem::CodePoint : TableItem::Malformed;
+  });
 }
 
 PsfFont parsePsf1(std::string_view bytes) {

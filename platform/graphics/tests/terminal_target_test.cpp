@@ -348,16 +348,25 @@ TEST(TerminalTarget, NoSixelIsAClearError) {
   }
 }
 
+// The chart at KORD over the national data in the fake terminal, showing its first picture.
+class ChartInTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path data = nationalDataDir();
+    if (!std::filesystem::exists(data / "apt.ldx")) GTEST_SKIP() << "no national data in " << data;
+    linkNationalData();
+    std::ofstream("platform.cfg") << "graphics = terminal\n";
+    chart_.emplace(Answers{}, std::vector<std::string>{std::string(NAVSUITE_BIN_DIR) + "/mapdeck", "KORD"});
+    ASSERT_TRUE(chart_->waitUntil([&] { return pictures(chart_->output()).size() == 1; }, 10000));
+  }
+
+  ScratchDir dir_;
+  std::optional<FakeTerminal> chart_;  // after dir_: ended before the directory goes
+};
+
 // The chart: one picture for each view change, none while it waits.
-TEST(TerminalTarget, TheChartSendsOnePicturePerViewChange) {
-  namespace fs = std::filesystem;
-  const fs::path data = nationalDataDir();
-  if (!fs::exists(data / "apt.ldx")) GTEST_SKIP() << "no national data in " << data;
-  ScratchDir dir;
-  linkNationalData();
-  std::ofstream("platform.cfg") << "graphics = terminal\n";
-  FakeTerminal t({}, {std::string(NAVSUITE_BIN_DIR) + "/mapdeck", "KORD"});
-  ASSERT_TRUE(t.waitUntil([&] { return pictures(t.output()).size() == 1; }, 10000));
+TEST_F(ChartInTerminal, TheChartSendsOnePicturePerViewChange) {
+  FakeTerminal& t = *chart_;
   t.idle(400);
   EXPECT_EQ(pictures(t.output()).size(), 1u);
   const struct {
@@ -380,15 +389,8 @@ TEST(TerminalTarget, TheChartSendsOnePicturePerViewChange) {
 
 // Each Ins switches to text mode as the PC did, on a cleared screen with the cursor at the
 // top left: the second prompt is not written after the first one's "not found" on row 25.
-TEST(TerminalTarget, EachInsDialogOfTheChartStartsOnAClearedScreen) {
-  namespace fs = std::filesystem;
-  const fs::path data = nationalDataDir();
-  if (!fs::exists(data / "apt.ldx")) GTEST_SKIP() << "no national data in " << data;
-  ScratchDir dir;
-  linkNationalData();
-  std::ofstream("platform.cfg") << "graphics = terminal\n";
-  FakeTerminal t({}, {std::string(NAVSUITE_BIN_DIR) + "/mapdeck", "KORD"});
-  ASSERT_TRUE(t.waitUntil([&] { return pictures(t.output()).size() == 1; }, 10000));
+TEST_F(ChartInTerminal, EachInsDialogOfTheChartStartsOnAClearedScreen) {
+  FakeTerminal& t = *chart_;
   const char* const kIns = "\x1b[2~";
   const std::string prompt = "Enter Ident: ";
   auto promptRow = [&] {  // 1-based, as the emulator counts
