@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
   libncurses-dev libvterm-dev tmux
   libsqlite3-dev zlib1g-dev
-  libcairo2-dev fonts-dejavu-core poppler-utils libpng-dev hershey-fonts-data
+  libcairo2-dev fonts-dejavu-core poppler-utils libpng-dev hershey-fonts-data console-data
   libsixel-dev
   nodejs procps
   libsdl2-dev xvfb xdotool x11-apps xterm

@@ -1,6 +1,7 @@
 #include "mapdeck/chart/chart_loop.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "mapdeck/chart/airport_box.h"
 #include "mapdeck/chart/chart_search.h"
@@ -113,10 +114,19 @@ int runChart(ChartState& state) {
     actOnButtons(state);
     if (!KeyWaiting()) IdleWait(kPollMs);
   }
+  leaveChart();
+  return 0;
+}
+
+void leaveChart() {
   MouseHide();
   platform::graphics::leaveGraphics();
   std::remove(common::kShownAirwaysFile);
-  return 0;
+}
+
+void closeChart() {
+  leaveChart();
+  std::exit(0);
 }
 
 }  // namespace mapdeck

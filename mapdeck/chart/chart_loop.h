@@ -12,5 +12,10 @@ void redrawWithRoute(ChartState& state);
 bool handleKey(ChartState& state, std::uint16_t word);
 // Runs until Escape; returns the program's exit status.
 int runChart(ChartState& state);
+// What Escape does before the program ends: the pointer hidden, graphics left, the
+// airways file deleted.
+void leaveChart();
+// The window was closed: the chart ends as at Escape, from whatever view or dialog it is in.
+[[noreturn]] void closeChart();
 
 }  // namespace mapdeck

@@ -13,6 +13,8 @@ TextDialog::TextDialog() {
   platform::graphics::leaveGraphics();
   consoleWasOnDisplay_ = platform::consoleOnDisplay();
   platform::consoleUseDisplay(true);
+  // The PC's switch to text mode gave a cleared screen with the cursor at the top left.
+  platform::consoleClearScreen();
 }
 
 void TextDialog::endText() { platform::consoleUseDisplay(consoleWasOnDisplay_); }

@@ -7,7 +7,7 @@ namespace mapdeck {
 
 class TextDialog {
  public:
-  TextDialog();  // pointer hidden, graphics left, the console on the display
+  TextDialog();  // pointer hidden, graphics left, the console on the cleared display
   TextDialog(const TextDialog&) = delete;
   TextDialog& operator=(const TextDialog&) = delete;
 

@@ -13,6 +13,7 @@
 #include "aerodata/airport_file.h"
 #include "mapdeck/tests/chart_frames.h"
 #include "mapdeck/tests/frame_checks.h"
+#include "mapdeck/tests/text_frames.h"
 #include "tests/support/scratch_dir.h"
 #include "tools/databuild/tests/fixture_build.h"
 
@@ -190,6 +191,27 @@ TEST_F(ChartHeadless, AFrameThatCannotBeWrittenEndsTheChartWith255) {
   EXPECT_FALSE(run.frames.count(2)) << "nothing after the failed frame";
 }
 
+// A text prompt takes Escape as clearing what was typed, so there the script's end cannot
+// be typed as Escape; its last frame is the prompt.
+TEST_F(ChartHeadless, AScriptEndingInsideAPromptEndsShowingIt) {
+  const struct {
+    std::vector<std::string> events;
+    std::string shown;
+  } cases[] = {
+      {{"key Ins"}, "Enter Ident: "},
+      {{"key Ins", "text kf"}, "Enter Ident: kf"},
+      {{"key F2", "text pax"}, "Enter Search data: pax"},
+  };
+  for (const auto& c : cases) {
+    const ChartRun run = runChart({"KFIX"}, c.events);
+    EXPECT_EQ(run.program.status, 0) << c.shown << ": " << run.program.err;
+    EXPECT_FALSE(run.program.timedOut) << c.shown;
+    ASSERT_FALSE(run.frames.empty()) << c.shown;
+    EXPECT_EQ(run.frames.rbegin()->first, int(c.events.size())) << c.shown;
+    EXPECT_EQ(run.frames.rbegin()->second.pixels, textFrame({{0, 0, c.shown}}, 0, int(c.shown.size()))) << c.shown;
+  }
+}
+
 TEST_F(ChartHeadless, RouteWithIntersectionTriangles) {
   writeRoute(true);
   const ChartRun run = runChart({"KFIX"}, {});
@@ -308,6 +330,33 @@ TEST_F(ChartHeadless, AnUnknownIdentAtInsLeavesTheView) {
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   ASSERT_FALSE(run.frames.empty());
   EXPECT_EQ(run.frames.rbegin()->second, run.frames.at(0));
+}
+
+// In text mode every event leaves the text screen as its frame; each dialog starts on a
+// cleared screen with the cursor at the top left, whatever the one before it left there.
+TEST_F(ChartHeadless, TextDialogsLeaveTheirTextScreenAsTheFrameOfEachEvent) {
+  const ChartRun run = runChart({"KFIX"}, {"key Ins", "text kzzz", "key Enter", "key Up",
+                                           "key F2", "text paxton", "key Enter", "key Up",
+                                           "key Ins", "text kren", "key Enter"});
+  ASSERT_EQ(run.program.status, 0) << run.program.err;
+  for (int n = 0; n <= 11; ++n) ASSERT_TRUE(run.frames.count(n)) << "frame " << n;
+  const std::vector<std::uint8_t> prompt = textFrame({{0, 0, "Enter Ident: "}}, 0, 13);
+  EXPECT_EQ(run.frames.at(1).pixels, prompt) << "the prompt";
+  EXPECT_EQ(run.frames.at(2).pixels, textFrame({{0, 0, "Enter Ident: kzzz"}}, 0, 17)) << "typed";
+  EXPECT_EQ(run.frames.at(3).pixels,
+            textFrame({{0, 0, "Enter Ident: kzzz"}, {24, 29, "KZZZ not found.  Hit any key to return"}}, 24, 67))
+      << "not found";
+  EXPECT_EQ(run.frames.at(4), run.frames.at(0)) << "a key returns to the chart";
+  EXPECT_EQ(run.frames.at(5).pixels, textFrame({{0, 0, "Enter Search data: "}}, 0, 19)) << "the search prompt";
+  // The listing: its first line, and the closing line between its triangles.
+  const std::vector<std::uint8_t> listing =
+      textFrame({{0, 0, "Searching PAXTON"}, {24, 29, "\x10Hit Any Key to Return\x11"}}, 24, 52);
+  EXPECT_EQ(textRows(run.frames.at(7).pixels, 0, 0), textRows(listing, 0, 0));
+  EXPECT_EQ(textRows(run.frames.at(7).pixels, 24, 24), textRows(listing, 24, 24));
+  EXPECT_NE(textRows(run.frames.at(7).pixels, 1, 1), textRows(listing, 1, 1)) << "a match listed";
+  EXPECT_EQ(run.frames.at(8), run.frames.at(0));
+  EXPECT_EQ(run.frames.at(9).pixels, prompt) << "the second Ins starts on a cleared screen";
+  EXPECT_NE(run.frames.at(11), run.frames.at(0)) << "the chart at KREN";
 }
 
 TEST_F(ChartHeadless, DamagedChartFilesNeitherCrashNorHang) {

@@ -12,6 +12,7 @@
 #include "aerodata/decode_tables.h"
 #include "aerodata/record_encode.h"
 #include "mapdeck/tests/chart_frames.h"
+#include "mapdeck/tests/text_frames.h"
 #include "tests/harness/program_session.h"
 #include "tests/support/scratch_dir.h"
 #include "tools/databuild/tests/fixture_build.h"
@@ -96,9 +97,11 @@ TEST_F(ChartSearch, ListsTheMatchesWithTheClosingLineThenRedrawsTheChart) {
   for (std::size_t i = 0; i < matches.size(); ++i) EXPECT_EQ(row(int(i) + 2), matches[i]);
   EXPECT_EQ(row(int(matches.size()) + 2), "");
   EXPECT_EQ(session_->displayAt(25, 29, 24), " ►Hit Any Key to Return◄");
-  // A key at the closing line brings the chart back as it was first drawn.
-  const std::optional<Frame> first = frame(0), after = frame(4);
-  ASSERT_TRUE(first && after);
+  // The listing's frame is the text screen; the closing line took the key, and the chart
+  // came back as it was first drawn.
+  const std::optional<Frame> first = frame(0), listing = frame(3), after = frame(4);
+  ASSERT_TRUE(first && listing && after);
+  EXPECT_EQ(textRows(listing->pixels, 0, 0), textRows(textFrame({{0, 0, "Searching PAXTON"}}, 24, 0), 0, 0));
   EXPECT_EQ(*after, *first);
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "mapdeck/tests/chart_frames.h"
+#include "mapdeck/tests/text_frames.h"
 #include "platform/graphics/tests/shot_compare.h"
 #include "platform/graphics/tests/x_server.h"
 #include "platform/graphics/tests/xwd_image.h"
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using mapdeck::testing::ChartRun;
 using mapdeck::testing::runChart;
+using mapdeck::testing::textFrame;
 
 // Generous: the machine may be busy with other builds.
 constexpr auto kPatience = std::chrono::seconds(30);
@@ -111,42 +113,14 @@ struct Step {
   int clickX = 0, clickY = 0;
 };
 
-TEST(ChartWindow, ShowsTheHeadlessViewAndTakesKeysAndClicksAsTheHeadlessEventsDo) {
-  for (const char* tool : {"Xvfb", "xdotool", "xwd"})
-    if (!toolExists(tool)) GTEST_SKIP() << tool << " is not installed";
-  const fs::path data = nationalDataDir();
-  if (!fs::exists(data / "apt.ldx")) GTEST_SKIP() << "no national data in " << data;
-  ScratchDir dir;
-  linkNationalData();
-
-  const std::vector<Step> steps = {
-      {"key Up", {"Up"}},
-      {"key Alt-R", {"alt+r"}},
-      {"key F1", {"F1"}},
-      {"key Escape", {"Escape"}},             // closes the help box
-      {"click 300 260 right", {}, 300, 260},  // the zoom view there
-      {"key Down", {"Down"}},                 // any key leaves the zoom view
-  };
+std::vector<std::string> eventsOf(const std::vector<Step>& steps) {
   std::vector<std::string> events;
   for (const Step& s : steps) events.push_back(s.event);
-  const ChartRun headless = runChart({"KORD"}, events);
-  ASSERT_EQ(headless.program.status, 0) << headless.program.err;
-  ASSERT_EQ(headless.frames.size(), steps.size() + 1);
-  // Each step changes the picture, so the window cannot pass a step before it has taken it.
-  for (size_t i = 1; i < headless.frames.size(); ++i)
-    ASSERT_NE(headless.frames.at(int(i)), headless.frames.at(int(i) - 1)) << "step " << i;
-  fs::remove_all("frames");
-  ScratchDir::write("platform.cfg", "graphics = window\n");
+  return events;
+}
 
-  std::string error;
-  XServer server(1280, 1024, error);  // room for the window at scale 2
-  ASSERT_EQ(error, "");
-  ChartWindow chart("KORD");
-  ASSERT_NE(chart.window(), "") << "no mapdeck window; it wrote: "
-                                << ScratchDir::read("mapdeck.out");
-  ASSERT_EQ(chart.waitForPicture(headless.frames.at(0).pixels), "") << "the first view";
-  ASSERT_TRUE(chart.xdotool({"windowfocus", "--sync", chart.window()}));
-
+// Sends each step to the window and waits for the picture the headless run left for it.
+void takeSteps(ChartWindow& chart, const std::vector<Step>& steps, const ChartRun& headless) {
   for (size_t i = 0; i < steps.size(); ++i) {
     const Step& s = steps[i];
     if (s.keys.empty()) {
@@ -160,12 +134,134 @@ TEST(ChartWindow, ShowsTheHeadlessViewAndTakesKeysAndClicksAsTheHeadlessEventsDo
       args.insert(args.end(), s.keys.begin(), s.keys.end());
       ASSERT_TRUE(chart.xdotool(args));
     }
+    ASSERT_TRUE(headless.frames.count(int(i) + 1)) << "no headless frame after " << s.event;
     ASSERT_EQ(chart.waitForPicture(headless.frames.at(int(i) + 1).pixels), "")
         << "after " << s.event;
   }
+}
+
+// The chart in its window on the first view of the headless run, focused for keys.
+void expectFirstView(ChartWindow& chart, const ChartRun& headless) {
+  ASSERT_NE(chart.window(), "") << "no mapdeck window; it wrote: " << ScratchDir::read("mapdeck.out");
+  ASSERT_EQ(chart.waitForPicture(headless.frames.at(0).pixels), "") << "the first view";
+  ASSERT_TRUE(chart.xdotool({"windowfocus", "--sync", chart.window()}));
+}
+
+// Skips the test without the X tools or the national data.
+#define SKIP_WITHOUT_A_DESKTOP()                                                   \
+  do {                                                                             \
+    for (const char* tool : {"Xvfb", "xdotool", "xwd"})                            \
+      if (!toolExists(tool)) GTEST_SKIP() << tool << " is not installed";          \
+    if (!fs::exists(nationalDataDir() / "apt.ldx"))                                \
+      GTEST_SKIP() << "no national data in " << nationalDataDir();                 \
+  } while (false)
+
+TEST(ChartWindow, ShowsTheHeadlessViewAndTakesKeysAndClicksAsTheHeadlessEventsDo) {
+  SKIP_WITHOUT_A_DESKTOP();
+  ScratchDir dir;
+  linkNationalData();
+
+  const std::vector<Step> steps = {
+      {"key Up", {"Up"}},
+      {"key Alt-R", {"alt+r"}},
+      {"key F1", {"F1"}},
+      {"key Escape", {"Escape"}},             // closes the help box
+      {"click 300 260 right", {}, 300, 260},  // the zoom view there
+      {"key Down", {"Down"}},                 // any key leaves the zoom view
+  };
+  const ChartRun headless = runChart({"KORD"}, eventsOf(steps));
+  ASSERT_EQ(headless.program.status, 0) << headless.program.err;
+  ASSERT_EQ(headless.frames.size(), steps.size() + 1);
+  // Each step changes the picture, so the window cannot pass a step before it has taken it.
+  for (size_t i = 1; i < headless.frames.size(); ++i)
+    ASSERT_NE(headless.frames.at(int(i)), headless.frames.at(int(i) - 1)) << "step " << i;
+  fs::remove_all("frames");
+  ScratchDir::write("platform.cfg", "graphics = window\n");
+
+  std::string error;
+  XServer server(1280, 1024, error);  // room for the window at scale 2
+  ASSERT_EQ(error, "");
+  ChartWindow chart("KORD");
+  expectFirstView(chart, headless);
+  takeSteps(chart, steps, headless);
+  if (HasFatalFailure()) return;
 
   ASSERT_TRUE(chart.xdotool({"key", "Escape"}));
   EXPECT_EQ(chart.exitStatus(), 0);
+}
+
+// Ins makes the window the monitor in text mode: the prompt and what is typed there, then
+// the chart at the typed airport, all in the one window.
+TEST(ChartWindow, InsPromptsInTheChartsOwnWindowAndTheChartComesBackThereAtTheIdent) {
+  SKIP_WITHOUT_A_DESKTOP();
+  ScratchDir dir;
+  linkNationalData();
+
+  const std::vector<Step> steps = {
+      {"key Ins", {"Insert"}},
+      {"text kbos", {"k", "b", "o", "s"}},
+      {"key Enter", {"Return"}},
+  };
+  const ChartRun headless = runChart({"KORD"}, eventsOf(steps));
+  ASSERT_EQ(headless.program.status, 0) << headless.program.err;
+  ASSERT_EQ(headless.frames.size(), steps.size() + 1);
+  ASSERT_EQ(headless.frames.at(1).pixels, textFrame({{0, 0, "Enter Ident: "}}, 0, 13))
+      << "the prompt on the cleared text screen";
+  ASSERT_EQ(headless.frames.at(2).pixels, textFrame({{0, 0, "Enter Ident: kbos"}}, 0, 17));
+  ASSERT_NE(headless.frames.at(3), headless.frames.at(0)) << "the chart moved to KBOS";
+  fs::remove_all("frames");
+  ScratchDir::write("platform.cfg", "graphics = window\n");
+
+  std::string error;
+  XServer server(1280, 1024, error);
+  ASSERT_EQ(error, "");
+  ChartWindow chart("KORD");
+  expectFirstView(chart, headless);
+  takeSteps(chart, steps, headless);
+  if (HasFatalFailure()) return;
+
+  ASSERT_TRUE(chart.xdotool({"key", "Escape"}));
+  EXPECT_EQ(chart.exitStatus(), 0);
+  EXPECT_EQ(ScratchDir::read("mapdeck.out").find("Enter Ident"), std::string::npos)
+      << "nothing was prompted in the terminal";
+}
+
+// The close button ends the chart as its Escape does, from wherever it is: a box, the zoom
+// view and a text prompt each take Escape for themselves, so it cannot be typed as Escape.
+TEST(ChartWindow, ItsCloseButtonEndsTheChartAsEscapeDoesFromAnyView) {
+  SKIP_WITHOUT_A_DESKTOP();
+  const struct Case {
+    const char* where;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"the chart", {}},
+      {"the help box", {{"key F1", {"F1"}}}},
+      {"the zoom view", {{"click 300 260 right", {}, 300, 260}}},
+      {"the Ins prompt", {{"key Ins", {"Insert"}}, {"text kb", {"k", "b"}}}},
+  };
+  std::string error;
+  XServer server(1280, 1024, error);
+  ASSERT_EQ(error, "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    ScratchDir dir;
+    linkNationalData();
+    // The airways the chart shows: Escape deletes their list.
+    ScratchDir::write("lastshow.nav", "V6\n");
+    const ChartRun headless = runChart({"KORD"}, eventsOf(c.steps));
+    ASSERT_EQ(headless.program.status, 0) << headless.program.err;
+    fs::remove_all("frames");
+    ScratchDir::write("lastshow.nav", "V6\n");
+    ScratchDir::write("platform.cfg", "graphics = window\n");
+
+    ChartWindow chart("KORD");
+    expectFirstView(chart, headless);
+    takeSteps(chart, c.steps, headless);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(server.askToClose(std::stoul(chart.window())));
+    EXPECT_EQ(chart.exitStatus(), 0);
+    EXPECT_FALSE(fs::exists("lastshow.nav")) << "the shown airways' list is deleted";
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/base/event_wait.h"
+#include "platform/base/pc_keys.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
 #include "platform/graphics/frame_buffer.h"
@@ -23,6 +24,7 @@ struct Session {
   bool on = false;
   bool mustShow = false;        // the target has not shown this picture yet
   PointerRanges textPointer{};  // the text screen's mouse state while graphics is on
+  void (*closeHandler)() = nullptr;
   std::string error;
   FailureHandler onFailure = nullptr;
 };
@@ -122,6 +124,13 @@ void returnToGraphics() {
 }
 
 bool graphicsOn() { return session().on; }
+
+void setCloseHandler(void (*handler)()) { session().closeHandler = handler; }
+
+void windowClosed() {
+  if (void (*handler)() = session().closeHandler) handler();
+  else pushKeyWord(key::kEsc);
+}
 
 void setFailureHandler(FailureHandler handler) { session().onFailure = handler; }
 

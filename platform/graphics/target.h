@@ -30,6 +30,9 @@ class Target {
   virtual void close() = 0;
 };
 
+// A target's window was closed: the program's close handler runs, or Escape is typed.
+void windowClosed();
+
 // A target that can no longer show the picture (a frame that cannot be written) ends the
 // program with the message, through the program's handler (setFailureHandler).
 [[noreturn]] void targetFailed(const std::string& message);

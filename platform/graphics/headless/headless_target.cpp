@@ -12,6 +12,7 @@
 #include "platform/display/display.h"
 #include "platform/graphics/headless/png_file.h"
 #include "platform/graphics/pointer_input.h"
+#include "platform/graphics/text_screen_raster.h"
 
 namespace platform::graphics {
 
@@ -68,22 +69,24 @@ void HeadlessTarget::close() {
 
 void HeadlessTarget::show(std::span<const uint8_t> frame) {
   last_.assign(frame.begin(), frame.end());
-  if (!hidden_ && !ended_) writeFrame();
+  if (!hidden_ && !ended_) writeFrame(last_);
 }
 
 void HeadlessTarget::waiting() {
   armed_ = true;
   // Halfway through a click the frame waits for the release: what the press drew is
   // written at once, by show.
-  if (!hidden_ && !ended_ && !releasePending_ && !last_.empty() && writtenFor_ != delivered_)
-    writeFrame();
+  if (ended_ || releasePending_ || writtenFor_ == delivered_) return;
+  // In text mode the frame of the event is the text screen as the program waits with it.
+  if (hidden_) writeFrame(textScreenFrame(displayedTextScreen()));
+  else if (!last_.empty()) writeFrame(last_);
 }
 
-void HeadlessTarget::writeFrame() {
+void HeadlessTarget::writeFrame(std::span<const uint8_t> picture) {
   char name[32];
   std::snprintf(name, sizeof name, "/%04d.png", delivered_);
   std::string error;
-  if (!writePng(dir_ + name, last_, error)) targetFailed(error);
+  if (!writePng(dir_ + name, picture, error)) targetFailed(error);
   writtenFor_ = delivered_;
 }
 
@@ -100,7 +103,10 @@ bool HeadlessTarget::service(short) {
     // more, so a box or the zoom view that takes the first cannot keep the program waiting.
     // What they undo is not written: the last frame stays the last event's.
     ended_ = true;
-    pushKeyWord(key::kEsc);
+    // A text prompt takes Escape as clearing its line: there the script's end is the
+    // window's close, which ends the program from wherever it is.
+    if (hidden_) windowClosed();
+    else pushKeyWord(key::kEsc);
     return true;
   }
   const HeadlessEvent& e = events_[next_++];

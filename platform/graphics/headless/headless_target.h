@@ -4,8 +4,9 @@
 // the press, then the release, so the program sees the button down). The picture without
 // the pointer is written to DIR/NNNN.png, NNNN the number of events delivered (a click
 // counts from its press), whenever the program waits with a new picture or, no click
-// halfway, a new number. After the last event comes Escape, and no more frames. A frame
-// that cannot be written ends the program (targetFailed).
+// halfway, a new number; in text mode the picture is the text screen, written once per
+// number. After the last event comes Escape (in text mode the window's close), and no more
+// frames. A frame that cannot be written ends the program (targetFailed).
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ class HeadlessTarget : public Target, public EventSource {
   bool service(short revents) override;
 
  private:
-  void writeFrame();
+  void writeFrame(std::span<const uint8_t> picture);
 
   std::string dir_;
   std::vector<HeadlessEvent> events_;

@@ -38,7 +38,7 @@ Png readPng(const std::string& path) {
   return png;
 }
 
-constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kBlue = 0x0000AA;
+constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kBlue = 0x0000AA, kLightGrey = 0xAAAAAA;
 constexpr uint32_t kYellow = 0xFFFF55, kLightGreen = 0x55FF55, kLightRed = 0xFF5555;
 
 class Headless : public ::testing::Test {
@@ -91,9 +91,17 @@ TEST_F(Headless, TextTypedInTextModeAndGraphicsComesBackCleared) {
   const ProgramRun r = run("key Ins\ntext KPAO 7\nkey Enter\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("line KPAO 7\n"), std::string::npos) << r.out;
-  // In text mode the picture is not written; back in graphics it is, cleared and redrawn.
-  EXPECT_FALSE(ScratchDir::exists(frame(1)));
-  EXPECT_FALSE(ScratchDir::exists(frame(2)));
+  // In text mode the picture is the text screen: here blank but for the underline cursor
+  // at the top left, in the 400 rows between black bands. Back in graphics the frame is
+  // cleared and redrawn.
+  for (int n : {1, 2}) {
+    const Png text = readPng(frame(n));
+    EXPECT_EQ(text.at(3, 40 + 11), kBlack) << n;
+    EXPECT_EQ(text.at(3, 40 + 12), kLightGrey) << n;
+    EXPECT_EQ(text.at(3, 40 + 15), kLightGrey) << n;
+    EXPECT_EQ(text.at(8, 40 + 15), kBlack) << n;
+    EXPECT_EQ(text.at(20, 20), kBlack) << n;
+  }
   const Png back = readPng(frame(3));
   EXPECT_EQ(back.at(0, 240), kBlack);
   int white = 0;

@@ -348,16 +348,25 @@ TEST(TerminalTarget, NoSixelIsAClearError) {
   }
 }
 
+// The chart at KORD over the national data in the fake terminal, showing its first picture.
+class ChartInTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path data = nationalDataDir();
+    if (!std::filesystem::exists(data / "apt.ldx")) GTEST_SKIP() << "no national data in " << data;
+    linkNationalData();
+    std::ofstream("platform.cfg") << "graphics = terminal\n";
+    chart_.emplace(Answers{}, std::vector<std::string>{std::string(NAVSUITE_BIN_DIR) + "/mapdeck", "KORD"});
+    ASSERT_TRUE(chart_->waitUntil([&] { return pictures(chart_->output()).size() == 1; }, 10000));
+  }
+
+  ScratchDir dir_;
+  std::optional<FakeTerminal> chart_;  // after dir_: ended before the directory goes
+};
+
 // The chart: one picture for each view change, none while it waits.
-TEST(TerminalTarget, TheChartSendsOnePicturePerViewChange) {
-  namespace fs = std::filesystem;
-  const fs::path data = nationalDataDir();
-  if (!fs::exists(data / "apt.ldx")) GTEST_SKIP() << "no national data in " << data;
-  ScratchDir dir;
-  linkNationalData();
-  std::ofstream("platform.cfg") << "graphics = terminal\n";
-  FakeTerminal t({}, {std::string(NAVSUITE_BIN_DIR) + "/mapdeck", "KORD"});
-  ASSERT_TRUE(t.waitUntil([&] { return pictures(t.output()).size() == 1; }, 10000));
+TEST_F(ChartInTerminal, TheChartSendsOnePicturePerViewChange) {
+  FakeTerminal& t = *chart_;
   t.idle(400);
   EXPECT_EQ(pictures(t.output()).size(), 1u);
   const struct {
@@ -376,6 +385,47 @@ TEST(TerminalTarget, TheChartSendsOnePicturePerViewChange) {
   t.send("\x1b");
   EXPECT_EQ(t.waitExit(10000), 0);
   EXPECT_EQ(pictures(t.output()).size(), expected);
+}
+
+// Each Ins switches to text mode as the PC did, on a cleared screen with the cursor at the
+// top left: the second prompt is not written after the first one's "not found" on row 25.
+TEST_F(ChartInTerminal, EachInsDialogOfTheChartStartsOnAClearedScreen) {
+  FakeTerminal& t = *chart_;
+  const char* const kIns = "\x1b[2~";
+  const std::string prompt = "Enter Ident: ";
+  auto promptRow = [&] {  // 1-based, as the emulator counts
+    for (int r = 1; r <= kRowsOfTerminal; ++r)
+      if (t.screen().rowText(r).find(prompt) != std::string::npos) return r;
+    return 0;
+  };
+
+  t.send(kIns);
+  ASSERT_TRUE(t.waitUntil([&] { return promptRow() > 0; })) << t.screen().text();
+  EXPECT_EQ(promptRow(), 1);
+  t.send("zzzz\r");
+  ASSERT_TRUE(t.waitUntil([&] { return t.screen().contains("ZZZZ not found.  Hit any key to return"); }))
+      << t.screen().text();
+  t.send("x");
+  ASSERT_TRUE(t.waitUntil([&] { return pictures(t.output()).size() == 2; })) << "back to the chart";
+
+  for (int dialog = 2; dialog <= 3; ++dialog) {
+    SCOPED_TRACE(dialog);
+    t.send(kIns);
+    ASSERT_TRUE(t.waitUntil([&] { return promptRow() > 0; })) << t.screen().text();
+    t.idle(200);
+    EXPECT_EQ(t.screen().rowText(1), prompt + std::string(size_t(kColsOfTerminal) - prompt.size(), ' '))
+        << t.screen().text();
+    for (int r = 2; r <= kRowsOfTerminal; ++r)
+      EXPECT_EQ(t.screen().rowText(r), std::string(size_t(kColsOfTerminal), ' ')) << "row " << r;
+    EXPECT_EQ(t.screen().cursorRow(), 1);
+    EXPECT_EQ(t.screen().cursorCol(), int(prompt.size()) + 1);
+    t.send("zzzz\r");
+    ASSERT_TRUE(t.waitUntil([&] { return t.screen().contains("ZZZZ not found."); }));
+    t.send("x");
+    ASSERT_TRUE(t.waitUntil([&] { return pictures(t.output()).size() == size_t(dialog) + 1; }));
+  }
+  t.send("\x1b");
+  EXPECT_EQ(t.waitExit(10000), 0);
 }
 
 }  // namespace

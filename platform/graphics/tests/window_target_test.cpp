@@ -26,6 +26,7 @@
 #include "platform/graphics/tests/shot_compare.h"
 #include "platform/graphics/tests/x_server.h"
 #include "platform/graphics/tests/xwd_image.h"
+#include "platform/graphics/text_screen_raster.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -184,12 +185,22 @@ TEST_F(WindowUnderX, ShowsEachFrameItIsGivenScaled) {
   EXPECT_EQ(waitForPicture(next), "");
 }
 
-TEST_F(WindowUnderX, HidesAndShowsItsLastPictureAgain) {
+// Out of graphics the same window is the monitor in text mode: it shows the text screen,
+// what the program writes there once it waits, and then its last picture again.
+TEST_F(WindowUnderX, InTextModeShowsTheTextScreenThenItsLastPictureAgain) {
+  platform::Cell* cells = platform::cells();
+  cells[0] = {'A', 0x1e};
+  cells[24 * platform::kCols + 79] = {0xdb, 0x4f};
   target_->hide();
-  EXPECT_TRUE(serveUntil([] { return findWindow().empty(); }));
+  EXPECT_EQ(findWindow(), window_) << "the window stays";
+  EXPECT_EQ(waitForPicture(textScreenFrame(displayedTextScreen())), "");
+  cells[1] = {'B', 0x1e};
+  platform::setCursor(0, 2);
+  target_->show(pattern(3));  // a frame drawn meanwhile waits for graphics
+  target_->waiting();
+  EXPECT_EQ(waitForPicture(textScreenFrame(displayedTextScreen())), "");
   target_->unhide();
-  EXPECT_TRUE(serveUntil([] { return !findWindow().empty(); }));
-  EXPECT_EQ(waitForPicture(frame_), "");
+  EXPECT_EQ(waitForPicture(pattern(3)), "");
 }
 
 // Leaving graphics gives the mouse state back to the text screen before the window hides:
@@ -357,7 +368,7 @@ class GraphicsInAWindow : public XDesktop {
   std::vector<uint8_t> drawn() const { return {frame().begin(), frame().end()}; }
 };
 
-TEST_F(GraphicsInAWindow, ShowsWhatWasDrawnWhenTheProgramWaitsAndHidesForText) {
+TEST_F(GraphicsInAWindow, ShowsWhatWasDrawnWhenTheProgramWaitsAndTheTextScreenOutOfGraphics) {
   registerTarget(LinkedTarget::Window, makeWindowTarget);
   ASSERT_TRUE(startGraphics()) << lastError();
   setColour(14);
@@ -367,8 +378,10 @@ TEST_F(GraphicsInAWindow, ShowsWhatWasDrawnWhenTheProgramWaitsAndHidesForText) {
   rectangle(40, 50, 440, 300);
   ASSERT_TRUE(serveUntil([&] { return !(window_ = findWindow()).empty(); }));
   EXPECT_EQ(waitForPicture(drawn()), "");
+  const std::string window = window_;
   leaveGraphics();
-  EXPECT_TRUE(serveUntil([] { return findWindow().empty(); }));
+  EXPECT_EQ(waitForPicture(textScreenFrame(displayedTextScreen())), "") << "the text screen";
+  EXPECT_EQ(findWindow(), window);
   returnToGraphics();
   setColour(9);
   rectangle(100, 100, 200, 150);

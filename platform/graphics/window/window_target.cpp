@@ -15,6 +15,7 @@
 #include "platform/display/display.h"
 #include "platform/display/mouse_driver.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/text_screen_raster.h"
 #include "platform/graphics/window/window_keys.h"
 // Last: it brings Xlib, whose macros (None, Status) would break the headers above.
 #include <SDL_syswm.h>
@@ -86,25 +87,34 @@ class WindowTarget final : public Target, public EventSource {
   void show(std::span<const uint8_t> frame) override {
     if (!window_) return;
     std::copy_n(frame.begin(), std::min(frame.size(), frame_.size()), frame_.begin());
+    if (textMode_) return;
     paint();
     drain();
   }
 
+  // The monitor switches to the text screen: the window stays and shows it.
   void hide() override {
     if (!window_) return;
-    hidden_ = true;
-    SDL_HideWindow(window_);
+    textMode_ = true;
+    showText();
     drain();
   }
 
   void unhide() override {
     if (!window_) return;
-    hidden_ = false;
+    // What came while in text mode is the text screen's: pointer motion over the window
+    // then must not land in the chart as pixels.
+    drain();
+    textMode_ = false;
     // The pointer may have gone anywhere meanwhile: the next pointer change puts it back.
     reportedX_ = reportedY_ = -1;
-    SDL_ShowWindow(window_);
     paint();
     drain();
+  }
+
+  // In text mode the program waits with what it wrote: the window shows it if it changed.
+  void waiting() override {
+    if (window_ && textMode_) showText();
   }
 
   void pointerChanged() override {
@@ -166,14 +176,22 @@ class WindowTarget final : public Target, public EventSource {
     return SDL_SetPaletteColors(indexed_->format->palette, colours, 0, 16) == 0;
   }
 
-  // The kept frame into the window, each pixel a square of scale x scale.
+  void showText() {
+    std::vector<uint8_t> text = textScreenFrame(displayedTextScreen());
+    if (text == text_) return;
+    text_ = std::move(text);
+    paint();
+  }
+
+  // The picture of the mode into the window, each pixel a square of scale x scale.
   void paint() {
+    const std::vector<uint8_t>& picture = textMode_ ? text_ : frame_;
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     SDL_LockSurface(indexed_);
     auto* rows = static_cast<uint8_t*>(indexed_->pixels);
     for (int y = 0; y < kHeight; ++y)
-      std::memcpy(rows + size_t(y) * indexed_->pitch, frame_.data() + size_t(y) * kWidth, kWidth);
+      std::memcpy(rows + size_t(y) * indexed_->pitch, picture.data() + size_t(y) * kWidth, kWidth);
     SDL_UnlockSurface(indexed_);
     // SDL scales only between surfaces of one format: the colours first, then the size.
     SDL_Surface* colours = SDL_ConvertSurface(indexed_, surface->format, 0);
@@ -198,6 +216,12 @@ class WindowTarget final : public Target, public EventSource {
     SDL_Event e;
     while (!heldRelease_ && SDL_PollEvent(&e))
       if (handle(e)) delivered = true;
+    if (closed_) {
+      // After the queue is taken: the handler may end the program from here.
+      closed_ = false;
+      windowClosed();
+      delivered = true;
+    }
     return delivered;
   }
 
@@ -227,10 +251,7 @@ class WindowTarget final : public Target, public EventSource {
         return moveMouse({action, int8_t(button), 0, 0}, e.button.x, e.button.y);
       }
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-          pushKeyWord(key::kEsc);
-          return true;
-        }
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) paint();
         return false;
       default:
@@ -239,8 +260,9 @@ class WindowTarget final : public Target, public EventSource {
   }
 
   bool moveMouse(const MouseReport& report, int windowX, int windowY) {
-    // Hidden, the mouse state is the text screen's again: pixels left over do not belong.
-    if (hidden_) return false;
+    // In text mode the mouse state is the text screen's again: pixels left over do not
+    // belong, and the text dialogs take no clicks.
+    if (textMode_) return false;
     MouseState& m = mouse();
     applyMouseUnits(m, report, windowX / scale_, windowY / scale_);
     reportedX_ = m.x;
@@ -252,9 +274,11 @@ class WindowTarget final : public Target, public EventSource {
   SDL_Window* window_ = nullptr;
   SDL_Surface* indexed_ = nullptr;  // the frame in the palette, scaled into the window
   std::vector<uint8_t> frame_;      // the last frame shown, painted again when exposed
+  std::vector<uint8_t> text_;       // the text screen as last painted
   int scale_ = 1;
   int fd_ = -1;
-  bool hidden_ = false;
+  bool textMode_ = false;
+  bool closed_ = false;             // the close button was pressed
   int reportedX_ = -1, reportedY_ = -1;  // where the window last put the pointer
   Clock::time_point pressedAt_[3] = {};
   std::optional<SDL_Event> heldRelease_;

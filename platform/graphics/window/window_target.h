@@ -1,7 +1,8 @@
 #pragma once
 // `graphics = window`: the frame in an SDL2 window on the desktop, scaled by a whole factor,
-// with the window's keys as PC keyboard words and its mouse in frame-buffer pixels. Only the
-// programs that link this library load SDL.
+// with the window's keys as PC keyboard words and its mouse in frame-buffer pixels. Out of
+// graphics the same window is the monitor in text mode: it shows the display's text screen
+// and its keys go to the text dialogs. Only the programs that link this library load SDL.
 #include <memory>
 
 #include "platform/graphics/target.h"
