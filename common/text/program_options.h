@@ -15,12 +15,12 @@ enum class DashWords {
 };
 
 struct ProgramHelp {
-  std::string_view name;
+  std::string_view name = {};
   // One line a form of the command, without "usage: "; the first line is the one usage shows.
-  std::string_view synopsis;
-  std::string_view description;  // what it does, in a few lines
-  std::string_view files;        // the files it reads and writes, one a line
-  std::string_view exitStatus;   // its exit statuses, one a line
+  std::string_view synopsis = {};
+  std::string_view description = {};  // what it does, in a few lines
+  std::string_view files = {};        // the files it reads and writes, one a line
+  std::string_view exitStatus = {};   // its exit statuses, one a line
   DashWords dashWords = DashWords::options;
   // Options of the program's own, each followed by a value ("--out DIR"): passed through.
   std::vector<std::string_view> ownOptions = {};
