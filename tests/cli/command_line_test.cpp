@@ -91,28 +91,41 @@ TEST_P(ShellRun, HelpShowsTheSynopsisFilesAndExitStatuses) {
   EXPECT_EQ(runProgram(GetParam().name, {"KLAX", "--help"}).out, run.out);
 }
 
+// Where --version finds the data cycle: cycle.txt of the working directory (the flight's
+// folder), else that of the data directory; the folder's copy wins even when it is bad.
+struct CycleCase {
+  const char* folder;   // cycle.txt in the working directory, or none
+  const char* dataDir;  // cycle.txt in NAVSUITE_DATA, or none
+  const char* shown;    // the line --version shows
+};
+
+const CycleCase kCycleCases[] = {
+    {nullptr, nullptr, "data cycle: unknown (no cycle.txt)\n"},
+    {"2013-10-17 FlightGear 2013.10\n", nullptr, "data cycle: 2013-10-17 FlightGear 2013.10\n"},
+    {nullptr, "2026-03-19 FAA NASR\n", "data cycle: 2026-03-19 FAA NASR\n"},
+    {"2013-10-17 FlightGear 2013.10\r\n", "2026-03-19 FAA NASR\n",
+     "data cycle: 2013-10-17 FlightGear 2013.10\n"},
+    {"2013-02-29 a day that never was\n", "2026-03-19 FAA NASR\n",
+     "data cycle: unknown (cycle.txt holds no data cycle)\n"},
+};
+
 TEST_P(ShellRun, VersionNamesTheSuiteAndTheDataCycleFound) {
   const std::regex first(std::string(GetParam().name) + R"( \(navsuite\) \d+\.\d+\.\d+\n)");
-  ProgramRun run = runProgram(GetParam().name, {"--version"});
-  EXPECT_EQ(run.status, 0);
-  std::smatch match;
-  ASSERT_TRUE(std::regex_search(run.out, match, first)) << run.out;
-  EXPECT_EQ(match.position(0), 0);
-  EXPECT_EQ(run.out.substr(match.length(0)), "data cycle: unknown (no cycle.txt)\n");
-  EXPECT_EQ(run.err, "");
-
-  ScratchDir::write("cycle.txt", "2013-10-17 FlightGear 2013.10\n");
-  run = runProgram(GetParam().name, {"--version"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.substr(match.length(0)), "data cycle: 2013-10-17 FlightGear 2013.10\n");
-
-  // The data directory's cycle when the folder has none.
-  fs::remove("cycle.txt");
-  TempDir data;
-  ScratchDir::write((data.path() / "cycle.txt").string(), "2026-03-19 FAA NASR\n");
-  EnvVar dataDir("NAVSUITE_DATA", data.path().c_str());
-  run = runProgram(GetParam().name, {"--version"});
-  EXPECT_EQ(run.out.substr(match.length(0)), "data cycle: 2026-03-19 FAA NASR\n");
+  for (const CycleCase& c : kCycleCases) {
+    TempDir data;
+    if (c.folder) ScratchDir::write("cycle.txt", c.folder);
+    if (c.dataDir) ScratchDir::write((data.path() / "cycle.txt").string(), c.dataDir);
+    EnvVar dataDir("NAVSUITE_DATA", data.path().c_str());
+    const ProgramRun run = runProgram(GetParam().name, {"--version"});
+    fs::remove("cycle.txt");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(run.out, match, first)) << run.out;
+    EXPECT_EQ(match.position(0), 0);
+    EXPECT_EQ(run.out.substr(match.length(0)), c.shown)
+        << "folder " << (c.folder ? c.folder : "-") << ", data " << (c.dataDir ? c.dataDir : "-");
+  }
 }
 
 TEST_P(ShellRun, AnUnknownOptionIsRefusedBeforeAnythingIsWritten) {
