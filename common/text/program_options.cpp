@@ -16,9 +16,20 @@
 namespace common {
 namespace {
 
+bool startsWithNoCase(std::string_view text, std::string_view lower) {
+  if (text.size() < lower.size()) return false;
+  for (std::size_t i = 0; i < lower.size(); ++i)
+    if ((text[i] | 0x20) != lower[i]) return false;
+  return true;
+}
+
+// A word the C runtime reads a negative figure from: a digit or point after the sign, or
+// an infinity or NaN ("-inf", "-NaN"), which the programs take as a figure like any other.
 bool isNegativeNumber(std::string_view word) {
-  return word.size() > 1 && word[0] == '-' &&
-         ((word[1] >= '0' && word[1] <= '9') || word[1] == '.');
+  if (word.size() < 2 || word[0] != '-') return false;
+  const std::string_view rest = word.substr(1);
+  return (rest[0] >= '0' && rest[0] <= '9') || rest[0] == '.' || startsWithNoCase(rest, "inf") ||
+         startsWithNoCase(rest, "nan");
 }
 
 bool isOption(std::string_view word, DashWords dashWords) {

@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{numbers, {"8500", "-x"}, kRefuse, "-x"},
         DecisionCase{numbers, {"--5"}, kRefuse, "--5"},
         DecisionCase{numbers, {"-+5"}, kRefuse, "-+5"},
+        DecisionCase{numbers, {"500", "-infinity", "-INF", "-NaN"}, kRun, ""},  // figures read as 0
+        DecisionCase{numbers, {"-in"}, kRefuse, "-in"},
+        DecisionCase{numbers, {"-n"}, kRefuse, "-n"},
         DecisionCase{arguments, {"SFO", "-rf", "-V25"}, kRun, ""},
         DecisionCase{arguments, {"SFO", "--rf"}, kRefuse, "--rf"},
         DecisionCase{arguments, {"-x", "--help"}, kHelp, ""}),
