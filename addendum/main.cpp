@@ -1,6 +1,7 @@
 // addendum: prints the plan supplement of the plan in the working directory ("plansupp.$$$"):
 // the airport pages of origin and destination and the filled-in flight-plan form.
 #include "addendum/supplement.h"
+#include "common/text/program_options.h"
 #include "platform/base/settings.h"
 #include "platform/display/display.h"
 #include "platform/printer/printer.h"
@@ -10,9 +11,29 @@ namespace {
 
 constexpr int kNotPrinted = 255;
 
+const common::ProgramHelp kHelp{
+    .name = "addendum",
+    .synopsis = "addendum",
+    .description =
+        "Prints the plan supplement after the log (the planner's F5): a data page for the\n"
+        "origin and one for the destination (runways, frequencies, services), then the\n"
+        "flight-plan form filled in with the plan's values. A missing work file or airport\n"
+        "ends the job quietly with what was printed.",
+    .files =
+        "plansupp.$$$                          the supplement's values, from the planner\n"
+        "apt.idx apt.dat rwy.dat freq.idx freq.dat   airports (data)\n"
+        "faaplan.scd                           the flight-plan form (data)\n"
+        "platform.cfg                          where the printed pages go",
+    .exitStatus =
+        "0    printed, or ended quietly\n"
+        "255  the job could not be printed, an index could not be read, a bad\n"
+        "     platform.cfg, or an unknown option",
+};
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  common::takeStandardOptions(argc, argv, kHelp);
   // A bad settings file is refused here, before the printer job exists to be sent at exit.
   platform::checkSettings();
   platform::printer::checkPrinterSetting();

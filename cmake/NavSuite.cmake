@@ -9,7 +9,8 @@ function(navsuite_test name)
   # Paths as compile definitions: a test finds the programs and the sources however it runs.
   target_compile_definitions(${name} PRIVATE NAVSUITE_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
                                              NAVSUITE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
+  # Each test named after its executable too, so `ctest -R <name>` runs one executable's tests.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 TEST_PREFIX "${name}.")
 endfunction()
 
 # navsuite_fuzzer(<name> SOURCES <files...> LIBS <libs...>): a libFuzzer target, built only

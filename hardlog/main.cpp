@@ -8,6 +8,7 @@
 #include "common/plan/flight_args.h"
 #include "common/navlog/leg_engine.h"
 #include "common/plan/plan_files.h"
+#include "common/text/program_options.h"
 #include "hardlog/print_set.h"
 #include "hardlog/printed_log.h"
 #include "hardlog/printer_wait.h"
@@ -26,9 +27,32 @@ namespace {
 constexpr int kPrinted = 1;
 constexpr int kFileError = 255;
 
+const common::ProgramHelp kHelp{
+    .name = "hardlog",
+    .synopsis = "hardlog ALTITUDE AIRSPEED FUEL UNIT CLIMBSPEED CLIMBRATE FUELFLOW DEPARTURE",
+    .description =
+        "Computes the navigation log of the plan in the working directory and prints it: 132\n"
+        "columns in condensed print after the set-up bytes of print.set. The values are\n"
+        "logcalc's, the fuel figures printed in the unit entered; DEPARTURE is the time of\n"
+        "day (1430, 14:30, 9:05) that gives each leg its clock time, or ! for none.\n"
+        "While the printer cannot take the job it asks to fix it and waits for a key.\n"
+        "The planner's F5 runs it, then addendum.",
+    .files =
+        "origdest.$$$ route$$$.$$$ planwind.$$$   the plan it reads\n"
+        "print.set                                the printer's set-up bytes, if any\n"
+        "platform.cfg                             where the printed pages go",
+    .exitStatus =
+        "1    the log was printed\n"
+        "255  fewer than eight values, a bad departure time, print.set over 64 KiB, a work\n"
+        "     file could not be read, the job was not printed, a bad platform.cfg, or an\n"
+        "     unknown option",
+    .dashWords = common::DashWords::numbers,
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::takeStandardOptions(argc, argv, kHelp);
   // A bad settings file is refused here, before the printer job exists to be sent at exit.
   platform::checkSettings();
   printer::checkPrinterSetting();

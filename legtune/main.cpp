@@ -2,6 +2,7 @@
 // points of the plan with their winds, lets the pilot type winds, drop waypoints and take
 // the winds aloft from the briefing log, and saves them to the work files on leaving.
 //   legtune [cruise altitude in feet]
+#include "common/text/program_options.h"
 #include "legtune/command_line.h"
 #include "legtune/editor_state.h"
 #include "legtune/field_cursor.h"
@@ -21,9 +22,32 @@ namespace {
 
 constexpr int kNormalCursorStart = 6, kNormalCursorEnd = 7;
 
+const common::ProgramHelp kHelp{
+    .name = "legtune",
+    .synopsis = "legtune [ALTITUDE]",
+    .description =
+        "The waypoint and winds editor the planner runs after F2: lists the points of the\n"
+        "route with their winds; type a wind (direction magnetic, velocity in knots), DEL\n"
+        "drops a waypoint, F2 drops every fix not needed for navigation, INS takes the\n"
+        "winds aloft for ALTITUDE (feet) from the briefing log, F1 help, ESC twice saves\n"
+        "and returns. Without ALTITUDE, or with more than one word, the altitude is 0.",
+    .files =
+        "legtune.scd                  its screen image (data)\n"
+        "origdest.$$$ route$$$.$$$    the plan it reads; the kept waypoints are written back\n"
+        "planwind.$$$                 the winds, read and written\n"
+        "tmproute.$$$                 the waypoint file while it is replaced\n"
+        "briefer.afp windalft.loc     the winds-aloft forecast and its stations (INS)",
+    .exitStatus =
+        "0    left with ESC\n"
+        "255  no usable terminal, a work file or the screen image could not be used, or an\n"
+        "     unknown option",
+    .dashWords = common::DashWords::numbers,
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::takeStandardOptions(argc, argv, kHelp);
   platform::useTerminfo(platform::ScreenMode::alternate);
   RequireTerminal("legtune");
   VideoInit();

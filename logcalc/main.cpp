@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/text/file_io.h"
+#include "common/text/program_options.h"
 #include "common/plan/flight_args.h"
 #include "common/navlog/leg_engine.h"
 #include "logcalc/nav_log_file.h"
@@ -63,4 +64,31 @@ int run(int argc, char** argv) {
 
 }  // namespace logcalc
 
-int main(int argc, char** argv) { return logcalc::run(argc, argv); }
+namespace {
+
+const common::ProgramHelp kHelp{
+    .name = "logcalc",
+    .synopsis = "logcalc ALTITUDE AIRSPEED FUEL UNIT CLIMBSPEED CLIMBRATE FUELFLOW",
+    .description =
+        "Computes the navigation log of the plan in the working directory (magnetic course,\n"
+        "heading, distance, ground speed, time and fuel a leg, with the climb) and writes it\n"
+        "for the viewer, e.g. \"logcalc 8500 120 60 G 80 500 9.5\": cruise altitude in feet,\n"
+        "true airspeed in knots, fuel on board, its unit (a UNIT beginning with P is pounds,\n"
+        "6 to the gallon), climb speed in knots, climb rate in feet a minute, fuel flow an\n"
+        "hour. The planner's F4 runs it, then logshow.",
+    .files =
+        "origdest.$$$ route$$$.$$$ planwind.$$$   the plan it reads\n"
+        "fplanout.$$$                             the log it writes (removed when it fails)",
+    .exitStatus =
+        "0    the log was written\n"
+        "255  fewer than seven values, a work file could not be read or the log written,\n"
+        "     or an unknown option",
+    .dashWords = common::DashWords::numbers,
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  common::takeStandardOptions(argc, argv, kHelp);
+  return logcalc::run(argc, argv);
+}

@@ -3,6 +3,7 @@
 // writes the log out as it is (`logshow | iconv -f CP437`).
 #include <cstdio>
 
+#include "common/text/program_options.h"
 #include "logshow/log_text.h"
 #include "logshow/log_view.h"
 #include "platform/display/display.h"
@@ -13,6 +14,21 @@ using screen::HideCursor, screen::ScreenInit, screen::ScreenExit;
 
 namespace logshow {
 namespace {
+
+const common::ProgramHelp kHelp{
+    .name = "logshow",
+    .synopsis = "logshow",
+    .description =
+        "The viewer the planner runs on the navigation log after logcalc: on a terminal it\n"
+        "pages through the log (arrows, PgUp/PgDn, Home/End, Esc or q to leave); without\n"
+        "one it writes the log's bytes out as they are, in code page 437\n"
+        "(\"logshow | iconv -f CP437\").",
+    .files = "fplanout.$$$   the navigation log",
+    .exitStatus =
+        "0    shown or written\n"
+        "1    the log could not be written out\n"
+        "255  no fplanout.$$$, or an unknown option",
+};
 
 int copyLog() {
   std::FILE* f = std::fopen(common::kNavLogFile, "rb");
@@ -47,7 +63,8 @@ int viewerMain() {
 }  // namespace
 }  // namespace logshow
 
-int main() {
+int main(int argc, char** argv) {
+  common::takeStandardOptions(argc, argv, logshow::kHelp);
   platform::useTerminfo(platform::ScreenMode::alternate);
   return logshow::viewerMain();
 }

@@ -8,6 +8,7 @@
 #include "aerodata/byte_source.h"
 #include "aerodata/console/fatal_report.h"
 #include "common/plan/work_files.h"
+#include "common/text/program_options.h"
 #include "mapdeck/chart/chart_fatal.h"
 #include "mapdeck/chart/chart_loop.h"
 #include "mapdeck/chart/redraw_chart.h"
@@ -27,6 +28,29 @@ using screen::MouseShow;
 namespace {
 
 namespace gfx = platform::graphics;
+
+const common::ProgramHelp kHelp{
+    .name = "mapdeck",
+    .synopsis = "mapdeck IDENT",
+    .description =
+        "The chart around the airport IDENT (the planner's F8 runs it on the destination):\n"
+        "airports, navaids, the whole-degree grid and the planned route. Arrows and\n"
+        "Home/End/PgUp/PgDn move a degree, Alt-R runway filter, Alt-P public/private,\n"
+        "Alt-V/Alt-J airways at the navaid under the pointer, Alt-N its data, a left click\n"
+        "shows an airport, a right click zooms, F2 searches airports, Ins moves to an\n"
+        "ident, F1 help, Esc ends. The graphics setting of platform.cfg says where it draws.",
+    .files =
+        "apt.idx apt.dat rwy.dat          airports (data)\n"
+        "apt.ldx apt.loc nav.ldx nav.loc  the chart's points (data)\n"
+        "nav.idx nav.dat                  navaids (data)\n"
+        "nav2low.xrf nav2jet.xrf low.idx low.dat jet.idx jet.dat   airways (data)\n"
+        "origdest.$$$ route$$$.$$$        the route drawn, when there is one\n"
+        "lastshow.nav                     the chart's own state\n"
+        "platform.cfg                     where it draws",
+    .exitStatus =
+        "0    ended, or no IDENT or an unknown one (said on the output)\n"
+        "255  a data file could not be read, no graphics, or an unknown option",
+};
 
 int mapdeckMain(int argc, char** argv) {
   if (argc != 2) {
@@ -68,6 +92,7 @@ int mapdeckMain(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::takeStandardOptions(argc, argv, kHelp);
   platform::useTerminfo(platform::ScreenMode::alternate);
   return mapdeckMain(argc, argv);
 }

@@ -7,12 +7,27 @@
 #include <string>
 
 #include "aerodata/console/airport_listing.h"
+#include "common/text/program_options.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
 #include "platform/display/terminfo/terminfo.h"
 
 namespace portseek {
 namespace {
+
+const common::ProgramHelp kHelp{
+    .name = "portseek",
+    .synopsis = "portseek [WORD...]",
+    .description =
+        "Lists every airport whose name or city holds a text, a screenful at a time (Esc\n"
+        "ends, any other key goes on). The words joined by one blank are the text\n"
+        "(\"portseek SAN JOSE\"); without words it asks for the text. Into a pipe or a file\n"
+        "it writes every match without pauses. The planner's Alt-S runs it.",
+    .files = "apt.dat   airports (data)",
+    .exitStatus =
+        "0    listed, or apt.dat could not be read (said on the error output)\n"
+        "255  an unknown option",
+};
 
 // "portseek SAN JOSE" from a Unix shell searches "SAN JOSE", as typed at the prompt.
 std::string argumentText(int argc, char** argv) {
@@ -49,6 +64,7 @@ int searchMain(int argc, char** argv) {
 }  // namespace portseek
 
 int main(int argc, char** argv) {
+  common::takeStandardOptions(argc, argv, portseek::kHelp);
   platform::useTerminfo();
   return portseek::searchMain(argc, argv);
 }

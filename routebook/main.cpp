@@ -2,6 +2,7 @@
 // shows the routing of the highlighted pair, deletes it with DEL and sorts the file by
 // destination with INS. Takes no arguments; the pilot runs it directly.
 #include "common/plan/saved_routes.h"
+#include "common/text/program_options.h"
 #include "platform/display/terminfo/terminfo.h"
 #include "platform/base/pc_keys.h"
 #include "routebook/book_commands.h"
@@ -17,6 +18,22 @@ namespace routebook {
 namespace {
 
 namespace key = platform::key;
+
+const common::ProgramHelp kHelp{
+    .name = "routebook",
+    .synopsis = "routebook",
+    .description =
+        "The saved-route editor, run by the pilot in the directory of myroutes.sav: Up/Down\n"
+        "move through the origin-destination pairs (the routing shows below), DEL deletes\n"
+        "the highlighted pair, INS sorts the file by destination, ESC or End leaves. Every\n"
+        "change replaces the file whole, under the lock the planner's F9 takes too.",
+    .files =
+        "myroutes.sav        the saved routes, changed in place\n"
+        "myroutes.sav.lock   held while a change is made",
+    .exitStatus =
+        "0    left, or there is no myroutes.sav\n"
+        "255  no usable terminal, or an unknown option",
+};
 
 int editRoutes(RouteBook& book) {
   for (;;) {
@@ -54,7 +71,8 @@ int editorMain() {
 }  // namespace
 }  // namespace routebook
 
-int main() {
+int main(int argc, char** argv) {
+  common::takeStandardOptions(argc, argv, routebook::kHelp);
   platform::useTerminfo(platform::ScreenMode::alternate);
   return routebook::editorMain();
 }

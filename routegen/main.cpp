@@ -7,6 +7,7 @@
 #include "aerodata/console/fatal_report.h"
 #include "common/plan/work_files.h"
 #include "common/text/file_io.h"
+#include "common/text/program_options.h"
 #include "routegen/route_builder.h"
 #include "routegen/route_messages.h"
 
@@ -61,4 +62,31 @@ int run(const std::vector<std::string>& arguments) {
 
 }  // namespace routegen
 
-int main(int argc, char** argv) { return routegen::run(std::vector<std::string>(argv + 1, argv + argc)); }
+namespace {
+
+const common::ProgramHelp kHelp{
+    .name = "routegen",
+    .synopsis = "routegen ITEM...",
+    .description =
+        "Expands a routing into the plan's waypoint file: each ITEM a navaid (1 to 3\n"
+        "characters), an intersection (5) or an airway (V16, J60) between two fixes on it,\n"
+        "e.g. \"routegen LAX V16 BOS\". The planner's F2 runs it with the routing words.\n"
+        "A refused routing leaves the waypoint file empty and says why.",
+    .files =
+        "nav.idx nav.dat intx.idx intx.dat   navaids and intersections (data)\n"
+        "low.idx low.dat jet.idx jet.dat     victor airways and jet routes (data)\n"
+        "route$$$.$$$                        the waypoints it writes, one a line",
+    .exitStatus =
+        "0    the waypoints were written\n"
+        "255  the routing was refused, a file could not be read or written, or an\n"
+        "     unknown option",
+    // Every word is a routing item; the checks report those that are not.
+    .dashWords = common::DashWords::arguments,
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  common::takeStandardOptions(argc, argv, kHelp);
+  return routegen::run(std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the data builder need.
+# Installs the Debian packages the build, the tests, the data builder and the manual pages
+# need (scdoc makes the pages; man, groff and col render and check them).
 # Only missing packages are installed, so a second run costs nothing.
 set -euo pipefail
 
@@ -12,6 +13,7 @@ packages=(
   libsixel-dev
   nodejs procps
   libsdl2-dev xvfb xdotool x11-apps xterm
+  scdoc man-db groff-base bsdextrautils
 )
 
 missing=()

@@ -13,10 +13,36 @@
 #include <cstring>
 #include <string>
 
+#include "common/text/program_options.h"
 #include "tools/databuild/build_pipeline.h"
 #include "tools/databuild/world_magnetic_model.h"
 
 namespace {
+
+const common::ProgramHelp kHelp{
+    .name = "databuild",
+    .synopsis = "databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE\n"
+                "          [--date YEAR|YYYY-MM-DD] --out DIR",
+    .description =
+        "Builds every data file the suite reads (databases and their indexes, the chart's\n"
+        "files, the winds-aloft stations) into DIR from FlightGear's apt.dat, nav.dat,\n"
+        "fix.dat and awy.dat (gzipped or not), the city/state SQLite database and the World\n"
+        "Magnetic Model's coefficients (JSON). --date is the model's date for the airports'\n"
+        "variation, a decimal year (2026.0) or a day; without it, today (UTC).",
+    .files =
+        "DIR/apt.idx apt.dat rwy.dat freq.idx freq.dat   airports\n"
+        "DIR/nav.idx nav.dat intx.idx intx.dat           navaids and intersections\n"
+        "DIR/low.idx low.dat jet.idx jet.dat             airways\n"
+        "DIR/apt.ldx apt.loc nav.ldx nav.loc nav2low.xrf nav2jet.xrf   the chart's files\n"
+        "DIR/windalft.loc                                the winds-aloft stations",
+    .exitStatus =
+        "0    built\n"
+        "1    a bad command line, an unknown option, or a source that cannot be read\n"
+        "2    the output cannot be written",
+    .ownOptions = {"--apt", "--nav", "--fix", "--awy", "--cities", "--wmm", "--date", "--out"},
+    // A bad command line has always ended with 1, an unknown option with it.
+    .refusedStatus = 1,
+};
 
 void usage() {
   std::fputs("usage: databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE"
@@ -49,6 +75,7 @@ void printSummary(const databuild::BuiltData& data, const databuild::SourceRepor
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::takeStandardOptions(argc, argv, kHelp);
   databuild::SourcePaths paths;
   std::string outDir, date;
   for (int i = 1; i < argc; ++i) {

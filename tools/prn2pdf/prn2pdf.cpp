@@ -8,9 +8,31 @@
 #include <string>
 
 #include "common/text/file_io.h"
+#include "common/text/program_options.h"
 #include "platform/printer/pdf_writer.h"
 
+namespace {
+
+const common::ProgramHelp kHelp{
+    .name = "prn2pdf",
+    .synopsis = "prn2pdf IN OUT",
+    .description =
+        "Renders a printer stream saved with \"printer = file PATH\" as the PDF the pdf and\n"
+        "cups targets make: US Letter, code page 437 in DejaVu Sans Mono, condensed print\n"
+        "and form feeds as the printer takes them.",
+    .files =
+        "IN    the saved printer stream\n"
+        "OUT   the PDF, written whole or not at all",
+    .exitStatus =
+        "0    OUT was written\n"
+        "1    a bad command line, IN could not be read or rendered, or OUT not written\n"
+        "255  an unknown option",
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  common::takeStandardOptions(argc, argv, kHelp);
   if (argc != 3) {
     std::fprintf(stderr, "usage: prn2pdf IN OUT\n");
     return 1;

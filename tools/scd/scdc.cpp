@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/text/program_options.h"
 #include "tools/scd/image_source.h"
 
 using screen::kScreenImageBytes, screen::ScreenImage;
@@ -17,6 +18,24 @@ namespace {
 
 // A source is a few kilobytes; anything much larger is not one.
 constexpr std::size_t kMaxSourceBytes = 1 << 20;
+
+const common::ProgramHelp kHelp{
+    .name = "scdc",
+    .synopsis = "scdc compile SOURCE IMAGE\n"
+                "scdc decompile IMAGE [SOURCE]",
+    .description =
+        "Compiles a screen image's text source (the characters as UTF-8 and a layer of\n"
+        "attributes) into the 3840-byte .scd image the programs load, and turns an image\n"
+        "back into its source for review: on the standard output without SOURCE or with -.",
+    .files =
+        "SOURCE   the image's text source (data/screens/*.txt)\n"
+        "IMAGE    the .scd image, written whole or not at all",
+    .exitStatus =
+        "0    done\n"
+        "1    a file could not be read or written, or the source is wrong (its line named)\n"
+        "2    a bad command line\n"
+        "255  an unknown option",
+};
 
 int usage() {
   std::fputs("usage: scdc compile <source.txt> <image.scd>\n"
@@ -115,6 +134,7 @@ int decompile(const char* imagePath, const char* sourcePath) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::takeStandardOptions(argc, argv, kHelp);
   if (argc == 4 && std::strcmp(argv[1], "compile") == 0) return compile(argv[2], argv[3]);
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "decompile") == 0) {
     return decompile(argv[2], argc == 4 ? argv[3] : nullptr);

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "common/text/strfmt.h"
@@ -263,6 +265,46 @@ TEST(WindsLogLayouts, BothFixturesHoldTheSameForecastAtTheBulletinsLevels) {
       if (!a.given) continue;
       EXPECT_EQ(a.direction, feet.stations[s].levels[j].direction) << ft.stations[s].ident << kLevels[j];
       EXPECT_EQ(a.speed, feet.stations[s].levels[j].speed) << ft.stations[s].ident << kLevels[j];
+    }
+  }
+}
+
+// The example under a heading of briefer.afp's manual page: its first literal block.
+std::string manualExample(const std::string& heading) {
+  std::ifstream in(NAVSUITE_SOURCE_DIR "/docs/man/briefer.afp.5.scdoc");
+  std::stringstream page;
+  page << in.rdbuf();
+  const std::string text = page.str();
+  const std::size_t at = text.find("\n# " + heading + "\n");
+  const std::size_t open = text.find("```\n", at == std::string::npos ? text.size() : at);
+  const std::size_t close = text.find("\n```", open == std::string::npos ? text.size() : open);
+  if (close == std::string::npos) {
+    ADD_FAILURE() << "no example under " << heading;
+    return "";
+  }
+  return text.substr(open + 4, close + 1 - (open + 4));
+}
+
+// The manual shows each layout by an example that reads as the fixture the tests check.
+TEST(WindsLogLayouts, TheManualsExamplesReadAsTheFixtures) {
+  const struct {
+    const char* heading;
+    const char* fixture;
+  } cases[] = {{"THE FEET TABLE", "briefer-feet.afp"}, {"THE FB BULLETIN", "briefer-ft.afp"}};
+  for (const auto& c : cases) {
+    const WindForecast shown = parseText(manualExample(c.heading)), fixture = readFixture(c.fixture);
+    ASSERT_EQ(shown.sets.size(), fixture.sets.size()) << c.heading;
+    for (std::size_t k = 0; k < shown.sets.size(); ++k) EXPECT_EQ(shown.sets[k].title, fixture.sets[k].title);
+    ASSERT_EQ(shown.stations.size(), fixture.stations.size()) << c.heading;
+    for (std::size_t s = 0; s < shown.stations.size(); ++s) {
+      const WindStation &a = shown.stations[s], &b = fixture.stations[s];
+      EXPECT_EQ(a.ident, b.ident) << c.heading;
+      for (std::size_t j = 0; j < kLevelCount; ++j) {
+        const std::string where = std::string(c.heading) + " " + b.ident + " " + std::to_string(kLevels[j]);
+        EXPECT_EQ(a.levels[j].given, b.levels[j].given) << where;
+        EXPECT_EQ(a.levels[j].direction, b.levels[j].direction) << where;
+        EXPECT_EQ(a.levels[j].speed, b.levels[j].speed) << where;
+      }
     }
   }
 }

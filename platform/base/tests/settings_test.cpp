@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "tests/support/scratch_dir.h"
 #include "tests/support/case_names.h"
@@ -112,6 +114,32 @@ TEST_F(SettingsFile, OnlyARegularFileIsRead) {
   ASSERT_EQ(mkfifo(platform::kSettingsFile, 0644), 0);  // would block an ordinary open
   EXPECT_EXIT(platform::checkSettings(), ::testing::ExitedWithCode(255),
               "platform.cfg: not a regular file");
+}
+
+// The manual page of platform.cfg names only settings the programs know, and its example
+// is a file they take.
+TEST(SettingsManual, NamesOnlyKnownSettingsAndItsExampleIsTaken) {
+  std::ifstream in(NAVSUITE_SOURCE_DIR "/docs/man/platform.cfg.5.scdoc");
+  std::stringstream page;
+  page << in.rdbuf();
+  const std::string text = page.str();
+
+  const std::regex heading(R"(\*([a-z0-9]+)\* = _)");
+  int named = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), heading); it != std::sregex_iterator(); ++it) {
+    const std::string line = (*it)[1].str() + " = x\n";
+    EXPECT_EQ(platform::parseSettings(line, "platform.cfg").error, "") << line;
+    ++named;
+  }
+  EXPECT_GT(named, 0) << "no \"*name* = _VALUE_\" heading found";
+
+  const std::size_t example = text.find("# EXAMPLE\n");
+  const std::size_t open = text.find("```\n", example);
+  const std::size_t close = text.find("\n```", open);
+  ASSERT_NE(close, std::string::npos) << "no example";
+  const platform::SettingsText parsed = platform::parseSettings(text.substr(open + 4, close - open - 3), "platform.cfg");
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_FALSE(parsed.settings.empty());
 }
 
 }  // namespace
