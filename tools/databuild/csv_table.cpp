@@ -49,9 +49,13 @@ bool CsvTable::parse(std::string_view text, const std::string& name, std::string
     // One field starts at i.
     std::size_t start = text_.size();
     if (text[i] == '"') {
+      const std::size_t opened = line;
       ++i;
       for (;;) {
-        if (i >= text.size()) return fail("a quoted field is not closed");
+        if (i >= text.size()) {
+          line = opened;
+          return fail("a quoted field is not closed");
+        }
         char c = text[i];
         if (c == '"') {
           if (i + 1 < text.size() && text[i + 1] == '"') {
