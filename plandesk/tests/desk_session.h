@@ -24,6 +24,9 @@ struct DeskSetup {
   // open for the test to drive; without it the editor ends at once.
   bool withEditorImage = false;
   bool start = true;
+  // The databases are this directory's (a data directory databuild wrote) instead of the
+  // fixture's.
+  std::string dataDir{};
   int rows = 25, cols = 80;              // the terminal's size
   std::string term = "xterm-256color";
 };
