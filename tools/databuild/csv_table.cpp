@@ -12,6 +12,10 @@ namespace {
 
 std::string lineText(std::size_t line) { return "line " + std::to_string(line); }
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";  // a byte order mark some exports begin with
+// Far above any file of the subscription (the largest is tens of megabytes).
+constexpr std::size_t kMaxFileBytes = std::size_t{512} << 20;
+
 }  // namespace
 
 bool CsvTable::parse(std::string_view text, const std::string& name, std::string& error) {
@@ -20,7 +24,8 @@ bool CsvTable::parse(std::string_view text, const std::string& name, std::string
   fields_.clear();
   columns_ = 0;
   text_.reserve(text.size());
-  std::size_t i = 0, line = 1, recordLine = 1;
+  std::size_t i = text.substr(0, kUtf8Mark.size()) == kUtf8Mark ? kUtf8Mark.size() : 0;
+  std::size_t line = 1, recordLine = 1;
   std::size_t fieldsInRecord = 0;
   auto fail = [&](const std::string& what) {
     error = name + ": " + lineText(line) + ": " + what;
@@ -114,7 +119,13 @@ bool CsvTable::read(const std::string& path, std::string& error) {
   }
   std::string content;
   char block[1 << 16];
-  for (std::size_t n; (n = std::fread(block, 1, sizeof block, f.get())) > 0;) content.append(block, n);
+  for (std::size_t n; (n = std::fread(block, 1, sizeof block, f.get())) > 0;) {
+    if (content.size() + n > kMaxFileBytes) {
+      error = path + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MB, not a file of the subscription";
+      return false;
+    }
+    content.append(block, n);
+  }
   if (std::ferror(f.get())) {
     error = "cannot read " + path + ": " + std::strerror(errno);
     return false;

@@ -1,7 +1,8 @@
 #pragma once
 // A strict reader of comma-separated files as RFC 4180 defines them: a header row naming the
 // columns, then records of as many fields; a field may be quoted ("a, b" and "say ""x""" keep
-// their commas and quotes), lines end in CR LF or LF, and a blank value is an empty field.
+// their commas and quotes), lines end in CR LF or LF, a blank value is an empty field, and a
+// UTF-8 byte order mark before the header is skipped.
 // Anything else (a quote inside an unquoted field, text after a closing quote, an unclosed
 // quote, a record with another number of fields) is refused with the file and line named.
 #include <cstddef>
@@ -16,7 +17,7 @@ class CsvTable {
   // Parses text, named name in messages; false with error when it is not strict CSV or has
   // no header.
   bool parse(std::string_view text, const std::string& name, std::string& error);
-  // Reads and parses the file at path.
+  // Reads and parses the file at path; one over 512 MB is refused.
   bool read(const std::string& path, std::string& error);
 
   const std::string& name() const { return name_; }

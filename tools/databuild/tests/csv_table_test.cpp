@@ -35,6 +35,7 @@ TEST(CsvTable, ReadsWhatTheStandardAllows) {
       {"\"A\",\"B\"\r\n\"x\",5\r\n", {{"x", "5"}}},                           // quoted header, bare number
       {"A\n\n", {{""}}},                                                      // one column: an empty line is a record
       {"A,B\n", {}},                                                          // a header alone
+      {"\xEF\xBB\xBF" "A,B\n1,2\n", {{"1", "2"}}},                             // a byte order mark
   };
   for (const Case& c : cases) {
     CsvTable t;
@@ -70,7 +71,8 @@ TEST(CsvTable, RefusesAnythingElseNamingFileAndLine) {
 TEST(CsvTable, FindsColumnsByHeaderNameAndNamesAMissingOne) {
   CsvTable t;
   std::string error;
-  ASSERT_TRUE(t.parse("EFF_DATE,ARPT_ID,CITY\n2026/10/29,SFO,SAN FRANCISCO\n", "APT_BASE.csv", error));
+  ASSERT_TRUE(t.parse("\xEF\xBB\xBF" "EFF_DATE,ARPT_ID,CITY\n2026/10/29,SFO,SAN FRANCISCO\n", "APT_BASE.csv", error));
+  EXPECT_EQ(t.column("EFF_DATE"), 0);  // the byte order mark is no part of the first name
   EXPECT_EQ(t.column("CITY"), 2);
   EXPECT_EQ(t.column("city"), -1);  // names are matched exactly
   EXPECT_EQ(t.at(0, t.column("ARPT_ID")), "SFO");
