@@ -141,6 +141,10 @@ std::vector<std::vector<std::string>> Desk::childRuns(const std::string& name) c
   return runs;
 }
 
+bool backOnTheForm(Desk& d) {
+  return d->waitUntil([&] { return d->cursorRow() == 10 && d->cursorCol() == 10 && d->attr(15, 40) != 52; }, 10000);
+}
+
 void typeFixturePlan(Desk& d) {
   d.typeInto(0, "KFIX");     // origin, then destination
   d->type("KSAC");

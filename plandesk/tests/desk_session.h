@@ -65,6 +65,10 @@ const std::string& formImage();
 // The bytes of a built screen image ("faaplan.scd"), for a session's files.
 std::string screenImage(const std::string& name);
 
+// Back on the form after a command: the cursor in the origin field, no notice box (waits up
+// to 10 s).
+bool backOnTheForm(Desk& d);
+
 // A plan of the fixture data: KFIX to KSAC via FXA V2 FXB with reasonable figures.
 void typeFixturePlan(Desk& d);
 

@@ -15,16 +15,13 @@ namespace {
 using harness::Key;
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
+using plandesk::e2e::backOnTheForm;
 
 std::vector<std::string> firstWords(const std::string& text) {
   std::vector<std::string> words;
   for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
     words.push_back(text.substr(at, text.find_first_of(" \r\n", at) - at));
   return words;
-}
-
-bool backOnTheForm(Desk& d) {
-  return d->waitUntil([&] { return d->cursorRow() == 10 && d->cursorCol() == 10 && d->attr(15, 40) != 52; }, 10000);
 }
 
 TEST(NasrSuite, ThePlannerAndItsChildrenRunOnTheSubscriptionsData) {
