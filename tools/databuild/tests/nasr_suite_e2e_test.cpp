@@ -1,6 +1,7 @@
 // The suite on a data directory built by `databuild --nasr` from the subscription fixture: the
-// planner's start-up warning for the fixture's cycle, F2 (routegen and the waypoint editor on
-// an airway of the airway file), F3, F4 (logcalc), F5's supplement and F8's chart, headless.
+// planner's start-up warning for the fixture's cycle and its help naming it, F2 (routegen and
+// the waypoint editor on an airway of the airway file), F3, F4 (logcalc), F5's supplement and
+// F8's chart, headless.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +37,11 @@ TEST(NasrSuite, ThePlannerAndItsChildrenRunOnTheSubscriptionsData) {
   ASSERT_TRUE(d.waitForForm());
   // The fixture's cycle, 2026-10-29, is more than 56 days before any day this test runs.
   ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 22) == "Data cycle 2026-10-29 "; })) << d->displayText();
+  d->press(Key::F1);
+  ASSERT_TRUE(d->waitForDisplayText("ALT X  Exit program"));
+  EXPECT_EQ(d.cells(19, 37, 26), " DATA  2026-10-29 FAA NASR");
+  d->type(" ");
+  ASSERT_TRUE(d->waitUntil([&] { return d->displayText().find("ALT X  Exit program") == std::string::npos; }));
 
   d.typeInto(0, "KSFO");
   d->type("KOAK");
