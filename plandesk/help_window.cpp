@@ -1,5 +1,7 @@
 #include "plandesk/help_window.h"
 
+#include "common/text/data_cycle.h"
+#include "plandesk/data_cycle_notice.h"
 #include "plandesk/notice_box.h"
 #include "plandesk/shell_output.h"
 #include "screen/cells.h"
@@ -36,9 +38,10 @@ void showHelp() {
   int row, col, start, end;
   GetCursorState(row, col, start, end);
   Window window =
-      OpenWindow(4, 35, 19, 75, WindowDraw::Blank, kHelpAttr, FrameStyle::Double, kHelpAttr);
+      OpenWindow(4, 35, 20, 75, WindowDraw::Blank, kHelpAttr, FrameStyle::Double, kHelpAttr);
   int line = 5;
   for (const char* text : kHelpLines) PutText(line++, 37, text);
+  PutText(line, 37, cycleHelpLine(common::readDataCycle()));
   SetCursorShape(7, 0);  // start above end: no cursor
   waitAnyKey();
   SetCursorShape(6, 7);

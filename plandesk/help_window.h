@@ -1,5 +1,5 @@
 #pragma once
-// F1: the window of the command keys, until any key or click.
+// F1: the window of the command keys and the data cycle, until any key or click.
 
 namespace plandesk {
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "plandesk/data_cycle_notice.h"
 #include "plandesk/defaults_file.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/shell_output.h"
@@ -43,6 +44,7 @@ void startUp() {
   setTextColours(14, 0);
   platform::delayMs(kTitleWaitMs);
   ShowScreenImage(gFormImage);
+  warnOfAnOldCycle();
   readDefaults();
   homeField();
   setTextColours(15, 0);

@@ -140,7 +140,9 @@ void expectPage(harness::Session& s, const fs::path& dir, const std::string& ori
   EXPECT_EQ(s.attr(25, 22), 0x0F);
 
   s.press(Key::Space);
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 22, 3) == "   "; })) << s.screen().text();
+  // Row 25 comes back as it was (blank, or the warning of an old data cycle).
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 22, 36) != "Hit Any Key to Return to Main Screen"; }))
+      << s.screen().text();
   s.settle();
   expectScreen(s, form);
   EXPECT_EQ(s.cursorRow(), 10);

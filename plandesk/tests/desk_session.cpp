@@ -43,12 +43,13 @@ const FixtureData& fixtureData() {
 }
 
 // Every file a session's working directory starts with.
-std::vector<fs::path> runFiles(const std::vector<std::string>& without, bool withEditorImage) {
+std::vector<fs::path> runFiles(const fs::path& dataDir, const std::vector<std::string>& without,
+                               bool withEditorImage) {
   std::vector<fs::path> files;
   auto wanted = [&](const fs::path& p) {
     return std::find(without.begin(), without.end(), p.filename().string()) == without.end();
   };
-  for (const auto& entry : fs::directory_iterator(fixtureData().dataDir()))
+  for (const auto& entry : fs::directory_iterator(dataDir))
     if (entry.is_regular_file() && wanted(entry.path())) files.push_back(entry.path());
   for (const char* image : kImages)
     if (wanted(image)) files.push_back(fs::path(NAVSUITE_SCREENS_DIR) / image);
@@ -70,7 +71,8 @@ Desk::Desk(DeskSetup setup) {
   harness::SessionOptions options;
   options.program = "plandesk";
   options.files = setup.files;
-  options.copyFiles = runFiles(setup.without, setup.withEditorImage);
+  const fs::path dataDir = setup.dataDir.empty() ? fixtureData().dataDir() : fs::path(setup.dataDir);
+  options.copyFiles = runFiles(dataDir, setup.without, setup.withEditorImage);
   options.start = false;
   options.rows = setup.rows;
   options.cols = setup.cols;
@@ -137,6 +139,10 @@ std::vector<std::vector<std::string>> Desk::childRuns(const std::string& name) c
     }
   }
   return runs;
+}
+
+bool backOnTheForm(Desk& d) {
+  return d->waitUntil([&] { return d->cursorRow() == 10 && d->cursorCol() == 10 && d->attr(15, 40) != 52; }, 10000);
 }
 
 void typeFixturePlan(Desk& d) {

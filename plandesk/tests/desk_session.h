@@ -24,6 +24,9 @@ struct DeskSetup {
   // open for the test to drive; without it the editor ends at once.
   bool withEditorImage = false;
   bool start = true;
+  // The databases are this directory's (a data directory databuild wrote) instead of the
+  // fixture's.
+  std::string dataDir{};
   int rows = 25, cols = 80;              // the terminal's size
   std::string term = "xterm-256color";
 };
@@ -61,6 +64,10 @@ class Desk {
 const std::string& formImage();
 // The bytes of a built screen image ("faaplan.scd"), for a session's files.
 std::string screenImage(const std::string& name);
+
+// Back on the form after a command: the cursor in the origin field, no notice box (waits up
+// to 10 s).
+bool backOnTheForm(Desk& d);
 
 // A plan of the fixture data: KFIX to KSAC via FXA V2 FXB with reasonable figures.
 void typeFixturePlan(Desk& d);

@@ -10,13 +10,10 @@
 
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
+using plandesk::e2e::backOnTheForm;
 using harness::Key;
 
 namespace {
-
-bool backOnTheForm(Desk& d) {
-  return d->waitUntil([&] { return d->cursorRow() == 10 && d->cursorCol() == 10 && d->attr(15, 40) != 52; }, 10000);
-}
 
 TEST(ComputeAndView, ShowsTheLogOfTheVerifiedPlanThenTheFormAgain) {
   Desk d(DeskSetup{.withEditorImage = true});

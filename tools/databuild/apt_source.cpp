@@ -135,7 +135,7 @@ bool readRunway810(const std::string_view* t, std::size_t n, SourceRunway& r, bo
 
 }  // namespace
 
-ParseResult readAirportSource(const std::string& path, std::vector<SourceAirport>& out) {
+ParseResult readAirportSource(const std::string& path, std::vector<SourceAirport>& out, std::string* versionLine) {
   ParseResult result;
   LineSource source(path);
   if (!source.isOpen()) return {false, source.error(), 0};
@@ -145,6 +145,9 @@ ParseResult readAirportSource(const std::string& path, std::vector<SourceAirport
   bool ended = false;
   while (!ended && source.next(line)) {
     int code = rowCode(line);
+    // The version line comes before the first airport: "1000 Version - data cycle 2013.10, ...".
+    if (versionLine != nullptr && out.empty() && code >= 600 && line.find(" Version") != std::string_view::npos)
+      *versionLine = std::string(line);
     switch (code) {
       case 1:
       case 16:

@@ -1,9 +1,12 @@
 #include "tools/databuild/build_pipeline.h"
 
 #include <cstdio>
+#include <memory>
 #include <thread>
 #include <utility>
 
+#include "common/text/data_cycle.h"
+#include "tools/databuild/airac_cycle.h"
 #include "tools/databuild/airway_fixes.h"
 #include "tools/databuild/chain_airways.h"
 #include "tools/databuild/chart_writers.h"
@@ -12,6 +15,8 @@
 #include "tools/databuild/derive_intersections.h"
 #include "tools/databuild/derive_navaids.h"
 #include "tools/databuild/magnetic_variation.h"
+#include "tools/databuild/nasr_source.h"
+#include "tools/databuild/nasr_subscription.h"
 #include "tools/databuild/source_parsers.h"
 #include "tools/databuild/us_area.h"
 #include "tools/databuild/wind_stations.h"
@@ -28,25 +33,48 @@ std::string yearText(double year) {
   return text;
 }
 
+// The model for the airports' variation on modelYear; nothing, with error, when it cannot be read
+// or is not valid then.
+std::unique_ptr<WorldMagneticModel> readModel(const std::string& wmmPath, double modelYear, std::string& error) {
+  WmmCoefficients coefficients;
+  if (!readWmmCoefficients(wmmPath, coefficients, error)) return nullptr;
+  auto model = std::make_unique<WorldMagneticModel>(std::move(coefficients));
+  if (!model->covers(modelYear)) {
+    error = "the model date " + yearText(modelYear) + " lies outside " + yearText(model->coefficients().validFrom) +
+            " to " + yearText(model->coefficients().validTo) + ", the validity of " + wmmPath;
+    return nullptr;
+  }
+  return model;
+}
+
+void deriveEnroute(const Sources& s, const UsArea& area, const VariationModel& variation, BuiltData& data) {
+  data.navaids = deriveNavaids(s.navaids, area, variation);
+  data.airways = chainAirways(s.segments, area);
+  data.intersections = deriveIntersections(s.fixes, data.airways, data.navaids, area);
+  completeAirwayFixes(data, area, variation);
+}
+
+void deriveTerminal(const std::vector<SourceAirport>& airports, const Sources& s, const UsArea& area,
+                    const WorldMagneticModel& model, double modelYear, BuiltData& data) {
+  AirportVariation airportVariation(model, modelYear);
+  data.airports = deriveAirports(airports, s.cities, area, airportVariation, data.navaids);
+  deriveWindStations(data, s.cities, airportVariation);
+}
+
 }  // namespace
 
 bool buildData(const SourcePaths& paths, double modelYear, BuiltData& data, SourceReport& report,
                std::string& error) {
-  WmmCoefficients coefficients;
-  if (!readWmmCoefficients(paths.wmm, coefficients, error)) return false;
-  const WorldMagneticModel model(std::move(coefficients));
-  if (!model.covers(modelYear)) {
-    error = "the model date " + yearText(modelYear) + " lies outside " + yearText(model.coefficients().validFrom) +
-            " to " + yearText(model.coefficients().validTo) + ", the validity of " + paths.wmm;
-    return false;
-  }
+  auto model = readModel(paths.wmm, modelYear, error);
+  if (!model) return false;
 
   // apt.dat is by far the largest source and only the airports need it: it is read on its
   // own thread while the other sources are read and the navaids, airways and intersections
   // are derived.
   std::vector<SourceAirport> airports;
   ParseResult aptResult;
-  std::thread aptReader([&] { aptResult = readAirportSource(paths.apt, airports); });
+  std::string versionLine;
+  std::thread aptReader([&] { aptResult = readAirportSource(paths.apt, airports, &versionLine); });
 
   Sources s;
   ParseResult results[4] = {readNavaidSource(paths.nav, s.navaids), readFixSource(paths.fix, s.fixes),
@@ -58,19 +86,33 @@ bool buildData(const SourcePaths& paths, double modelYear, BuiltData& data, Sour
   }
   UsArea area(s.cities);
   VariationModel variation(s.navaids);
-  if (ok) {
-    data.navaids = deriveNavaids(s.navaids, area, variation);
-    data.airways = chainAirways(s.segments, area);
-    data.intersections = deriveIntersections(s.fixes, data.airways, data.navaids, area);
-    completeAirwayFixes(data, area, variation);
-  }
+  if (ok) deriveEnroute(s, area, variation, data);
   aptReader.join();
   report.skippedLines[0] = aptResult.skipped;
   if (ok && !aptResult.ok) error = aptResult.error, ok = false;
   if (!ok) return false;
-  AirportVariation airportVariation(model, modelYear);
-  data.airports = deriveAirports(airports, s.cities, area, airportVariation, data.navaids);
-  deriveWindStations(data, s.cities, airportVariation);
+  deriveTerminal(airports, s, area, *model, modelYear, data);
+  data.cycle = flightGearCycle(versionLine);
+  return true;
+}
+
+bool buildNasrData(const std::string& subscription, const std::string& wmmPath, double modelYear,
+                   BuiltData& data, SourceReport& report, std::string& error) {
+  auto model = readModel(wmmPath, modelYear, error);
+  if (!model) return false;
+  NasrSubscription files;
+  if (!files.open(subscription, error)) return false;
+  Sources s;
+  std::vector<SourceAirport> airports;
+  common::DataCycle cycle;
+  if (!readNasrAirports(files.csvDir(), airports, s.cities, cycle, report.skippedNasrRecords, error) ||
+      !readNasrEnroute(files.csvDir(), s, report.skippedNasrRecords, error))
+    return false;
+  UsArea area(s.cities);
+  VariationModel variation(s.navaids);
+  deriveEnroute(s, area, variation, data);
+  deriveTerminal(airports, s, area, *model, modelYear, data);
+  data.cycle = cycle;
   return true;
 }
 
@@ -84,6 +126,7 @@ OutputFiles writeData(const BuiltData& data) {
   writeNavaidChartFiles(data.navaids, out);
   writeCrossReferenceFiles(data.airways, out);
   writeWindStationFile(data.windStations, out);
+  if (data.cycle) out.add(common::kDataCycleFile, common::dataCycleLine(*data.cycle));
   return out;
 }
 

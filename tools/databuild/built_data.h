@@ -2,6 +2,7 @@
 // The suite's data as the derivation rules make it, ready for the writers: records in the
 // readers' own structs (aerodata/*), plus what the chart, cross-reference and winds files need.
 // Every list is sorted by ident (airways by name) and holds each ident once.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "aerodata/frequency_file.h"
 #include "aerodata/intersection_file.h"
 #include "aerodata/navaid_file.h"
+#include "common/text/data_cycle.h"
 #include "tools/databuild/geo.h"
 
 namespace databuild {
@@ -61,6 +63,7 @@ struct BuiltData {
   std::vector<BuiltAirway> airways;  // victor and jet, by name
   std::vector<WindStation> windStations;
   std::vector<std::string> windIdentsLeftOut;
+  std::optional<common::DataCycle> cycle;  // the effective date of the sources, when they name one
 };
 
 }  // namespace databuild

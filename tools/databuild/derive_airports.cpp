@@ -73,12 +73,12 @@ aerodata::RunwayRecord runwayRecord(const std::string& ident, const SourceRunway
   out.airportIdent = ident;
   std::string end1 = upperAscii(r.end1), end2 = upperAscii(r.end2);
   out.runwayIdent = (end2.empty() ? end1 : end1 + "/" + end2).substr(0, 7);
-  out.surface = surfaceWord(r.surface);
+  out.surface = r.surfaceText.empty() ? surfaceWord(r.surface) : r.surfaceText.substr(0, 12);
   out.lights = lightsWord(r.edgeLights);
   auto near = navaidGrid.nearest(midpoint(r), 2, kNavaidReachNm);
   if (near.size() > 0) out.nearNavaid = navaidText(navaids[near[0].index], near[0].distanceNm);
   if (near.size() > 1) out.farNavaid = navaidText(navaids[near[1].index], near[1].distanceNm);
-  out.length = clampShort(distanceNm(r.a, r.b) * kFeetPerNm);
+  out.length = clampShort(r.lengthFeet > 0 ? r.lengthFeet : distanceNm(r.a, r.b) * kFeetPerNm);
   out.width = clampShort(r.widthFeet);
   return out;
 }
@@ -103,11 +103,13 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
     if (a.kind != 1) continue;
     std::string ident = upperAscii(a.ident);
     std::string name = upperAscii(a.name);
-    if (!validIdent(ident) || name.find("[X]") != std::string::npos) continue;
+    if (!validIdent(ident) || a.closed || name.find("[X]") != std::string::npos) continue;
     if (seen.count(ident)) continue;
 
+    const SourceAirportDetails* details = a.details ? &*a.details : nullptr;
     LatLon reference;
-    if (!a.runways.empty()) reference = midpoint(a.runways.front());
+    if (details && details->reference) reference = *details->reference;
+    else if (!a.runways.empty()) reference = midpoint(a.runways.front());
     else if (!a.helipads.empty()) reference = a.helipads.front();
     else continue;
 
@@ -123,19 +125,23 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
     r.ident = ident;
     r.name = name.substr(0, 42);
     r.city = match ? upperAscii(match->city).substr(0, 26) : std::string();
-    r.fss = "---";
-    r.sectionalIndex = aerodata::kNoSectional;
+    r.fss = details && !details->fss.empty() ? details->fss.substr(0, 3) : "---";
+    r.sectionalIndex = static_cast<std::uint8_t>(details ? details->sectionalIndex : aerodata::kNoSectional);
     r.stateIndex = static_cast<std::uint8_t>(state);
     r.latitude = static_cast<float>(pos.lat);
     r.longitude = static_cast<float>(-pos.lon);
     r.ctaf = ctafOf(a.frequencies, a.tower);
     r.elevation = clampShort(static_cast<double>(a.elevation));
-    r.magVar = static_cast<std::int8_t>(variation.at(pos, r.elevation));
-    Ownership owner = ownershipOf(name, ident);
+    r.magVar = static_cast<std::int8_t>(details && details->hasVariation && details->variationEpoch >= variation.epoch()
+                                            ? suiteVariation(details->variationEast)
+                                            : variation.at(pos, r.elevation));
+    Ownership owner = details ? Ownership{details->ownership, details->use, details->privateUse}
+                              : ownershipOf(name, ident);
     b.privateUse = owner.privateUse;
-    r.usage = static_cast<std::uint8_t>(owner.ownership | (owner.use << 3));
-    r.services = a.tower ? 0x08 : 0;
-    r.jetFuels = 0;
+    int airframe = details ? details->airframeRepair : 0, engine = details ? details->engineRepair : 0;
+    r.usage = static_cast<std::uint8_t>(owner.ownership | (owner.use << 3) | (airframe << 5));
+    r.services = static_cast<std::uint8_t>((a.tower ? 0x08 : 0) | engine | (details ? details->fuelServices : 0));
+    r.jetFuels = details ? details->jetFuels : 0;
     for (const SourceRunway& runway : a.runways) {
       b.runways.push_back(runwayRecord(ident, runway, navaidGrid, navaids));
       b.longestRunway = std::max<int>(b.longestRunway, b.runways.back().length);

@@ -13,11 +13,16 @@
 //   (AirportVariation);
 // - tower bit from the header row; ctaf from the first CTAF/UNICOM row (51), else 0;
 // - ownership and use (see ownershipOf): from the name and the ident's form;
-// - no source has FSS, sectional chart, fuel or repair: fss "---" (a word, so the plan file's
+// - apt.dat has no FSS, sectional chart, fuel or repair: fss "---" (a word, so the plan file's
 //   tokens stay in place, that a pilot reads as unknown), sectional index 37 (no text), no
 //   fuel bits, repair 0 (nothing shown);
-// - runway ident "10L/28R" from the two ends, length from the end coordinates and width, both
-//   in feet; surface and lighting words from the codes (surfaceWord, lightsWord);
+// - an airport with the subscription's details (SourceAirportDetails) takes them instead:
+//   its reference point as the position to match, FSS (still "---" when blank), sectional,
+//   ownership and use, airframe and engine repair, fuels; its magnetic variation when that
+//   was determined in or after the model's epoch (else the model's, as above); closed ones
+//   are left out;
+// - runway ident "10L/28R" from the two ends, length from the end coordinates (or the
+//   source's own length) and width, both in feet; surface and lighting words from the codes (surfaceWord, lightsWord);
 //   near and far navaid: the nearest and the second-nearest navaid to the runway's midpoint,
 //   as "SFO 3NM";
 // - frequencies from rows 50-56 in MHz: ATIS/AWOS (50) into atis, clearance (52), ground (53),

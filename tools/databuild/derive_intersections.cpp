@@ -89,6 +89,7 @@ std::vector<BuiltIntersection> deriveIntersections(const std::vector<SourceFix>&
 
   // fix.dat's fixes, one per ident.
   std::map<std::string, LatLon> chosen;
+  std::map<std::string, char> sourceTypes;
   std::set<std::string> settled;  // idents already at their airway position
   for (const SourceFix& f : fixes) {
     std::string ident = upperAscii(f.ident);
@@ -98,6 +99,8 @@ std::vector<BuiltIntersection> deriveIntersections(const std::vector<SourceFix>&
     if (!atAirway && chosen.count(ident)) continue;
     if (area.stateAt(f.pos) < 0) continue;
     chosen[ident] = f.pos;
+    if (f.useType != 0) sourceTypes[ident] = f.useType;
+    else sourceTypes.erase(ident);
     if (atAirway) settled.insert(ident);
   }
   for (const auto& [ident, use] : uses) chosen.try_emplace(ident, use.pos);
@@ -118,7 +121,10 @@ std::vector<BuiltIntersection> deriveIntersections(const std::vector<SourceFix>&
     b.pos = pos;
     b.record.ident = ident;
     auto type = types.find(ident);
-    b.record.fixType = std::string(1, type == types.end() ? 'R' : type->second) + " ";
+    char airwayType = type == types.end() ? 'R' : type->second;
+    auto sourceType = sourceTypes.find(ident);
+    bool crossingOrTurn = airwayType == 'X' || airwayType == 'T';
+    b.record.fixType = std::string(1, crossingOrTurn || sourceType == sourceTypes.end() ? airwayType : sourceType->second) + " ";
     b.record.latitude = static_cast<float>(pos.lat);
     b.record.longitude = static_cast<float>(-pos.lon);
     auto near = vors.nearest(pos, 1, kDescriptionReachNm);

@@ -39,6 +39,8 @@ class AirportVariation {
   // The elevation is taken as height above the ellipsoid: the geoid's few tens of metres
   // change no whole degree.
   int at(LatLon p, double elevationFeet) const;
+  // The model's epoch: a variation determined before it is older than the model's.
+  double epoch() const { return model_.coefficients().epoch; }
 
  private:
   const WorldMagneticModel& model_;

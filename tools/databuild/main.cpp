@@ -1,8 +1,10 @@
 // databuild: builds every data file the suite reads from the FlightGear navigation data, the
-// city/state source and the World Magnetic Model's coefficients, into a directory.
+// city/state source and the World Magnetic Model's coefficients, or from the FAA's 28-day NASR
+// subscription and the model, into a directory, with the data cycle file beside them.
 //
 //   databuild --apt apt.dat.gz --nav nav.dat.gz --fix fix.dat.gz --awy awy.dat.gz
 //             --cities airports.sqlite --wmm wmm-2025.json [--date DATE] --out DIR
+//   databuild --nasr ZIP_OR_FOLDER DIR --wmm wmm-2025.json [--date DATE]
 //
 // DATE, the World Magnetic Model's date for the airports' variation, is a decimal year
 // ("2026.0") or a day ("2026-03-15"); without it, today (UTC).
@@ -46,7 +48,8 @@ const common::ProgramHelp kHelp{
 
 void usage() {
   std::fputs("usage: databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE"
-             " [--date YEAR|YYYY-MM-DD] --out DIR\n",
+             " [--date YEAR|YYYY-MM-DD] --out DIR\n"
+             "       databuild --nasr ZIP_OR_FOLDER DIR --wmm FILE [--date YEAR|YYYY-MM-DD]\n",
              stderr);
 }
 
@@ -70,6 +73,9 @@ void printSummary(const databuild::BuiltData& data, const databuild::SourceRepor
   for (int i = 0; i < 5; ++i)
     if (report.skippedLines[i] > 0)
       std::printf("%s: %zu lines not understood, skipped\n", names[i], report.skippedLines[i]);
+  if (report.skippedNasrRecords > 0)
+    std::printf("NASR: %zu records not understood, skipped\n", report.skippedNasrRecords);
+  if (data.cycle) std::printf("data cycle %s\n", data.cycle->text().c_str());
 }
 
 }  // namespace
@@ -77,10 +83,24 @@ void printSummary(const databuild::BuiltData& data, const databuild::SourceRepor
 int main(int argc, char** argv) {
   common::takeStandardOptions(argc, argv, kHelp);
   databuild::SourcePaths paths;
-  std::string outDir, date;
-  for (int i = 1; i < argc; ++i) {
+  std::string outDir, date, subscription;
+  const bool nasr = argc > 1 && !std::strcmp(argv[1], "--nasr");
+  int first = 1;
+  if (nasr) {
+    if (argc < 4) {
+      usage();
+      return 1;
+    }
+    subscription = argv[2];
+    outDir = argv[3];
+    first = 4;
+  }
+  for (int i = first; i < argc; ++i) {
     std::string* target = nullptr;
-    if (!std::strcmp(argv[i], "--apt")) target = &paths.apt;
+    if (nasr) {
+      if (!std::strcmp(argv[i], "--wmm")) target = &paths.wmm;
+      else if (!std::strcmp(argv[i], "--date")) target = &date;
+    } else if (!std::strcmp(argv[i], "--apt")) target = &paths.apt;
     else if (!std::strcmp(argv[i], "--nav")) target = &paths.nav;
     else if (!std::strcmp(argv[i], "--fix")) target = &paths.fix;
     else if (!std::strcmp(argv[i], "--awy")) target = &paths.awy;
@@ -94,8 +114,10 @@ int main(int argc, char** argv) {
     }
     *target = argv[++i];
   }
-  if (paths.apt.empty() || paths.nav.empty() || paths.fix.empty() || paths.awy.empty() ||
-      paths.cities.empty() || paths.wmm.empty() || outDir.empty()) {
+  const bool complete = nasr ? !paths.wmm.empty()
+                             : !(paths.apt.empty() || paths.nav.empty() || paths.fix.empty() || paths.awy.empty() ||
+                                 paths.cities.empty() || paths.wmm.empty() || outDir.empty());
+  if (!complete) {
     usage();
     return 1;
   }
@@ -109,7 +131,9 @@ int main(int argc, char** argv) {
   databuild::BuiltData data;
   databuild::SourceReport report;
   std::string error;
-  if (!databuild::buildData(paths, modelYear, data, report, error)) {
+  const bool built = nasr ? databuild::buildNasrData(subscription, paths.wmm, modelYear, data, report, error)
+                          : databuild::buildData(paths, modelYear, data, report, error);
+  if (!built) {
     std::fprintf(stderr, "databuild: %s\n", error.c_str());
     return 1;
   }

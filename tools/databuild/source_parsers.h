@@ -16,7 +16,9 @@ struct ParseResult {
   std::size_t skipped = 0;  // lines that were not understood
 };
 
-ParseResult readAirportSource(const std::string& path, std::vector<SourceAirport>& out);
+// versionLine, when given, receives the file's version line (the one naming its data cycle).
+ParseResult readAirportSource(const std::string& path, std::vector<SourceAirport>& out,
+                              std::string* versionLine = nullptr);
 ParseResult readNavaidSource(const std::string& path, std::vector<SourceNavaid>& out);
 ParseResult readFixSource(const std::string& path, std::vector<SourceFix>& out);
 ParseResult readAirwaySource(const std::string& path, std::vector<SourceSegment>& out);

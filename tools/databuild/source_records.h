@@ -1,6 +1,8 @@
 #pragma once
 // What the parsers take from each source, before any derivation rule is applied. Positions
 // keep the sources' sign convention (east positive).
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ struct SourceRunway {
   double widthFeet = 0;
   int surface = 0;         // X-Plane surface code
   int edgeLights = 0;      // 0 none, 1 low, 2 medium, 3 high intensity, 4 present (810)
+  double lengthFeet = 0;   // the source's own length; 0: the distance between the ends
+  std::string surfaceText; // the source's surface word where it has no X-Plane code
 };
 
 // One of rows 50-56: recorded weather, UNICOM/CTAF, clearance, ground, tower, approach,
@@ -25,14 +29,30 @@ struct SourceFrequency {
   std::string name;
 };
 
+// What only the FAA's subscription gives of an airport; apt.dat has none of it.
+struct SourceAirportDetails {
+  std::optional<LatLon> reference;  // the airport reference point, when the source has one
+  std::string fss;
+  int sectionalIndex = 37;           // the suite's sectional table, 37 none
+  int ownership = 5, use = 0;        // as Ownership (derive_airports.h)
+  bool privateUse = false;
+  int airframeRepair = 0, engineRepair = 0;  // 0 unknown, 1 MAJOR, 2 MINOR, 3 NONE
+  std::uint8_t fuelServices = 0;     // bits 4-7 of the services byte
+  std::uint8_t jetFuels = 0;
+  bool hasVariation = false;
+  double variationEast = 0, variationEpoch = 0;  // degrees east positive; decimal year
+};
+
 struct SourceAirport {
   int kind = 1;  // header row: 1 land airport, 16 seaplane base, 17 heliport
+  bool closed = false;
   std::string ident, name;
   long elevation = 0;
   bool tower = false;
   std::vector<SourceRunway> runways;
   std::vector<LatLon> helipads;
   std::vector<SourceFrequency> frequencies;
+  std::optional<SourceAirportDetails> details;
 };
 
 // A row 2 (NDB), 3 (VOR) or 13 (standalone DME/TACAN) of nav.dat.
@@ -51,6 +71,7 @@ struct SourceNavaid {
 struct SourceFix {
   std::string ident;
   LatLon pos;
+  char useType = 0;  // the source's own type code (fixType's first character), 0 without one
 };
 
 // One undirected segment of awy.dat (640 format) and every airway name it carries.

@@ -44,3 +44,11 @@ std::string buildFixtureData(const std::string& outDir) {
     return "databuild ended with status " + std::to_string(run.status) + ": " + run.err;
   return "";
 }
+
+std::string buildNasrFixtureData(const std::string& outDir) {
+  ProgramRun run = runProgram("databuild", {"--nasr", fixturePath("nasr"), outDir, "--wmm", fixturePath("wmm-2025.json"),
+                                            "--date", kFixtureModelDate});
+  if (run.status != 0)
+    return "databuild --nasr ended with status " + std::to_string(run.status) + ": " + run.err;
+  return "";
+}

@@ -15,3 +15,7 @@ inline constexpr const char* kFixtureModelDate = "2026.0";
 // Runs databuild on the fixtures into outDir (the city/state database is made from
 // airports.sql at outDir + ".cities.sqlite"); "" when built, else what went wrong.
 std::string buildFixtureData(const std::string& outDir);
+
+// Runs databuild --nasr on the subscription fixture (data/fixtures/nasr) into outDir, with the
+// same model date; "" when built, else what went wrong.
+std::string buildNasrFixtureData(const std::string& outDir);

@@ -1,0 +1,43 @@
+#include "plandesk/data_cycle_notice.h"
+
+#include <ctime>
+
+#include "plandesk/shell_output.h"
+#include "platform/display/console.h"
+
+namespace plandesk {
+
+namespace {
+
+std::chrono::sys_days dateOf(const common::DataCycle& cycle) {
+  using namespace std::chrono;
+  return sys_days{year{cycle.year} / month{static_cast<unsigned>(cycle.month)} / day{static_cast<unsigned>(cycle.day)}};
+}
+
+std::chrono::sys_days localToday() {
+  using namespace std::chrono;
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return sys_days{year{local.tm_year + 1900} / month{static_cast<unsigned>(local.tm_mon + 1)} /
+                  day{static_cast<unsigned>(local.tm_mday)}};
+}
+
+}  // namespace
+
+std::string cycleHelpLine(const std::optional<common::DataCycle>& cycle) {
+  return " DATA  " + (cycle ? cycle->text() : std::string("cycle unknown"));
+}
+
+std::string cycleWarning(const std::optional<common::DataCycle>& cycle, std::chrono::sys_days today) {
+  if (!cycle || (today - dateOf(*cycle)).count() <= kCycleWarningDays) return "";
+  return "Data cycle " + cycle->effectiveDate() + " is over " + std::to_string(kCycleWarningDays) +
+         " days old: the data may be out of date";
+}
+
+void warnOfAnOldCycle() {
+  const std::string warning = cycleWarning(common::readDataCycle(), localToday());
+  if (!warning.empty()) writeAt(25, 1, warning, platform::consoleTextAttrNow());
+}
+
+}  // namespace plandesk

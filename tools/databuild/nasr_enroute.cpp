@@ -1,0 +1,164 @@
+// The subscription's navaids, fixes and airways: NAV_BASE, FIX_BASE and AWY_SEG_ALT into
+// source navaids, fixes and airway segments (rules in nasr_source.h).
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "tools/databuild/nasr_fields.h"
+#include "tools/databuild/nasr_source.h"
+#include "tools/databuild/text_fields.h"
+
+namespace databuild {
+
+namespace {
+
+// apt.dat's navaid row and type word of a NAV_TYPE; row 0 for a type the suite has no use for.
+int navaidRow(std::string_view type, std::string& typeWord) {
+  typeWord = std::string(type);
+  if (type == "VORTAC" || type == "VOR") return 3;
+  if (type == "VOR/DME") {
+    typeWord = "VOR-DME";
+    return 3;
+  }
+  if (type == "NDB" || type == "NDB/DME") return 2;
+  if (type == "TACAN") return 13;
+  return 0;
+}
+
+long rangeOf(std::string_view altitudeCode, std::string_view ndbClass) {
+  if (altitudeCode == "H" || altitudeCode == "VH") return 130;
+  if (altitudeCode == "L" || altitudeCode == "VL") return 40;
+  if (altitudeCode == "T") return 25;
+  if (ndbClass == "HH") return 75;
+  if (ndbClass == "H") return 50;
+  return 25;
+}
+
+bool navaidPointType(std::string_view type) {
+  return type.find("VOR") != std::string_view::npos || type.find("TACAN") != std::string_view::npos ||
+         type.find("NDB") != std::string_view::npos;
+}
+
+bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out, std::size_t& skipped,
+                 std::string& error) {
+  CsvTable t;
+  if (!readNasrFile(csvDir, "NAV_BASE.csv", t, error)) return false;
+  CsvColumns c(t, error);
+  const int id = c.need("NAV_ID"), type = c.need("NAV_TYPE"), status = c.need("NAV_STATUS"), name = c.need("NAME"),
+            lat = c.need("LAT_DECIMAL"), lon = c.need("LONG_DECIMAL"), elev = c.need("ELEV"),
+            varn = c.need("MAG_VARN"), hemis = c.need("MAG_VARN_HEMIS"), freq = c.need("FREQ"),
+            altCode = c.need("ALT_CODE"), ndbClass = c.need("NDB_CLASS_CODE");
+  if (!c.ok()) return false;
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    SourceNavaid n;
+    n.row = navaidRow(trimmedField(t.at(i, type)), n.typeWord);
+    std::string state = upperAscii(trimmedField(t.at(i, status)));
+    if (n.row == 0 || state.find("DECOMMISSIONED") != std::string::npos || state.find("SHUTDOWN") != std::string::npos)
+      continue;
+    double mhz = 0, elevation = 0, variation = 0;
+    if (!fieldPosition(t.at(i, lat), t.at(i, lon), n.pos) || !fieldNumber(t.at(i, freq), mhz)) {
+      ++skipped;
+      continue;
+    }
+    n.ident = std::string(trimmedField(t.at(i, id)));
+    n.name = std::string(trimmedField(t.at(i, name)));
+    n.frequency = n.row == 2 ? mhz : mhz * 100.0;  // as nav.dat stores them: kHz, 10 kHz units
+    if (fieldNumber(t.at(i, elev), elevation) && std::fabs(elevation) < 1e6) n.elevation = std::lround(elevation);
+    std::string_view h = trimmedField(t.at(i, hemis));
+    if (fieldNumber(t.at(i, varn), variation) && std::fabs(variation) <= 180)
+      n.variation = h == "W" ? -variation : variation;
+    n.range = rangeOf(trimmedField(t.at(i, altCode)), trimmedField(t.at(i, ndbClass)));
+    out.push_back(std::move(n));
+  }
+  return true;
+}
+
+bool readFixes(const std::string& csvDir, std::vector<SourceFix>& out, std::size_t& skipped, std::string& error) {
+  CsvTable t;
+  if (!readNasrFile(csvDir, "FIX_BASE.csv", t, error)) return false;
+  CsvColumns c(t, error);
+  const int id = c.need("FIX_ID"), lat = c.need("LAT_DECIMAL"), lon = c.need("LONG_DECIMAL"), use = c.need("FIX_USE_CODE");
+  if (!c.ok()) return false;
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    SourceFix f;
+    if (!fieldPosition(t.at(i, lat), t.at(i, lon), f.pos)) {
+      ++skipped;
+      continue;
+    }
+    f.ident = std::string(trimmedField(t.at(i, id)));
+    std::string_view code = trimmedField(t.at(i, use));
+    if (code == "WP" || code == "NRS" || code == "MW" || code == "VFR") f.useType = 'W';
+    out.push_back(std::move(f));
+  }
+  return true;
+}
+
+struct AirwayPoint {
+  double sequence;
+  std::string ident;
+  bool navaidType;
+  bool gapAfter;
+};
+
+}  // namespace
+
+bool readNasrEnroute(const std::string& csvDir, Sources& s, std::size_t& skipped, std::string& error) {
+  if (!readNavaids(csvDir, s.navaids, skipped, error) || !readFixes(csvDir, s.fixes, skipped, error)) return false;
+  CsvTable t;
+  if (!readNasrFile(csvDir, "AWY_SEG_ALT.csv", t, error)) return false;
+  CsvColumns c(t, error);
+  const int location = c.need("AWY_LOCATION"), id = c.need("AWY_ID"), seq = c.need("POINT_SEQ"),
+            point = c.need("FROM_POINT"), pointType = c.need("FROM_PT_TYPE"), gap = c.need("AWY_SEG_GAP_FLAG");
+  if (!c.ok()) return false;
+
+  // Where each ident is: a VOR before any other navaid of that ident, as airways name VORs.
+  std::unordered_map<std::string, LatLon> navaidAt, fixAt;
+  for (const SourceNavaid& n : s.navaids)
+    if (n.row == 3 || !navaidAt.count(n.ident)) navaidAt[n.ident] = n.pos;
+  for (const SourceFix& f : s.fixes) fixAt.try_emplace(f.ident, f.pos);
+  auto place = [&](const AirwayPoint& p, LatLon& pos) {
+    const auto& first = p.navaidType ? navaidAt : fixAt;
+    const auto& second = p.navaidType ? fixAt : navaidAt;
+    auto it = first.find(p.ident);
+    if (it == first.end() && (it = second.find(p.ident)) == second.end()) return false;
+    pos = it->second;
+    return true;
+  };
+
+  std::map<std::string, std::vector<AirwayPoint>> airways;
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    if (trimmedField(t.at(i, location)) != "C") continue;
+    std::string name(trimmedField(t.at(i, id)));
+    if (name.empty() || (name[0] != 'V' && name[0] != 'J')) continue;
+    AirwayPoint p;
+    if (!fieldNumber(t.at(i, seq), p.sequence)) {
+      ++skipped;
+      continue;
+    }
+    p.ident = std::string(trimmedField(t.at(i, point)));
+    p.navaidType = navaidPointType(trimmedField(t.at(i, pointType)));
+    p.gapAfter = trimmedField(t.at(i, gap)) == "Y";
+    airways[name].push_back(std::move(p));
+  }
+  for (auto& [name, points] : airways) {
+    std::stable_sort(points.begin(), points.end(),
+                     [](const AirwayPoint& x, const AirwayPoint& y) { return x.sequence < y.sequence; });
+    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+      if (points[k].gapAfter) continue;
+      SourceSegment segment;
+      if (!place(points[k], segment.pos1) || !place(points[k + 1], segment.pos2)) {
+        ++skipped;
+        continue;
+      }
+      segment.fix1 = points[k].ident;
+      segment.fix2 = points[k + 1].ident;
+      segment.level = name[0] == 'J' ? 2 : 1;
+      segment.airways.push_back(name);
+      s.segments.push_back(std::move(segment));
+    }
+  }
+  return true;
+}
+
+}  // namespace databuild

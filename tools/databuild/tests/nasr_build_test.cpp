@@ -1,0 +1,369 @@
+// databuild --nasr on the subscription fixture (data/fixtures/nasr): every index look-up,
+// KSFO's record field by field and the fields only the subscription gives, the odd records
+// the real files have, the airways from their fix sequences, the data cycle, the zip the FAA
+// publishes, and a subscription that lacks a file or a column refused with the output as it was.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "aerodata/airport_file.h"
+#include "aerodata/decode_tables.h"
+#include "aerodata/frequency_file.h"
+#include "aerodata/ident_index.h"
+#include "aerodata/intersection_file.h"
+#include "aerodata/navaid_file.h"
+#include "common/text/data_cycle.h"
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_dir.h"
+#include "tools/databuild/tests/fixture_build.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+extern "C" char** environ;
+
+// A system tool (zip) run from an argument vector in dir; its exit status.
+int runTool(std::vector<std::string> args, const fs::path& dir = ".") {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  pid_t pid;
+  int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The look-ups read the current directory: the built one, for one scope.
+class InDir {
+ public:
+  explicit InDir(const fs::path& dir) : previous_(fs::current_path()) { fs::current_path(dir); }
+  ~InDir() { fs::current_path(previous_); }
+
+ private:
+  fs::path previous_;
+};
+
+class NasrBuild : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = new TempDir("databuild-nasr-");
+    out_ = root_->path() / "out";
+    error_ = buildNasrFixtureData(out_.string());
+  }
+  static void TearDownTestSuite() {
+    delete root_;
+    root_ = nullptr;
+  }
+  void SetUp() override { ASSERT_EQ(error_, ""); }
+
+  static aerodata::LoadedAirport airport(const std::string& ident) {
+    InDir in(out_);
+    aerodata::LoadedAirport a;
+    EXPECT_TRUE(aerodata::findAirport(ident, a).found) << ident;
+    return a;
+  }
+  static aerodata::NavaidRecord navaid(const std::string& ident) {
+    InDir in(out_);
+    aerodata::NavaidRecord n;
+    EXPECT_TRUE(aerodata::findIdent(ident, n).found) << ident;
+    return n;
+  }
+  static aerodata::IntersectionRecord intersection(const std::string& ident) {
+    InDir in(out_);
+    aerodata::IntersectionRecord x;
+    aerodata::IdentLookup lookup = aerodata::findIdent(ident, "intx.idx");
+    EXPECT_TRUE(lookup.offset >= 0 && aerodata::readIntersection(lookup.offset, x).found) << ident;
+    return x;
+  }
+  static std::vector<std::string> airwayFixes(const std::string& file, const std::string& airway) {
+    std::istringstream in(readFile(out_ / file));
+    std::vector<std::string> fixes;
+    std::string name, fix, flag;
+    float lat, lon;
+    while (in >> name >> fix >> lat >> lon >> flag)
+      if (name == airway) fixes.push_back(fix + ":" + flag);
+    return fixes;
+  }
+
+  static TempDir* root_;
+  static fs::path out_;
+  static std::string error_;
+};
+TempDir* NasrBuild::root_ = nullptr;
+fs::path NasrBuild::out_;
+std::string NasrBuild::error_;
+
+TEST_F(NasrBuild, EveryIdentOfEveryIndexIsFoundByTheSuitesLookUp) {
+  for (const char* name : {"apt.idx", "freq.idx", "nav.idx", "intx.idx", "low.idx"}) {
+    const std::string path = (out_ / name).string();
+    std::istringstream lines(readFile(path));
+    std::string ident;
+    long first, second;
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+      std::istringstream in(line);
+      in >> ident >> first;
+      if (std::string(name) == "apt.idx") {
+        in >> second;
+        auto search = aerodata::searchIdentIndexFile(path, ident, 2);
+        EXPECT_TRUE(search.entry && search.entry->offset == first && search.entry->secondOffset == second) << ident;
+      } else {
+        EXPECT_EQ(aerodata::findIdent(ident, path).offset, first) << name << " " << ident;
+      }
+    }
+    EXPECT_GT(count, 0) << name;
+  }
+}
+
+TEST_F(NasrBuild, SanFranciscoInternationalCarriesWhatOnlyTheSubscriptionGives) {
+  aerodata::LoadedAirport sfo = airport("KSFO");
+  const aerodata::AirportRecord& a = sfo.airport;
+  EXPECT_EQ(a.name, "SAN FRANCISCO INTL");
+  EXPECT_EQ(a.city, "SAN FRANCISCO");
+  EXPECT_EQ(a.fss, "OAK");
+  EXPECT_STREQ(aerodata::sectionalText(a.sectionalIndex), "SAN FRANCISCO");
+  EXPECT_STREQ(aerodata::stateText(a.stateIndex), "CA");
+  EXPECT_NEAR(a.latitude, 37.61880556, 1e-5);
+  EXPECT_NEAR(a.longitude, 122.37541667, 1e-5);  // west positive
+  EXPECT_EQ(a.elevation, 13);
+  EXPECT_FLOAT_EQ(a.ctaf, 120.5f);  // no CTAF of its own: the tower's
+  EXPECT_EQ(a.magVar, -13);         // the subscription's 14 E is of 1985: the model's 2026 value
+  EXPECT_STREQ(aerodata::ownershipText(a.usage), "PUBLIC");
+  EXPECT_STREQ(aerodata::useText(a.usage), "PUBLIC");
+  EXPECT_STREQ(aerodata::airframeRepairText(a.usage), "MAJOR");
+  EXPECT_STREQ(aerodata::engineRepairText(a.services), "MAJOR");
+  EXPECT_STREQ(aerodata::towerText(a.services), "Y");
+  EXPECT_EQ(aerodata::fuelsText(a.services, a.jetFuels), "100LL JET-A ");  // "100LL,A", a quoted comma
+
+  ASSERT_EQ(sfo.runways.count, 2);
+  const aerodata::RunwayRecord& r = sfo.runways.entries[0];
+  EXPECT_EQ(r.runwayIdent, "10L/28R");
+  EXPECT_EQ(r.surface, "ASPH-CONC");  // a code with no X-Plane surface, as given
+  EXPECT_EQ(r.lights, "HIRL");
+  EXPECT_EQ(r.length, 11870);
+  EXPECT_EQ(r.width, 200);
+  EXPECT_EQ(r.nearNavaid, "SFO 0NM");
+  EXPECT_EQ(sfo.runways.entries[1].runwayIdent, "01R/19L");
+  EXPECT_EQ(sfo.runways.entries[1].surface, "ASPHALT");
+
+  InDir in(out_);
+  aerodata::FrequencyRecord f;
+  ASSERT_TRUE(aerodata::findFrequencies("KSFO", f).found);
+  EXPECT_EQ(f.primaryApchName, "NORCAL APPROACH");
+  EXPECT_FLOAT_EQ(f.primaryApchFreq, 135.65f);
+  EXPECT_EQ(f.secondaryApchName, "NORCAL DEPARTURE");
+  EXPECT_FLOAT_EQ(f.secondaryApchFreq, 135.1f);  // "135.1 ;RWY 28"
+  EXPECT_FLOAT_EQ(f.tower[0], 120.5f);
+  EXPECT_FLOAT_EQ(f.tower[1], 0.0f);  // the UHF 257.6 is no VHF frequency
+  EXPECT_FLOAT_EQ(f.ground[0], 121.8f);
+  EXPECT_FLOAT_EQ(f.clearance[0], 118.2f);
+  EXPECT_FLOAT_EQ(f.atis[0], 118.85f);
+}
+
+TEST_F(NasrBuild, TheOddRecordsOfTheRealFiles) {
+  // The ICAO ident where there is one, else the FAA's; no heliport, no closed airport.
+  InDir in(out_);
+  for (const char* ident : {"KSFO", "KOAK", "KPAO", "KSQL", "KHAF", "O27", "CA99", "CA96"})
+    EXPECT_TRUE(aerodata::airportExists(ident).found) << ident;
+  for (const char* ident : {"SFO", "PAO", "CA97", "CA98"}) EXPECT_FALSE(aerodata::airportExists(ident).found) << ident;
+
+  // A private field with quotes and a comma in its name and a runway without coordinates.
+  aerodata::LoadedAirport p;
+  ASSERT_TRUE(aerodata::findAirport("CA99", p).found);
+  EXPECT_EQ(p.airport.name, "\"BUCKEYE\" RANCH, PRIVATE");
+  EXPECT_STREQ(aerodata::ownershipText(p.airport.usage), "PRIVATE");
+  EXPECT_STREQ(aerodata::useText(p.airport.usage), "PRIVATE");
+  EXPECT_EQ(p.airport.fss, "OAK");
+  ASSERT_EQ(p.runways.count, 1);
+  EXPECT_EQ(p.runways.entries[0].runwayIdent, "16/34");
+  EXPECT_EQ(p.runways.entries[0].length, 1800);  // the file's length: its ends have no coordinates
+  EXPECT_EQ(p.runways.entries[0].surface, "TURF");
+  EXPECT_EQ(p.runways.entries[0].lights, "NONE");
+
+  // Blank reference coordinates: the runway's midpoint.
+  aerodata::LoadedAirport blank;
+  ASSERT_TRUE(aerodata::findAirport("CA96", blank).found);
+  EXPECT_NEAR(blank.airport.latitude, 37.4315, 1e-4);
+  EXPECT_NEAR(blank.airport.longitude, 121.978, 1e-4);
+  EXPECT_EQ(blank.runways.entries[0].surface, "GRAVEL");
+
+  // A CTAF beats the UNICOM listed before it; a helipad is no runway; fuels, repair, no tower.
+  aerodata::LoadedAirport haf;
+  ASSERT_TRUE(aerodata::findAirport("KHAF", haf).found);
+  EXPECT_FLOAT_EQ(haf.airport.ctaf, 122.725f);
+  EXPECT_EQ(haf.runways.count, 1);
+  EXPECT_EQ(aerodata::fuelsText(haf.airport.services, haf.airport.jetFuels), "80 100LL JET-A1+ ");
+  EXPECT_STREQ(aerodata::airframeRepairText(haf.airport.usage), "NONE ");
+  EXPECT_STREQ(aerodata::engineRepairText(haf.airport.services), "MINOR");
+  EXPECT_STREQ(aerodata::towerText(haf.airport.services), "N");
+  aerodata::FrequencyRecord none;
+  EXPECT_FALSE(aerodata::findFrequencies("KHAF", none).found);  // CTAF and UNICOM only
+
+  aerodata::LoadedAirport o27;
+  ASSERT_TRUE(aerodata::findAirport("O27", o27).found);
+  EXPECT_FLOAT_EQ(o27.airport.ctaf, 122.8f);
+  EXPECT_EQ(o27.runways.entries[0].lights, "YES");  // NSTD lights: present
+}
+
+TEST_F(NasrBuild, TheSubscriptionsVariationWhenItIsOfTheModelsEpochOrLater) {
+  EXPECT_EQ(airport("KPAO").airport.magVar, -14);  // 14 E of 2025: the subscription's
+  EXPECT_EQ(airport("KSQL").airport.magVar, -13);  // 14 E of 2010: the model's
+}
+
+TEST_F(NasrBuild, NavaidsByTypeClassAndFrequency) {
+  struct Case {
+    const char* ident;
+    const char* type;
+    char navClass;
+    float frequency;
+    int magVar;
+  } cases[] = {
+      {"SFO", "VORDME", 'H', 115.8f, -17},  // the VOR, not the DME of the same ident
+      {"OAK", "VORTAC", 'H', 116.8f, -17},
+      {"PYE", "VORTAC", 'H', 113.7f, -17},
+      {"OSI", "VORDME", 'L', 113.9f, -17},
+      {"PA", "NDB   ", 'T', 385.0f, -17},      // an NDB takes the nearest VOR's variation
+  };
+  for (const Case& c : cases) {
+    aerodata::NavaidRecord n = navaid(c.ident);
+    EXPECT_EQ(n.navType, c.type) << c.ident;
+    EXPECT_EQ(n.navClass, c.navClass) << c.ident;
+    EXPECT_FLOAT_EQ(n.frequency, c.frequency) << c.ident;
+    EXPECT_EQ(n.magVar, c.magVar) << c.ident;
+    EXPECT_EQ(n.state, "CA") << c.ident;
+  }
+  InDir in(out_);
+  EXPECT_EQ(aerodata::findIdent("OLD", "nav.idx").offset, -1);  // decommissioned
+}
+
+TEST_F(NasrBuild, FixTypesAndTheAirwaysFromTheirFixSequences) {
+  EXPECT_EQ(intersection("BRINY").fixType, "W ");  // a waypoint, straight on V25
+  EXPECT_EQ(intersection("CROIT").fixType, "R ");
+  EXPECT_EQ(intersection("MENLO").fixType, "W ");  // on no victor airway
+  EXPECT_EQ(intersection("BRINY").description.substr(0, 5), "SFO R");
+  {
+    InDir in(out_);
+    EXPECT_EQ(aerodata::findIdent("BLANK", "intx.idx").offset, -1);  // no coordinates
+  }
+  // South to north; BRINY passed straight through; NOWHR, in no file, ends V25 at PYE.
+  EXPECT_EQ(airwayFixes("low.dat", "V025"), (std::vector<std::string>{"SFO:Y", "BRINY:0", "PYE:Y"}));
+  // In POINT_SEQ order whatever the file's; the gap after OAK leaves two pieces, stored on.
+  EXPECT_EQ(airwayFixes("low.dat", "V027"),
+            (std::vector<std::string>{"PORTE:Y", "SFO:Y", "OAK:Y", "CROIT:Y", "PYE:Y"}));
+  EXPECT_TRUE(airwayFixes("low.dat", "V438").empty());  // Alaska's
+  EXPECT_EQ(readFile(out_ / "jet.dat"), "");
+  // Every airway fix resolves.
+  InDir in(out_);
+  std::istringstream lines(readFile("low.dat"));
+  std::string name, fix, flag;
+  float lat, lon;
+  while (lines >> name >> fix >> lat >> lon >> flag)
+    EXPECT_GE(aerodata::findIdent(fix, fix.size() <= 3 ? "nav.idx" : "intx.idx").offset, 0) << name << " " << fix;
+}
+
+TEST_F(NasrBuild, TheDataCycleIsTheSubscriptionsEffectiveDate) {
+  EXPECT_EQ(readFile(out_ / common::kDataCycleFile), "2026-10-29 FAA NASR\n");
+  InDir in(out_);
+  auto cycle = common::readDataCycle();
+  ASSERT_TRUE(cycle);
+  EXPECT_EQ(cycle->effectiveDate(), "2026-10-29");
+  EXPECT_EQ(cycle->source, "FAA NASR");
+}
+
+TEST_F(NasrBuild, TheFaasZipWithItsCsvZipInsideBuildsTheSame) {
+  ScratchDir dir("databuild-nasr-zip-");
+  fs::create_directories("sub/CSV_Data");
+  fs::create_directories("csv");
+  for (const auto& entry : fs::directory_iterator(fixturePath("nasr")))
+    fs::copy_file(entry.path(), fs::path("csv") / entry.path().filename());
+  ASSERT_EQ(runTool({"zip", "-q", "-j", "-r", "sub/CSV_Data/29_Oct_2026_CSV.zip", "csv"}), 0);
+  ScratchDir::write("sub/README.txt", "AIS subscriber files\n");
+  ASSERT_EQ(runTool({"zip", "-q", "-r", "../28DaySubscription_Effective_2026-10-29.zip", "."}, "sub"), 0);
+  ProgramRun run = runProgram("databuild", {"--nasr", "28DaySubscription_Effective_2026-10-29.zip", "out", "--wmm",
+                                            fixturePath("wmm-2025.json"), "--date", kFixtureModelDate});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* file : {"apt.dat", "rwy.dat", "freq.dat", "nav.dat", "intx.dat", "low.dat", "cycle.txt"})
+    EXPECT_EQ(readFile(fs::path("out") / file), readFile(out_ / file)) << file;
+}
+
+// A copy of the fixture with one file left out or one column renamed.
+void copyFixture(const fs::path& to, const std::string& without, const std::string& column) {
+  fs::create_directories(to);
+  for (const auto& entry : fs::directory_iterator(fixturePath("nasr"))) {
+    std::string name = entry.path().filename().string();
+    if (name == without) continue;
+    std::string text = readFile(entry.path());
+    if (!column.empty() && name == without.substr(without.find(':') + 1)) {
+      std::size_t at = text.find(column);
+      if (at != std::string::npos) text.replace(at, column.size(), "X_" + column);
+    }
+    std::ofstream(to / name, std::ios::binary) << text;
+  }
+}
+
+TEST(NasrRefusal, AMissingFileOrColumnIsNamedAndTheOutputIsUnchanged) {
+  struct Case {
+    const char* without;  // a file left out, or "column:FILE"
+    const char* column;   // renamed in that file
+    const char* message;
+  } cases[] = {
+      {"APT_BASE.csv", "", "no APT_BASE.csv in "},
+      {"FRQ.csv", "", "no FRQ.csv in "},
+      {"AWY_SEG_ALT.csv", "", "no AWY_SEG_ALT.csv in "},
+      {"column:APT_BASE.csv", "FUEL_TYPES", "APT_BASE.csv: no column FUEL_TYPES"},
+      {"column:APT_RWY_END.csv", "RWY_END_ID", "APT_RWY_END.csv: no column RWY_END_ID"},
+      {"column:NAV_BASE.csv", "ALT_CODE", "NAV_BASE.csv: no column ALT_CODE"},
+      {"column:AWY_SEG_ALT.csv", "POINT_SEQ", "AWY_SEG_ALT.csv: no column POINT_SEQ"},
+  };
+  ScratchDir dir("databuild-nasr-refused-");
+  fs::create_directories("out");
+  ScratchDir::write("out/apt.idx", "the old index\r\n");
+  ScratchDir::write("out/cycle.txt", "2013-09-19 FlightGear 2013.10\n");
+  for (const Case& c : cases) {
+    fs::remove_all("sub");
+    copyFixture("sub", c.without, c.column);
+    ProgramRun run = runProgram("databuild", {"--nasr", "sub", "out", "--wmm", fixturePath("wmm-2025.json")});
+    EXPECT_EQ(run.status, 1) << c.without;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.without << ": " << run.err;
+    EXPECT_EQ(ScratchDir::read("out/apt.idx"), "the old index\r\n") << c.without;
+    EXPECT_EQ(ScratchDir::read("out/cycle.txt"), "2013-09-19 FlightGear 2013.10\n") << c.without;
+    EXPECT_EQ(std::distance(fs::directory_iterator("out"), fs::directory_iterator()), 2) << c.without;
+  }
+  // A file that is not strict CSV is named with its line.
+  fs::remove_all("sub");
+  copyFixture("sub", "", "");
+  std::ofstream("sub/FIX_BASE.csv", std::ios::app) << "2026/10/29,\"OPEN,K2\r\n";
+  ProgramRun run = runProgram("databuild", {"--nasr", "sub", "out", "--wmm", fixturePath("wmm-2025.json")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("FIX_BASE.csv: line 9: a quoted field is not closed"), std::string::npos) << run.err;
+  EXPECT_EQ(ScratchDir::read("out/apt.idx"), "the old index\r\n");
+}
+
+TEST(NasrRefusal, AnIncompleteCommandLineIsTheUsage) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--nasr"}, {"--nasr", "sub"}, {"--nasr", "sub", "out"}, {"--nasr", "sub", "out", "--apt", "x"}}) {
+    ProgramRun run = runProgram("databuild", args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("databuild --nasr ZIP_OR_FOLDER DIR --wmm FILE"), std::string::npos);
+  }
+}
+
+}  // namespace
