@@ -2,7 +2,11 @@
 // city/state source and the World Magnetic Model's coefficients, into a directory.
 //
 //   databuild --apt apt.dat.gz --nav nav.dat.gz --fix fix.dat.gz --awy awy.dat.gz
-//             --cities airports.sqlite --wmm wmm-2025.json [--date DATE] --out DIR
+//             --cities airports.sqlite --wmm wmm-2025.json [--date DATE] [--out DIR]
+//
+// Without --out it writes into the installed data directory beside its own bin/ (the
+// share/navsuite the installed programs read), refreshing an installed suite's data; when
+// there is none (not installed) it refuses.
 //
 // DATE, the World Magnetic Model's date for the airports' variation, is a decimal year
 // ("2026.0") or a day ("2026-03-15"); without it, today (UTC).
@@ -11,8 +15,11 @@
 // 2 when the output cannot be written.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "common/text/data_path.h"
 #include "tools/databuild/build_pipeline.h"
 #include "tools/databuild/world_magnetic_model.h"
 
@@ -20,7 +27,7 @@ namespace {
 
 void usage() {
   std::fputs("usage: databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE"
-             " [--date YEAR|YYYY-MM-DD] --out DIR\n",
+             " [--date YEAR|YYYY-MM-DD] [--out DIR]\n",
              stderr);
 }
 
@@ -68,9 +75,19 @@ int main(int argc, char** argv) {
     *target = argv[++i];
   }
   if (paths.apt.empty() || paths.nav.empty() || paths.fix.empty() || paths.awy.empty() ||
-      paths.cities.empty() || paths.wmm.empty() || outDir.empty()) {
+      paths.cities.empty() || paths.wmm.empty()) {
     usage();
     return 1;
+  }
+  if (outDir.empty()) {
+    // Only into a data directory the install made: a databuild in a build tree has none, and
+    // one created beside it would be read by nothing.
+    outDir = common::installedDataDirectory();
+    std::error_code ec;
+    if (outDir.empty() || !std::filesystem::is_directory(outDir, ec)) {
+      std::fprintf(stderr, "databuild: no installed data directory %s; name one with --out\n", outDir.c_str());
+      return 1;
+    }
   }
   double modelYear = databuild::todayDecimalYear();
   if (!date.empty() && !databuild::parseModelDate(date, modelYear)) {
@@ -92,5 +109,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   printSummary(data, report);
+  std::printf("data written to %s\n", outDir.c_str());
   return 0;
 }
