@@ -1,33 +1,27 @@
 #pragma once
 // The build installed into a scratch prefix with `cmake --install`, as a pilot installs it.
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
 
+#include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
 namespace install_test {
 
 namespace fs = std::filesystem;
 
-// A command through the shell with its output in log; true when it exits 0.
-inline bool runQuiet(const std::string& command, const fs::path& log, std::string& output) {
-  const int status = std::system((command + " >'" + log.string() + "' 2>&1").c_str());
-  std::ifstream in(log, std::ios::binary);
-  output.assign(std::istreambuf_iterator<char>(in), {});
-  return status == 0;
-}
+// Installing or packaging the whole suite takes a while on a loaded machine.
+inline constexpr int kInstallTimeoutMs = 300000;
 
 class InstallPrefix {
  public:
   InstallPrefix() : dir_("navsuite-prefix-") {
-    installed_ = runQuiet(std::string("'") + NAVSUITE_CMAKE + "' --install '" + NAVSUITE_BUILD_DIR + "' --prefix '" +
-                              prefix().string() + "'",
-                          dir_.path() / "install.log", log_);
+    const ProgramRun run = runCommand(NAVSUITE_CMAKE, {"--install", NAVSUITE_BUILD_DIR, "--prefix", prefix().string()},
+                                      "", kInstallTimeoutMs);
+    installed_ = run.status == 0;
+    log_ = run.out + run.err;
   }
   bool installed() const { return installed_; }
   const std::string& log() const { return log_; }
