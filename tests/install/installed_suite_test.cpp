@@ -1,13 +1,16 @@
 // The suite installed with `cmake --install` into a scratch prefix: where its files land, the
 // planner started from there in an empty folder planning on the installed data (its work
-// files in that folder only, nothing written under share/), and the installed databuild
-// refreshing the installed data.
+// files in that folder only, nothing written under share/), the chart drawing from it, and
+// the installed databuild refreshing the installed data.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "mapdeck/tests/chart_frames.h"
 #include "tests/harness/program_session.h"
 #include "tests/install/install_prefix.h"
 #include "tests/support/run_program.h"
@@ -100,6 +103,34 @@ TEST(InstalledSuite, PlansInAnEmptyFolderOnTheInstalledData) {
   for (const auto& entry : fs::directory_iterator(s.dir())) left.insert(entry.path().filename().string());
   EXPECT_EQ(left, (std::set<std::string>{"origdest.$$$", "route$$$.$$$", "plandesk.lock"}));
   EXPECT_EQ(install_test::snapshot(p.prefix()), before) << "nothing is written where the suite is installed";
+}
+
+// The chart reads its location files, indexes and airport records from the installed data
+// directory exactly as from a folder holding them: the same pictures either way.
+TEST(InstalledSuite, TheChartDrawsFromTheInstalledDataAsFromTheFolder) {
+  if (!install_test::nationalDataBuilt())
+    GTEST_SKIP() << "no national data in " << NAVSUITE_BUILD_DIR << "/run (scripts/build-data.sh builds it)";
+  InstallPrefix p;
+  ASSERT_TRUE(p.installed()) << p.log();
+  const std::vector<std::string> events = {"key Up", "key Right", "key Alt-R"};
+
+  mapdeck::testing::ChartRun inFolder;
+  {
+    ScratchDir flight("navsuite-flight-");
+    for (const auto& entry : fs::directory_iterator(fs::path(NAVSUITE_BUILD_DIR) / "run"))
+      if (entry.is_regular_file()) fs::create_symlink(entry.path(), entry.path().filename());
+    inFolder = mapdeck::testing::runChart({"KSFO"}, events);
+  }
+  ASSERT_EQ(inFolder.program.status, 0) << inFolder.program.err;
+  ASSERT_EQ(inFolder.frames.size(), events.size() + 1);
+
+  ScratchDir flight("navsuite-flight-");
+  ::setenv("NAVSUITE_BIN", p.bin().c_str(), 1);
+  const mapdeck::testing::ChartRun installed = mapdeck::testing::runChart({"KSFO"}, events);
+  ::unsetenv("NAVSUITE_BIN");
+  EXPECT_EQ(installed.program.status, 0) << installed.program.err;
+  EXPECT_EQ(installed.program.err, inFolder.program.err);
+  EXPECT_TRUE(installed.frames == inFolder.frames) << "the installed chart draws another picture";
 }
 
 TEST(InstalledSuite, DatabuildWritesIntoTheInstalledDataDirectoryAndSaysSo) {
