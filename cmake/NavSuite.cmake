@@ -9,7 +9,8 @@ function(navsuite_test name)
   # Paths as compile definitions: a test finds the programs and the sources however it runs.
   target_compile_definitions(${name} PRIVATE NAVSUITE_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
                                              NAVSUITE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
+  # A data directory the developer's shell names must not stand in for a file a test left out.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES ENVIRONMENT_MODIFICATION "NAVSUITE_DATA=unset:")
 endfunction()
 
 # navsuite_fuzzer(<name> SOURCES <files...> LIBS <libs...>): a libFuzzer target, built only
