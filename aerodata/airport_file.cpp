@@ -5,6 +5,7 @@
 #include "aerodata/byte_order.h"
 #include "aerodata/data_files.h"
 #include "aerodata/record_lookup.h"
+#include "common/text/data_path.h"
 
 namespace aerodata {
 namespace {
@@ -80,9 +81,9 @@ Lookup findAirport(std::string_view ident, LoadedAirport& out, int maxRunways) {
   IndexSearch search = searchIndex(kIndex, ident, kIndexOffsets);
   if (!search.entry) return {false, std::move(search.fatal)};
   // Both files open before either is read: a missing one is reported whatever the other holds.
-  FileSource aptFile(kAirportDataFile.name);
+  FileSource aptFile(common::dataFilePath(kAirportDataFile.name));
   if (std::optional<Fatal> fatal = openFailure(kAirportDataFile, aptFile)) return {false, fatal};
-  FileSource rwyFile(kRunways.name);
+  FileSource rwyFile(common::dataFilePath(kRunways.name));
   if (std::optional<Fatal> fatal = openFailure(kRunways, rwyFile)) return {false, fatal};
   return loadAirport(aptFile, rwyFile, ident, search.entry->offset, search.entry->secondOffset, out, maxRunways);
 }

@@ -5,6 +5,7 @@
 
 #include "aerodata/data_files.h"
 #include "aerodata/record_lookup.h"
+#include "common/text/data_path.h"
 #include "common/text/number_text.h"
 #include "common/text/strfmt.h"
 
@@ -139,7 +140,7 @@ SegmentCheck checkAirwaySegment(AirwayKind kind, std::string_view airway,
                                 std::string_view fromFix, std::string_view toFix,
                                 std::int32_t offset) {
   SegmentCheck check;
-  FileSource data(airwayDataFile(kind));
+  FileSource data(common::dataFilePath(airwayDataFile(kind)));
   if ((check.fatal = dataFault(data, kind, offset))) return check;
   if (!data.isOpen())
     check.fatal = Fatal{strfmt("Unable to open file for %.*s", static_cast<int>(airway.size()),
@@ -152,7 +153,7 @@ SegmentCheck checkAirwaySegment(AirwayKind kind, std::string_view airway,
 
 Segment airwaySegment(AirwayKind kind, std::string_view airway, std::string_view fromFix,
                       std::string_view toFix, std::int32_t offset) {
-  FileSource data(airwayDataFile(kind));
+  FileSource data(common::dataFilePath(airwayDataFile(kind)));
   if (std::optional<Fatal> fault = dataFault(data, kind, offset)) {
     Segment segment;
     segment.fatal = std::move(fault);
@@ -168,7 +169,7 @@ Segment airwaySegment(AirwayKind kind, std::string_view airway, std::string_view
 
 AirwayLines readAirway(AirwayKind kind, std::string_view airway, std::int32_t offset) {
   AirwayLines lines;
-  FileSource data(airwayDataFile(kind));
+  FileSource data(common::dataFilePath(airwayDataFile(kind)));
   if ((lines.fatal = dataFault(data, kind, offset))) return lines;
   if (!data.isOpen()) {
     lines.fatal = Fatal{strfmt("Can't open %s, err=%d", airwayDataFile(kind), data.openError()), 255};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/text/data_path.h"
 #include "common/text/strfmt.h"
 
 using common::strfmt;
@@ -140,7 +141,7 @@ std::optional<IndexEntry> searchIdentIndex(const ByteSource& index, std::string_
 IndexFileSearch searchIdentIndexFile(const std::string& indexFile, std::string_view ident,
                                      int offsetsPerLine) {
   IndexFileSearch result;
-  FileSource index(indexFile);
+  FileSource index(common::dataFilePath(indexFile));
   if (!index.isOpen()) {
     result.failure = index.failure();
     return result;

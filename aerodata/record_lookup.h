@@ -11,6 +11,7 @@
 #include "aerodata/byte_source.h"
 #include "aerodata/fatal.h"
 #include "aerodata/ident_index.h"
+#include "common/text/data_path.h"
 
 namespace aerodata {
 
@@ -61,7 +62,7 @@ bool readRecord(const ByteSource& data, std::int64_t offset,
 template <std::size_t Size, class Record>
 Lookup readRecordAt(const DatabaseFile& data, std::int32_t offset,
                     Record (&decode)(const unsigned char (&)[Size]), Record& out) {
-  FileSource file(data.name);
+  FileSource file(common::dataFilePath(data.name));
   if (std::optional<Fatal> fatal = openFailure(data, file)) return {false, std::move(fatal)};
   if (!readRecord(file, offset, decode, out)) return {false, damaged(data)};
   return {true, std::nullopt};

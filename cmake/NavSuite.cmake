@@ -10,7 +10,9 @@ function(navsuite_test name)
   target_compile_definitions(${name} PRIVATE NAVSUITE_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
                                              NAVSUITE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # Each test named after its executable too, so `ctest -R <name>` runs one executable's tests.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 TEST_PREFIX "${name}.")
+  # A data directory the developer's shell names must not stand in for a file a test left out.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 TEST_PREFIX "${name}."
+                       PROPERTIES ENVIRONMENT_MODIFICATION "NAVSUITE_DATA=unset:")
 endfunction()
 
 # navsuite_fuzzer(<name> SOURCES <files...> LIBS <libs...>): a libFuzzer target, built only

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/text/data_path.h"
 #include "common/text/input_file.h"
 #include "common/text/number_text.h"
 
@@ -34,7 +35,7 @@ std::string readPrintSet(std::string& refusal) {
   refusal.clear();
   std::string text;
   common::OpenFailure failure;
-  if (!common::readBoundedFile(kPrintSetFile, kPrintSetMaxBytes, text, failure)) {
+  if (!common::readBoundedFile(common::dataFilePath(kPrintSetFile), kPrintSetMaxBytes, text, failure)) {
     if (failure.tooLarge) refusal = common::fileTooLarge(kPrintSetFile, kPrintSetMaxBytes);
     return "";
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/plan/work_file_names.h"
+#include "common/text/data_path.h"
 #include "common/winds/wind_station_list.h"
 #include "common/winds/winds_aloft_log.h"
 #include "common/winds/winds_compute.h"
@@ -81,7 +82,7 @@ bool fillWinds(int32_t cruiseAltitude, const common::Endpoint& origin,
   const std::size_t set = chooseSet(forecast);
 
   std::vector<common::RefStation> stations;
-  if (!common::readRefStations(common::kWindStationFile, stations)) {
+  if (!common::readRefStations(common::dataFilePath(common::kWindStationFile), stations)) {
     showWindsMessage("File windalft.loc is missing or unreadable.");
     return false;
   }

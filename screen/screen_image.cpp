@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
+#include "common/text/data_path.h"
 #include "screen/cells.h"
 #include "screen/library_state.h"
 
 namespace screen {
 
 bool ReadScreenImage(const char* name, ScreenImage& image) {
-  std::FILE* file = std::fopen(name, "rb");
+  std::FILE* file = std::fopen(common::dataFilePath(name).c_str(), "rb");
   if (!file) return false;
   std::size_t got = 0;
   while (got < image.size()) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "aerodata/airport_file.h"
+#include "common/text/data_path.h"
 #include "platform/display/console.h"
 #include "platform/base/cp437.h"
 #include "platform/display/display.h"
@@ -128,7 +129,7 @@ std::optional<std::string> readSearchText() {
 
 Scan scanAirports(std::string_view text) {
   Scan scan;
-  FileSource aptFile(kAirportDataFile.name);
+  FileSource aptFile(common::dataFilePath(kAirportDataFile.name));
   scan.fatal = openFailure(kAirportDataFile, aptFile);
   if (scan.fatal) return scan;
   ConsoleListing out(platform::consoleOnDisplay());

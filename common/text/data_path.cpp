@@ -4,6 +4,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+
+// Where the install puts the data, from where it puts the programs (set by the build).
+#ifndef NAVSUITE_DATA_FROM_BIN
+#define NAVSUITE_DATA_FROM_BIN "../share/navsuite"
+#endif
 
 namespace common {
 namespace {
@@ -33,7 +39,7 @@ std::string installedDataDirectory() {
   const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size());
   if (n <= 0 || static_cast<std::size_t>(n) >= exe.size()) return {};
   exe.resize(static_cast<std::size_t>(n));
-  return parentOf(parentOf(exe)) + "/share/navsuite";
+  return (std::filesystem::path(parentOf(exe)) / NAVSUITE_DATA_FROM_BIN).lexically_normal().string();
 }
 
 std::vector<std::string> dataDirectories() {

@@ -15,8 +15,8 @@ inline constexpr const char* kDataDirectoryVariable = "NAVSUITE_DATA";
 // not empty, then the installed one when it exists.
 std::vector<std::string> dataDirectories();
 
-// The installed data directory of this program: ../share/navsuite from the directory of the
-// running executable; "" when the executable cannot be found.
+// The installed data directory of this program: ../share/navsuite (where the install puts it)
+// from the directory of the running executable; "" when the executable cannot be found.
 std::string installedDataDirectory();
 
 // The path a data file is read from: name itself when it exists in the working directory,

@@ -1,6 +1,8 @@
-// print.set read in the working directory: present, missing, or no regular file.
+// print.set read in the working directory (present, missing, or no regular file), else the
+// defaults in the data directory.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +17,23 @@ TEST(PrintSet, MissingOrNotARegularFileSendsNothing) {
   EXPECT_EQ(hardlog::readPrintSet(refusal), "");
   ASSERT_EQ(mkfifo("print.set", 0600), 0);  // would block a plain open: refused at once
   EXPECT_EQ(hardlog::readPrintSet(refusal), "");
+}
+
+// The data directory's print.set is the default set-up; the pilot's own in the folder wins,
+// even one that cannot be read (then nothing is sent, not the default).
+TEST(PrintSet, TheFoldersOwnWinsOverTheDataDirectorysDefault) {
+  TempDir data;
+  std::ofstream(data.path() / "print.set") << "27 69\n";
+  ScratchDir dir;
+  ::setenv("NAVSUITE_DATA", data.path().c_str(), 1);
+  std::string refusal;
+  EXPECT_EQ(hardlog::readPrintSet(refusal), "\x1b" "E") << "the default";
+  ScratchDir::write("print.set", "18\n");
+  EXPECT_EQ(hardlog::readPrintSet(refusal), "\x12") << "the pilot's own";
+  ASSERT_EQ(unlink("print.set"), 0);
+  ASSERT_EQ(mkfifo("print.set", 0600), 0);
+  EXPECT_EQ(hardlog::readPrintSet(refusal), "") << "a pilot's unreadable one";
+  ::unsetenv("NAVSUITE_DATA");
 }
 
 TEST(PrintSet, LongFileIsReadWhole) {

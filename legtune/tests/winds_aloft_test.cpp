@@ -3,6 +3,7 @@
 #include "legtune/winds_aloft.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -145,6 +146,23 @@ TEST_F(FillWindsAloft, FailuresShowAMessageAndWriteNothing) {
     EXPECT_TRUE(changedCells(before, screen()).empty()) << c.name;
     if (!c.route) fs::rename("kept.route", common::kRouteFile);
   }
+}
+
+// The station list is data: without one in the folder it comes from the data directory. The
+// briefing log is the flight's own: one in the data directory is never read.
+TEST_F(FillWindsAloft, TheStationListComesFromTheDataDirectoryTheLogOnlyFromTheFolder) {
+  TempDir data;
+  std::ofstream(data.path() / "windalft.loc", std::ios::binary) << fixture("windalft.loc");
+  std::ofstream(data.path() / "briefer.afp", std::ios::binary) << fixture("briefer-feet.afp");
+  fs::remove("windalft.loc");
+  ::setenv("NAVSUITE_DATA", data.path().c_str(), 1);
+  type({'x'});
+  EXPECT_FALSE(fillWindsAloft(7500, origin)) << "no log in the folder";
+  EXPECT_FALSE(ScratchDir::exists(common::kWindFile));
+  ScratchDir::write("briefer.afp", fixture("briefer-feet.afp"));
+  EXPECT_TRUE(fillWindsAloft(7500, origin));
+  EXPECT_EQ(ScratchDir::read(common::kWindFile), kWindsAt7500);
+  ::unsetenv("NAVSUITE_DATA");
 }
 
 // A forecast written for the tests, in either layout: a group "DDSS" per level, "" where the

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "common/text/data_path.h"
+
 namespace mapdeck {
 
 bool readAirportLocation(ChartFieldReader& in, AirportLocation& out) {
@@ -69,9 +71,9 @@ NavaidLatIndex readNavaidLatIndex(const aerodata::ByteSource& ldx) {
 }
 
 std::optional<aerodata::Fatal> loadChartIndexes(ChartIndexes& out) {
-  const aerodata::FileSource apt(aerodata::files::kAirportCellIndex);
+  const aerodata::FileSource apt(common::dataFilePath(aerodata::files::kAirportCellIndex));
   if (!apt.isOpen()) return aerodata::Fatal{"NO APT.LDX\n", 0};
-  const aerodata::FileSource nav(aerodata::files::kNavaidLatitudeIndex);
+  const aerodata::FileSource nav(common::dataFilePath(aerodata::files::kNavaidLatitudeIndex));
   if (!nav.isOpen()) return aerodata::Fatal{"NO nav.ldx\n", 0};
   out.airports = readAirportCellIndex(apt);
   out.navaids = readNavaidLatIndex(nav);

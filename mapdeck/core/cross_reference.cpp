@@ -1,5 +1,6 @@
 #include "mapdeck/core/cross_reference.h"
 
+#include "common/text/data_path.h"
 #include "mapdeck/core/chart_field_reader.h"
 
 namespace mapdeck {
@@ -22,7 +23,7 @@ std::vector<std::string> airwaysAtNavaid(const aerodata::ByteSource& xrf, std::s
 }
 
 std::optional<std::vector<std::string>> airwaysAtNavaid(const char* file, std::string_view navaid) {
-  const aerodata::FileSource xrf(file);
+  const aerodata::FileSource xrf(common::dataFilePath(file));
   if (!xrf.isOpen()) return std::nullopt;
   return airwaysAtNavaid(xrf, navaid);
 }

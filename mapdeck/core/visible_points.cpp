@@ -1,6 +1,7 @@
 #include "mapdeck/core/visible_points.h"
 
 #include "aerodata/data_files.h"
+#include "common/text/data_path.h"
 
 namespace mapdeck {
 
@@ -41,7 +42,7 @@ void forEachVisibleAirport(const aerodata::ByteSource& loc, const AirportCellInd
 
 std::optional<aerodata::Fatal> forEachVisibleNavaid(const NavaidLatIndex& index, const ChartView& view,
                                                     OnScreenNavaids& list, const NavaidAction& action) {
-  const aerodata::FileSource loc(aerodata::files::kNavaidLocations);
+  const aerodata::FileSource loc(common::dataFilePath(aerodata::files::kNavaidLocations));
   if (!loc.isOpen()) return aerodata::Fatal{"NO nav.loc\n", 255};
   forEachVisibleNavaid(loc, index, view, list, action);
   return std::nullopt;
@@ -49,7 +50,7 @@ std::optional<aerodata::Fatal> forEachVisibleNavaid(const NavaidLatIndex& index,
 
 std::optional<aerodata::Fatal> forEachVisibleAirport(const AirportCellIndex& index, const ChartView& view,
                                                      OnScreenAirports& list, const AirportAction& action) {
-  const aerodata::FileSource loc(aerodata::files::kAirportLocations);
+  const aerodata::FileSource loc(common::dataFilePath(aerodata::files::kAirportLocations));
   if (!loc.isOpen()) return aerodata::Fatal{"NO apt.loc\n", 255};
   forEachVisibleAirport(loc, index, view, list, action);
   return std::nullopt;

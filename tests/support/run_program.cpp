@@ -22,6 +22,11 @@ std::string programPath(const std::string& name) {
 
 ProgramRun runProgram(const std::string& name, const std::vector<std::string>& args, const std::string& input,
                       int timeoutMs) {
+  return runCommand(programPath(name), args, input, timeoutMs);
+}
+
+ProgramRun runCommand(const std::string& command, const std::vector<std::string>& args, const std::string& input,
+                      int timeoutMs) {
   ProgramRun run;
   int inPipe[2], outPipe[2], errPipe[2];
   if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) return run;
@@ -33,14 +38,14 @@ ProgramRun runProgram(const std::string& name, const std::vector<std::string>& a
   for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]})
     posix_spawn_file_actions_addclose(&actions, fd);
 
-  std::string path = programPath(name);
+  std::string path = command;
   std::vector<char*> argv{path.data()};
   std::vector<std::string> copies(args);
   for (auto& arg : copies) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
   pid_t pid;
-  int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+  int spawned = posix_spawnp(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(inPipe[0]);
   close(outPipe[1]);

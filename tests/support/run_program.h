@@ -18,3 +18,7 @@ std::string programPath(const std::string& name);
 // stopping the run.
 ProgramRun runProgram(const std::string& name, const std::vector<std::string>& args,
                       const std::string& input = "", int timeoutMs = 30000);
+
+// The same for any command: a path, or a name looked up in PATH.
+ProgramRun runCommand(const std::string& command, const std::vector<std::string>& args,
+                      const std::string& input = "", int timeoutMs = 30000);

@@ -3,8 +3,12 @@
 // subscription and the model, into a directory, with the data cycle file beside them.
 //
 //   databuild --apt apt.dat.gz --nav nav.dat.gz --fix fix.dat.gz --awy awy.dat.gz
-//             --cities airports.sqlite --wmm wmm-2025.json [--date DATE] --out DIR
+//             --cities airports.sqlite --wmm wmm-2025.json [--date DATE] [--out DIR]
 //   databuild --nasr ZIP_OR_FOLDER DIR --wmm wmm-2025.json [--date DATE]
+//
+// Without --out it writes into the installed data directory beside its own bin/ (the
+// share/navsuite the installed programs read), refreshing an installed suite's data; when
+// there is none (not installed) it refuses.
 //
 // DATE, the World Magnetic Model's date for the airports' variation, is a decimal year
 // ("2026.0") or a day ("2026-03-15"); without it, today (UTC).
@@ -13,8 +17,11 @@
 // 2 when the output cannot be written.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "common/text/data_path.h"
 #include "common/text/program_options.h"
 #include "tools/databuild/build_pipeline.h"
 #include "tools/databuild/world_magnetic_model.h"
@@ -24,31 +31,35 @@ namespace {
 const common::ProgramHelp kHelp{
     .name = "databuild",
     .synopsis = "databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE\n"
-                "          [--date YEAR|YYYY-MM-DD] --out DIR",
+                "          [--date YEAR|YYYY-MM-DD] [--out DIR]\n"
+                "databuild --nasr ZIP_OR_FOLDER DIR --wmm FILE [--date YEAR|YYYY-MM-DD]",
     .description =
         "Builds every data file the suite reads (databases and their indexes, the chart's\n"
         "files, the winds-aloft stations) into DIR from FlightGear's apt.dat, nav.dat,\n"
         "fix.dat and awy.dat (gzipped or not), the city/state SQLite database and the World\n"
-        "Magnetic Model's coefficients (JSON). --date is the model's date for the airports'\n"
+        "Magnetic Model's coefficients (JSON), or with --nasr from the FAA's 28-day NASR\n"
+        "subscription (its zip or the folder of its CSV files). Without --out it writes into\n"
+        "the installed data directory. --date is the model's date for the airports'\n"
         "variation, a decimal year (2026.0) or a day; without it, today (UTC).",
     .files =
         "DIR/apt.idx apt.dat rwy.dat freq.idx freq.dat   airports\n"
         "DIR/nav.idx nav.dat intx.idx intx.dat           navaids and intersections\n"
         "DIR/low.idx low.dat jet.idx jet.dat             airways\n"
         "DIR/apt.ldx apt.loc nav.ldx nav.loc nav2low.xrf nav2jet.xrf   the chart's files\n"
-        "DIR/windalft.loc                                the winds-aloft stations",
+        "DIR/windalft.loc                                the winds-aloft stations\n"
+        "DIR/cycle.txt                                   the data cycle",
     .exitStatus =
         "0    built\n"
         "1    a bad command line, an unknown option, or a source that cannot be read\n"
         "2    the output cannot be written",
-    .ownOptions = {"--apt", "--nav", "--fix", "--awy", "--cities", "--wmm", "--date", "--out"},
+    .ownOptions = {"--nasr", "--apt", "--nav", "--fix", "--awy", "--cities", "--wmm", "--date", "--out"},
     // A bad command line has always ended with 1, an unknown option with it.
     .refusedStatus = 1,
 };
 
 void usage() {
   std::fputs("usage: databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE"
-             " [--date YEAR|YYYY-MM-DD] --out DIR\n"
+             " [--date YEAR|YYYY-MM-DD] [--out DIR]\n"
              "       databuild --nasr ZIP_OR_FOLDER DIR --wmm FILE [--date YEAR|YYYY-MM-DD]\n",
              stderr);
 }
@@ -116,10 +127,20 @@ int main(int argc, char** argv) {
   }
   const bool complete = nasr ? !paths.wmm.empty()
                              : !(paths.apt.empty() || paths.nav.empty() || paths.fix.empty() || paths.awy.empty() ||
-                                 paths.cities.empty() || paths.wmm.empty() || outDir.empty());
+                                 paths.cities.empty() || paths.wmm.empty());
   if (!complete) {
     usage();
     return 1;
+  }
+  if (outDir.empty()) {
+    // Only into a data directory the install made: a databuild in a build tree has none, and
+    // one created beside it would be read by nothing.
+    outDir = common::installedDataDirectory();
+    std::error_code ec;
+    if (outDir.empty() || !std::filesystem::is_directory(outDir, ec)) {
+      std::fprintf(stderr, "databuild: no installed data directory %s; name one with --out\n", outDir.c_str());
+      return 1;
+    }
   }
   double modelYear = databuild::todayDecimalYear();
   if (!date.empty() && !databuild::parseModelDate(date, modelYear)) {
@@ -143,5 +164,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   printSummary(data, report);
+  std::printf("data written to %s\n", outDir.c_str());
   return 0;
 }

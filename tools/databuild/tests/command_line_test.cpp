@@ -2,6 +2,7 @@
 // make sense of.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "tests/support/run_program.h"
@@ -28,6 +29,25 @@ TEST(DatabuildCommand, RefusesAnIncompleteCommandLine) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("usage: databuild"), std::string::npos);
   }
+}
+
+// Without --out the data goes only into a data directory an install made; the build's own
+// databuild has none beside its bin/ and must not make one that nothing reads.
+TEST(DatabuildCommand, WithoutAnOutputDirectoryRefusesWhenNotInstalled) {
+  ScratchDir dir;
+  ASSERT_EQ(makeSqliteFromSql(kCitiesSql, "cities.sqlite"), "");
+  auto args = fixtureArgs("cities.sqlite", "out");
+  args.resize(args.size() - 2);
+  const std::filesystem::path beside =
+      std::filesystem::path(programPath("databuild")).parent_path().parent_path() / "share";
+  ASSERT_FALSE(std::filesystem::exists(beside)) << beside;
+  ProgramRun run = runProgram("databuild", args);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("no installed data directory " + (beside / "navsuite").string() + "; name one with --out"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists(beside));
+  EXPECT_FALSE(ScratchDir::exists("apt.idx")) << "nor into the working directory";
 }
 
 TEST(DatabuildCommand, RefusesAModelDateOrCoefficientFileItCannotUse) {

@@ -1,0 +1,29 @@
+# What `cmake --install` puts where: the programs side by side in bin/ (the planner starts its
+# children from its own directory), the data they read in share/navsuite/ (the data directory
+# the programs look in after the working directory), the README and licences in share/doc.
+# The screen images install from data/screens, which compiles them.
+
+set(NAVSUITE_PROGRAMS
+  plandesk routegen legtune logcalc hardlog addendum mapdeck briefer portseek routebook logshow
+  databuild prn2pdf)
+foreach(program IN LISTS NAVSUITE_PROGRAMS)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+
+# The national data is built outside CMake (scripts/build-data.sh into build/run), so what is
+# there is taken when installing, and nothing when it is not built. Only the data files by
+# name: build/run is also a flight's folder, with work files and printed pages beside them.
+install(CODE "
+  file(GLOB navsuite_national_data LIST_DIRECTORIES false
+    \"${CMAKE_BINARY_DIR}/run/*.dat\" \"${CMAKE_BINARY_DIR}/run/*.idx\"
+    \"${CMAKE_BINARY_DIR}/run/*.ldx\" \"${CMAKE_BINARY_DIR}/run/*.loc\"
+    \"${CMAKE_BINARY_DIR}/run/*.xrf\" \"${CMAKE_BINARY_DIR}/run/cycle.txt\")
+  if(navsuite_national_data)
+    file(INSTALL \${navsuite_national_data}
+      DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${NAVSUITE_DATA_INSTALL_DIR}\")
+  endif()")
+
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/COPYRIGHT DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)

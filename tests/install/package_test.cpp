@@ -1,0 +1,89 @@
+// `cpack -G DEB` on the build: the package is navsuite_VERSION_ARCH.deb, lists the programs,
+// the screen images, the national data (when built) and the manual pages (when the build
+// installs any) under /usr, everything `cmake --install` installs, depends on the Debian
+// packages the programs load, and its programs run on its data wherever it is unpacked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "tests/install/install_prefix.h"
+#include "tests/support/run_program.h"
+
+namespace fs = std::filesystem;
+using install_test::InstallPrefix;
+
+namespace {
+
+TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
+  TempDir out("navsuite-package-");
+  const ProgramRun cpack =
+      runCommand(NAVSUITE_CPACK, {"-G", "DEB", "--config", std::string(NAVSUITE_BUILD_DIR) + "/CPackConfig.cmake",
+                                  "-B", out.path().string()},
+                 "", install_test::kInstallTimeoutMs);
+  const std::string log = cpack.out + cpack.err;
+  ASSERT_EQ(cpack.status, 0) << log;
+  ProgramRun run = runCommand("dpkg", {"--print-architecture"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string arch = run.out;
+  arch.erase(arch.find_last_not_of('\n') + 1);
+
+  fs::path deb;
+  for (const auto& entry : fs::directory_iterator(out.path()))
+    if (entry.path().extension() == ".deb") deb = entry.path();
+  ASSERT_FALSE(deb.empty()) << log;
+  EXPECT_TRUE(std::regex_match(deb.filename().string(), std::regex("navsuite_[0-9]+\\.[0-9]+\\.[0-9]+_" + arch + "\\.deb")))
+      << deb.filename();
+
+  run = runCommand("dpkg-deb", {"-c", deb.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string contents = run.out;
+  auto lists = [&](const std::string& path) { return contents.find(" ./usr/" + path + "\n") != std::string::npos; };
+  for (const char* program : {"plandesk", "routegen", "legtune", "logcalc", "hardlog", "addendum", "mapdeck",
+                              "briefer", "portseek", "routebook", "logshow", "databuild"})
+    EXPECT_TRUE(lists(std::string("bin/") + program)) << program << "\n" << contents;
+  EXPECT_TRUE(lists("share/navsuite/afpi.scd")) << contents;
+  EXPECT_TRUE(lists("share/doc/navsuite/copyright")) << contents;
+  if (install_test::nationalDataBuilt()) {
+    for (const char* file : {"apt.idx", "apt.dat", "windalft.loc", "nav2low.xrf"})
+      EXPECT_TRUE(lists(std::string("share/navsuite/") + file)) << file << "\n" << contents;
+  }
+  // Whatever `cmake --install` puts in a prefix is in the package, under the same name: the
+  // manual pages among them whenever the build installs any.
+  InstallPrefix installed;
+  ASSERT_TRUE(installed.installed()) << installed.log();
+  bool manualPages = false;
+  for (const auto& entry : fs::recursive_directory_iterator(installed.prefix())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string path = entry.path().lexically_relative(installed.prefix()).string();
+    if (path.rfind("share/man/", 0) == 0) manualPages = true;
+    EXPECT_TRUE(lists(path)) << path << "\n" << contents;
+  }
+  if (manualPages) {
+    for (const char* page : {"man1/plandesk.1", "man1/routegen.1", "man5/platform.cfg.5", "man7/navsuite.7"})
+      EXPECT_TRUE(lists(std::string("share/man/") + page) || lists(std::string("share/man/") + page + ".gz"))
+          << page << "\n" << contents;
+  }
+
+  run = runCommand("dpkg-deb", {"-f", deb.string(), "Depends"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string depends = run.out;
+  // The printer's font is opened by name, never linked: it must be named.
+  for (const char* package : {"fonts-dejavu-core", "libc6", "libcairo2", "libsqlite3-0", "libsdl2-2.0-0"})
+    EXPECT_NE(depends.find(package), std::string::npos) << package << " in " << depends;
+
+  // Unpacked anywhere, its (stripped) programs read its own data: routegen in an empty folder.
+  if (!install_test::nationalDataBuilt()) return;
+  const fs::path root = out.path() / "root";
+  run = runCommand("dpkg-deb", {"-x", deb.string(), root.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  ScratchDir flight("navsuite-flight-");
+  run = runCommand((root / "usr" / "bin" / "routegen").string(), {"SFO", "V25", "RZS"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string route = ScratchDir::read("route$$$.$$$");
+  EXPECT_EQ(route.substr(0, 4), "SFO ") << route;
+  EXPECT_NE(route.find("\nRZS "), std::string::npos) << route;
+}
+
+}  // namespace
