@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +181,14 @@ TEST(XtermSixel, PlandeskF8ShowsTheChartInTheSameTerminalAndGivesTheFormBack) {
     GTEST_SKIP() << "no national data in " << data;
   ScratchDir dir;
   linkNationalData();
+  // Data of this cycle: the planner's warning of old data stands on row 25 only until a child
+  // returns, and the form is compared whole.
+  fs::remove("cycle.txt");
+  const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  char cycle[32];
+  std::snprintf(cycle, sizeof cycle, "%04d-%02u-%02u TEST\n", int(today.year()), unsigned(today.month()),
+                unsigned(today.day()));
+  std::ofstream("cycle.txt") << cycle;
   mapdeck::testing::ChartRun headless = mapdeck::testing::runChart({"KORD"}, {});
   ASSERT_FALSE(headless.frames.empty());
   const std::vector<uint8_t> view = headless.frames.begin()->second.pixels;
