@@ -49,21 +49,26 @@ TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
     for (const char* file : {"apt.idx", "apt.dat", "windalft.loc", "nav2low.xrf"})
       EXPECT_TRUE(lists(std::string("share/navsuite/") + file)) << file << "\n" << contents;
   }
-  // Whatever `cmake --install` puts in a prefix is in the package, under the same name: the
-  // manual pages among them whenever the build installs any.
+  // Whatever `cmake --install` puts in a prefix is in the package, under the same name.
   InstallPrefix installed;
   ASSERT_TRUE(installed.installed()) << installed.log();
-  bool manualPages = false;
   for (const auto& entry : fs::recursive_directory_iterator(installed.prefix())) {
     if (!entry.is_regular_file()) continue;
     const std::string path = entry.path().lexically_relative(installed.prefix()).string();
-    if (path.rfind("share/man/", 0) == 0) manualPages = true;
     EXPECT_TRUE(lists(path)) << path << "\n" << contents;
   }
-  if (manualPages) {
-    for (const char* page : {"man1/plandesk.1", "man1/routegen.1", "man5/platform.cfg.5", "man7/navsuite.7"})
-      EXPECT_TRUE(lists(std::string("share/man/") + page) || lists(std::string("share/man/") + page + ".gz"))
-          << page << "\n" << contents;
+  // Every manual page the build made but scdc's (a build tool, not installed) is in its section.
+  const fs::path madePages = fs::path(NAVSUITE_BUILD_DIR) / "man";
+  if (fs::is_directory(madePages)) {
+    int pages = 0;
+    for (const auto& entry : fs::directory_iterator(madePages)) {
+      const std::string page = entry.path().filename().string();
+      if (page == "scdc.1" || !entry.is_regular_file()) continue;
+      const std::string listed = "share/man/man" + page.substr(page.size() - 1) + "/" + page;
+      EXPECT_TRUE(lists(listed) || lists(listed + ".gz")) << listed << "\n" << contents;
+      ++pages;
+    }
+    EXPECT_GT(pages, 0) << "no manual page made in " << madePages;
   }
 
   run = runCommand("dpkg-deb", {"-f", deb.string(), "Depends"});
