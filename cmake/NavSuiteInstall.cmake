@@ -25,5 +25,8 @@ install(CODE "
       DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${NAVSUITE_DATA_INSTALL_DIR}\")
   endif()")
 
+# The World Magnetic Model's coefficients (NOAA's, public domain), for databuild --nasr.
+install(FILES ${CMAKE_SOURCE_DIR}/data/fixtures/wmm-2025.json DESTINATION ${NAVSUITE_DATA_INSTALL_DIR})
+
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/COPYRIGHT DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)

@@ -4,7 +4,10 @@
 //
 //   databuild --apt apt.dat.gz --nav nav.dat.gz --fix fix.dat.gz --awy awy.dat.gz
 //             --cities airports.sqlite --wmm wmm-2025.json [--date DATE] [--out DIR]
-//   databuild --nasr ZIP_OR_FOLDER DIR --wmm wmm-2025.json [--date DATE]
+//   databuild --nasr ZIP_OR_FOLDER DIR [--wmm wmm-2025.json] [--date DATE]
+//
+// Without --wmm the NASR form takes the model installed with the data (wmm-2025.json, found
+// as every data file is), so a pilot builds a new cycle with the subscription and a folder.
 //
 // Without --out it writes into the installed data directory beside its own bin/ (the
 // share/navsuite the installed programs read), refreshing an installed suite's data; when
@@ -28,18 +31,22 @@
 
 namespace {
 
+// The World Magnetic Model's coefficients as they are installed beside the data.
+constexpr const char* kModelFile = "wmm-2025.json";
+
 const common::ProgramHelp kHelp{
     .name = "databuild",
     .synopsis = "databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE\n"
                 "          [--date YEAR|YYYY-MM-DD] [--out DIR]\n"
-                "databuild --nasr ZIP_OR_FOLDER DIR --wmm FILE [--date YEAR|YYYY-MM-DD]",
+                "databuild --nasr ZIP_OR_FOLDER DIR [--wmm FILE] [--date YEAR|YYYY-MM-DD]",
     .description =
         "Builds every data file the suite reads (databases and their indexes, the chart's\n"
         "files, the winds-aloft stations) into DIR from FlightGear's apt.dat, nav.dat,\n"
         "fix.dat and awy.dat (gzipped or not), the city/state SQLite database and the World\n"
         "Magnetic Model's coefficients (JSON), or with --nasr from the FAA's 28-day NASR\n"
-        "subscription (its zip or the folder of its CSV files). Without --out it writes into\n"
-        "the installed data directory. --date is the model's date for the airports'\n"
+        "subscription (its zip or the folder of its CSV files), there with the installed\n"
+        "model when --wmm is not given. Without --out it writes into the installed data\n"
+        "directory. --date is the model's date for the airports'\n"
         "variation, a decimal year (2026.0) or a day; without it, today (UTC).",
     .files =
         "DIR/apt.idx apt.dat rwy.dat freq.idx freq.dat   airports\n"
@@ -60,7 +67,7 @@ const common::ProgramHelp kHelp{
 void usage() {
   std::fputs("usage: databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE"
              " [--date YEAR|YYYY-MM-DD] [--out DIR]\n"
-             "       databuild --nasr ZIP_OR_FOLDER DIR --wmm FILE [--date YEAR|YYYY-MM-DD]\n",
+             "       databuild --nasr ZIP_OR_FOLDER DIR [--wmm FILE] [--date YEAR|YYYY-MM-DD]\n",
              stderr);
 }
 
@@ -124,6 +131,15 @@ int main(int argc, char** argv) {
       return 1;
     }
     *target = argv[++i];
+  }
+  if (nasr && paths.wmm.empty()) {
+    paths.wmm = common::dataFilePath(kModelFile);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(paths.wmm, ec)) {
+      std::fprintf(stderr, "databuild: no %s in the data directories; name the model with --wmm\n", kModelFile);
+      usage();
+      return 1;
+    }
   }
   const bool complete = nasr ? !paths.wmm.empty()
                              : !(paths.apt.empty() || paths.nav.empty() || paths.fix.empty() || paths.awy.empty() ||

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -362,8 +363,27 @@ TEST(NasrRefusal, AnIncompleteCommandLineIsTheUsage) {
            {"--nasr"}, {"--nasr", "sub"}, {"--nasr", "sub", "out"}, {"--nasr", "sub", "out", "--apt", "x"}}) {
     ProgramRun run = runProgram("databuild", args);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("databuild --nasr ZIP_OR_FOLDER DIR --wmm FILE"), std::string::npos);
+    EXPECT_NE(run.err.find("databuild --nasr ZIP_OR_FOLDER DIR [--wmm FILE]"), std::string::npos);
   }
+}
+
+// Without --wmm the model comes from the data directories (here NAVSUITE_DATA); with none
+// there the build is refused before anything is read or written.
+TEST(NasrRefusal, WithoutWmmTheModelIsTheDataDirectorysOrTheBuildIsRefused) {
+  ScratchDir dir;
+  ProgramRun none = runProgram("databuild", {"--nasr", fixturePath("nasr"), "out"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_NE(none.err.find("no wmm-2025.json in the data directories"), std::string::npos) << none.err;
+  EXPECT_FALSE(std::filesystem::exists("out"));
+
+  std::filesystem::create_directory("model");
+  std::filesystem::copy_file(fixturePath("wmm-2025.json"), "model/wmm-2025.json");
+  ::setenv("NAVSUITE_DATA", "model", 1);
+  ProgramRun installed = runProgram("databuild", {"--nasr", fixturePath("nasr"), "out", "--date", kFixtureModelDate});
+  ::unsetenv("NAVSUITE_DATA");
+  ASSERT_EQ(installed.status, 0) << installed.err;
+  EXPECT_TRUE(std::filesystem::exists("out/apt.idx"));
+  EXPECT_TRUE(std::filesystem::exists("out/cycle.txt"));
 }
 
 }  // namespace
