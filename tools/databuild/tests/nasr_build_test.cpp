@@ -287,6 +287,12 @@ TEST_F(NasrBuild, TheDataCycleIsTheSubscriptionsEffectiveDate) {
   ASSERT_TRUE(cycle);
   EXPECT_EQ(cycle->effectiveDate(), "2026-10-29");
   EXPECT_EQ(cycle->source, "FAA NASR");
+  // What a pilot reads: every program's --version in a folder of the built data.
+  for (const char* program : {"plandesk", "routegen", "mapdeck"}) {
+    ProgramRun run = runProgram(program, {"--version"});
+    EXPECT_EQ(run.status, 0) << program;
+    EXPECT_NE(run.out.find("data cycle: 2026-10-29 FAA NASR\n"), std::string::npos) << program << ": " << run.out;
+  }
 }
 
 TEST_F(NasrBuild, TheFaasZipWithItsCsvZipInsideBuildsTheSame) {
