@@ -1,7 +1,7 @@
 // addendum: prints the plan supplement of the plan in the working directory ("plansupp.$$$"):
 // the airport pages of origin and destination and the filled-in flight-plan form.
 #include "addendum/supplement.h"
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 #include "platform/base/settings.h"
 #include "platform/display/display.h"
 #include "platform/printer/printer.h"
@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kNotPrinted = 255;
 
-const common::ProgramHelp kHelp{
+const platform::ProgramHelp kHelp{
     .name = "addendum",
     .synopsis = "addendum",
     .description =
@@ -33,7 +33,7 @@ const common::ProgramHelp kHelp{
 }  // namespace
 
 int main(int argc, char** argv) {
-  common::takeStandardOptions(argc, argv, kHelp);
+  platform::takeStandardOptions(argc, argv, kHelp);
   // A bad settings file is refused here, before the printer job exists to be sent at exit.
   platform::checkSettings();
   platform::printer::checkPrinterSetting();

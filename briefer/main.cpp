@@ -4,7 +4,7 @@
 // screen it found.
 #include "briefer/browse.h"
 #include "briefer/call.h"
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 #include "platform/base/settings.h"
 #include "platform/display/terminfo/terminfo.h"
 #include "screen/menu.h"
@@ -18,7 +18,7 @@ namespace {
 void callItem() { briefer::callBriefer(); }
 void browseItem() { briefer::browseBriefer(); }
 
-const common::ProgramHelp kHelp{
+const platform::ProgramHelp kHelp{
     .name = "briefer",
     .synopsis = "briefer",
     .description =
@@ -45,7 +45,7 @@ const MenuItem kMenu[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  common::takeStandardOptions(argc, argv, kHelp);
+  platform::takeStandardOptions(argc, argv, kHelp);
   platform::useTerminfo(platform::ScreenMode::alternate);
   RequireTerminal("briefer");
   platform::checkSettings();

@@ -8,7 +8,7 @@
 #include "common/plan/flight_args.h"
 #include "common/navlog/leg_engine.h"
 #include "common/plan/plan_files.h"
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 #include "hardlog/print_set.h"
 #include "hardlog/printed_log.h"
 #include "hardlog/printer_wait.h"
@@ -27,7 +27,7 @@ namespace {
 constexpr int kPrinted = 1;
 constexpr int kFileError = 255;
 
-const common::ProgramHelp kHelp{
+const platform::ProgramHelp kHelp{
     .name = "hardlog",
     .synopsis = "hardlog ALTITUDE AIRSPEED FUEL UNIT CLIMBSPEED CLIMBRATE FUELFLOW DEPARTURE",
     .description =
@@ -46,13 +46,13 @@ const common::ProgramHelp kHelp{
         "255  fewer than eight values, a bad departure time, print.set over 64 KiB, a work\n"
         "     file could not be read, the job was not printed, a bad platform.cfg, or an\n"
         "     unknown option",
-    .dashWords = common::DashWords::numbers,
+    .dashWords = platform::DashWords::numbers,
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  common::takeStandardOptions(argc, argv, kHelp);
+  platform::takeStandardOptions(argc, argv, kHelp);
   // A bad settings file is refused here, before the printer job exists to be sent at exit.
   platform::checkSettings();
   printer::checkPrinterSetting();

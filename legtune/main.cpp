@@ -2,7 +2,7 @@
 // points of the plan with their winds, lets the pilot type winds, drop waypoints and take
 // the winds aloft from the briefing log, and saves them to the work files on leaving.
 //   legtune [cruise altitude in feet]
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 #include "legtune/command_line.h"
 #include "legtune/editor_state.h"
 #include "legtune/field_cursor.h"
@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kNormalCursorStart = 6, kNormalCursorEnd = 7;
 
-const common::ProgramHelp kHelp{
+const platform::ProgramHelp kHelp{
     .name = "legtune",
     .synopsis = "legtune [ALTITUDE]",
     .description =
@@ -41,13 +41,13 @@ const common::ProgramHelp kHelp{
         "0    left with ESC\n"
         "255  no usable terminal, a work file or the screen image could not be used, or an\n"
         "     unknown option",
-    .dashWords = common::DashWords::numbers,
+    .dashWords = platform::DashWords::numbers,
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  common::takeStandardOptions(argc, argv, kHelp);
+  platform::takeStandardOptions(argc, argv, kHelp);
   platform::useTerminfo(platform::ScreenMode::alternate);
   RequireTerminal("legtune");
   VideoInit();

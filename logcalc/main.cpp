@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/text/file_io.h"
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 #include "common/plan/flight_args.h"
 #include "common/navlog/leg_engine.h"
 #include "logcalc/nav_log_file.h"
@@ -66,7 +66,7 @@ int run(int argc, char** argv) {
 
 namespace {
 
-const common::ProgramHelp kHelp{
+const platform::ProgramHelp kHelp{
     .name = "logcalc",
     .synopsis = "logcalc ALTITUDE AIRSPEED FUEL UNIT CLIMBSPEED CLIMBRATE FUELFLOW",
     .description =
@@ -83,12 +83,12 @@ const common::ProgramHelp kHelp{
         "0    the log was written\n"
         "255  fewer than seven values, a work file could not be read or the log written,\n"
         "     or an unknown option",
-    .dashWords = common::DashWords::numbers,
+    .dashWords = platform::DashWords::numbers,
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  common::takeStandardOptions(argc, argv, kHelp);
+  platform::takeStandardOptions(argc, argv, kHelp);
   return logcalc::run(argc, argv);
 }

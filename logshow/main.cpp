@@ -3,7 +3,7 @@
 // writes the log out as it is (`logshow | iconv -f CP437`).
 #include <cstdio>
 
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 #include "logshow/log_text.h"
 #include "logshow/log_view.h"
 #include "platform/display/display.h"
@@ -15,7 +15,7 @@ using screen::HideCursor, screen::ScreenInit, screen::ScreenExit;
 namespace logshow {
 namespace {
 
-const common::ProgramHelp kHelp{
+const platform::ProgramHelp kHelp{
     .name = "logshow",
     .synopsis = "logshow",
     .description =
@@ -64,7 +64,7 @@ int viewerMain() {
 }  // namespace logshow
 
 int main(int argc, char** argv) {
-  common::takeStandardOptions(argc, argv, logshow::kHelp);
+  platform::takeStandardOptions(argc, argv, logshow::kHelp);
   platform::useTerminfo(platform::ScreenMode::alternate);
   return logshow::viewerMain();
 }

@@ -8,7 +8,7 @@
 #include "aerodata/byte_source.h"
 #include "aerodata/console/fatal_report.h"
 #include "common/plan/work_files.h"
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 #include "mapdeck/chart/chart_fatal.h"
 #include "mapdeck/chart/chart_loop.h"
 #include "mapdeck/chart/redraw_chart.h"
@@ -29,7 +29,7 @@ namespace {
 
 namespace gfx = platform::graphics;
 
-const common::ProgramHelp kHelp{
+const platform::ProgramHelp kHelp{
     .name = "mapdeck",
     .synopsis = "mapdeck IDENT",
     .description =
@@ -92,7 +92,7 @@ int mapdeckMain(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  common::takeStandardOptions(argc, argv, kHelp);
+  platform::takeStandardOptions(argc, argv, kHelp);
   platform::useTerminfo(platform::ScreenMode::alternate);
   return mapdeckMain(argc, argv);
 }

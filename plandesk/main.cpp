@@ -2,7 +2,7 @@
 // per function key, Alt key or menu button, starting the suite's other programs.
 #include <cstdio>
 
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 #include "plandesk/main_loop.h"
 #include "plandesk/planner_lock.h"
 #include "plandesk/start_up.h"
@@ -15,7 +15,7 @@ using screen::RequireTerminal;
 
 namespace {
 
-const common::ProgramHelp kHelp{
+const platform::ProgramHelp kHelp{
     .name = "plandesk",
     .synopsis = "plandesk",
     .description =
@@ -43,7 +43,7 @@ const common::ProgramHelp kHelp{
 }  // namespace
 
 int main(int argc, char** argv) {
-  common::takeStandardOptions(argc, argv, kHelp);
+  platform::takeStandardOptions(argc, argv, kHelp);
   // A bad settings file is refused before anything shows.
   platform::checkSettings();
   platform::printer::checkPrinterSetting();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "aerodata/console/airport_listing.h"
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
 #include "platform/display/terminfo/terminfo.h"
@@ -15,7 +15,7 @@
 namespace portseek {
 namespace {
 
-const common::ProgramHelp kHelp{
+const platform::ProgramHelp kHelp{
     .name = "portseek",
     .synopsis = "portseek [WORD...]",
     .description =
@@ -64,7 +64,7 @@ int searchMain(int argc, char** argv) {
 }  // namespace portseek
 
 int main(int argc, char** argv) {
-  common::takeStandardOptions(argc, argv, portseek::kHelp);
+  platform::takeStandardOptions(argc, argv, portseek::kHelp);
   platform::useTerminfo();
   return portseek::searchMain(argc, argv);
 }

@@ -2,7 +2,7 @@
 // shows the routing of the highlighted pair, deletes it with DEL and sorts the file by
 // destination with INS. Takes no arguments; the pilot runs it directly.
 #include "common/plan/saved_routes.h"
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 #include "platform/display/terminfo/terminfo.h"
 #include "platform/base/pc_keys.h"
 #include "routebook/book_commands.h"
@@ -19,7 +19,7 @@ namespace {
 
 namespace key = platform::key;
 
-const common::ProgramHelp kHelp{
+const platform::ProgramHelp kHelp{
     .name = "routebook",
     .synopsis = "routebook",
     .description =
@@ -72,7 +72,7 @@ int editorMain() {
 }  // namespace routebook
 
 int main(int argc, char** argv) {
-  common::takeStandardOptions(argc, argv, routebook::kHelp);
+  platform::takeStandardOptions(argc, argv, routebook::kHelp);
   platform::useTerminfo(platform::ScreenMode::alternate);
   return routebook::editorMain();
 }

@@ -7,7 +7,7 @@
 #include "aerodata/console/fatal_report.h"
 #include "common/plan/work_files.h"
 #include "common/text/file_io.h"
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 #include "routegen/route_builder.h"
 #include "routegen/route_messages.h"
 
@@ -64,7 +64,7 @@ int run(const std::vector<std::string>& arguments) {
 
 namespace {
 
-const common::ProgramHelp kHelp{
+const platform::ProgramHelp kHelp{
     .name = "routegen",
     .synopsis = "routegen ITEM...",
     .description =
@@ -81,12 +81,12 @@ const common::ProgramHelp kHelp{
         "255  the routing was refused, a file could not be read or written, or an\n"
         "     unknown option",
     // Every word is a routing item; the checks report those that are not.
-    .dashWords = common::DashWords::arguments,
+    .dashWords = platform::DashWords::arguments,
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  common::takeStandardOptions(argc, argv, kHelp);
+  platform::takeStandardOptions(argc, argv, kHelp);
   return routegen::run(std::vector<std::string>(argv + 1, argv + argc));
 }

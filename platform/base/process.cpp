@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -112,6 +113,11 @@ ChildResult runCommandLine(std::string_view line) {
   if (words.empty()) return {};
   std::string name = words.front();
   return runProgram(name, words);
+}
+
+bool startedBySuiteProgram() {
+  const char* display = std::getenv(kDisplayFdEnv);
+  return display != nullptr && *display != '\0';
 }
 
 }  // namespace platform

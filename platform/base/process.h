@@ -10,6 +10,12 @@
 
 namespace platform {
 
+// The descriptor of the display memory object, inherited by the programs a program starts.
+constexpr const char* kDisplayFdEnv = "NAVSUITE_DISPLAY_FD";
+
+// Whether another program of the suite started this one (it handed down its display).
+bool startedBySuiteProgram();
+
 struct ChildResult {
   enum Kind { Exited, NotStarted, Signalled };
   Kind kind = NotStarted;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/base/process.h"
 #include "platform/display/display.h"
 
 namespace platform {
@@ -18,8 +19,6 @@ constexpr uint32_t kDisplayVersion = 2;
 // Room for the terminal capabilities the host stores for its guests.
 constexpr size_t kTermCapsBytes = 64 * 1024;
 
-// The descriptor of the display memory object, inherited by the programs a program starts.
-constexpr const char* kDisplayFdEnv = "NAVSUITE_DISPLAY_FD";
 // The descriptor of the terminal the display is presented on, for the same children.
 constexpr const char* kDisplayTtyEnv = "NAVSUITE_DISPLAY_TTY";
 

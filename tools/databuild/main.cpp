@@ -25,7 +25,7 @@
 #include <system_error>
 
 #include "common/text/data_path.h"
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 #include "tools/databuild/build_pipeline.h"
 #include "tools/databuild/world_magnetic_model.h"
 
@@ -34,7 +34,7 @@ namespace {
 // The World Magnetic Model's coefficients as they are installed beside the data.
 constexpr const char* kModelFile = "wmm-2025.json";
 
-const common::ProgramHelp kHelp{
+const platform::ProgramHelp kHelp{
     .name = "databuild",
     .synopsis = "databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE\n"
                 "          [--date YEAR|YYYY-MM-DD] [--out DIR]\n"
@@ -99,7 +99,7 @@ void printSummary(const databuild::BuiltData& data, const databuild::SourceRepor
 }  // namespace
 
 int main(int argc, char** argv) {
-  common::takeStandardOptions(argc, argv, kHelp);
+  platform::takeStandardOptions(argc, argv, kHelp);
   databuild::SourcePaths paths;
   std::string outDir, date, subscription;
   const bool nasr = argc > 1 && !std::strcmp(argv[1], "--nasr");

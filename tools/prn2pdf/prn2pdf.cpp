@@ -8,12 +8,12 @@
 #include <string>
 
 #include "common/text/file_io.h"
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 #include "platform/printer/pdf_writer.h"
 
 namespace {
 
-const common::ProgramHelp kHelp{
+const platform::ProgramHelp kHelp{
     .name = "prn2pdf",
     .synopsis = "prn2pdf IN OUT",
     .description =
@@ -32,7 +32,7 @@ const common::ProgramHelp kHelp{
 }  // namespace
 
 int main(int argc, char** argv) {
-  common::takeStandardOptions(argc, argv, kHelp);
+  platform::takeStandardOptions(argc, argv, kHelp);
   if (argc != 3) {
     std::fprintf(stderr, "usage: prn2pdf IN OUT\n");
     return 1;

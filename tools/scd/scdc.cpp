@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 #include "tools/scd/image_source.h"
 
 using screen::kScreenImageBytes, screen::ScreenImage;
@@ -19,7 +19,7 @@ namespace {
 // A source is a few kilobytes; anything much larger is not one.
 constexpr std::size_t kMaxSourceBytes = 1 << 20;
 
-const common::ProgramHelp kHelp{
+const platform::ProgramHelp kHelp{
     .name = "scdc",
     .synopsis = "scdc compile SOURCE IMAGE\n"
                 "scdc decompile IMAGE [SOURCE]",
@@ -134,7 +134,7 @@ int decompile(const char* imagePath, const char* sourcePath) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  common::takeStandardOptions(argc, argv, kHelp);
+  platform::takeStandardOptions(argc, argv, kHelp);
   if (argc == 4 && std::strcmp(argv[1], "compile") == 0) return compile(argv[2], argv[3]);
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "decompile") == 0) {
     return decompile(argv[2], argc == 4 ? argv[3] : nullptr);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace common {
+namespace platform {
 
 // Which words that begin with "-" a program takes as its own arguments.
 enum class DashWords {
@@ -50,4 +50,4 @@ std::string usageText(const ProgramHelp& help, std::string_view refusedWord);
 // The suite's version, as the build gives it.
 std::string_view suiteVersion();
 
-}  // namespace common
+}  // namespace platform

@@ -1,5 +1,5 @@
 // The options every program answers: which words are options, and what they print.
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,7 +9,7 @@
 #include "tests/support/case_names.h"
 #include "tests/support/scratch_dir.h"
 
-namespace common {
+namespace platform {
 namespace {
 
 struct DecisionCase {
@@ -123,11 +123,11 @@ TEST(UsageText, NamesTheOptionAndEveryForm) {
 class NoDataVariable {
  public:
   NoDataVariable() {
-    if (const char* old = std::getenv(kDataDirectoryVariable)) old_ = old, had_ = true;
-    ::unsetenv(kDataDirectoryVariable);
+    if (const char* old = std::getenv(common::kDataDirectoryVariable)) old_ = old, had_ = true;
+    ::unsetenv(common::kDataDirectoryVariable);
   }
   ~NoDataVariable() {
-    if (had_) ::setenv(kDataDirectoryVariable, old_.c_str(), 1);
+    if (had_) ::setenv(common::kDataDirectoryVariable, old_.c_str(), 1);
   }
 
  private:
@@ -154,4 +154,4 @@ TEST(SuiteVersion, IsThreeNumbers) {
 }
 
 }  // namespace
-}  // namespace common
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "common/text/program_options.h"
+#include "platform/base/program_options.h"
 
 #include <sys/stat.h>
 
@@ -7,13 +7,13 @@
 
 #include "common/text/data_cycle.h"
 #include "common/text/data_path.h"
-#include "platform/display/display_memory.h"
+#include "platform/base/process.h"
 
 #ifndef NAVSUITE_VERSION
 #error "NAVSUITE_VERSION comes from the project's version in the top CMakeLists"
 #endif
 
-namespace common {
+namespace platform {
 namespace {
 
 bool startsWithNoCase(std::string_view text, std::string_view lower) {
@@ -76,18 +76,12 @@ std::string synopsisLines(std::string_view synopsis) {
 }
 
 std::string dataCycleText() {
-  const std::string path = dataFilePath(kDataCycleFile);
+  const std::string path = common::dataFilePath(common::kDataCycleFile);
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return std::string("unknown (no ") + kDataCycleFile + ")";
-  const std::optional<DataCycle> cycle = readDataCycle();
+  if (::stat(path.c_str(), &st) != 0) return std::string("unknown (no ") + common::kDataCycleFile + ")";
+  const std::optional<common::DataCycle> cycle = common::readDataCycle();
   if (!cycle) return "unknown (" + path + " holds no data cycle)";
   return cycle->text();
-}
-
-// The planner's children inherit its display; their arguments come from the plan form.
-bool startedByThePlanner() {
-  const char* display = std::getenv(platform::kDisplayFdEnv);
-  return display != nullptr && *display != '\0';
 }
 
 void print(std::FILE* stream, const std::string& text) {
@@ -134,7 +128,8 @@ std::string usageText(const ProgramHelp& help, std::string_view refusedWord) {
 }
 
 void takeStandardOptions(int argc, const char* const argv[], const ProgramHelp& help) {
-  if (startedByThePlanner()) return;
+  // The planner's children take their arguments from the plan form: nothing there is an option.
+  if (startedBySuiteProgram()) return;
   const OptionDecision decision =
       decideOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), help);
   switch (decision.action) {
@@ -145,4 +140,4 @@ void takeStandardOptions(int argc, const char* const argv[], const ProgramHelp& 
   }
 }
 
-}  // namespace common
+}  // namespace platform
