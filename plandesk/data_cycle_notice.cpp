@@ -9,11 +9,6 @@ namespace plandesk {
 
 namespace {
 
-std::chrono::sys_days dateOf(const common::DataCycle& cycle) {
-  using namespace std::chrono;
-  return sys_days{year{cycle.year} / month{static_cast<unsigned>(cycle.month)} / day{static_cast<unsigned>(cycle.day)}};
-}
-
 std::chrono::sys_days localToday() {
   using namespace std::chrono;
   std::time_t now = std::time(nullptr);
@@ -30,7 +25,7 @@ std::string cycleHelpLine(const std::optional<common::DataCycle>& cycle) {
 }
 
 std::string cycleWarning(const std::optional<common::DataCycle>& cycle, std::chrono::sys_days today) {
-  if (!cycle || (today - dateOf(*cycle)).count() <= kCycleWarningDays) return "";
+  if (!cycle || (today - std::chrono::sys_days{cycle->calendarDate()}).count() <= kCycleWarningDays) return "";
   return "Data cycle " + cycle->effectiveDate() + " is over " + std::to_string(kCycleWarningDays) +
          " days old: the data may be out of date";
 }

@@ -18,18 +18,17 @@ bool digitsAt(std::string_view text, std::size_t from, std::size_t count, int& v
   return true;
 }
 
-int daysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 }  // namespace
 
 std::string DataCycle::effectiveDate() const {
   char date[16];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
   return date;
+}
+
+std::chrono::year_month_day DataCycle::calendarDate() const {
+  return std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+         std::chrono::day{static_cast<unsigned>(day)};
 }
 
 std::string DataCycle::text() const {
@@ -45,9 +44,7 @@ std::optional<DataCycle> parseDataCycle(std::string_view text) {
   if (!digitsAt(text, 0, 4, cycle.year) || text[4] != '-' || !digitsAt(text, 5, 2, cycle.month) ||
       text[7] != '-' || !digitsAt(text, 8, 2, cycle.day))
     return std::nullopt;
-  if (cycle.year < 1900 || cycle.month < 1 || cycle.month > 12 || cycle.day < 1 ||
-      cycle.day > daysInMonth(cycle.year, cycle.month))
-    return std::nullopt;
+  if (cycle.year < 1900 || !cycle.calendarDate().ok()) return std::nullopt;
   std::string_view rest = text.substr(10);
   if (!rest.empty() && rest.front() != ' ') return std::nullopt;
   while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);

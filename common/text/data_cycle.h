@@ -2,6 +2,7 @@
 // The data cycle: the effective date of the aeronautical data the suite reads, recorded by the
 // data builder beside the databases in one line "YYYY-MM-DD SOURCE" (the source as the pilot
 // knows it, e.g. "FAA NASR" or "FlightGear 2013.10").
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ struct DataCycle {
   std::string source;
 
   std::string effectiveDate() const;  // "YYYY-MM-DD"
+  std::chrono::year_month_day calendarDate() const;
   std::string text() const;           // "YYYY-MM-DD SOURCE" as the file holds it
 };
 
