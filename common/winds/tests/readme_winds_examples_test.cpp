@@ -7,12 +7,12 @@
 #include <iterator>
 #include <string>
 
+#include "common/winds/tests/winds_text.h"
 #include "common/winds/winds_aloft_log.h"
 #include "common/winds/winds_compute.h"
 
 using namespace common::winds_log;
 using common::RefStation;
-using common::TextLineReader;
 
 namespace {
 
@@ -33,15 +33,6 @@ std::string readmeExample(const std::string& marker) {
   return readme.substr(first, fenceClose - first);
 }
 
-WindForecast parse(const std::string& text) {
-  FILE* file = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
-  EXPECT_NE(file, nullptr);
-  TextLineReader lines(file, kMaxLineLength);
-  WindForecast forecast = parseWindsLog(lines);
-  std::fclose(file);
-  return forecast;
-}
-
 const LevelWind& at(const WindStation& station, int32_t altitude) { return station.levels[levelIndex(altitude)]; }
 
 const WindStation& station(const WindForecast& forecast, const char* ident) {
@@ -53,8 +44,8 @@ const WindStation& station(const WindForecast& forecast, const char* ident) {
 
 class ReadmeWinds : public ::testing::Test {
  protected:
-  WindForecast bulletin = parse(readmeExample("<!-- winds example: FB bulletin -->"));
-  WindForecast table = parse(readmeExample("<!-- winds example: FEET table -->"));
+  WindForecast bulletin = parseText(readmeExample("<!-- winds example: FB bulletin -->"));
+  WindForecast table = parseText(readmeExample("<!-- winds example: FEET table -->"));
 };
 
 TEST_F(ReadmeWinds, EachLayoutIsOneSetOfTheSixStations) {

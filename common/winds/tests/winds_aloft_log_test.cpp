@@ -1,3 +1,4 @@
+#include "common/winds/tests/winds_text.h"
 #include "common/winds/winds_aloft_log.h"
 
 #include <gtest/gtest.h>
@@ -12,21 +13,11 @@
 
 using namespace common::winds_log;
 using common::strfmt;
-using common::TextLineReader;
 
 namespace {
 
 const std::string kFixtures = NAVSUITE_SOURCE_DIR "/data/fixtures/winds/";
 const char kTitle[] = "VALID 241800Z   FOR USE 1400-2100Z. TEMPS NEG ABV 24000";
-
-WindForecast parseText(const std::string& text) {
-  FILE* file = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
-  EXPECT_NE(file, nullptr);
-  TextLineReader lines(file, kMaxLineLength);
-  WindForecast forecast = parseWindsLog(lines);
-  std::fclose(file);
-  return forecast;
-}
 
 WindForecast readFixture(const std::string& name) {
   WindForecast forecast;
