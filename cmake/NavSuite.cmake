@@ -44,3 +44,29 @@ function(navsuite_bench name)
 endfunction()
 
 include(ScreenImages)
+
+# navsuite_embed_file(<out_var> SYMBOL <name> INPUT <file> [NAMESPACE <ns>] [GUNZIP]
+#                     COMMENT <text>): a generated source, named in out_var, that compiles the
+# file's bytes in as `const char SYMBOL[]` of NAMESPACE (default platform::graphics); with
+# GUNZIP the bytes are the file's gunzipped.
+function(navsuite_embed_file out_var)
+  cmake_parse_arguments(E "GUNZIP" "SYMBOL;INPUT;NAMESPACE;COMMENT" "" ${ARGN})
+  if(NOT E_NAMESPACE)
+    set(E_NAMESPACE platform::graphics)
+  endif()
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${E_SYMBOL}_data.cpp)
+  set(gunzip "")
+  if(E_GUNZIP)
+    find_program(GZIP_PROGRAM gzip REQUIRED)
+    set(gunzip -DGUNZIP=${GZIP_PROGRAM})
+  endif()
+  add_custom_command(
+    OUTPUT ${source}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${E_INPUT} -DOUTPUT=${source} ${gunzip}
+            -DSYMBOL=${E_SYMBOL} -DNAMESPACE=${E_NAMESPACE}
+            -P ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
+    DEPENDS ${E_INPUT} ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
+    COMMENT "${E_COMMENT}"
+    VERBATIM)
+  set(${out_var} ${source} PARENT_SCOPE)
+endfunction()
