@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <set>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,6 @@ using harness::Key;
 using install_test::InstallPrefix;
 
 namespace {
-
-int lineCount(const std::string& text) {
-  int n = 0;
-  for (char c : text) n += c == '\n';
-  return n;
-}
 
 TEST(InstalledSuite, PutsProgramsDataAndDocumentsInTheirLinuxPlaces) {
   InstallPrefix p;
@@ -75,7 +70,7 @@ TEST(InstalledSuite, PlansInAnEmptyFolderOnTheInstalledData) {
   // Verified: the editor, itself installed, opens on the route it found.
   ASSERT_TRUE(s.waitForText("KSFO       AIRPORT", 20000)) << s.screen().text();
   const std::string endpoints = s.readFile("origdest.$$$");
-  EXPECT_EQ(lineCount(endpoints), 4) << endpoints;
+  EXPECT_EQ(std::count(endpoints.begin(), endpoints.end(), '\n'), 4) << endpoints;
   EXPECT_EQ(endpoints.substr(0, 5), "KSFO ");
   EXPECT_NE(endpoints.find("\r\nKLAX "), std::string::npos) << endpoints;
   const std::string route = s.readFile("route$$$.$$$");
