@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <string>
 
+#include "common/navlog/leg_engine.h"
 #include "common/plan/departure_time.h"
 #include "common/plan/flight_args.h"
-#include "common/navlog/leg_engine.h"
 #include "common/plan/plan_files.h"
-#include "platform/base/program_options.h"
 #include "hardlog/print_set.h"
 #include "hardlog/printed_log.h"
 #include "hardlog/printer_wait.h"
+#include "platform/base/program_options.h"
 #include "platform/base/settings.h"
 #include "platform/display/console.h"
 #include "platform/printer/printer.h"

@@ -2,13 +2,13 @@
 // points of the plan with their winds, lets the pilot type winds, drop waypoints and take
 // the winds aloft from the briefing log, and saves them to the work files on leaving.
 //   legtune [cruise altitude in feet]
-#include "platform/base/program_options.h"
 #include "legtune/command_line.h"
 #include "legtune/editor_state.h"
 #include "legtune/field_cursor.h"
 #include "legtune/key_table.h"
 #include "legtune/list_file.h"
 #include "legtune/messages.h"
+#include "platform/base/program_options.h"
 #include "platform/display/console.h"
 #include "platform/display/terminfo/terminfo.h"
 #include "screen/cursor.h"

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "common/text/file_io.h"
-#include "platform/base/program_options.h"
-#include "common/plan/flight_args.h"
 #include "common/navlog/leg_engine.h"
+#include "common/plan/flight_args.h"
+#include "common/text/file_io.h"
 #include "logcalc/nav_log_file.h"
+#include "platform/base/program_options.h"
 #include "platform/display/console.h"
 
 namespace logcalc {

@@ -3,12 +3,12 @@
 // writes the log out as it is (`logshow | iconv -f CP437`).
 #include <cstdio>
 
-#include "platform/base/program_options.h"
 #include "logshow/log_text.h"
 #include "logshow/log_view.h"
+#include "platform/base/program_options.h"
 #include "platform/display/display.h"
-#include "screen/screen.h"
 #include "platform/display/terminfo/terminfo.h"
+#include "screen/screen.h"
 
 using screen::HideCursor, screen::ScreenInit, screen::ScreenExit;
 

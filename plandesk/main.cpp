@@ -2,10 +2,10 @@
 // per function key, Alt key or menu button, starting the suite's other programs.
 #include <cstdio>
 
-#include "platform/base/program_options.h"
 #include "plandesk/main_loop.h"
 #include "plandesk/planner_lock.h"
 #include "plandesk/start_up.h"
+#include "platform/base/program_options.h"
 #include "platform/base/settings.h"
 #include "platform/display/terminfo/terminfo.h"
 #include "platform/printer/target_setting.h"

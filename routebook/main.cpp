@@ -2,9 +2,9 @@
 // shows the routing of the highlighted pair, deletes it with DEL and sorts the file by
 // destination with INS. Takes no arguments; the pilot runs it directly.
 #include "common/plan/saved_routes.h"
+#include "platform/base/pc_keys.h"
 #include "platform/base/program_options.h"
 #include "platform/display/terminfo/terminfo.h"
-#include "platform/base/pc_keys.h"
 #include "routebook/book_commands.h"
 #include "routebook/book_screen.h"
 #include "screen/cursor.h"

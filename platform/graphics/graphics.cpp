@@ -24,8 +24,8 @@ struct Session {
   bool on = false;
   bool mustShow = false;        // the target has not shown this picture yet
   PointerRanges textPointer{};  // the text screen's mouse state while graphics is on
-  void (*closeHandler)() = nullptr;
   std::string error;
+  CloseHandler onClose = nullptr;
   FailureHandler onFailure = nullptr;
 };
 
@@ -125,10 +125,10 @@ void returnToGraphics() {
 
 bool graphicsOn() { return session().on; }
 
-void setCloseHandler(void (*handler)()) { session().closeHandler = handler; }
+void setCloseHandler(CloseHandler handler) { session().onClose = handler; }
 
 void windowClosed() {
-  if (void (*handler)() = session().closeHandler) handler();
+  if (CloseHandler handler = session().onClose) handler();
   else pushKeyWord(key::kEsc);
 }
 

@@ -50,7 +50,8 @@ bool graphicsOn();
 // What closing the window does (its close button, in graphics or text mode alike): the
 // handler, which ends the program as its own Escape would. Without one the close is typed
 // as Escape.
-void setCloseHandler(void (*handler)());
+using CloseHandler = void (*)();
+void setCloseHandler(CloseHandler handler);
 // How the program ends when its target fails (a headless frame that cannot be written): the
 // handler gets the message and does not return. Without one, graphics is left, the message
 // goes to row 25 and the program ends with status 255.
