@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/base/pc_keys.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
 #include "platform/printer/job_report.h"
@@ -57,7 +58,6 @@ class WaitOnScreen {
 
  private:
   static constexpr std::chrono::milliseconds kQuietWait{1000};
-  static constexpr uint16_t kEscape = 27;
   static constexpr uint8_t kNormal = 7;
 
   static Cell* rowCells() { return platform::cells() + (kRows - 1) * kCols; }
@@ -80,7 +80,7 @@ class WaitOnScreen {
     bool escape = false;
     while (platform::keyWaiting()) {
       const uint16_t key = platform::readKeyWord();
-      if ((key & 0xff) == kEscape) escape = true;
+      if (key::charOf(key) == key::charOf(key::kEsc)) escape = true;
       else kept.push_back(key);
     }
     for (uint16_t key : kept) platform::pushKeyWord(key);
