@@ -5,7 +5,7 @@ Reads the 95-byte airport records itself, finds the text in the name (running on
 city when the name fills its slot) or else in the city, formats each match, and compares the
 result byte for byte with what portseek writes into a pipe. Run by hand on the national data:
 
-    python3 portseek/tests/check_listing.py [--data build/run] [--bin build/bin] [--random N] [TEXT ...]
+    python3 programs/portseek/tests/check_listing.py [--data build/run] [--bin build/bin] [--random N] [TEXT ...]
 
 --random N adds N pieces of names and cities picked at random from the file (lower-cased
 now and then, as a pilot might type them).
