@@ -43,7 +43,8 @@ void BM_OneChangedCell(benchmark::State& state) {
   uint8_t n = 0;
   for (auto _ : state) {
     // A box character in a new colour in the middle of the screen, the cursor elsewhere.
-    b.memory.cells[12 * platform::kCols + 40] = Cell{uint8_t(0xC4 + (n & 1)), uint8_t(0x1E + (n & 1))};
+    b.memory.cells[12 * platform::kCols + 40] =
+        Cell{uint8_t(0xC4 + (n & 1)), uint8_t(0x1E + (n & 1))};
     ++n;
     bytes += b.present();
   }

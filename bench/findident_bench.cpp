@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "aerodata/data_files.h"
 #include "aerodata/byte_source.h"
+#include "aerodata/data_files.h"
 #include "aerodata/ident_index.h"
 #include "aerodata/record_layout.h"
 
 namespace {
 
 std::string gIndexPath;
-std::string gGeneratedDir;  // removed at the end when the index was generated
+std::string gGeneratedDir;          // removed at the end when the index was generated
 std::vector<std::string> gPresent;  // every ident of the index, in file order
 std::vector<std::string> gAbsent;   // idents next to them that the index lacks
 
@@ -57,7 +57,8 @@ void BM_FindIdentPresent(benchmark::State& state) {
     found += aerodata::findIdent(gPresent[i], gIndexPath).offset >= 0;
     i = (i + 7919) % gPresent.size();
   }
-  if (static_cast<benchmark::IterationCount>(found) != state.iterations()) state.SkipWithError("an ident of the index was not found");
+  if (static_cast<benchmark::IterationCount>(found) != state.iterations())
+    state.SkipWithError("an ident of the index was not found");
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FindIdentPresent);
@@ -89,8 +90,11 @@ BENCHMARK(BM_SearchOpenIndex);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   // build/run beside this build's bin, or the project's build/run from another build dir.
-  std::string national = std::string(NAVSUITE_BIN) + "/../run/" + aerodata::files::kIntersectionIndex;
-  if (!std::filesystem::exists(national)) national = std::string(NAVSUITE_BIN) + "/../../build/run/" + aerodata::files::kIntersectionIndex;
+  std::string national =
+      std::string(NAVSUITE_BIN) + "/../run/" + aerodata::files::kIntersectionIndex;
+  if (!std::filesystem::exists(national))
+    national =
+        std::string(NAVSUITE_BIN) + "/../../build/run/" + aerodata::files::kIntersectionIndex;
   if (argc > 1)
     gIndexPath = argv[1];
   else if (const char* env = std::getenv("NAVSUITE_INTX_IDX"))

@@ -40,7 +40,8 @@ void BM_NavaidSymbol(benchmark::State& state) {
     fb.rectangle(x - 2, y + 5, x + 2, y + 3);
     fb.floodFill(x, y + 4, 12);
     fb.moveTo(x - 3, y - 1);
-    fb.lineTo(x - 1, y - 3), fb.lineTo(x - 3, y - 5), fb.lineTo(x - 5, y - 3), fb.lineTo(x - 3, y - 1);
+    fb.lineTo(x - 1, y - 3), fb.lineTo(x - 3, y - 5), fb.lineTo(x - 5, y - 3),
+        fb.lineTo(x - 3, y - 1);
     fb.floodFill(x - 3, y - 2, 12);
     fb.circle(x, y, 20);
   }

@@ -36,9 +36,12 @@ std::vector<GridStation> stationGrid() {
   std::vector<GridStation> grid;
   for (int lon = 70; lon <= 118; lon += 2)
     for (int lat = 30; lat <= 42; lat += 2) grid.push_back({lat, lon});
-  auto offRoute = [](const GridStation& g) { return std::abs(float(g.latitude) - routeLatitudeAt(float(g.longitude))); };
-  std::stable_sort(grid.begin(), grid.end(),
-                   [&](const GridStation& a, const GridStation& b) { return offRoute(a) < offRoute(b); });
+  auto offRoute = [](const GridStation& g) {
+    return std::abs(float(g.latitude) - routeLatitudeAt(float(g.longitude)));
+  };
+  std::stable_sort(grid.begin(), grid.end(), [&](const GridStation& a, const GridStation& b) {
+    return offRoute(a) < offRoute(b);
+  });
   return grid;
 }
 
@@ -72,7 +75,8 @@ common::Endpoint destination() {
 
 std::string hundredStationLog() {
   std::vector<std::string> idents;
-  for (std::size_t i = 0; i < common::winds_log::kMaxStations; ++i) idents.push_back(stationIdent(i));
+  for (std::size_t i = 0; i < common::winds_log::kMaxStations; ++i)
+    idents.push_back(stationIdent(i));
   // Directions from 120 to 300 degrees: with the list's variations (-10 to 9) every wind
   // stays one the editor saves.
   return feetLayoutLog(idents, [](std::size_t s, std::size_t level) {
@@ -85,8 +89,9 @@ std::string stationList() {
   const std::vector<GridStation> grid = stationGrid();
   static_assert(7 * 25 == common::kMaxRefStations);
   for (std::size_t i = 0; i < grid.size(); ++i)
-    common::appendLine(text, strfmt("%-4s %2d %5.2f %3d %5.2f %3d", stationIdent(i).c_str(), grid[i].latitude, 0.0,
-                                    grid[i].longitude, 0.0, int(i % 20) - 10));
+    common::appendLine(
+        text, strfmt("%-4s %2d %5.2f %3d %5.2f %3d", stationIdent(i).c_str(), grid[i].latitude, 0.0,
+                     grid[i].longitude, 0.0, int(i % 20) - 10));
   return text;
 }
 

@@ -40,7 +40,8 @@ class InputDir {
     ok_ = common::writeEndpointFile(ins_inputs::origin(), ins_inputs::destination(), error);
     std::ofstream(common::kRouteFile, std::ios::binary) << ins_inputs::longestRoute();
     std::ofstream(common::kWindStationFile, std::ios::binary) << ins_inputs::stationList();
-    std::ofstream(common::kBriefingLogFile, std::ios::binary) << ins_inputs::hundredStationLog();  // dated today
+    std::ofstream(common::kBriefingLogFile, std::ios::binary)
+        << ins_inputs::hundredStationLog();  // dated today
     fs::current_path(previous);
     fs::copy_file(fs::path(NAVSUITE_SCREENS_DIR) / legtune::kImageFile, dir_ / legtune::kImageFile);
   }
@@ -79,20 +80,25 @@ struct RunTimes {
 
 // One run: start, INS, ESC twice. Returns what went wrong, or null.
 const char* runOnce(const InputDir& inputs, RunTimes& times) {
-  harness::Session s(
-      {.program = NAVSUITE_BIN "/legtune", .args = {"08500"}, .copyFiles = inputs.files(), .start = false});
+  harness::Session s({.program = NAVSUITE_BIN "/legtune",
+                      .args = {"08500"},
+                      .copyFiles = inputs.files(),
+                      .start = false});
   const auto started = Clock::now();
   s.start();
   // INS once the list is up, as the pilot presses it: a key sent before the program has set
   // the terminal up would be echoed by the pseudo-terminal.
-  if (!s.waitUntil([&] { return s.displayAt(4, 3, 4) == "KLAX" && s.cursorRow() == 4 && s.cursorCol() == 2; }))
+  if (!s.waitUntil([&] {
+        return s.displayAt(4, 3, 4) == "KLAX" && s.cursorRow() == 4 && s.cursorCol() == 2;
+      }))
     return "the list did not show";
   times.listShown = msSince(started);
   s.press(Key::Ins);
   if (!s.waitUntil([&] { return lineCount(s.readFile(common::kWindFile)) == kWindLines; }, 10000))
     return "INS wrote no planwind.$$$ for the whole route";
   times.windsWritten = msSince(started);
-  if (s.readFile(common::kWindFile).find(" -1") != std::string::npos) return "a point found no forecast";
+  if (s.readFile(common::kWindFile).find(" -1") != std::string::npos)
+    return "a point found no forecast";
   s.press(Key::Esc);
   if (!s.waitForDisplayText("Hit ESC again if you really want to exit")) return "no exit prompt";
   s.press(Key::Esc);

@@ -63,7 +63,8 @@ void RedrawDensestView(benchmark::State& state) {
   state.counters["airports"] = gAirportsInView;
   state.counters["listed"] = gState.airports.count;
   state.counters["navaids"] = gState.navaids.count;
-  state.counters["sixelBytes"] = double(gfx::encodeSixel(gfx::frame(), {gfx::kWidth, gfx::kHeight}).size());
+  state.counters["sixelBytes"] =
+      double(gfx::encodeSixel(gfx::frame(), {gfx::kWidth, gfx::kHeight}).size());
 }
 // 0: the public airports drawn (the start of most views), 1: the private ones.
 BENCHMARK(RedrawDensestView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -89,11 +90,13 @@ fs::path findDataDir(int argc, char** argv) {
 bool prepare(const fs::path& data) {
   const fs::path work = fs::temp_directory_path() / ("mapdeck-bench-" + std::to_string(::getpid()));
   fs::create_directories(work / "frames");
-  for (const char* name : {aerodata::files::kAirportLocations, aerodata::files::kAirportCellIndex, aerodata::files::kNavaidLocations,
-                           aerodata::files::kNavaidLatitudeIndex})
+  for (const char* name :
+       {aerodata::files::kAirportLocations, aerodata::files::kAirportCellIndex,
+        aerodata::files::kNavaidLocations, aerodata::files::kNavaidLatitudeIndex})
     fs::copy_file(data / name, work / name, fs::copy_options::overwrite_existing);
   std::ofstream(work / "frames" / "events") << "";
-  std::ofstream(work / platform::kSettingsFile) << "graphics = headless " << (work / "frames").string() << "\n";
+  std::ofstream(work / platform::kSettingsFile)
+      << "graphics = headless " << (work / "frames").string() << "\n";
   fs::current_path(work);
   if (mapdeck::loadChartIndexes(gState.indexes)) return false;
   if (!gfx::startGraphics()) {

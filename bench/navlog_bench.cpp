@@ -11,15 +11,15 @@
 #include "common/navlog/leg_engine.h"
 #include "common/plan/work_files.h"
 
+using common::computeNavLog;
 using common::FlightParams;
+using common::formatWaypoint;
+using common::kMaxWaypoints;
+using common::kRouteFile;
 using common::NavLog;
 using common::PlanFiles;
 using common::Waypoint;
 using common::WaypointForm;
-using common::computeNavLog;
-using common::formatWaypoint;
-using common::kMaxWaypoints;
-using common::kRouteFile;
 using common::writeEndpointFile;
 using common::writeWindFile;
 
@@ -91,7 +91,8 @@ BENCHMARK(ComputeNavLog150Legs);
 
 // One run of the program as the shell starts it, on the same plan written to disk.
 void LogcalcProcess149Waypoints(benchmark::State& state) {
-  auto dir = std::filesystem::temp_directory_path() / ("navsuite-bench-" + std::to_string(getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("navsuite-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir);
@@ -108,7 +109,8 @@ void LogcalcProcess149Waypoints(benchmark::State& state) {
   for (auto _ : state) {
     pid_t pid;
     int status = -1;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0 ||
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) !=
+            0 ||
         waitpid(pid, &status, 0) != pid || status != 0) {
       state.SkipWithError("logcalc failed");
       break;

@@ -29,7 +29,8 @@ void PortseekVersusGrep(benchmark::State& state, const char* text) {
   for (auto _ : state) {
     const double seek = timedRun({portseek, text}, gDataDir);
     // grep -c ends with 1 when nothing matched.
-    const double grep = timedRun({"grep", "-c", "-a", text, aerodata::files::kAirportData}, gDataDir, true, 1);
+    const double grep =
+        timedRun({"grep", "-c", "-a", text, aerodata::files::kAirportData}, gDataDir, true, 1);
     if (seek < 0 || grep < 0) {
       state.SkipWithError("portseek or grep failed");
       return;
@@ -45,14 +46,18 @@ void PortseekVersusGrep(benchmark::State& state, const char* text) {
 }
 
 // Few matches, many matches, none.
-BENCHMARK_CAPTURE(PortseekVersusGrep, SPRINGS, "SPRINGS")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PortseekVersusGrep, SPRINGS, "SPRINGS")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PortseekVersusGrep, MUNI, "MUNI")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PortseekVersusGrep, ZQXJ, "ZQXJ")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The directory of the argument, then the national data of this build (or NAVSUITE_RUN_DIR),
 // then the main build's beside the sources.
 fs::path findDataDir(int argc, char** argv) {
-  if (argc > 1) return fs::exists(fs::path(argv[1]) / aerodata::files::kAirportData) ? fs::absolute(argv[1]) : fs::path();
+  if (argc > 1)
+    return fs::exists(fs::path(argv[1]) / aerodata::files::kAirportData) ? fs::absolute(argv[1])
+                                                                         : fs::path();
   if (fs::path dir = nationalDataDir(); !dir.empty()) return dir;
   const fs::path beside = fs::path(__FILE__).parent_path().parent_path() / "build" / "run";
   return fs::exists(beside / aerodata::files::kAirportData) ? beside : fs::path();
@@ -64,10 +69,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   gDataDir = findDataDir(argc, argv);
   if (gDataDir.empty())
-    std::fprintf(stderr, "portseek_bench: no national apt.dat found (build/run/apt.dat); skipped\n");
+    std::fprintf(stderr,
+                 "portseek_bench: no national apt.dat found (build/run/apt.dat); skipped\n");
   else
-    std::fprintf(stderr, "%s/apt.dat: %ju records\n", gDataDir.c_str(),
-                 static_cast<std::uintmax_t>(fs::file_size(gDataDir / aerodata::files::kAirportData) / 95));
+    std::fprintf(
+        stderr, "%s/apt.dat: %ju records\n", gDataDir.c_str(),
+        static_cast<std::uintmax_t>(fs::file_size(gDataDir / aerodata::files::kAirportData) / 95));
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

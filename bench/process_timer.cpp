@@ -12,8 +12,8 @@
 
 extern char** environ;
 
-double timedRun(const std::vector<std::string>& args, const std::filesystem::path& dir, bool searchPath,
-                int maxStatus) {
+double timedRun(const std::vector<std::string>& args, const std::filesystem::path& dir,
+                bool searchPath, int maxStatus) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -30,12 +30,14 @@ double timedRun(const std::vector<std::string>& args, const std::filesystem::pat
   posix_spawn_file_actions_destroy(&actions);
   int status = -1;
   if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return WEXITSTATUS(status) <= maxStatus ? seconds : -1;
 }
 
 std::filesystem::path nationalDataDir() {
   const char* setting = std::getenv("NAVSUITE_RUN_DIR");
   std::filesystem::path dir = setting ? setting : NAVSUITE_RUN_DIR;
-  return std::filesystem::exists(dir / aerodata::files::kAirportData) ? dir : std::filesystem::path();
+  return std::filesystem::exists(dir / aerodata::files::kAirportData) ? dir
+                                                                      : std::filesystem::path();
 }

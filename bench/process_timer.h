@@ -8,8 +8,8 @@
 // Runs args[0] (looked up on PATH when searchPath) in dir with its output thrown away.
 // Returns its wall seconds, or a negative number when it did not start or its exit status
 // was above maxStatus.
-double timedRun(const std::vector<std::string>& args, const std::filesystem::path& dir, bool searchPath = false,
-                int maxStatus = 0);
+double timedRun(const std::vector<std::string>& args, const std::filesystem::path& dir,
+                bool searchPath = false, int maxStatus = 0);
 
 // The national data directory (build/run of the build tree, or NAVSUITE_RUN_DIR), or an
 // empty path when it holds no apt.dat.

@@ -21,8 +21,9 @@ void RoutegenLaxV16Bos(benchmark::State& state) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   namespace files = aerodata::files;
-  for (const char* name : {files::kNavaidIndex, files::kNavaidData, files::kIntersectionIndex, files::kIntersectionData,
-                           files::kLowAirwayIndex, files::kLowAirwayData, files::kJetAirwayIndex, files::kJetAirwayData})
+  for (const char* name : {files::kNavaidIndex, files::kNavaidData, files::kIntersectionIndex,
+                           files::kIntersectionData, files::kLowAirwayIndex, files::kLowAirwayData,
+                           files::kJetAirwayIndex, files::kJetAirwayData})
     fs::create_symlink(data / name, dir / name);
   const std::string program = std::string(NAVSUITE_BIN) + "/routegen";
   for (auto _ : state) {

@@ -58,9 +58,11 @@ RunwayRecord decodeRunway(const unsigned char (&b)[rwy::kSize]) {
 }
 
 Lookup loadAirport(const ByteSource& aptFile, const ByteSource& rwyFile, std::string_view ident,
-                   std::int32_t aptOffset, std::int32_t rwyOffset, LoadedAirport& out, int maxRunways) {
+                   std::int32_t aptOffset, std::int32_t rwyOffset, LoadedAirport& out,
+                   int maxRunways) {
   LoadedAirport loaded;
-  if (!readRecord(aptFile, aptOffset, decodeAirport, loaded.airport)) return {false, damaged(kAirportDataFile)};
+  if (!readRecord(aptFile, aptOffset, decodeAirport, loaded.airport))
+    return {false, damaged(kAirportDataFile)};
 
   // An airport without runways may point at the end of the file; past it is a fault.
   std::int64_t pos = rwyOffset;
@@ -85,7 +87,8 @@ Lookup findAirport(std::string_view ident, LoadedAirport& out, int maxRunways) {
   if (std::optional<Fatal> fatal = openFailure(kAirportDataFile, aptFile)) return {false, fatal};
   FileSource rwyFile(common::dataFilePath(kRunways.name));
   if (std::optional<Fatal> fatal = openFailure(kRunways, rwyFile)) return {false, fatal};
-  return loadAirport(aptFile, rwyFile, ident, search.entry->offset, search.entry->secondOffset, out, maxRunways);
+  return loadAirport(aptFile, rwyFile, ident, search.entry->offset, search.entry->secondOffset, out,
+                     maxRunways);
 }
 
 Lookup airportExists(std::string_view ident) {

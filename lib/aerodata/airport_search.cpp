@@ -15,9 +15,7 @@ namespace apt = layout::airport;
 constexpr std::size_t kRecordsPerRead = 512;
 
 // Control characters would move the console's cursor or reach the terminal as commands.
-char shownChar(char ch) {
-  return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f ? '?' : ch;
-}
+char shownChar(char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f ? '?' : ch; }
 
 std::string shown(std::string_view text) {
   std::string out(text);

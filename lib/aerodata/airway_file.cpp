@@ -41,7 +41,8 @@ bool parseReal(std::string_view token, float& value) {
 // message: something other than a regular file under its name, or an offset past its end.
 std::optional<Fatal> dataFault(const FileSource& data, AirwayKind kind, std::int32_t offset) {
   if (data.failure().notRegular) return notRegular(airwayDataFile(kind), 255);
-  if (data.isOpen() && (offset < 0 || offset >= data.size())) return damaged(airwayDataFile(kind), 255);
+  if (data.isOpen() && (offset < 0 || offset >= data.size()))
+    return damaged(airwayDataFile(kind), 255);
   return std::nullopt;
 }
 
@@ -130,22 +131,23 @@ Segment airwaySegment(const ByteSource& data, std::string_view airway, std::stri
   // The last entry is the far end fix itself: toFix, or fromFix when flown against the order.
   if (list.size() >= 2) {
     list.pop_back();
-    if (reversed) segment.fixes.assign(list.rbegin(), list.rend());
-    else segment.fixes = std::move(list);
+    if (reversed)
+      segment.fixes.assign(list.rbegin(), list.rend());
+    else
+      segment.fixes = std::move(list);
   }
   return segment;
 }
 
-SegmentCheck checkAirwaySegment(AirwayKind kind, std::string_view airway,
-                                std::string_view fromFix, std::string_view toFix,
-                                std::int32_t offset) {
+SegmentCheck checkAirwaySegment(AirwayKind kind, std::string_view airway, std::string_view fromFix,
+                                std::string_view toFix, std::int32_t offset) {
   SegmentCheck check;
   FileSource data(common::dataFilePath(airwayDataFile(kind)));
   if ((check.fatal = dataFault(data, kind, offset))) return check;
   if (!data.isOpen())
-    check.fatal = Fatal{strfmt("Unable to open file for %.*s", static_cast<int>(airway.size()),
-                               airway.data()),
-                        255};
+    check.fatal = Fatal{
+        strfmt("Unable to open file for %.*s", static_cast<int>(airway.size()), airway.data()),
+        255};
   else
     check.result = checkAirwaySegment(data, airway, fromFix, toFix, offset);
   return check;
@@ -172,7 +174,8 @@ AirwayLines readAirway(AirwayKind kind, std::string_view airway, std::int32_t of
   FileSource data(common::dataFilePath(airwayDataFile(kind)));
   if ((lines.fatal = dataFault(data, kind, offset))) return lines;
   if (!data.isOpen()) {
-    lines.fatal = Fatal{strfmt("Can't open %s, err=%d", airwayDataFile(kind), data.openError()), 255};
+    lines.fatal =
+        Fatal{strfmt("Can't open %s, err=%d", airwayDataFile(kind), data.openError()), 255};
     return lines;
   }
   AirwayCursor cursor(data, airway, offset);

@@ -78,9 +78,8 @@ struct SegmentCheck {
 
 // checkAirwaySegment on the kind's ".dat" file. Fatal: "Unable to open file for %s" (airway
 // name, 255).
-SegmentCheck checkAirwaySegment(AirwayKind kind, std::string_view airway,
-                                std::string_view fromFix, std::string_view toFix,
-                                std::int32_t offset);
+SegmentCheck checkAirwaySegment(AirwayKind kind, std::string_view airway, std::string_view fromFix,
+                                std::string_view toFix, std::int32_t offset);
 
 // airwaySegment on the kind's ".dat" file. Fatal: "Unable to open %s" (file name, 255).
 Segment airwaySegment(AirwayKind kind, std::string_view airway, std::string_view fromFix,

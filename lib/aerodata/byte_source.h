@@ -34,7 +34,7 @@ class FileSource : public ByteSource {
 
   bool isOpen() const { return fd_ >= 0; }
   const common::OpenFailure& failure() const { return failure_; }  // why it did not open
-  int openError() const { return failure_.error; }  // errno of a failed open
+  int openError() const { return failure_.error; }                 // errno of a failed open
   std::int64_t size() const override { return size_; }
   std::size_t readAt(std::int64_t pos, void* out, std::size_t n) const override;
 

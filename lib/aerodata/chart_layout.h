@@ -31,9 +31,10 @@ inline constexpr std::size_t kIdentMax = 4;
 inline constexpr std::string_view kLeadingLine = "\r\n";
 inline std::string line(std::string_view ident, float latitude, float longitude, bool privateUse,
                         bool tower, int runwayLength) {
-  return detail::format("%-*s %8.4f %9.4f %d %d %d\r\n", static_cast<int>(kIdentMax), std::string(ident).c_str(),
-                        static_cast<double>(latitude), static_cast<double>(longitude), privateUse ? 1 : 0,
-                        tower ? 1 : 0, runwayLength);
+  return detail::format("%-*s %8.4f %9.4f %d %d %d\r\n", static_cast<int>(kIdentMax),
+                        std::string(ident).c_str(), static_cast<double>(latitude),
+                        static_cast<double>(longitude), privateUse ? 1 : 0, tower ? 1 : 0,
+                        runwayLength);
 }
 }  // namespace airport_location
 
@@ -48,14 +49,17 @@ inline std::string line(int latitude, int longitude, long offset) {
 namespace navaid_location {
 inline constexpr std::size_t kIdentMax = 3;
 inline std::string line(std::string_view ident, float latitude, float longitude, int magVar) {
-  return detail::format("%-*s %8.4f %9.4f %d\r\n", static_cast<int>(kIdentMax), std::string(ident).c_str(),
-                        static_cast<double>(latitude), static_cast<double>(longitude), magVar);
+  return detail::format("%-*s %8.4f %9.4f %d\r\n", static_cast<int>(kIdentMax),
+                        std::string(ident).c_str(), static_cast<double>(latitude),
+                        static_cast<double>(longitude), magVar);
 }
 }  // namespace navaid_location
 
 // "nav.ldx": "latitude offset" of the first navaid of each whole latitude degree.
 namespace navaid_latitude_index {
-inline std::string line(int latitude, long offset) { return detail::format("%d %ld\r\n", latitude, offset); }
+inline std::string line(int latitude, long offset) {
+  return detail::format("%d %ld\r\n", latitude, offset);
+}
 }  // namespace navaid_latitude_index
 
 // "nav2low.xrf", "nav2jet.xrf": "navaid airway position", the navaid's first line number on
@@ -64,8 +68,9 @@ namespace cross_reference {
 inline constexpr std::size_t kNavaidMax = navaid_location::kIdentMax;
 inline constexpr std::size_t kAirwayNameMax = layout::airway::kNameMax;
 inline std::string line(std::string_view navaid, std::string_view airway, std::size_t position) {
-  return detail::format("%-*s %-*s %zu\r\n", static_cast<int>(kNavaidMax), std::string(navaid).c_str(),
-                        static_cast<int>(kAirwayNameMax), std::string(airway).c_str(), position);
+  return detail::format("%-*s %-*s %zu\r\n", static_cast<int>(kNavaidMax),
+                        std::string(navaid).c_str(), static_cast<int>(kAirwayNameMax),
+                        std::string(airway).c_str(), position);
 }
 }  // namespace cross_reference
 

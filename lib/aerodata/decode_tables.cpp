@@ -9,22 +9,32 @@ constexpr const char* kStates[kStateCount] = {
     "NC", "ND", "NH", "NJ", "NM", "NV", "NY", "OH", "OK", "OR", "PA", "RI", "SC",
     "SD", "TN", "TX", "UT", "VA", "VT", "WA", "WI", "WV", "WY", ""};
 
-constexpr const char* kSectionals[kSectionalCount] = {
-    "ALBUQUERQUE", "ATLANTA",       "BILLINGS",     "BROWNSVILLE",    "CHARLOTTE",
-    "CHEYENNE",    "CHICAGO",       "CINCINNATI",   "DALLAS-FT WORTH", "DENVER",
-    "DETROIT",     "EL PASO",       "GREAT FALLS",  "GREEN BAY",      "HALIFAX",
-    "HOUSTON",     "JACKSONVILLE",  "KANSAS CITY",  "KLAMATH FALLS",  "LAKE HURON",
-    "LAS VEGAS",   "LOS ANGELES",   "MEMPHIS",      "MIAMI",          "MONTREAL",
-    "NEW ORLEANS", "NEW YORK",      "OMAHA",        "PHOENIX",        "SALT LAKE CITY",
-    "SAN ANTONIO", "SAN FRANCISCO", "SEATTLE",      "ST LOUIS",       "TWIN CITIES",
-    "WASHINGTON",  "WICHITA",       ""};
+constexpr const char* kSectionals[kSectionalCount] = {"ALBUQUERQUE",     "ATLANTA",
+                                                      "BILLINGS",        "BROWNSVILLE",
+                                                      "CHARLOTTE",       "CHEYENNE",
+                                                      "CHICAGO",         "CINCINNATI",
+                                                      "DALLAS-FT WORTH", "DENVER",
+                                                      "DETROIT",         "EL PASO",
+                                                      "GREAT FALLS",     "GREEN BAY",
+                                                      "HALIFAX",         "HOUSTON",
+                                                      "JACKSONVILLE",    "KANSAS CITY",
+                                                      "KLAMATH FALLS",   "LAKE HURON",
+                                                      "LAS VEGAS",       "LOS ANGELES",
+                                                      "MEMPHIS",         "MIAMI",
+                                                      "MONTREAL",        "NEW ORLEANS",
+                                                      "NEW YORK",        "OMAHA",
+                                                      "PHOENIX",         "SALT LAKE CITY",
+                                                      "SAN ANTONIO",     "SAN FRANCISCO",
+                                                      "SEATTLE",         "ST LOUIS",
+                                                      "TWIN CITIES",     "WASHINGTON",
+                                                      "WICHITA",         ""};
 
 constexpr const char* kFacilityWords[kFacilityWordCount] = {
     "     ", "MAJOR", "MINOR", "NONE ", "PUBLIC", "PRIVATE", "AIR FORCE", "NAVY", "ARMY"};
 
 // Fuel words in bit order: services bits 4-7, then jetFuels bits 0-5.
 constexpr const char* kServiceFuels[4] = {"80 ", "100 ", "100LL ", "115 "};
-constexpr const char* kJetFuels[6] = {"JET-A ",  "JET-A1 ", "JET-A1+ ",
+constexpr const char* kJetFuels[6] = {"JET-A ", "JET-A1 ", "JET-A1+ ",
                                       "JET-B ", "JET-B+ ", "CAR GAS"};
 
 template <int N>

@@ -23,8 +23,8 @@ const char* facilityWord(int index);  // 0 "     ", 1 "MAJOR" ... 8 "ARMY"
 const char* ownershipText(std::uint8_t usage);       // bits 0-2: PUBLIC PRIVATE AIR FORCE NAVY ARMY
 const char* useText(std::uint8_t usage);             // bits 3-4: PUBLIC PRIVATE AIR FORCE NAVY
 const char* airframeRepairText(std::uint8_t usage);  // bits 5-7: MAJOR MINOR NONE
-const char* engineRepairText(std::uint8_t services); // bits 0-2: MAJOR MINOR NONE
-const char* towerText(std::uint8_t services);        // bit 3: "Y" or "N"
+const char* engineRepairText(std::uint8_t services);  // bits 0-2: MAJOR MINOR NONE
+const char* towerText(std::uint8_t services);         // bit 3: "Y" or "N"
 // The fuel words of every set bit, in table order, joined as they are ("80 100LL JET-A ").
 std::string fuelsText(std::uint8_t services, std::uint8_t jetFuels);
 

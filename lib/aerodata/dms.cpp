@@ -35,8 +35,7 @@ std::string latitudeDms(float latitude) {
 
 std::string longitudeDms(float longitude, bool zeroPadded) {
   Dms d = toDms(longitude);
-  return strfmt(zeroPadded ? "%03d-%02d-%02d" : "%3d-%02d-%02d", d.degrees, d.minutes,
-                d.seconds);
+  return strfmt(zeroPadded ? "%03d-%02d-%02d" : "%3d-%02d-%02d", d.degrees, d.minutes, d.seconds);
 }
 
 }  // namespace aerodata

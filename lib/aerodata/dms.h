@@ -10,7 +10,7 @@ struct Dms {
 
 Dms toDms(float value);
 
-std::string latitudeDms(float latitude);                           // "%2d-%02d-%02d"
+std::string latitudeDms(float latitude);                             // "%2d-%02d-%02d"
 std::string longitudeDms(float longitude, bool zeroPadded = false);  // "%3d-..." or "%03d-..."
 
 }  // namespace aerodata

@@ -9,8 +9,8 @@
 namespace aerodata {
 
 struct IntersectionRecord {
-  std::string ident;        // 5
-  std::string fixType;      // up to 2
+  std::string ident;    // 5
+  std::string fixType;  // up to 2
   float latitude = 0, longitude = 0;
   std::string description;  // up to 24
 };

@@ -10,9 +10,9 @@
 namespace aerodata {
 
 struct NavaidRecord {
-  std::string ident;    // up to 3
-  std::string name;     // up to 19, blank-padded in the file
-  std::string state;    // up to 2
+  std::string ident;  // up to 3
+  std::string name;   // up to 19, blank-padded in the file
+  std::string state;  // up to 2
   char navClass = ' ';
   std::string navType;  // up to 6, blank-padded in the file
   std::int8_t magVar = 0;

@@ -39,8 +39,9 @@ inline constexpr Field longitude{82, 4};       // float, west positive
 inline constexpr Field ctaf{86, 4};            // float, MHz
 inline constexpr Field elevation{90, 2};       // int16, feet
 inline constexpr Field usage{92, 1};           // bits 0-2 ownership, 3-4 use, 5-7 airframe repair
-inline constexpr Field services{93, 1};        // bits 0-2 engine repair, 3 tower, 4-7 fuels 80/100/100LL/115
-inline constexpr Field jetFuels{94, 1};        // bits 0-5 JET-A/JET-A1/JET-A1+/JET-B/JET-B+/car gas
+inline constexpr Field services{93,
+                                1};  // bits 0-2 engine repair, 3 tower, 4-7 fuels 80/100/100LL/115
+inline constexpr Field jetFuels{94, 1};  // bits 0-5 JET-A/JET-A1/JET-A1+/JET-B/JET-B+/car gas
 }  // namespace airport
 
 // "rwy.dat": one record per runway, an airport's runways consecutive.
@@ -69,10 +70,10 @@ inline constexpr Field primaryApchName{4, 18};
 inline constexpr Field secondaryApchName{22, 18};
 inline constexpr Field primaryApchFreq{40, 4};
 inline constexpr Field secondaryApchFreq{44, 4};
-inline constexpr Field apchDep{48, 40};  // 10 floats
-inline constexpr Field tower{88, 16};    // 4 floats
-inline constexpr Field ground{104, 16};  // 4 floats
-inline constexpr Field atis{120, 8};     // 2 floats
+inline constexpr Field apchDep{48, 40};    // 10 floats
+inline constexpr Field tower{88, 16};      // 4 floats
+inline constexpr Field ground{104, 16};    // 4 floats
+inline constexpr Field atis{120, 8};       // 2 floats
 inline constexpr Field clearance{128, 8};  // 2 floats
 inline constexpr std::size_t kApchDepCount = 10;
 inline constexpr std::size_t kTowerCount = 4;
@@ -145,9 +146,9 @@ inline constexpr std::size_t kFixMax = 5;
 inline std::string line(std::string_view name, std::string_view fix, float latitude,
                         float longitude, char navFlag) {
   char text[96];
-  std::snprintf(text, sizeof text, "%-5.5s %-5.5s %9.4f %9.4f %c\r\n",
-                std::string(name).c_str(), std::string(fix).c_str(),
-                static_cast<double>(latitude), static_cast<double>(longitude), navFlag);
+  std::snprintf(text, sizeof text, "%-5.5s %-5.5s %9.4f %9.4f %c\r\n", std::string(name).c_str(),
+                std::string(fix).c_str(), static_cast<double>(latitude),
+                static_cast<double>(longitude), navFlag);
   return text;
 }
 }  // namespace airway

@@ -22,7 +22,8 @@ Fatal openFailure(const DatabaseFile& file, const common::OpenFailure& failure) 
     return fatal;
   }
   if (file.cannotOpen) return Fatal{file.cannotOpen, file.exitStatus};
-  return Fatal{std::string(file.name) + ": " + std::strerror(failure.error) + "\n", file.exitStatus};
+  return Fatal{std::string(file.name) + ": " + std::strerror(failure.error) + "\n",
+               file.exitStatus};
 }
 
 std::optional<Fatal> openFailure(const DatabaseFile& file, const FileSource& opened) {
@@ -40,7 +41,9 @@ Fatal damaged(const char* name, int exitStatus) {
   return Fatal{std::string("Database fault: ") + name + " is damaged", exitStatus};
 }
 
-Fatal notRegular(const char* name, int exitStatus) { return Fatal{common::notRegularFile(name), exitStatus}; }
+Fatal notRegular(const char* name, int exitStatus) {
+  return Fatal{common::notRegularFile(name), exitStatus};
+}
 
 IndexSearch searchIndex(const DatabaseFile& index, std::string_view ident, int offsetsPerLine) {
   IndexFileSearch search = searchIdentIndexFile(index.name, ident, offsetsPerLine);

@@ -44,8 +44,7 @@ struct IndexSearch {
 };
 
 // The entry stored for the ident; fatal when the index cannot be opened.
-IndexSearch searchIndex(const DatabaseFile& index, std::string_view ident,
-                        int offsetsPerLine = 1);
+IndexSearch searchIndex(const DatabaseFile& index, std::string_view ident, int offsetsPerLine = 1);
 
 // The record of Size bytes at offset, decoded into out; false (out unchanged) when the file
 // holds no whole record there: it is damaged.

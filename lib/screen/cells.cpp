@@ -36,7 +36,8 @@ Clip clipRect(int top, int left, int bottom, int right) {
   if (c.top > c.bottom || c.left > c.right) return c;
   c.empty = false;
   c.bufferWidth = std::size_t(int64_t(right) - left + 1);
-  c.firstOffset = std::size_t(int64_t(c.top) - top) * c.bufferWidth + std::size_t(int64_t(c.left) - left);
+  c.firstOffset =
+      std::size_t(int64_t(c.top) - top) * c.bufferWidth + std::size_t(int64_t(c.left) - left);
   return c;
 }
 

@@ -20,14 +20,22 @@ bool isExtra(int ch, const char* extras) {
 
 bool accepts(int fieldClass, int ch, const char* extras) {
   switch (fieldClass) {
-    case kFieldAnyKey: return true;
-    case kFieldLetters: return isLetter(ch);
-    case kFieldDigits: return isDigit(ch);
-    case kFieldLettersDigits: return isLetter(ch) || isDigit(ch);
-    case kFieldLettersExtras: return isLetter(ch) || isExtra(ch, extras);
-    case kFieldDigitsExtras: return isDigit(ch) || isExtra(ch, extras);
-    case kFieldLettersDigitsExtras: return isLetter(ch) || isDigit(ch) || isExtra(ch, extras);
-    default: return false;
+    case kFieldAnyKey:
+      return true;
+    case kFieldLetters:
+      return isLetter(ch);
+    case kFieldDigits:
+      return isDigit(ch);
+    case kFieldLettersDigits:
+      return isLetter(ch) || isDigit(ch);
+    case kFieldLettersExtras:
+      return isLetter(ch) || isExtra(ch, extras);
+    case kFieldDigitsExtras:
+      return isDigit(ch) || isExtra(ch, extras);
+    case kFieldLettersDigitsExtras:
+      return isLetter(ch) || isDigit(ch) || isExtra(ch, extras);
+    default:
+      return false;
   }
 }
 

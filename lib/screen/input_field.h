@@ -5,11 +5,11 @@ namespace screen {
 
 // FieldClass: which keys a field takes besides Enter and Backspace.
 enum FieldClass : int {
-  kFieldAnyKey = 0,          // every key but Enter, control characters and 0 included
-  kFieldLetters = 1,         // A-Z, a-z
-  kFieldDigits = 2,          // 0-9
+  kFieldAnyKey = 0,   // every key but Enter, control characters and 0 included
+  kFieldLetters = 1,  // A-Z, a-z
+  kFieldDigits = 2,   // 0-9
   kFieldLettersDigits = 3,
-  kFieldLettersExtras = 4,   // letters or a character of extras
+  kFieldLettersExtras = 4,  // letters or a character of extras
   kFieldDigitsExtras = 5,
   kFieldLettersDigitsExtras = 6,
   // 7 and 8 take no key at all.

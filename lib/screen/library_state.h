@@ -23,7 +23,7 @@ struct LibraryState {
   CursorMemory cursor;
   MenuColours menu;
   ScreenStart start;
-  ScreenImage image{};  // LoadScreenImage's static buffer
+  ScreenImage image{};           // LoadScreenImage's static buffer
   bool failAllocations = false;  // tests make the next allocations fail
 };
 

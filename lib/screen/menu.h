@@ -5,17 +5,17 @@
 namespace screen {
 
 struct MenuItem {
-  const char* text;      // the line as shown
-  int hotIndex;          // index in text of its hot-key character
-  void (*action)();      // run when the item is chosen, or null
-  void (*help)();        // run for F1 on the item, or null
+  const char* text;  // the line as shown
+  int hotIndex;      // index in text of its hot-key character
+  void (*action)();  // run when the item is chosen, or null
+  void (*help)();    // run for F1 on the item, or null
 };
 
 // Program-wide attributes of the menu: box (fill and frame), hot key, highlight bar.
 struct MenuColours {
-  uint8_t box = 112;   // black on light grey
-  uint8_t hot = 127;   // white on light grey
-  uint8_t bar = 7;     // light grey on black
+  uint8_t box = 112;  // black on light grey
+  uint8_t hot = 127;  // white on light grey
+  uint8_t bar = 7;    // light grey on black
 };
 void SetMenuColours(const MenuColours& colours);
 

@@ -20,7 +20,7 @@ struct MouseButtonInfo {
   int x = 0, y = 0;
 };
 
-int MouseReset();    // number of buttons; pointer hidden, at the centre of its range
+int MouseReset();  // number of buttons; pointer hidden, at the centre of its range
 int MouseShow();
 int MouseHide();
 MousePointer MouseStatus();

@@ -13,8 +13,4 @@
 #include "screen/video.h"
 #include "screen/window.h"
 
-namespace screen {
-
-
-
-}  // namespace screen
+namespace screen {}  // namespace screen

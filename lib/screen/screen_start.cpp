@@ -42,7 +42,8 @@ void RequireTerminal(const char* program) {
   if (platform::displayTerminalAvailable()) return;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     const char* term = std::getenv("TERM");
-    std::fprintf(stderr, "%s: this terminal (TERM=%s) cannot position its cursor to show the screen\n",
+    std::fprintf(stderr,
+                 "%s: this terminal (TERM=%s) cannot position its cursor to show the screen\n",
                  program, term != nullptr ? term : "");
   } else {
     std::fprintf(stderr, "%s: needs a terminal to show its screen\n", program);

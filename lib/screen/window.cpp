@@ -18,8 +18,7 @@ int16_t toField(int v) { return int16_t(std::clamp(v, int(INT16_MIN), int(INT16_
 
 }  // namespace
 
-Window::Window(Window&& other) noexcept
-    : rect_(other.rect_), cells_(std::move(other.cells_)) {}
+Window::Window(Window&& other) noexcept : rect_(other.rect_), cells_(std::move(other.cells_)) {}
 
 Window& Window::operator=(Window&& other) noexcept {
   if (this != &other) {
@@ -70,24 +69,36 @@ void ScrollWindow(const WindowRect& area, int count, ScrollDirection direction, 
   const std::size_t rowBytes = std::size_t(width) * 2;
   if (vertical) {
     const std::size_t kept = std::size_t(height - n) * rowBytes, shift = std::size_t(n) * rowBytes;
-    if (move == 0) std::memmove(buffer, buffer + shift, kept);
-    else std::memmove(buffer + shift, buffer, kept);
+    if (move == 0)
+      std::memmove(buffer, buffer + shift, kept);
+    else
+      std::memmove(buffer + shift, buffer, kept);
   } else {
     const std::size_t kept = std::size_t(width - n) * 2, shift = std::size_t(n) * 2;
     for (int row = 0; row < height; ++row) {
       uint8_t* line = buffer + std::size_t(row) * rowBytes;
-      if (move == 2) std::memmove(line, line + shift, kept);
-      else std::memmove(line + shift, line, kept);
+      if (move == 2)
+        std::memmove(line, line + shift, kept);
+      else
+        std::memmove(line + shift, line, kept);
     }
   }
   RestoreRect(top, left, bottom, right, buffer);
 
   if (fillAttr == 0 || n == 0) return;
   switch (move) {
-    case 0: FillRect(bottom - n + 1, left, bottom, right, ' ', fillAttr); break;
-    case 1: FillRect(top, left, top + n - 1, right, ' ', fillAttr); break;
-    case 2: FillRect(top, right - n + 1, bottom, right, ' ', fillAttr); break;
-    case 3: FillRect(top, left, bottom, left + n - 1, ' ', fillAttr); break;
+    case 0:
+      FillRect(bottom - n + 1, left, bottom, right, ' ', fillAttr);
+      break;
+    case 1:
+      FillRect(top, left, top + n - 1, right, ' ', fillAttr);
+      break;
+    case 2:
+      FillRect(top, right - n + 1, bottom, right, ' ', fillAttr);
+      break;
+    case 3:
+      FillRect(top, left, bottom, left + n - 1, ' ', fillAttr);
+      break;
   }
 }
 

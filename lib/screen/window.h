@@ -50,8 +50,14 @@ Window OpenWindow(int top, int left, int bottom, int right, WindowDraw draw, uin
 
 // What ScrollWindow moves, and which way.
 enum class ScrollDirection {
-  InsideUp, InsideDown, InsideLeft, InsideRight,  // inside the frame
-  WholeUp, WholeDown, WholeLeft, WholeRight,      // the whole rectangle
+  InsideUp,
+  InsideDown,
+  InsideLeft,
+  InsideRight,  // inside the frame
+  WholeUp,
+  WholeDown,
+  WholeLeft,
+  WholeRight,  // the whole rectangle
 };
 
 // Moves the contents of the rectangle by count rows or columns. With fillAttr != 0 the rows

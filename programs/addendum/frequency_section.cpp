@@ -46,15 +46,16 @@ std::string frequencyTable(const FrequencyRecord& f) {
     if (f.apchDep[i] + f.tower[i] + f.ground[i] > 0) text += shortRow(f, i);
   for (size_t i = 4; i < f.apchDep.size(); ++i)
     if (f.apchDep[i] != 0)
-      text += strfmt("%c     %7.2f", kVertical, double(f.apchDep[i])) + "                         " +
-              strfmt("                            %c\r\n", kVertical);
+      text += strfmt("%c     %7.2f", kVertical, double(f.apchDep[i])) +
+              "                         " + strfmt("                            %c\r\n", kVertical);
   text += strfmt("%c     ===================================", kVertical) +
           strfmt("========                 %c\r\n", kVertical);
   return text;
 }
 
 std::string approachLine(const char* which, const std::string& name, float frequency) {
-  return strfmt("%c       %s Apch-Dep: %-18.18s %6.2f", kVertical, which, name.c_str(), double(frequency)) +
+  return strfmt("%c       %s Apch-Dep: %-18.18s %6.2f", kVertical, which, name.c_str(),
+                double(frequency)) +
          strfmt("                  %c\r\n", kVertical);
 }
 
@@ -62,12 +63,11 @@ std::string approachLine(const char* which, const std::string& name, float frequ
 
 std::string frequencySection(const FrequencyRecord& f) {
   std::string text = frameRule(kLeftTee, kRightTee);
-  text += strfmt("%c                       FREQUENCY INFORMATION                     %c\r\n", kVertical,
-                 kVertical);
+  text += strfmt("%c                       FREQUENCY INFORMATION                     %c\r\n",
+                 kVertical, kVertical);
   text += frameRule(kLeftTee, kRightTee);
   if (f.tower[0] != 0) text += frequencyTable(f);
-  if (f.primaryApchFreq != 0)
-    text += approachLine("Pri.", f.primaryApchName, f.primaryApchFreq);
+  if (f.primaryApchFreq != 0) text += approachLine("Pri.", f.primaryApchName, f.primaryApchFreq);
   if (f.secondaryApchFreq != 0)
     text += approachLine("Sec.", f.secondaryApchName, f.secondaryApchFreq);
   return text;

@@ -24,7 +24,8 @@ void writeRouting(const std::string& routing) {
   const int rows = static_cast<int>((routing.size() + kRoutingRowCells - 1) / kRoutingRowCells);
   const int firstRow = rows < kRoutingRows ? kRoutingRow : kRoutingRow + 2 - kRoutingRows;
   for (int k = 0; k < std::max(rows, 1) && k < kRoutingRows; ++k)
-    writeAt(7, firstRow + k, "%-70.70s", routing.substr(std::min(routing.size(), k * kRoutingRowCells)));
+    writeAt(7, firstRow + k, "%-70.70s",
+            routing.substr(std::min(routing.size(), k * kRoutingRowCells)));
 }
 
 }  // namespace

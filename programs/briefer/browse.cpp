@@ -11,8 +11,8 @@
 #include "aerodata/byte_source.h"
 #include "briefer/log_date.h"
 #include "briefer/log_lines.h"
-#include "common/plan/work_file_names.h"
 #include "briefer/session_log.h"
+#include "common/plan/work_file_names.h"
 #include "platform/base/pc_keys.h"
 #include "platform/display/console.h"
 #include "screen/cells.h"
@@ -22,9 +22,9 @@
 #include "screen/window.h"
 
 using screen::kScreenRows, screen::kScreenCols, screen::PaintRect, screen::FrameStyle,
-      screen::PutText, screen::PutTextCentred, screen::PutCharAttr, screen::ReadKey,
-      screen::GetKey, screen::LoadScreenImage, screen::WindowRect, screen::WindowDraw,
-      screen::Window, screen::OpenWindow, screen::ScrollDirection, screen::ScrollWindow;
+    screen::PutText, screen::PutTextCentred, screen::PutCharAttr, screen::ReadKey, screen::GetKey,
+    screen::LoadScreenImage, screen::WindowRect, screen::WindowDraw, screen::Window,
+    screen::OpenWindow, screen::ScrollDirection, screen::ScrollWindow;
 
 namespace briefer {
 
@@ -37,7 +37,8 @@ constexpr int kWindowTop = 2, kWindowBottom = 24, kWindowRows = kWindowBottom - 
 constexpr int kDateRow = 1, kDateCol = 11;
 constexpr int kLogColour = 14;
 constexpr uint8_t kCautionAttr = 79, kBlinkAttr = 207;
-constexpr const char* kCutNotice = "The log has more than 10000 lines: only the first 10000 are shown";
+constexpr const char* kCutNotice =
+    "The log has more than 10000 lines: only the first 10000 are shown";
 
 void bell() { platform::consoleWrite("\a"); }
 

@@ -20,8 +20,9 @@
 #include "screen/cursor.h"
 #include "screen/keys.h"
 
-using screen::kScreenCols, screen::FillRect, screen::PutText, screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::SetCursorPos,
-      screen::ShowCursor, screen::ReadKey, screen::GetKey, screen::KeyWaiting, screen::IdleWait;
+using screen::kScreenCols, screen::FillRect, screen::PutText, screen::FrameStyle, screen::FillFrame,
+    screen::PutTextCentred, screen::SetCursorPos, screen::ShowCursor, screen::ReadKey,
+    screen::GetKey, screen::KeyWaiting, screen::IdleWait;
 
 namespace briefer {
 
@@ -50,7 +51,8 @@ AutoSendCursor autoSend;
 void configUnreadBox(const std::string& refusal) {
   constexpr std::size_t kInside = 58 - 22 - 1;
   FillFrame(10, 22, 15, 58, kBoxAttr, FrameStyle::Single, kBoxAttr);
-  PutTextCentred(12, 40, refusal.empty() ? "Config file briefer.cfg not found" : refusal.substr(0, kInside));
+  PutTextCentred(
+      12, 40, refusal.empty() ? "Config file briefer.cfg not found" : refusal.substr(0, kInside));
   PutTextCentred(13, 40, "Hit any key to continue");
   GetKey();
 }
@@ -96,7 +98,8 @@ void sendDue(SendQueue& queue) {
 // the line (the hang-up then goes past it) or the line is gone.
 void sendQueued(SendQueue& queue) {
   for (sendDue(queue); !queue.empty() && !link::transmitHeld() && !link::hungUp(); sendDue(queue)) {
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(queue.dueAt() - SendQueue::Clock::now());
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(queue.dueAt() - SendQueue::Clock::now());
     if (wait.count() > 0) platform::delayMs(int(wait.count()));
   }
   queue.clear();
@@ -105,7 +108,8 @@ void sendQueued(SendQueue& queue) {
 // How long the loop may sleep: no later than the next queued byte is due.
 int idleMs(const SendQueue& queue) {
   if (queue.empty() || link::transmitHeld()) return kIdleMs;
-  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(queue.dueAt() - SendQueue::Clock::now());
+  const auto wait =
+      std::chrono::ceil<std::chrono::milliseconds>(queue.dueAt() - SendQueue::Clock::now());
   return int(std::clamp<long long>(wait.count(), 1, kIdleMs));
 }
 

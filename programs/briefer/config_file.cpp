@@ -54,8 +54,10 @@ bool readBrieferConfig(const char* name, BrieferConfig& config, std::string& ref
   std::string text;
   common::OpenFailure failure;
   if (!common::readBoundedFile(name, kConfigMaxBytes, text, failure)) {
-    if (failure.notRegular) refusal = common::notRegularFile(name);
-    else if (failure.tooLarge) refusal = common::fileTooLarge(name, kConfigMaxBytes);
+    if (failure.notRegular)
+      refusal = common::notRegularFile(name);
+    else if (failure.tooLarge)
+      refusal = common::fileTooLarge(name, kConfigMaxBytes);
     else if (failure.error != 0 && failure.error != ENOENT && failure.error != ENOTDIR)
       refusal = std::string(name) + ": " + std::strerror(failure.error);
     return false;

@@ -11,7 +11,7 @@
 #include "screen/screen_start.h"
 
 using screen::MenuItem, screen::SetMenuColours, screen::PopupMenu, screen::ScreenInit,
-      screen::RequireTerminal;
+    screen::RequireTerminal;
 
 namespace {
 

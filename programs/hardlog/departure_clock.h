@@ -4,7 +4,7 @@
 namespace hardlog {
 
 struct ClockTime {
-  int hours;    // 0-23, as printed
+  int hours;  // 0-23, as printed
   int minutes;
 };
 
@@ -16,8 +16,8 @@ class DepartureClock {
   ClockTime arriveAfter(double legMinutes);
 
  private:
-  int departure_;        // minutes after midnight
-  double flown_ = 0;     // minutes
+  int departure_;     // minutes after midnight
+  double flown_ = 0;  // minutes
 };
 
 }  // namespace hardlog

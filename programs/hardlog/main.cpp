@@ -1,6 +1,7 @@
 // hardlog: computes the navigation log of the plan in the working directory and prints it.
 //   hardlog altitude airspeed fuelAmount fuelUnit climbSpeed climbRate fuelRate departure
-// departure is a time of day ("1430", "14:30", "9:05"), or "!" for none. The fuel figures are printed in the unit entered.
+// departure is a time of day ("1430", "14:30", "9:05"), or "!" for none. The fuel figures are
+// printed in the unit entered.
 #include <cstdio>
 #include <string>
 
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
   printer::checkPrinterSetting();
   if (argc < 9) {
     std::fprintf(stderr,
-                 "usage: hardlog altitude airspeed fuelAmount fuelUnit climbSpeed climbRate fuelRate departure\n");
+                 "usage: hardlog altitude airspeed fuelAmount fuelUnit climbSpeed climbRate "
+                 "fuelRate departure\n");
     return kFileError;
   }
   const common::FlightParams params = common::parseFlightArgs(argv + 1);

@@ -14,7 +14,8 @@ using common::strfmt;
 
 namespace {
 
-PointTexts endpointTexts(const common::Endpoint& endpoint, std::string label, std::string subLabel) {
+PointTexts endpointTexts(const common::Endpoint& endpoint, std::string label,
+                         std::string subLabel) {
   IdentAndFrequency columns = identAndFrequency(endpoint);
   return {std::move(label), std::move(subLabel), columns.identText, columns.freqText, "", ""};
 }
@@ -27,20 +28,27 @@ PointTexts originTexts(const common::Endpoint& origin) {
 }
 
 PointTexts destinationTexts(const common::Endpoint& destination) {
-  return endpointTexts(destination, strfmt("%-27.27s", destination.name.c_str()),
-                       strfmt("%-.23s %-2.2s", destination.city.c_str(), destination.state.c_str()));
+  return endpointTexts(
+      destination, strfmt("%-27.27s", destination.name.c_str()),
+      strfmt("%-.23s %-2.2s", destination.city.c_str(), destination.state.c_str()));
 }
 
 PointTexts waypointTexts(const common::Waypoint& waypoint) {
   IdentAndFrequency columns = identAndFrequency(waypoint);
-  PointTexts texts{"", "", columns.identText, columns.freqText, degreesMinutes(waypoint.latitude),
+  PointTexts texts{"",
+                   "",
+                   columns.identText,
+                   columns.freqText,
+                   degreesMinutes(waypoint.latitude),
                    degreesMinutes(waypoint.longitude)};
   if (waypoint.form == common::WaypointForm::Intersection) {
     texts.label = common::intersectionLabel(waypoint);
     texts.subLabel = strfmt("%-25.25s", waypoint.description.c_str());
   } else {
-    texts.label = strfmt("%-.18s, %-2.2s", common::trimTrailing(waypoint.name).c_str(), waypoint.state.c_str());
-    texts.subLabel = strfmt("%-6.6s-%c   VAR: %3d", waypoint.navType.c_str(), waypoint.navClass, waypoint.magVar);
+    texts.label = strfmt("%-.18s, %-2.2s", common::trimTrailing(waypoint.name).c_str(),
+                         waypoint.state.c_str());
+    texts.subLabel = strfmt("%-6.6s-%c   VAR: %3d", waypoint.navType.c_str(), waypoint.navClass,
+                            waypoint.magVar);
   }
   return texts;
 }
@@ -59,7 +67,8 @@ std::string degreesMinutes(float value) {
 }
 
 std::vector<PointTexts> logPointTexts(const common::PlanFiles& plan, const common::NavLog& log) {
-  return common::textsOfLogPoints<PointTexts>(plan, log, originTexts, waypointTexts, destinationTexts);
+  return common::textsOfLogPoints<PointTexts>(plan, log, originTexts, waypointTexts,
+                                              destinationTexts);
 }
 
 }  // namespace hardlog

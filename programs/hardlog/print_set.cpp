@@ -23,7 +23,8 @@ std::string printSetBytes(std::string_view text) {
     size_t end = at;
     while (end < text.size() && !isSeparator(text[end])) ++end;
     if (end > at) {
-      const uint32_t value = static_cast<uint32_t>(common::leadingInteger(text.substr(at, end - at)));
+      const uint32_t value =
+          static_cast<uint32_t>(common::leadingInteger(text.substr(at, end - at)));
       bytes += static_cast<char>(value & 0xFF);
     }
     at = end;
@@ -35,7 +36,8 @@ std::string readPrintSet(std::string& refusal) {
   refusal.clear();
   std::string text;
   common::OpenFailure failure;
-  if (!common::readBoundedFile(common::dataFilePath(kPrintSetFile), kPrintSetMaxBytes, text, failure)) {
+  if (!common::readBoundedFile(common::dataFilePath(kPrintSetFile), kPrintSetMaxBytes, text,
+                               failure)) {
     if (failure.tooLarge) refusal = common::fileTooLarge(kPrintSetFile, kPrintSetMaxBytes);
     return "";
   }

@@ -16,7 +16,8 @@ inline constexpr std::size_t kPrintSetMaxBytes = 64 * 1024;
 std::string printSetBytes(std::string_view text);
 
 // The set-up bytes of "print.set", found like every data file (the pilot's own in the
-// working directory first); none when it does not open or is no regular file. Over kPrintSetMaxBytes it is refused: none, and refusal names it.
+// working directory first); none when it does not open or is no regular file. Over
+// kPrintSetMaxBytes it is refused: none, and refusal names it.
 std::string readPrintSet(std::string& refusal);
 
 }  // namespace hardlog

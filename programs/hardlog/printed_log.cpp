@@ -13,10 +13,10 @@ using screen::PrintCentred;
 
 using common::FlightParams;
 using common::HoursMinutes;
+using common::hoursMinutes;
 using common::Leg;
 using common::NavLog;
 using common::PlanFiles;
-using common::hoursMinutes;
 using common::strfmt;
 
 namespace hardlog {
@@ -47,16 +47,18 @@ void centredLine(std::FILE* out, const std::string& text) {
   std::fputs("\r\n", out);
 }
 
-std::string summary(const std::vector<PointTexts>& points, const NavLog& log, const FlightParams& params) {
+std::string summary(const std::vector<PointTexts>& points, const NavLog& log,
+                    const FlightParams& params) {
   HoursMinutes total = hoursMinutes(log.totalTime);
-  return strfmt("%s to %s  DISTANCE = %4.1f TIME = %2d:%02d  FUEL REQUIRED %3.1f FUEL ON BOARD %3.1f",
-                points.front().identText.c_str(), points.back().identText.c_str(), log.totalDistance,
-                total.hours, total.minutes, log.totalFuel, static_cast<double>(params.fuelAmount)) +
+  return strfmt(
+             "%s to %s  DISTANCE = %4.1f TIME = %2d:%02d  FUEL REQUIRED %3.1f FUEL ON BOARD %3.1f",
+             points.front().identText.c_str(), points.back().identText.c_str(), log.totalDistance,
+             total.hours, total.minutes, log.totalFuel, static_cast<double>(params.fuelAmount)) +
          fuelWarning(params.fuelAmount, log.totalFuel, params.fuelRate);
 }
 
-void pageHeader(std::FILE* out, const std::vector<PointTexts>& points, const NavLog& log, const FlightParams& params,
-                bool withSummary) {
+void pageHeader(std::FILE* out, const std::vector<PointTexts>& points, const NavLog& log,
+                const FlightParams& params, bool withSummary) {
   const char v = kVertical;
   std::fputc(kCondensedOn, out);
   centredLine(out, "SKYFARER FLIGHT PLAN");
@@ -81,7 +83,8 @@ struct Remaining {
 // The start of both lines of a row: the FROM texts, then fuel, course or heading, distance
 // and time. identOrFreqCell: the ident after a blank, or the six characters of the frequency.
 void rowStart(std::FILE* out, const std::string& text, const std::string& coordinate,
-              const std::string& identOrFreqCell, double fuel, int degrees, double distance, double minutes) {
+              const std::string& identOrFreqCell, double fuel, int degrees, double distance,
+              double minutes) {
   const char v = kVertical;
   HoursMinutes time = hoursMinutes(minutes);
   std::fprintf(out, "%c %-23.23s ", v, text.c_str());
@@ -90,15 +93,17 @@ void rowStart(std::FILE* out, const std::string& text, const std::string& coordi
   std::fprintf(out, "%c %6.1f %c %2d:%02d ", v, distance, v, time.hours, time.minutes);
 }
 
-void legLines(std::FILE* out, const Leg& leg, const PointTexts& from, const PointTexts& to, Remaining& left,
-              std::optional<DepartureClock>& clock) {
+void legLines(std::FILE* out, const Leg& leg, const PointTexts& from, const PointTexts& to,
+              Remaining& left, std::optional<DepartureClock>& clock) {
   const char v = kVertical;
-  rowStart(out, from.label, from.latText, strfmt(" %-5.5s", from.identText.c_str()), leg.fuel, leg.magCourse, leg.distance, leg.time);
+  rowStart(out, from.label, from.latText, strfmt(" %-5.5s", from.identText.c_str()), leg.fuel,
+           leg.magCourse, leg.distance, leg.time);
   if (!clock) {
     std::fprintf(out, "%c  %3d  %c _____ %c", v, leg.groundSpeed, v, v);
   } else {
     ClockTime arrival = clock->arriveAfter(leg.time);
-    std::fprintf(out, "%c  %3d  %c %2d:%02d %c", v, leg.groundSpeed, v, arrival.hours, arrival.minutes, v);
+    std::fprintf(out, "%c  %3d  %c %2d:%02d %c", v, leg.groundSpeed, v, arrival.hours,
+                 arrival.minutes, v);
   }
   std::fprintf(out, "  %3d  %c %-25.25s %c\r\n", leg.windDir, v, to.label.c_str(), v);
 
@@ -106,7 +111,8 @@ void legLines(std::FILE* out, const Leg& leg, const PointTexts& from, const Poin
   left.time -= leg.time;
   left.distance -= leg.distance;
 
-  rowStart(out, from.subLabel, from.lonText, strfmt("%6.6s", from.freqText.c_str()), left.fuel, leg.heading, left.distance, left.time);
+  rowStart(out, from.subLabel, from.lonText, strfmt("%6.6s", from.freqText.c_str()), left.fuel,
+           leg.heading, left.distance, left.time);
   std::fprintf(out, "%c       %c       %c", v, v, v);
   std::fprintf(out, "  %3d  %c %-25.25s %c\r\n", leg.windVel, v, to.subLabel.c_str(), v);
 }
@@ -121,8 +127,9 @@ const char* fuelWarning(int32_t fuelAmount, double totalFuel, float fuelRate) {
   return "";
 }
 
-void printNavLog(std::FILE* out, const PlanFiles& plan, const NavLog& log, const FlightParams& params,
-                 std::optional<int> departure, const std::function<void()>& beforeHeader) {
+void printNavLog(std::FILE* out, const PlanFiles& plan, const NavLog& log,
+                 const FlightParams& params, std::optional<int> departure,
+                 const std::function<void()>& beforeHeader) {
   const std::vector<PointTexts> points = logPointTexts(plan, log);
   auto startPage = [&](bool first) {
     std::fputc(kFormFeed, out);

@@ -27,8 +27,8 @@ struct EditorState {
   int field = 0;     // 0 to 59: three a window line (ident, direction, velocity)
   int col = 0;       // the cursor's screen column within the field
   int32_t cruiseAltitude = 0;
-  common::Endpoint origin;  // as loaded, for the winds aloft
-  screen::ScreenImage image{};      // "legtune.scd", copied to the screen at every load
+  common::Endpoint origin;      // as loaded, for the winds aloft
+  screen::ScreenImage image{};  // "legtune.scd", copied to the screen at every load
 };
 
 EditorState& editor();

@@ -17,13 +17,18 @@ constexpr int kDirFirstCol = 54, kVelFirstCol = 68, kWindCells = 3;
 
 int firstCell(int field) {
   switch (field % kFieldsPerLine) {
-    case 0: return kIdentCol;
-    case 1: return kDirFirstCol;
-    default: return kVelFirstCol;
+    case 0:
+      return kIdentCol;
+    case 1:
+      return kDirFirstCol;
+    default:
+      return kVelFirstCol;
   }
 }
 
-int lastCell(int field) { return field % kFieldsPerLine == 0 ? kIdentCol : firstCell(field) + kWindCells - 1; }
+int lastCell(int field) {
+  return field % kFieldsPerLine == 0 ? kIdentCol : firstCell(field) + kWindCells - 1;
+}
 
 int wrapped(int field) { return (field % kFields + kFields) % kFields; }
 

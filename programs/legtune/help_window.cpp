@@ -7,7 +7,7 @@
 #include "screen/window.h"
 
 using screen::FrameStyle, screen::PutText, screen::HideCursor, screen::SetCursorShape,
-      screen::ReadKey, screen::WindowDraw, screen::Window, screen::OpenWindow;
+    screen::ReadKey, screen::WindowDraw, screen::Window, screen::OpenWindow;
 
 namespace legtune {
 

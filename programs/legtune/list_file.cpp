@@ -63,11 +63,13 @@ void loadRows(bool showAll, const std::vector<std::string>* listed) {
 
   int row = 1;
   for (const Waypoint& waypoint : waypoints) {
-    if (waypoint.form == WaypointForm::Intersection && !showAll && waypoint.navFlag == '0') continue;
+    if (waypoint.form == WaypointForm::Intersection && !showAll && waypoint.navFlag == '0')
+      continue;
     ListRow& r = state.rows[static_cast<size_t>(row++)];
     r = {waypointRow(waypoint), waypoint.navFlag};
     if (!showAll && waypoint.navFlag != 'Y') continue;
-    if (const WindEntry* wind = windOf(winds, waypoint.ident)) r.text = withWind(r.text, wind->windDir, wind->windVel);
+    if (const WindEntry* wind = windOf(winds, waypoint.ident))
+      r.text = withWind(r.text, wind->windDir, wind->windVel);
   }
   state.rowCount = row;
   printFirstLines();
@@ -82,7 +84,8 @@ void loadList(bool showAll) { loadRows(showAll, nullptr); }
 std::vector<std::string> listedIdents() {
   const EditorState& state = editor();
   std::vector<std::string> idents;
-  for (int i = 1; i < state.rowCount; ++i) idents.push_back(rowIdent(state.rows[static_cast<size_t>(i)].text));
+  for (int i = 1; i < state.rowCount; ++i)
+    idents.push_back(rowIdent(state.rows[static_cast<size_t>(i)].text));
   return idents;
 }
 

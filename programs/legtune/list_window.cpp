@@ -5,7 +5,7 @@
 #include "screen/window.h"
 
 using screen::FillRect, screen::PutText, screen::ReadCharAt, screen::WindowRect,
-      screen::ScrollDirection, screen::ScrollWindow;
+    screen::ScrollDirection, screen::ScrollWindow;
 
 namespace legtune {
 
@@ -23,7 +23,8 @@ void printText(int line, const std::string& text, uint8_t attr) {
 
 // The whole rectangle moves: the list has no frame.
 void scroll(int fromLine, ScrollDirection direction) {
-  const WindowRect area{static_cast<int16_t>(screenRow(fromLine)), kWindowLeft, kWindowBottom, kWindowRight};
+  const WindowRect area{static_cast<int16_t>(screenRow(fromLine)), kWindowLeft, kWindowBottom,
+                        kWindowRight};
   ScrollWindow(area, 1, direction, kListAttr);
 }
 

@@ -7,11 +7,11 @@
 namespace legtune {
 
 inline constexpr int kWindowLines = 20;
-inline constexpr int kWindowTop = 4;        // screen row of line 0
-inline constexpr int kWindowLeft = 3;       // where row texts start
+inline constexpr int kWindowTop = 4;   // screen row of line 0
+inline constexpr int kWindowLeft = 3;  // where row texts start
 inline constexpr int kWindowRight = 79;
-inline constexpr int kReadBackCols = 74;    // columns 3 to 76 hold a row's text
-inline constexpr uint8_t kListAttr = 14;    // yellow on black: rows and the empty window
+inline constexpr int kReadBackCols = 74;      // columns 3 to 76 hold a row's text
+inline constexpr uint8_t kListAttr = 14;      // yellow on black: rows and the empty window
 inline constexpr uint8_t kUnneededAttr = 11;  // light cyan: a fix not needed for navigation
 
 // Prints row i of the list (or the destination row) on a window line, in its colour.

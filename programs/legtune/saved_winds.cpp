@@ -25,8 +25,8 @@ RowWinds windsOfRows(const std::vector<std::string>& rows) {
     std::vector<char> ident(rows[i].size() + 1), type(rows[i].size() + 1);
     float latitude, longitude;
     int rowDir, rowVel;
-    if (std::sscanf(rows[i].c_str(), "%s %s %f %f %9d %9d", ident.data(), type.data(), &latitude, &longitude,
-                    &rowDir, &rowVel) == kRowItems) {
+    if (std::sscanf(rows[i].c_str(), "%s %s %f %f %9d %9d", ident.data(), type.data(), &latitude,
+                    &longitude, &rowDir, &rowVel) == kRowItems) {
       dir = rowDir;
       vel = rowVel;
     } else {

@@ -19,12 +19,14 @@ namespace legtune {
 
 namespace {
 
-using common::winds_log::WindForecast;
 using common::WindPoint;
+using common::winds_log::WindForecast;
 
 // The work files carry positions with four decimals; rounding the float back to them gives
 // the number the file holds.
-double asWritten(float degrees) { return std::round(static_cast<double>(degrees) * 10000.0) / 10000.0; }
+double asWritten(float degrees) {
+  return std::round(static_cast<double>(degrees) * 10000.0) / 10000.0;
+}
 
 CalendarDate dateOf(std::time_t time) {
   std::tm local{};
@@ -34,7 +36,7 @@ CalendarDate dateOf(std::time_t time) {
 
 // A log written on another day of the year (the year is not compared) gets the caution box.
 void cautionWhenDatedOtherDay(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   if (stat(path.c_str(), &info) != 0) return;
   CalendarDate today = dateOf(std::time(nullptr)), fileDate = dateOf(info.st_mtime);
   if (today.day != fileDate.day || today.month != fileDate.month) showDateCaution(today, fileDate);
@@ -64,7 +66,7 @@ bool readRoutePoints(const common::Endpoint& origin, const std::vector<std::stri
 bool fillWinds(int32_t cruiseAltitude, const common::Endpoint& origin,
                const std::vector<std::string>* listedIdents) {
   const std::string logPath = common::kBriefingLogFile;
-  struct stat info{};
+  struct stat info {};
   if (stat(logPath.c_str(), &info) != 0) {
     showWindsMessage("BRIEFER Session file BRIEFER.AFP does not exist.");
     return false;
@@ -95,7 +97,8 @@ bool fillWinds(int32_t cruiseAltitude, const common::Endpoint& origin,
   {
     SearchingWindow searching;
     common::StationChoice choice;  // none yet: an earlier call leaves no station behind
-    entries = common::computeWinds(forecast, forecast.sets[set], stations, points, cruiseAltitude, choice);
+    entries = common::computeWinds(forecast, forecast.sets[set], stations, points, cruiseAltitude,
+                                   choice);
   }
   std::string error;
   if (!common::writeWindFile(entries, error)) {

@@ -10,8 +10,8 @@
 #include "screen/window.h"
 
 using screen::PaintRect, screen::FrameStyle, screen::PutText, screen::PutTextCentred,
-      screen::SetCursorPos, screen::GetCursorState, screen::HideCursor, screen::SetCursorShape,
-      screen::GetKey, screen::WindowDraw, screen::Window, screen::OpenWindow;
+    screen::SetCursorPos, screen::GetCursorState, screen::HideCursor, screen::SetCursorShape,
+    screen::GetKey, screen::WindowDraw, screen::Window, screen::OpenWindow;
 
 namespace legtune {
 
@@ -44,9 +44,11 @@ void showWindsMessage(const std::string& message) {
 Window drawDateCaution(const CalendarDate& today, const CalendarDate& fileDate) {
   Window window = openRedBox(10, 25, 15, 55, FrameStyle::Single);
   PutTextCentred(11, kCentre, "- CAUTION -");
-  PutTextCentred(12, kCentre, strfmt("Today is %02d-%02d-%04d", today.month, today.day, today.year));
-  PutTextCentred(13, kCentre,
-                 strfmt("File is dated %02d-%02d-%04d", fileDate.month, fileDate.day, fileDate.year));
+  PutTextCentred(12, kCentre,
+                 strfmt("Today is %02d-%02d-%04d", today.month, today.day, today.year));
+  PutTextCentred(
+      13, kCentre,
+      strfmt("File is dated %02d-%02d-%04d", fileDate.month, fileDate.day, fileDate.year));
   PutTextCentred(14, kCentre, "Hit any key to continue");
   PaintRect(11, 30, 11, 50, kBlinkWhiteOnRed);
   return window;

@@ -13,11 +13,11 @@
 
 namespace logcalc {
 
+using common::computeNavLog;
 using common::FlightParams;
 using common::NavLog;
-using common::PlanFiles;
-using common::computeNavLog;
 using common::parseFlightArgs;
+using common::PlanFiles;
 using common::readPlanFiles;
 using common::unableToWrite;
 using common::writeWholeFile;
@@ -40,8 +40,9 @@ int fail(const std::string& message) {
 int run(int argc, char** argv) {
   if (argc < 8) {
     std::remove(kNavLogFile);
-    std::fprintf(stderr,
-                 "usage: logcalc altitude airspeed fuelAmount fuelUnit climbSpeed climbRate fuelRate\n");
+    std::fprintf(
+        stderr,
+        "usage: logcalc altitude airspeed fuelAmount fuelUnit climbSpeed climbRate fuelRate\n");
     return kFileError;
   }
   FlightParams params = parseFlightArgs(argv + 1);

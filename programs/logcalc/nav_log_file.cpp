@@ -7,10 +7,10 @@
 namespace logcalc {
 
 using common::HoursMinutes;
+using common::hoursMinutes;
 using common::Leg;
 using common::NavLog;
 using common::PlanFiles;
-using common::hoursMinutes;
 using common::strfmt;
 
 namespace {
@@ -20,7 +20,9 @@ using namespace common::box;
 // The inner widths of the table's eight columns.
 constexpr int kColumnWidths[] = {26, 6, 7, 5, 8, 7, 7, 5};
 
-std::string border(char left, char joint, char right) { return rule(kColumnWidths, left, joint, right) + "\n"; }
+std::string border(char left, char joint, char right) {
+  return rule(kColumnWidths, left, joint, right) + "\n";
+}
 
 // Line ends are written as CR LF, as the file is a DOS text file.
 std::string withCrLf(const std::string& text) {
@@ -34,8 +36,8 @@ std::string withCrLf(const std::string& text) {
 }
 
 // identOrFreqCell: the ident after a blank, or the six characters of the frequency.
-std::string rowLine(const std::string& text, double fuel, const std::string& identOrFreqCell, int course,
-                    double distance, double minutes) {
+std::string rowLine(const std::string& text, double fuel, const std::string& identOrFreqCell,
+                    int course, double distance, double minutes) {
   const char v = kVertical;
   HoursMinutes time = hoursMinutes(minutes);
   return strfmt("%c %-24.24s %c%5.1f %c%-6.6s %c %03d %c %6.1f ", v, text.c_str(), v, fuel, v,
@@ -54,8 +56,10 @@ std::string formatNavLog(const PlanFiles& plan, const NavLog& log, int32_t fuelA
 
   std::string out;
   out += strfmt("From %s to %s ", origin.identText.c_str(), destination.identText.c_str());
-  out += strfmt("Fuel Needed %3.1f Fuel on Board %3.1f\n", log.totalFuel, static_cast<double>(fuelAmount));
-  out += strfmt("Route Distance %3.1fNM     Flight Time %2d:%02d\n", log.totalDistance, total.hours, total.minutes);
+  out += strfmt("Fuel Needed %3.1f Fuel on Board %3.1f\n", log.totalFuel,
+                static_cast<double>(fuelAmount));
+  out += strfmt("Route Distance %3.1fNM     Flight Time %2d:%02d\n", log.totalDistance, total.hours,
+                total.minutes);
   out += std::string(79, ' ') + "\n";
 
   out += border(kTopLeft, kTopTee, kTopRight);
@@ -73,12 +77,14 @@ std::string formatNavLog(const PlanFiles& plan, const NavLog& log, int32_t fuelA
   for (size_t i = 0; i < points.size(); ++i) {
     const PointTexts& texts = points[i];
     const Leg& leg = i < log.legs.size() ? log.legs[i] : noLeg;
-    out += rowLine(texts.label, leg.fuel, strfmt(" %-5.5s", texts.identText.c_str()), leg.magCourse, leg.distance, leg.time);
+    out += rowLine(texts.label, leg.fuel, strfmt(" %-5.5s", texts.identText.c_str()), leg.magCourse,
+                   leg.distance, leg.time);
     out += strfmt("%c  %3d  %c_____%c\n", v, leg.groundSpeed, v, v);
     fuelLeft -= leg.fuel;
     timeLeft -= leg.time;
     distanceLeft -= leg.distance;
-    out += rowLine(texts.subLabel, fuelLeft, strfmt("%6.6s", texts.freqText.c_str()), leg.heading, distanceLeft, timeLeft);
+    out += rowLine(texts.subLabel, fuelLeft, strfmt("%6.6s", texts.freqText.c_str()), leg.heading,
+                   distanceLeft, timeLeft);
     out += strfmt("%c       %c     %c\n", v, v, v);
     if (i + 1 < points.size()) out += separator;
   }

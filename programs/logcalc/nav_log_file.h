@@ -12,6 +12,7 @@ namespace logcalc {
 
 // The whole file's bytes, CR LF line ends, of the log computed from the plan. fuelAmount is
 // the fuel on board after the unit conversion and the cap.
-std::string formatNavLog(const common::PlanFiles& plan, const common::NavLog& log, int32_t fuelAmount);
+std::string formatNavLog(const common::PlanFiles& plan, const common::NavLog& log,
+                         int32_t fuelAmount);
 
 }  // namespace logcalc

@@ -21,11 +21,13 @@ PointTexts waypointTexts(const common::Waypoint& waypoint) {
     return {common::intersectionLabel(waypoint), strfmt("%-24.24s", waypoint.description.c_str()),
             columns.identText, columns.freqText};
   return {strfmt("%-18.18s, %-2.2s", waypoint.name.c_str(), waypoint.state.c_str()),
-          strfmt("%-6.6s-%c", waypoint.navType.c_str(), waypoint.navClass), columns.identText, columns.freqText};
+          strfmt("%-6.6s-%c", waypoint.navType.c_str(), waypoint.navClass), columns.identText,
+          columns.freqText};
 }
 
 std::vector<PointTexts> logPointTexts(const common::PlanFiles& plan, const common::NavLog& log) {
-  return common::textsOfLogPoints<PointTexts>(plan, log, endpointTexts, waypointTexts, endpointTexts);
+  return common::textsOfLogPoints<PointTexts>(plan, log, endpointTexts, waypointTexts,
+                                              endpointTexts);
 }
 
 }  // namespace logcalc

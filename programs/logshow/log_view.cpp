@@ -9,9 +9,9 @@
 #include "screen/screen.h"
 
 using screen::kScreenCols, screen::FillRect, screen::PaintRect, screen::SaveRect,
-      screen::RestoreRect, screen::FrameStyle, screen::FillFrame, screen::PutText,
-      screen::PutTextCentred, screen::SetCursorPos, screen::GetCursorState, screen::HideCursor,
-      screen::SetCursorShape, screen::PutCharAttr, screen::ReadKey;
+    screen::RestoreRect, screen::FrameStyle, screen::FillFrame, screen::PutText,
+    screen::PutTextCentred, screen::SetCursorPos, screen::GetCursorState, screen::HideCursor,
+    screen::SetCursorShape, screen::PutCharAttr, screen::ReadKey;
 
 namespace logshow {
 
@@ -46,8 +46,8 @@ void drawKeys() {
   struct Help {
     const char* keys;
     const char* what;
-  } help[] = {{"\x18\x19", "Line"}, {"PgUp PgDn", "Page"}, {"Home End", "First/Last"},
-              {"Esc", "Return"}};
+  } help[] = {
+      {"\x18\x19", "Line"}, {"PgUp PgDn", "Page"}, {"Home End", "First/Last"}, {"Esc", "Return"}};
   FillRect(kKeysRow, 1, kKeysRow, kScreenCols, ' ', kKeysAttr);
   int col = 3;
   for (const Help& h : help) {
@@ -71,13 +71,26 @@ ViewerStep viewerKey(uint16_t keyWord, int top, int lineCount) {
   int next = top;
   if (ch != 0) return {top, false, false};
   switch (scan) {
-    case 72: next = top - 1; break;                  // Up
-    case 80: next = top + 1; break;                  // Down
-    case 73: next = top - kLogPageRows; break;       // PgUp
-    case 81: next = top + kLogPageRows; break;       // PgDn
-    case 71: next = 0; break;                        // Home
-    case 79: next = last; break;                     // End
-    default: return {top, false, false};
+    case 72:
+      next = top - 1;
+      break;  // Up
+    case 80:
+      next = top + 1;
+      break;  // Down
+    case 73:
+      next = top - kLogPageRows;
+      break;  // PgUp
+    case 81:
+      next = top + kLogPageRows;
+      break;  // PgDn
+    case 71:
+      next = 0;
+      break;  // Home
+    case 79:
+      next = last;
+      break;  // End
+    default:
+      return {top, false, false};
   }
   return {std::clamp(next, 0, last), false, true};
 }

@@ -73,7 +73,9 @@ int mapdeckMain(int argc, char** argv) {
   gfx::registerTarget(gfx::LinkedTarget::Window, gfx::makeWindowTarget);
   gfx::registerTarget(gfx::LinkedTarget::Terminal, gfx::makeTerminalTarget);
   gfx::setCloseHandler(mapdeck::closeChart);
-  gfx::setFailureHandler([](const std::string& message) { mapdeck::chartFatal({message + "\n", 255}); });
+  gfx::setFailureHandler([](const std::string& message) {
+    mapdeck::chartFatal({message + "\n", 255});
+  });
   if (!gfx::startGraphics()) {
     gfx::leaveGraphics();
     aerodata::endProgram({gfx::lastError() + "\n", 255});

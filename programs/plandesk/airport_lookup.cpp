@@ -1,7 +1,7 @@
 #include "plandesk/airport_lookup.h"
 
-#include "aerodata/decode_tables.h"
 #include "aerodata/console/fatal_report.h"
+#include "aerodata/decode_tables.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
 #include "plandesk/notice_box.h"
@@ -16,7 +16,9 @@ namespace {
 aerodata::LoadedAirport gAirport;
 }
 
-aerodata::Lookup findAirportRecord(const std::string& ident) { return aerodata::findAirport(ident, gAirport); }
+aerodata::Lookup findAirportRecord(const std::string& ident) {
+  return aerodata::findAirport(ident, gAirport);
+}
 
 bool lookUpAirport(const std::string& ident) {
   aerodata::Lookup result = findAirportRecord(ident);
@@ -38,6 +40,8 @@ void markBadIdent(int field) {
   PaintRun(f.row, f.firstCol, 0, kBadIdentFg, kBadIdentBg, 4);
 }
 
-std::string stateCode(const aerodata::AirportRecord& airport) { return aerodata::stateText(airport.stateIndex); }
+std::string stateCode(const aerodata::AirportRecord& airport) {
+  return aerodata::stateText(airport.stateIndex);
+}
 
 }  // namespace plandesk

@@ -69,7 +69,8 @@ void writeFrequencyRow(int row, const float* values, size_t count, int shift) {
 }
 
 // A named approach facility takes the row when the row's first slot is empty.
-void writeNamedApproach(int row, const std::string& name, float frequency, float firstSlot, int shift) {
+void writeNamedApproach(int row, const std::string& name, float frequency, float firstSlot,
+                        int shift) {
   if (frequency != 0 && firstSlot == 0)
     put(row, 9 + shift, strfmt("%-18.18s %6.2f", name.c_str(), double(frequency)));
 }
@@ -114,7 +115,8 @@ void clearPromptRow() {
 void airportDataPage() {
   const PlanForm plan = readPlanForm();
   for (const int field : {kOrigin, kDestination}) {
-    const aerodata::Lookup known = aerodata::airportExists(field == kOrigin ? plan.origin : plan.destination);
+    const aerodata::Lookup known =
+        aerodata::airportExists(field == kOrigin ? plan.origin : plan.destination);
     if (known.fatal) return sayDatabaseFault(*known.fatal);
     if (!known.found) {
       markBadIdent(field);

@@ -15,7 +15,7 @@
 #include "screen/mouse.h"
 
 using screen::PutText, screen::GotoRowCol, screen::ClearScreen, screen::ClearToEol,
-      screen::MouseRangeX, screen::MouseRangeY;
+    screen::MouseRangeX, screen::MouseRangeY;
 
 namespace plandesk {
 

@@ -4,7 +4,8 @@
 
 namespace plandesk {
 
-platform::ChildResult runSuiteProgram(std::string_view name, const std::vector<std::string>& arguments) {
+platform::ChildResult runSuiteProgram(std::string_view name,
+                                      const std::vector<std::string>& arguments) {
   std::vector<std::string> argv;
   argv.reserve(arguments.size() + 1);
   argv.push_back(std::string(name) + ".exe");

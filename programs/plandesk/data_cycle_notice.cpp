@@ -24,8 +24,10 @@ std::string cycleHelpLine(const std::optional<common::DataCycle>& cycle) {
   return " DATA  " + (cycle ? cycle->text() : std::string("cycle unknown"));
 }
 
-std::string cycleWarning(const std::optional<common::DataCycle>& cycle, std::chrono::sys_days today) {
-  if (!cycle || (today - std::chrono::sys_days{cycle->calendarDate()}).count() <= kCycleWarningDays) return "";
+std::string cycleWarning(const std::optional<common::DataCycle>& cycle,
+                         std::chrono::sys_days today) {
+  if (!cycle || (today - std::chrono::sys_days{cycle->calendarDate()}).count() <= kCycleWarningDays)
+    return "";
   return "Data cycle " + cycle->effectiveDate() + " is over " + std::to_string(kCycleWarningDays) +
          " days old: the data may be out of date";
 }

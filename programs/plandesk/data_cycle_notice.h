@@ -16,7 +16,8 @@ std::string cycleHelpLine(const std::optional<common::DataCycle>& cycle);
 
 // The warning for a cycle more than kCycleWarningDays days old on today; "" for a current
 // one or none.
-std::string cycleWarning(const std::optional<common::DataCycle>& cycle, std::chrono::sys_days today);
+std::string cycleWarning(const std::optional<common::DataCycle>& cycle,
+                         std::chrono::sys_days today);
 
 // Writes the warning for the data's cycle on today's local date at row 25, where it stays
 // until row 25 is next written; nothing for current data.

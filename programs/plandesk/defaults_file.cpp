@@ -30,7 +30,9 @@ namespace {
 constexpr int kWordFields[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 14};
 constexpr size_t kPlanText3Kept = 26;
 
-bool isSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isSpace(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // One blank-separated word, as "%s" reads it; only the first maxKept characters are kept.
 bool readWord(std::FILE* file, size_t maxKept, std::string& word) {
@@ -55,7 +57,8 @@ void skipRestOfLine(std::FILE* file) {
 std::string readLine(std::FILE* file, size_t maxKept) {
   std::string line;
   int c;
-  while (line.size() < maxKept && (c = std::getc(file)) != EOF && c != '\n') line += static_cast<char>(c);
+  while (line.size() < maxKept && (c = std::getc(file)) != EOF && c != '\n')
+    line += static_cast<char>(c);
   while (!line.empty() && line.back() == '\r') line.pop_back();  // CR LF, CR CR LF
   return line;
 }
@@ -64,15 +67,24 @@ std::string readLine(std::FILE* file, size_t maxKept) {
 std::string shown(int field, const std::string& value) {
   const char* v = value.c_str();
   switch (field) {
-    case 6: return strfmt("%3s", v);
-    case 8: return strfmt("%-8.8s", v);
-    case 9: return strfmt("%1.1s", v);
-    case 10: return strfmt("%3s", v);
-    case 11: return strfmt("%4s", v);
-    case 12: return strfmt("%-6s", v);
-    case 13: return strfmt("%-.27s", v);
-    case 14: return strfmt("%-.12s", v);
-    default: return value;
+    case 6:
+      return strfmt("%3s", v);
+    case 8:
+      return strfmt("%-8.8s", v);
+    case 9:
+      return strfmt("%1.1s", v);
+    case 10:
+      return strfmt("%3s", v);
+    case 11:
+      return strfmt("%4s", v);
+    case 12:
+      return strfmt("%-6s", v);
+    case 13:
+      return strfmt("%-.27s", v);
+    case 14:
+      return strfmt("%-.12s", v);
+    default:
+      return value;
   }
 }
 

@@ -16,7 +16,9 @@ struct DefaultValues {
   static constexpr int kLastField = 14;
   std::array<std::string, kLastField - kFirstField + 1> byField;
   std::string& of(int field) { return byField.at(static_cast<size_t>(field - kFirstField)); }
-  const std::string& of(int field) const { return byField.at(static_cast<size_t>(field - kFirstField)); }
+  const std::string& of(int field) const {
+    return byField.at(static_cast<size_t>(field - kFirstField));
+  }
 };
 
 // Reads ten blank-separated words into fields 4-12 and 14, drops the rest of that line and

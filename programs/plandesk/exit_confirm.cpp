@@ -18,10 +18,10 @@
 #include "screen/keys.h"
 #include "screen/mouse.h"
 
-using screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::ClearScreen,
-      screen::SetCursorPos, screen::GetCursorState, screen::ReadKey, screen::KeyWaiting,
-      screen::MouseShow, screen::MouseHide;
 using common::kNavLogFile;
+using screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::ClearScreen,
+    screen::SetCursorPos, screen::GetCursorState, screen::ReadKey, screen::KeyWaiting,
+    screen::MouseShow, screen::MouseHide;
 
 using common::kWindFile;
 

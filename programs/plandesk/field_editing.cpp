@@ -7,7 +7,7 @@
 #include "screen/mouse.h"
 
 using screen::SetCursorPos, screen::GetCursorState, screen::PutCharAttr, screen::MouseShow,
-      screen::MouseHide;
+    screen::MouseHide;
 
 namespace plandesk {
 
@@ -18,7 +18,9 @@ void cursorAt(int& row, int& col) {
   GetCursorState(row, col, start, end);
 }
 
-uint8_t upperCase(uint8_t ch) { return ch >= 'a' && ch <= 'z' ? static_cast<uint8_t>(ch - 'a' + 'A') : ch; }
+uint8_t upperCase(uint8_t ch) {
+  return ch >= 'a' && ch <= 'z' ? static_cast<uint8_t>(ch - 'a' + 'A') : ch;
+}
 
 }  // namespace
 
@@ -30,7 +32,9 @@ void focusField(int field) {
 
 void homeField() { focusField(0); }
 
-void nextField() { focusField(shell().currentField + 1 < kFieldCount ? shell().currentField + 1 : 0); }
+void nextField() {
+  focusField(shell().currentField + 1 < kFieldCount ? shell().currentField + 1 : 0);
+}
 
 void moveLeft() {
   int row, col;

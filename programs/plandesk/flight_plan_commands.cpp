@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "common/text/file_io.h"
 #include "common/plan/flight_args.h"
 #include "common/plan/supplement_file.h"
+#include "common/text/file_io.h"
 #include "common/text/text_fields.h"
 #include "plandesk/child_programs.h"
 #include "plandesk/field_editing.h"
@@ -24,11 +24,11 @@
 
 using screen::ClearScreen;
 
-using common::FlightFigures;
-using common::SupplementValues;
 using common::figureTexts;
 using common::flightArguments;
+using common::FlightFigures;
 using common::kSupplementFile;
+using common::SupplementValues;
 using common::trimBothEnds;
 using common::trimTrailing;
 using common::unableToWrite;
@@ -47,7 +47,8 @@ void drawComputingBox() {
 
 void computeAndView() {
   if (shell().routeChanged) {
-    showNotice("DATA Changed! Run Verify (F2)", "before viewing Flight Plan.", "Hit any key to continue");
+    showNotice("DATA Changed! Run Verify (F2)", "before viewing Flight Plan.",
+               "Hit any key to continue");
     return;
   }
   drawComputingBox();
@@ -61,7 +62,8 @@ void computeAndView() {
 
 void computeAndPrint() {
   if (shell().routeChanged) {
-    showNotice("DATA Changed! Run Verify (F2)", "before printing Flight Plan.", "Hit any key to continue");
+    showNotice("DATA Changed! Run Verify (F2)", "before printing Flight Plan.",
+               "Hit any key to continue");
     return;
   }
   drawComputingBox();
@@ -76,7 +78,9 @@ void computeAndPrint() {
   form.planText3 = plan.planText3;
   form.planText4 = plan.planText4;
   form.departureTime = plan.departureTime.empty() ? "!" : plan.departureTime;
-  if (!checkPlanValues(form.figures) || !refuseUnreasonable(unreasonableDepartureTime(form.departureTime))) return;
+  if (!checkPlanValues(form.figures) ||
+      !refuseUnreasonable(unreasonableDepartureTime(form.departureTime)))
+    return;
 
   std::vector<std::string> args = flightArguments(form.figures);
   args.push_back(trimBothEnds(form.departureTime));
@@ -98,7 +102,9 @@ void computeAndPrint() {
   } else {
     const std::string why = unableToWrite(kSupplementFile);
     jobs.push_back({"supplement", {platform::printer::JobOutcome::Failed, why}});
-    outcome = jobs.front().outcome.kind == platform::printer::JobOutcome::Failed ? printOutcomeLine(jobs, "") : why;
+    outcome = jobs.front().outcome.kind == platform::printer::JobOutcome::Failed
+                  ? printOutcomeLine(jobs, "")
+                  : why;
   }
   if (!outcome.empty()) {
     writeAt(25, 1, outcome, platform::consoleTextAttrNow());

@@ -20,9 +20,22 @@ struct FormField {
 };
 
 enum FieldIndex {
-  kOrigin, kDestination, kRouting1, kRouting2,
-  kPlanText1, kPlanText2, kAltitude, kAirspeed, kFuelAmount, kFuelUnit,
-  kClimbSpeed, kClimbRate, kFuelRate, kPlanText3, kPlanText4, kDepartureTime,
+  kOrigin,
+  kDestination,
+  kRouting1,
+  kRouting2,
+  kPlanText1,
+  kPlanText2,
+  kAltitude,
+  kAirspeed,
+  kFuelAmount,
+  kFuelUnit,
+  kClimbSpeed,
+  kClimbRate,
+  kFuelRate,
+  kPlanText3,
+  kPlanText4,
+  kDepartureTime,
   kFieldCount
 };
 

@@ -9,7 +9,7 @@
 #include "screen/window.h"
 
 using screen::FrameStyle, screen::PutText, screen::SetCursorPos, screen::GetCursorState,
-      screen::SetCursorShape, screen::WindowDraw, screen::Window, screen::OpenWindow;
+    screen::SetCursorShape, screen::WindowDraw, screen::Window, screen::OpenWindow;
 
 namespace plandesk {
 

@@ -27,24 +27,43 @@ namespace plandesk {
 
 void runCommand(uint8_t scanCode) {
   switch (scanCode) {
-    case scan::kHome: homeField(); break;
-    case scan::kLeft: moveLeft(); break;
-    case scan::kRight: moveRight(); break;
-    case scan::kEnd: break;
-    case scan::kF1: showHelp(); break;
-    case scan::kF2: verifyAndEditRoute(); break;
+    case scan::kHome:
+      homeField();
+      break;
+    case scan::kLeft:
+      moveLeft();
+      break;
+    case scan::kRight:
+      moveRight();
+      break;
+    case scan::kEnd:
+      break;
+    case scan::kF1:
+      showHelp();
+      break;
+    case scan::kF2:
+      verifyAndEditRoute();
+      break;
     case scan::kF3:
       // The page's files failing never end the planner: the typed plan lives on the screen.
       if (planSummary(DatabaseFault::Said) != Summary::Faulted) airportDataPage();
       break;
-    case scan::kF4: computeAndView(); break;
-    case scan::kF5: computeAndPrint(); break;
+    case scan::kF4:
+      computeAndView();
+      break;
+    case scan::kF5:
+      computeAndPrint();
+      break;
     case scan::kF6:
       reversePlan();
       planSummary();
       break;
-    case scan::kF7: writeDefaults(); break;
-    case scan::kF8: showChart(); break;
+    case scan::kF7:
+      writeDefaults();
+      break;
+    case scan::kF8:
+      showChart();
+      break;
     case scan::kF9:
       planSummary();
       saveRoute();
@@ -55,11 +74,21 @@ void runCommand(uint8_t scanCode) {
         loadRouting();
       }
       break;
-    case scan::kAltS: searchAirports(); break;
-    case scan::kAltD: runBriefing(); break;
-    case scan::kAltZ: planSummary(); break;
-    case scan::kAltX: confirmExit(); break;
-    default: beep(); break;
+    case scan::kAltS:
+      searchAirports();
+      break;
+    case scan::kAltD:
+      runBriefing();
+      break;
+    case scan::kAltZ:
+      planSummary();
+      break;
+    case scan::kAltX:
+      confirmExit();
+      break;
+    default:
+      beep();
+      break;
   }
 }
 

@@ -9,7 +9,7 @@
 #include "screen/mouse.h"
 
 using screen::SaveRect, screen::RestoreRect, screen::PaintRun, screen::SetCursorPos,
-      screen::MouseShow, screen::MouseHide;
+    screen::MouseShow, screen::MouseHide;
 
 namespace plandesk {
 
@@ -30,7 +30,8 @@ uint16_t handleClick() {
   lit.row = button->row;
   lit.firstCol = button->firstCol;
   lit.lastCol = button->lastCol;
-  PaintRun(button->row, button->firstCol, 0, kLitButtonFg, kLitButtonBg, button->lastCol - button->firstCol + 1);
+  PaintRun(button->row, button->firstCol, 0, kLitButtonFg, kLitButtonBg,
+           button->lastCol - button->firstCol + 1);
   lit.lit = true;
   MouseShow();
   return static_cast<uint16_t>(button->scanCode << 8);

@@ -4,7 +4,7 @@
 #include "screen/mouse.h"
 
 using screen::MousePointer, screen::MouseButtonInfo, screen::MouseStatus, screen::MouseReleaseInfo,
-      screen::PollMouseButtons;
+    screen::PollMouseButtons;
 
 namespace plandesk {
 

@@ -12,8 +12,8 @@
 #include "screen/cells.h"
 #include "screen/keys.h"
 
-using screen::SaveRect, screen::RestoreRect, screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::ReadKey,
-      screen::KeyWaiting;
+using screen::SaveRect, screen::RestoreRect, screen::FrameStyle, screen::FillFrame,
+    screen::PutTextCentred, screen::ReadKey, screen::KeyWaiting;
 
 namespace plandesk {
 

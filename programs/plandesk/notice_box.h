@@ -7,7 +7,8 @@ namespace plandesk {
 
 // The framed box alone, with up to three lines centred on column 40 in rows 14-16 (an empty
 // line is left out).
-void drawNoticeBox(std::string_view line1, std::string_view line2 = {}, std::string_view line3 = {});
+void drawNoticeBox(std::string_view line1, std::string_view line2 = {},
+                   std::string_view line3 = {});
 
 // Saves the screen, shows the box, waits for any key or click, restores, homeField.
 void showNotice(std::string_view line1, std::string_view line2 = {}, std::string_view line3 = {});

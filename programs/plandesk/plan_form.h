@@ -7,8 +7,8 @@
 namespace plandesk {
 
 struct PlanForm {
-  std::string origin;       // an ident: the field's 4 cells up to the first blank
-  std::string destination;  // likewise
+  std::string origin;            // an ident: the field's 4 cells up to the first blank
+  std::string destination;       // likewise
   std::string destinationCells;  // the destination's 4 cells as they stand
   // routing1's 70 cells directly followed by routing2's 77, trailing blanks removed (inner
   // blanks kept).

@@ -4,8 +4,8 @@
 
 #include "aerodata/console/fatal_report.h"
 #include "aerodata/dms.h"
-#include "common/plan/flight_args.h"
 #include "common/navlog/leg_engine.h"
+#include "common/plan/flight_args.h"
 #include "common/text/strfmt.h"
 #include "plandesk/airport_lookup.h"
 #include "plandesk/field_editing.h"
@@ -17,8 +17,8 @@ using common::EngineState;
 using common::FlightParams;
 using common::flightParams;
 using common::HoursMinutes;
-using common::Leg;
 using common::hoursMinutes;
+using common::Leg;
 using common::legGeometry;
 using common::legPerformance;
 using common::startEngine;

@@ -36,7 +36,9 @@ std::string unreasonableDepartureTime(const std::string& departureTime) {
   return common::parseDepartureTime(departureTime) ? "" : "Dep Time = " + departureTime;
 }
 
-bool checkPlanValues(const FlightFigures& values) { return refuseUnreasonable(unreasonableValue(values)); }
+bool checkPlanValues(const FlightFigures& values) {
+  return refuseUnreasonable(unreasonableValue(values));
+}
 
 bool refuseUnreasonable(const std::string& message) {
   if (message.empty()) return true;

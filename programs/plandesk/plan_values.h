@@ -1,5 +1,6 @@
 #pragma once
-// The check of the form's flight figures and departure time before they go to the computing programs.
+// The check of the form's flight figures and departure time before they go to the computing
+// programs.
 #include <string>
 
 #include "common/plan/flight_figures.h"

@@ -9,13 +9,15 @@ using platform::printer::JobOutcome;
 JobOutcome childJobOutcome(const platform::ChildResult& run, JobOutcome reported) {
   if (reported.kind != JobOutcome::None) return reported;
   if (run.kind == platform::ChildResult::NotStarted) return {JobOutcome::Failed, "did not start"};
-  if (run.kind == platform::ChildResult::Signalled) return {JobOutcome::Failed, "ended by a signal"};
+  if (run.kind == platform::ChildResult::Signalled)
+    return {JobOutcome::Failed, "ended by a signal"};
   return reported;
 }
 
 std::string printOutcomeLine(const std::vector<PrintedJob>& jobs, std::string_view whereAll) {
   bool anyFailed = false;
-  for (const PrintedJob& job : jobs) anyFailed = anyFailed || job.outcome.kind == JobOutcome::Failed;
+  for (const PrintedJob& job : jobs)
+    anyFailed = anyFailed || job.outcome.kind == JobOutcome::Failed;
   if (!anyFailed) return std::string(whereAll);
   std::string line;
   for (const PrintedJob& job : jobs) {

@@ -52,7 +52,9 @@ void closingNotice(std::string_view line1, std::string_view line3) {
   homeField();
 }
 
-void saveFileError(int error) { closingNotice(strfmt("SAVE File error %d", error), "Hit a key to continue"); }
+void saveFileError(int error) {
+  closingNotice(strfmt("SAVE File error %d", error), "Hit a key to continue");
+}
 
 // The error number of a file that could not be read whole; one that is there but is no
 // regular file is refused as the writer would refuse it.
@@ -91,8 +93,8 @@ void saveRoute() {
   }
 
   if (common::findSavedRoute(file, plan.origin, plan.destination)) {
-    drawNoticeBox(strfmt("%s to %s routing exists", plan.origin.c_str(), plan.destination.c_str()), {},
-                  "Hit any key to replace or ESC to quit");
+    drawNoticeBox(strfmt("%s to %s routing exists", plan.origin.c_str(), plan.destination.c_str()),
+                  {}, "Hit any key to replace or ESC to quit");
     if ((ReadKey() & 0xFF) == kEscape) {
       restoreScreen();
       homeField();

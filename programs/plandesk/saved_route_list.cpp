@@ -20,11 +20,11 @@
 #include "screen/scroll_bar.h"
 #include "screen/window.h"
 
-using screen::PaintRect, screen::SaveRect, screen::RestoreRect, screen::FrameStyle,
-      screen::PutText, screen::HideCursor, screen::ShowCursor, screen::ReadKey, screen::KeyWaiting,
-      screen::MouseShow, screen::MouseHide, screen::ButtonPoll, screen::PollMouseButtons,
-      screen::DrawVScrollBar, screen::WindowDraw, screen::Window, screen::OpenWindow,
-      screen::ScrollDirection, screen::ScrollWindow;
+using screen::PaintRect, screen::SaveRect, screen::RestoreRect, screen::FrameStyle, screen::PutText,
+    screen::HideCursor, screen::ShowCursor, screen::ReadKey, screen::KeyWaiting, screen::MouseShow,
+    screen::MouseHide, screen::ButtonPoll, screen::PollMouseButtons, screen::DrawVScrollBar,
+    screen::WindowDraw, screen::Window, screen::OpenWindow, screen::ScrollDirection,
+    screen::ScrollWindow;
 
 namespace plandesk {
 
@@ -48,8 +48,8 @@ class RouteList {
   explicit RouteList(const common::SavedRouteFile& file) : file_(file) {}
 
   void open() {
-    window_ =
-        OpenWindow(kTop, kLeft, kBottom, kRight, WindowDraw::Blank, kFillAttr, FrameStyle::Double, kFrameAttr);
+    window_ = OpenWindow(kTop, kLeft, kBottom, kRight, WindowDraw::Blank, kFillAttr,
+                         FrameStyle::Double, kFrameAttr);
     DrawVScrollBar(window_.rect(), 0, count(), kFrameAttr);
     for (int i = 0; i < kShownRows && i < count(); ++i) showRecord(i, kFirstRow + i);
     PaintRect(kFirstRow, kHighlightLeft, kFirstRow, kHighlightRight, kHighlightAttr);
@@ -103,12 +103,14 @@ class RouteList {
         moveDown();
       return Outcome::None;
     }
-    if (row < kFirstRow || row > kLastRow || col < kHighlightLeft || col > kHighlightRight) return Outcome::None;
+    if (row < kFirstRow || row > kLastRow || col < kHighlightLeft || col > kHighlightRight)
+      return Outcome::None;
     if (row - kFirstRow + top_ >= count()) return Outcome::None;  // a row without a record
     PaintRect(highlight_, kHighlightLeft, highlight_, kHighlightRight, kFillAttr);
     highlight_ = row;
     PaintRect(highlight_, kHighlightLeft, highlight_, kHighlightRight, kHighlightAttr);
-    if (released && row == lastClickRow_ && now - lastClickTick_ < kDoubleClickTicks) return Outcome::Choose;
+    if (released && row == lastClickRow_ && now - lastClickTick_ < kDoubleClickTicks)
+      return Outcome::Choose;
     lastClickRow_ = row;
     lastClickTick_ = now;
     return Outcome::None;
@@ -120,7 +122,8 @@ class RouteList {
 
   void showRecord(int index, int row) {
     const common::SavedRoute route = file_.route(static_cast<size_t>(index));
-    PutText(row, kTextCol, common::strfmt("%-4.4s to %-4.4s", route.origin.c_str(), route.destination.c_str()));
+    PutText(row, kTextCol,
+            common::strfmt("%-4.4s to %-4.4s", route.origin.c_str(), route.destination.c_str()));
   }
 
   // The highlight moved here from the row next to it.

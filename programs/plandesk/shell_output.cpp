@@ -29,7 +29,6 @@ void setTextColours(int foreground, int background) {
 
 void beep() { platform::consoleWrite("\a"); }
 
-
 void idleWait() { IdleWait(kIdleWaitMs); }
 
 }  // namespace plandesk

@@ -7,11 +7,11 @@
 namespace plandesk {
 
 // Attributes of the shell's drawing (background * 16 + foreground, bit 7 blink).
-constexpr uint8_t kTypedAttr = 0x0F;      // white on black: what the pilot types
-constexpr uint8_t kDataAttr = 0x0E;       // yellow on black: defaults and airport data
-constexpr uint8_t kBoxAttr = 52;          // the shell's boxes, fill and frame
-constexpr uint8_t kHelpAttr = 95;         // the help window
-constexpr int kBadIdentFg = 15, kBadIdentBg = 12;  // white on red, blinking
+constexpr uint8_t kTypedAttr = 0x0F;                // white on black: what the pilot types
+constexpr uint8_t kDataAttr = 0x0E;                 // yellow on black: defaults and airport data
+constexpr uint8_t kBoxAttr = 52;                    // the shell's boxes, fill and frame
+constexpr uint8_t kHelpAttr = 95;                   // the help window
+constexpr int kBadIdentFg = 15, kBadIdentBg = 12;   // white on red, blinking
 constexpr int kLitButtonFg = 14, kLitButtonBg = 9;  // yellow on blue, blinking
 
 // Writes the bytes as they are into the cells from (row, col) on, in attr, up to column 80;

@@ -12,6 +12,8 @@ ShellState& shell() {
 void saveScreen() { SaveRect(1, 1, kScreenRows, kScreenCols, shell().screenBackup.data()); }
 void restoreScreen() { RestoreRect(1, 1, kScreenRows, kScreenCols, shell().screenBackup.data()); }
 void saveRows1To24() { SaveRect(1, 1, kScreenRows - 1, kScreenCols, shell().screenBackup.data()); }
-void restoreRows1To24() { RestoreRect(1, 1, kScreenRows - 1, kScreenCols, shell().screenBackup.data()); }
+void restoreRows1To24() {
+  RestoreRect(1, 1, kScreenRows - 1, kScreenCols, shell().screenBackup.data());
+}
 
 }  // namespace plandesk

@@ -12,7 +12,7 @@
 #include "screen/screen_image.h"
 
 using screen::MouseShow, screen::MouseRangeX, screen::MouseRangeY, screen::ScreenImage,
-      screen::ReadScreenImage, screen::ShowScreenImage, screen::LoadScreenImage;
+    screen::ReadScreenImage, screen::ShowScreenImage, screen::LoadScreenImage;
 
 namespace plandesk {
 
@@ -37,10 +37,12 @@ ScreenImage gAirportPageImage{};
 const ScreenImage& airportPageImage() { return gAirportPageImage; }
 
 void startUp() {
-  if (!LoadScreenImage(kTitleImageFile, gFormImage)) imageMissing("file %s not found \n", kTitleImageFile);
+  if (!LoadScreenImage(kTitleImageFile, gFormImage))
+    imageMissing("file %s not found \n", kTitleImageFile);
   if (!ReadScreenImage(kAirportPageImageFile, gAirportPageImage))
     imageMissing("file %s not found \n", kAirportPageImageFile);
-  if (!ReadScreenImage(kFormImageFile, gFormImage)) imageMissing("file %s not found\n", kFormImageFile);
+  if (!ReadScreenImage(kFormImageFile, gFormImage))
+    imageMissing("file %s not found\n", kFormImageFile);
   setTextColours(14, 0);
   platform::delayMs(kTitleWaitMs);
   ShowScreenImage(gFormImage);

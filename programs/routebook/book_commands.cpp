@@ -18,14 +18,16 @@ namespace {
 
 constexpr std::string_view kChangedMeanwhile =
     "myroutes.sav was changed by another program: the list shows it as it is now";
-constexpr std::string_view kRouteGone = "That route was already gone from myroutes.sav: the list shows the file now";
+constexpr std::string_view kRouteGone =
+    "That route was already gone from myroutes.sav: the list shows the file now";
 
 // Applies edit to the file as it is on disk now, under the lock every program takes for a
 // change, and takes the file as it then is. True when edit changed the file. changedMeanwhile:
 // another program had changed the file since the list was drawn (row 25 says so, and the
 // caller shows the list anew). On failure the list stays as it showed the file and row 25
 // says why.
-bool changeFile(RouteBook& book, const std::function<bool(common::SavedRouteFile&)>& edit, bool& changedMeanwhile) {
+bool changeFile(RouteBook& book, const std::function<bool(common::SavedRouteFile&)>& edit,
+                bool& changedMeanwhile) {
   changedMeanwhile = false;
   common::SavedRouteChange change = common::changeSavedRoutes(edit);
   switch (change.status) {
@@ -61,7 +63,8 @@ void showCurrentList(RouteBook& book) {
   if (book.topIndex > 0 && book.topIndex + kListLines > count)
     book.topIndex = count > std::size_t(kListLines) ? count - kListLines : 0;
   paintListRow(book.highlightRow, kListAttr);
-  if (book.highlightIndex() >= count && count > 0) book.highlightRow = kFirstListRow + int(count - 1 - book.topIndex);
+  if (book.highlightIndex() >= count && count > 0)
+    book.highlightRow = kFirstListRow + int(count - 1 - book.topIndex);
   showListLines(book);
   paintListRow(book.highlightRow, kHighlightAttr);
   scrollBarAtHighlight(book);
@@ -71,7 +74,8 @@ void showCurrentList(RouteBook& book) {
 }  // namespace
 
 void moveDown(RouteBook& book) {
-  if (long(book.highlightRow - kFirstListRow + 1) < long(book.recordCount()) - long(book.topIndex)) {
+  if (long(book.highlightRow - kFirstListRow + 1) <
+      long(book.recordCount()) - long(book.topIndex)) {
     if (++book.highlightRow > kLastListRow) {
       book.highlightRow = kLastListRow;
       if (book.topIndex + kListLines < book.recordCount()) {

@@ -13,9 +13,9 @@
 #include "screen/scroll_bar.h"
 
 using screen::kScreenRows, screen::kScreenCols, screen::FillRect, screen::PaintRect,
-      screen::SaveRect, screen::RestoreRect, screen::FrameStyle, screen::FillFrame,
-      screen::PutText, screen::PutTextCentred, screen::ShowCursor, screen::GetKey,
-      screen::DrawVScrollBar, screen::WindowDraw, screen::OpenWindow;
+    screen::SaveRect, screen::RestoreRect, screen::FrameStyle, screen::FillFrame, screen::PutText,
+    screen::PutTextCentred, screen::ShowCursor, screen::GetKey, screen::DrawVScrollBar,
+    screen::WindowDraw, screen::OpenWindow;
 
 namespace routebook {
 
@@ -33,22 +33,27 @@ constexpr std::size_t kRoutingLineLength = 78;
 constexpr int kMessageRow = 25;
 
 constexpr std::string_view kTitle = "SKYFARER FLIGHT PLANNER - Saved Route Editor";
-constexpr std::string_view kKeyLines[] = {"DEL = Delete highlighted route", "INS = Sort routes by destination",
+constexpr std::string_view kKeyLines[] = {"DEL = Delete highlighted route",
+                                          "INS = Sort routes by destination",
                                           "ESC = Exit route editor"};
 constexpr int kKeyLinesRow = 15, kKeyLinesCol = 24;
 
-std::string routingLine(std::string_view text) { return common::strfmt("%-78.78s", std::string(text).c_str()); }
+std::string routingLine(std::string_view text) {
+  return common::strfmt("%-78.78s", std::string(text).c_str());
+}
 
 }  // namespace
 
-std::size_t RouteBook::highlightIndex() const { return topIndex + std::size_t(highlightRow - kFirstListRow); }
+std::size_t RouteBook::highlightIndex() const {
+  return topIndex + std::size_t(highlightRow - kFirstListRow);
+}
 
 void drawBookScreen(RouteBook& book) {
   FillRect(1, 1, kScreenRows, kScreenCols, ' ', kBackgroundAttr);
-  book.listWindow = OpenWindow(kListTop, kListLeft, kListBottom, kListRight, WindowDraw::Blank, kListAttr,
-                               FrameStyle::Double, kListFrameAttr);
-  book.routingWindow = OpenWindow(kRoutingTop, 1, kRoutingBottom, kScreenCols, WindowDraw::Blank, kRoutingAttr,
-                                  FrameStyle::Double, kRoutingFrameAttr);
+  book.listWindow = OpenWindow(kListTop, kListLeft, kListBottom, kListRight, WindowDraw::Blank,
+                               kListAttr, FrameStyle::Double, kListFrameAttr);
+  book.routingWindow = OpenWindow(kRoutingTop, 1, kRoutingBottom, kScreenCols, WindowDraw::Blank,
+                                  kRoutingAttr, FrameStyle::Double, kRoutingFrameAttr);
   drawListScrollBar(book, 0);
   book.topIndex = 0;
   book.highlightRow = kFirstListRow;
@@ -70,11 +75,13 @@ void showListLine(const RouteBook& book, int row, std::size_t index) {
     return;
   }
   const common::SavedRoute route = book.file.route(index);
-  PutText(row, kListTextCol, common::strfmt("%-4.4s to %-4.4s", route.origin.c_str(), route.destination.c_str()));
+  PutText(row, kListTextCol,
+          common::strfmt("%-4.4s to %-4.4s", route.origin.c_str(), route.destination.c_str()));
 }
 
 void showListLines(const RouteBook& book) {
-  for (int line = 0; line < kListLines; ++line) showListLine(book, kFirstListRow + line, book.topIndex + std::size_t(line));
+  for (int line = 0; line < kListLines; ++line)
+    showListLine(book, kFirstListRow + line, book.topIndex + std::size_t(line));
 }
 
 void drawListScrollBar(const RouteBook& book, long position) {
@@ -89,10 +96,13 @@ void showRouting(const RouteBook& book) {
     routing = book.file.route(book.highlightIndex()).routing;
   const std::string_view text = routing;
   PutText(kRoutingRow1, kRoutingCol, routingLine(text.substr(0, kRoutingLineLength)));
-  PutText(kRoutingRow2, kRoutingCol, routingLine(text.substr(std::min(text.size(), kRoutingLineLength))));
+  PutText(kRoutingRow2, kRoutingCol,
+          routingLine(text.substr(std::min(text.size(), kRoutingLineLength))));
 }
 
-void paintListRow(int row, uint8_t attr) { PaintRect(row, kListLeft + 1, row, kListRight - 1, attr); }
+void paintListRow(int row, uint8_t attr) {
+  PaintRect(row, kListLeft + 1, row, kListRight - 1, attr);
+}
 
 void showWriteFailure() { showMessage(common::unableToWrite(common::kSavedRouteFile)); }
 

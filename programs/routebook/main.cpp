@@ -11,8 +11,8 @@
 #include "screen/keys.h"
 #include "screen/screen_start.h"
 
-using screen::HideCursor, screen::ShowCursor, screen::keyCodeOf, screen::GetKey,
-      screen::ScreenInit, screen::RequireTerminal;
+using screen::HideCursor, screen::ShowCursor, screen::keyCodeOf, screen::GetKey, screen::ScreenInit,
+    screen::RequireTerminal;
 
 namespace routebook {
 namespace {

@@ -32,7 +32,8 @@ int refuse(const aerodata::Fatal& fatal) {
 int showRefusal(const Refusal& refusal) {
   if (const auto* fatal = std::get_if<aerodata::Fatal>(&refusal)) return refuse(*fatal);
   if (const auto* invalid = std::get_if<InvalidItems>(&refusal)) {
-    for (const std::string& text : invalid->texts) showInBox(text.substr(0, kMaxShownItem) + " Invalid Routing Data");
+    for (const std::string& text : invalid->texts)
+      showInBox(text.substr(0, kMaxShownItem) + " Invalid Routing Data");
   } else if (const auto* notOnAirway = std::get_if<FixNotOnAirway>(&refusal)) {
     showInBox(notOnAirway->fix + " not in " + notOnAirway->airway);
   } else {
@@ -53,7 +54,8 @@ int run(const std::vector<std::string>& arguments) {
 
   // Every line is made before any is written, so a refused route leaves the file empty.
   std::string text;
-  for (const common::Waypoint& waypoint : expansion.waypoints) text += common::formatWaypoint(waypoint) + "\r\n";
+  for (const common::Waypoint& waypoint : expansion.waypoints)
+    text += common::formatWaypoint(waypoint) + "\r\n";
   if (!common::writeWholeFile(common::kRouteFile, text)) return unableToWrite();
   return kRouteWritten;
 }

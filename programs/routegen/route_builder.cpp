@@ -14,9 +14,9 @@
 
 namespace routegen {
 
+using common::strfmt;
 using common::Waypoint;
 using common::WaypointForm;
-using common::strfmt;
 
 namespace {
 
@@ -39,7 +39,8 @@ int classify(const std::string& text) {
   int kind = kInvalid;
   if (text.size() <= 3) kind = kNavaid;
   if (text.size() == 5) kind = kIntersection;
-  std::int32_t number = common::leadingInteger(std::string_view(text).substr(1));  // J60 gives 60, JAMES 0
+  std::int32_t number =
+      common::leadingInteger(std::string_view(text).substr(1));  // J60 gives 60, JAMES 0
   if (text[0] == 'J' && number != 0) kind = kJetAirway;
   if (text[0] == 'V' && number != 0) kind = kVictorAirway;
   return kind;
@@ -51,9 +52,12 @@ aerodata::AirwayKind airwayKind(int kind) {
 
 const char* indexFileFor(int kind) {
   switch (kind) {
-    case kNavaid: return aerodata::files::kNavaidIndex;
-    case kIntersection: return aerodata::files::kIntersectionIndex;
-    default: return aerodata::airwayIndexFile(airwayKind(kind));
+    case kNavaid:
+      return aerodata::files::kNavaidIndex;
+    case kIntersection:
+      return aerodata::files::kIntersectionIndex;
+    default:
+      return aerodata::airwayIndexFile(airwayKind(kind));
   }
 }
 
@@ -63,7 +67,8 @@ Expansion refused(Refusal refusal) { return {{}, std::move(refusal)}; }
 
 // The waypoint's database record; an ident that the databases do not hold (an airway naming
 // a fix the fix files lack) is a fault of the data, never a short line.
-bool waypointRecord(const RouteWaypoint& point, Waypoint& w, std::optional<aerodata::Fatal>& fatal) {
+bool waypointRecord(const RouteWaypoint& point, Waypoint& w,
+                    std::optional<aerodata::Fatal>& fatal) {
   w.ident = point.ident;
   const char* index = indexFileFor(point.ident.size() == 5 ? kIntersection : kNavaid);
   aerodata::IdentLookup found = aerodata::findIdent(point.ident, index);
@@ -98,7 +103,8 @@ bool waypointRecord(const RouteWaypoint& point, Waypoint& w, std::optional<aerod
     return false;
   }
   if (!record.found) {
-    fatal = aerodata::Fatal{strfmt("Database fault: %s is not in %s", point.ident.c_str(), index), kRouteRefused};
+    fatal = aerodata::Fatal{strfmt("Database fault: %s is not in %s", point.ident.c_str(), index),
+                            kRouteRefused};
     return false;
   }
   return true;
@@ -146,19 +152,21 @@ Expansion expandRouting(const std::vector<RouteItem>& items) {
     aerodata::SegmentCheck check = aerodata::checkAirwaySegment(
         airwayKind(airway.kind), airway.text, items[i - 1].text, items[i + 1].text, airway.offset);
     if (check.fatal) return refused(*check.fatal);
-    if (check.result != 0) return refused(FixNotOnAirway{items[i + check.result].text, airway.text});
+    if (check.result != 0)
+      return refused(FixNotOnAirway{items[i + check.result].text, airway.text});
   }
 
   std::vector<RouteWaypoint> waypoints;
   for (size_t i = 1; i <= last; ++i) {
     const RouteItem& item = items[i];
     if (isAirway(item.kind)) {
-      aerodata::Segment segment = aerodata::airwaySegment(airwayKind(item.kind), item.text, items[i - 1].text,
-                                                          items[i + 1].text, item.offset);
+      aerodata::Segment segment = aerodata::airwaySegment(
+          airwayKind(item.kind), item.text, items[i - 1].text, items[i + 1].text, item.offset);
       if (segment.fatal) return refused(*segment.fatal);
       if (segment.tooLong || waypoints.size() + segment.fixes.size() > kMostWaypoints)
         return refused(TooManyWaypoints{});
-      for (const aerodata::SegmentFix& fix : segment.fixes) waypoints.push_back({fix.fix, fix.navFlag});
+      for (const aerodata::SegmentFix& fix : segment.fixes)
+        waypoints.push_back({fix.fix, fix.navFlag});
     } else {
       waypoints.push_back({item.text, 'Y'});
     }

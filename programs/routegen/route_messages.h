@@ -6,7 +6,7 @@
 
 namespace routegen {
 
-void showInBox(std::string_view message);   // row 14, centred on column 40
+void showInBox(std::string_view message);    // row 14, centred on column 40
 void showOnRow25(std::string_view message);  // row 25, column 1
 
 }  // namespace routegen

@@ -54,7 +54,8 @@ struct CutCount {
   int damaged = 0;
 };
 
-void count(CutCount& n, const Lookup& r, const std::string& message, int status, const std::string& ident) {
+void count(CutCount& n, const Lookup& r, const std::string& message, int status,
+           const std::string& ident) {
   if (r.found) {
     EXPECT_FALSE(r.fatal) << ident;
     ++n.found;
@@ -73,11 +74,23 @@ TEST_F(DatabaseFaults, ACutAirportOrFrequencyFileIsNamedAsDamaged) {
     std::function<Lookup(const std::string&)> look;
     const char* message;
   } cases[] = {
-      {"apt.dat", "apt.idx", [](const std::string& id) { LoadedAirport a; return findAirport(id, a); },
+      {"apt.dat", "apt.idx",
+       [](const std::string& id) {
+         LoadedAirport a;
+         return findAirport(id, a);
+       },
        "Database fault: apt.dat is damaged\n"},
-      {"rwy.dat", "apt.idx", [](const std::string& id) { LoadedAirport a; return findAirport(id, a); },
+      {"rwy.dat", "apt.idx",
+       [](const std::string& id) {
+         LoadedAirport a;
+         return findAirport(id, a);
+       },
        "Database fault: rwy.dat is damaged\n"},
-      {"freq.dat", "freq.idx", [](const std::string& id) { FrequencyRecord f; return findFrequencies(id, f); },
+      {"freq.dat", "freq.idx",
+       [](const std::string& id) {
+         FrequencyRecord f;
+         return findFrequencies(id, f);
+       },
        "Database fault: freq.dat is damaged\n"},
   };
   for (const Case& c : cases) {
@@ -97,13 +110,14 @@ TEST_F(DatabaseFaults, ACutFixFileIsNamedAsDamaged) {
   CutCount nav, chart, intx;
   for (const std::string& ident : idents("nav.idx")) {
     NavaidRecord n;
-    count(nav, readNavaid(findIdent(ident, "nav.idx").offset, n), "Database fault: nav.dat is damaged", 255, ident);
+    count(nav, readNavaid(findIdent(ident, "nav.idx").offset, n),
+          "Database fault: nav.dat is damaged", 255, ident);
     count(chart, findIdent(ident, n), "Database fault: nav.dat is damaged", 255, ident);
   }
   for (const std::string& ident : idents("intx.idx")) {
     IntersectionRecord x;
-    count(intx, readIntersection(findIdent(ident, "intx.idx").offset, x), "Database fault: intx.dat is damaged", 255,
-          ident);
+    count(intx, readIntersection(findIdent(ident, "intx.idx").offset, x),
+          "Database fault: intx.dat is damaged", 255, ident);
   }
   for (const CutCount& n : {nav, chart, intx}) {
     EXPECT_GT(n.found, 0);
@@ -168,8 +182,12 @@ std::optional<Fatal> intersectionFault() {
   IntersectionRecord x;
   return readIntersection(0, x).fatal;
 }
-std::optional<Fatal> airwayCheckFault() { return checkAirwaySegment(AirwayKind::Low, "V002", "FXA", "FXB", 0).fatal; }
-std::optional<Fatal> airwaySegmentFault() { return airwaySegment(AirwayKind::Low, "V002", "FXA", "FXB", 0).fatal; }
+std::optional<Fatal> airwayCheckFault() {
+  return checkAirwaySegment(AirwayKind::Low, "V002", "FXA", "FXB", 0).fatal;
+}
+std::optional<Fatal> airwaySegmentFault() {
+  return airwaySegment(AirwayKind::Low, "V002", "FXA", "FXB", 0).fatal;
+}
 std::optional<Fatal> airwayLinesFault() { return readAirway(AirwayKind::Jet, "J008", 0).fatal; }
 
 TEST_F(DatabaseFaults, NoRegularFileUnderADatabaseNameIsNamed) {
@@ -203,7 +221,8 @@ TEST_F(DatabaseFaults, NoRegularFileUnderADatabaseNameIsNamed) {
       fs::remove_all(c.file);
       fs::rename("saved", c.file);
     }
-    for (const char* index : {"nav.idx", "intx.idx", "low.idx", "jet.idx"}) {  // the route builder's form
+    for (const char* index :
+         {"nav.idx", "intx.idx", "low.idx", "jet.idx"}) {  // the route builder's form
       fs::rename(index, "saved");
       stand.make(index);
       IdentLookup miss = findIdent("FXB", index);

@@ -124,7 +124,7 @@ TEST_F(FixtureData, NavaidsReadAsTheRouteBuilderAndTheChartDo) {
   EXPECT_EQ(n.ident, "FXB");
   EXPECT_EQ(n.navType, "VORDME");  // the VOR, not the locator of the same ident
   EXPECT_FLOAT_EQ(n.frequency, 112.00f);
-  EXPECT_EQ(n.name.size(), 19u);   // blank-padded for the route file's columns
+  EXPECT_EQ(n.name.size(), 19u);  // blank-padded for the route file's columns
   EXPECT_EQ(n.navType.size(), 6u);
   NavaidRecord chart;
   ASSERT_TRUE(findIdent("FXB", chart).found);
@@ -189,12 +189,14 @@ TEST_F(FixtureData, EveryAirwayFixIsANavaidOrIntersectionAtTheSamePlace) {
         float lat = 0, lon = 0;
         if (r.fix.size() <= 3) {
           NavaidRecord n;
-          ASSERT_TRUE(readNavaid(findIdent(r.fix, "nav.idx").offset, n).found) << name << " " << r.fix;
+          ASSERT_TRUE(readNavaid(findIdent(r.fix, "nav.idx").offset, n).found)
+              << name << " " << r.fix;
           lat = n.latitude, lon = n.longitude;
         } else {
           ASSERT_EQ(r.fix.size(), 5u) << name << " " << r.fix;
           IntersectionRecord x;
-          ASSERT_TRUE(readIntersection(findIdent(r.fix, "intx.idx").offset, x).found) << name << " " << r.fix;
+          ASSERT_TRUE(readIntersection(findIdent(r.fix, "intx.idx").offset, x).found)
+              << name << " " << r.fix;
           lat = x.latitude, lon = x.longitude;
         }
         EXPECT_NEAR(lat, r.latitude, 1e-3) << name << " " << r.fix;

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 struct Program {
   const char* name;
-  const char* synopsis;    // the first line of its help
+  const char* synopsis;  // the first line of its help
   int refusedStatus = 255;
   bool takesDashWords = false;  // "-x" is one of its own arguments
 };
@@ -31,14 +31,16 @@ const Program kPrograms[] = {
     {"routegen", "usage: routegen ITEM...\n", 255, true},
     {"legtune", "usage: legtune [ALTITUDE]\n"},
     {"logcalc", "usage: logcalc ALTITUDE AIRSPEED FUEL UNIT CLIMBSPEED CLIMBRATE FUELFLOW\n"},
-    {"hardlog", "usage: hardlog ALTITUDE AIRSPEED FUEL UNIT CLIMBSPEED CLIMBRATE FUELFLOW DEPARTURE\n"},
+    {"hardlog",
+     "usage: hardlog ALTITUDE AIRSPEED FUEL UNIT CLIMBSPEED CLIMBRATE FUELFLOW DEPARTURE\n"},
     {"addendum", "usage: addendum\n"},
     {"mapdeck", "usage: mapdeck IDENT\n"},
     {"briefer", "usage: briefer\n"},
     {"portseek", "usage: portseek [WORD...]\n"},
     {"routebook", "usage: routebook\n"},
     {"logshow", "usage: logshow\n"},
-    {"databuild", "usage: databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE\n", 1},
+    {"databuild",
+     "usage: databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE\n", 1},
     {"scdc", "usage: scdc compile SOURCE IMAGE\n"},
     {"prn2pdf", "usage: prn2pdf IN OUT\n"},
 };
@@ -48,12 +50,16 @@ class EnvVar {
  public:
   EnvVar(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
   }
   ~EnvVar() {
-    if (had_) ::setenv(name_, old_.c_str(), 1);
-    else ::unsetenv(name_);
+    if (had_)
+      ::setenv(name_, old_.c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
 
  private:
@@ -83,7 +89,8 @@ class ShellRun : public ::testing::TestWithParam<Program> {
 TEST_P(ShellRun, HelpShowsTheSynopsisFilesAndExitStatuses) {
   const ProgramRun run = runProgram(GetParam().name, {"--help"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.substr(0, std::string(GetParam().synopsis).size()), GetParam().synopsis) << run.out;
+  EXPECT_EQ(run.out.substr(0, std::string(GetParam().synopsis).size()), GetParam().synopsis)
+      << run.out;
   EXPECT_NE(run.out.find("\nFiles:\n  "), std::string::npos) << run.out;
   EXPECT_TRUE(std::regex_search(run.out, std::regex("\nExit status:\n  \\d+  +\\w"))) << run.out;
   EXPECT_EQ(run.err, "");
@@ -129,7 +136,8 @@ TEST_P(ShellRun, VersionNamesTheSuiteAndTheDataCycleFound) {
 }
 
 TEST_P(ShellRun, AnUnknownOptionIsRefusedBeforeAnythingIsWritten) {
-  std::vector<std::vector<std::string>> refused{{"--verbose"}, {"--"}, {"KLAX", "--verbose", "--help"}};
+  std::vector<std::vector<std::string>> refused{
+      {"--verbose"}, {"--"}, {"KLAX", "--verbose", "--help"}};
   if (!GetParam().takesDashWords) refused.push_back({"-q"}), refused.push_back({"-q", "--help"});
   for (const std::vector<std::string>& args : refused) {
     const ProgramRun run = runProgram(GetParam().name, args);
@@ -180,27 +188,36 @@ TEST_P(OwnArguments, StillReachTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, OwnArguments,
-    ::testing::Values(
-        OwnWords{"routegen", {"SFO", "-rf"}, 255, "nav.idx"},
-        OwnWords{"logcalc", {"-100", "120", "60", "G", "80", "500", "9.5"}, 255, "Unable to open origdest.$$$"},
-        OwnWords{"logcalc", {"8500", "120"}, 255, "usage: logcalc altitude"},
-        OwnWords{"hardlog", {"8500", "120", "60", "P", "80", "500", "9.5", "!"}, 255, "Unable to open origdest.$$$"},
-        OwnWords{"hardlog", {"8500", "120", "60", "G", "80", "500", "9.5", "-5"}, 255, "Unreasonable value Dep Time = -5"},
-        OwnWords{"legtune", {"-500"}, 255, "legtune: needs a terminal"},
-        OwnWords{"mapdeck", {}, 0, "Usage mapdeck ident\n"},
-        OwnWords{"mapdeck", {"KSFO", "KLAX"}, 0, "Usage mapdeck ident\n"},
-        OwnWords{"mapdeck", {"ksfo"}, 255, "Cant open apt.idx"},
-        OwnWords{"portseek", {"SAN", "JOSE"}, 0, "Searching SAN JOSE"},
-        OwnWords{"portseek", {"-"}, 0, "Searching -"},
-        OwnWords{"plandesk", {"x"}, 255, "plandesk: needs a terminal"},
-        OwnWords{"routebook", {}, 255, "routebook: needs a terminal"},
-        OwnWords{"briefer", {}, 255, "briefer: needs a terminal"},
-        OwnWords{"logshow", {}, 255, "Unable to open fplanout.$$$"},
-        OwnWords{"addendum", {}, 0, ""},
-        OwnWords{"databuild", {"--apt", "a.dat"}, 1, "usage: databuild"},
-        OwnWords{"scdc", {"explode", "a", "b"}, 2, "usage: scdc compile"},
-        OwnWords{"scdc", {"decompile", "absent.scd", "-"}, 1, "cannot read absent.scd"},
-        OwnWords{"prn2pdf", {"absent.prn", "out.pdf"}, 1, "cannot read absent.prn"}),
+    ::testing::Values(OwnWords{"routegen", {"SFO", "-rf"}, 255, "nav.idx"},
+                      OwnWords{"logcalc",
+                               {"-100", "120", "60", "G", "80", "500", "9.5"},
+                               255,
+                               "Unable to open origdest.$$$"},
+                      OwnWords{"logcalc", {"8500", "120"}, 255, "usage: logcalc altitude"},
+                      OwnWords{"hardlog",
+                               {"8500", "120", "60", "P", "80", "500", "9.5", "!"},
+                               255,
+                               "Unable to open origdest.$$$"},
+                      OwnWords{"hardlog",
+                               {"8500", "120", "60", "G", "80", "500", "9.5", "-5"},
+                               255,
+                               "Unreasonable value Dep Time = -5"},
+                      OwnWords{"legtune", {"-500"}, 255, "legtune: needs a terminal"},
+                      OwnWords{"mapdeck", {}, 0, "Usage mapdeck ident\n"},
+                      OwnWords{"mapdeck", {"KSFO", "KLAX"}, 0, "Usage mapdeck ident\n"},
+                      OwnWords{"mapdeck", {"ksfo"}, 255, "Cant open apt.idx"},
+                      OwnWords{"portseek", {"SAN", "JOSE"}, 0, "Searching SAN JOSE"},
+                      OwnWords{"portseek", {"-"}, 0, "Searching -"},
+                      OwnWords{"plandesk", {"x"}, 255, "plandesk: needs a terminal"},
+                      OwnWords{"routebook", {}, 255, "routebook: needs a terminal"},
+                      OwnWords{"briefer", {}, 255, "briefer: needs a terminal"},
+                      OwnWords{"logshow", {}, 255, "Unable to open fplanout.$$$"},
+                      OwnWords{"addendum", {}, 0, ""},
+                      OwnWords{"databuild", {"--apt", "a.dat"}, 1, "usage: databuild"},
+                      OwnWords{"scdc", {"explode", "a", "b"}, 2, "usage: scdc compile"},
+                      OwnWords{
+                          "scdc", {"decompile", "absent.scd", "-"}, 1, "cannot read absent.scd"},
+                      OwnWords{"prn2pdf", {"absent.prn", "out.pdf"}, 1, "cannot read absent.prn"}),
     namedBy(wordsOf));
 
 // The planner's children take the words the pilot typed as the planner passed them: a

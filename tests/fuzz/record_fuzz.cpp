@@ -35,7 +35,8 @@ void show(const aerodata::AirportRecord& a) {
   aerodata::airframeRepairText(a.usage);
   aerodata::engineRepairText(a.services);
   aerodata::fuelsText(a.services, a.jetFuels);
-  if (a.ident.size() > 4 || a.name.size() > 42 || a.city.size() > 26 || a.fss.size() > 3) std::abort();
+  if (a.ident.size() > 4 || a.name.size() > 42 || a.city.size() > 26 || a.fss.size() > 3)
+    std::abort();
 }
 
 }  // namespace
@@ -53,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   aerodata::LoadedAirport loaded;
   if (aerodata::loadAirport(file, file, ident, aptOffset, rwyOffset, loaded, maxRunways).found) {
     show(loaded.airport);
-    if (loaded.runways.count < 0 || loaded.runways.count > aerodata::RunwayList::kCapacity) std::abort();
+    if (loaded.runways.count < 0 || loaded.runways.count > aerodata::RunwayList::kCapacity)
+      std::abort();
     for (int i = 0; i < loaded.runways.count; ++i)
       if (!loaded.runways.entries[i].airportIdent.starts_with(ident)) std::abort();
   }

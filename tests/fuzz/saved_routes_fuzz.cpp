@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::size_t count = file.count();
   common::sortSavedRoutesByDestination(file);
   check(file.count() == count);
-  for (std::size_t i = 1; i < file.count(); ++i) check(!(file.route(i).destination < file.route(i - 1).destination));
+  for (std::size_t i = 1; i < file.count(); ++i)
+    check(!(file.route(i).destination < file.route(i - 1).destination));
   if (count > 0) {
     const std::size_t index = size > 0 ? data[0] % count : 0;
     common::replaceSavedRoute(file, index, {"KSFO", "KLAX", "SFO V23 LAX"});
@@ -43,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(file.count() == count - 1);
   }
   common::appendSavedRoute(file, {"KLAX", "KSFO", "LAX V23 SFO"});
-  check(common::serializeSavedRoutes(file).size() == file.count() * common::saved_route::kSize + size % common::saved_route::kSize);
+  check(common::serializeSavedRoutes(file).size() ==
+        file.count() * common::saved_route::kSize + size % common::saved_route::kSize);
   return 0;
 }

@@ -11,13 +11,13 @@
 #include "common/plan/work_files.h"
 #include "tests/support/scratch_dir.h"
 
-using common::FlightParams;
-using common::PlanFiles;
 using common::computeNavLog;
+using common::FlightParams;
+using common::keepWaypoints;
 using common::kEndpointFile;
 using common::kRouteFile;
 using common::kWindFile;
-using common::keepWaypoints;
+using common::PlanFiles;
 using common::readPlanFiles;
 
 namespace {
@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const char* targets[] = {kEndpointFile, kRouteFile, kWindFile};
   const char* target = targets[data[0] % 3];
-  writeFile(kEndpointFile, reinterpret_cast<const uint8_t*>(kValidEndpoints), sizeof kValidEndpoints - 1);
+  writeFile(kEndpointFile, reinterpret_cast<const uint8_t*>(kValidEndpoints),
+            sizeof kValidEndpoints - 1);
   writeFile(kRouteFile, nullptr, 0);
   writeFile(kWindFile, nullptr, 0);
   writeFile(target, data + 1, size - 1);

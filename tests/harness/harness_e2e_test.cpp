@@ -8,8 +8,8 @@
 
 #include "platform/base/pc_keys.h"
 #include "tests/harness/program_session.h"
-#include "tests/support/run_program.h"
 #include "tests/support/case_names.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
@@ -62,12 +62,12 @@ class ProbeKeys : public ::testing::TestWithParam<const char*> {};
 TEST_P(ProbeKeys, ArriveAsKeyboardWords) {
   Session s({.program = "screen-probe", .term = GetParam()});
   ASSERT_TRUE(s.waitForText("key none"));
-  const Key keys[] = {Key::F1,       Key::F2,        Key::F3,        Key::F4,       Key::F5,
-                      Key::F6,       Key::F7,        Key::F8,        Key::F9,       Key::F10,
-                      Key::Up,       Key::Down,      Key::Left,      Key::Right,    Key::Home,
-                      Key::End,      Key::PgUp,      Key::PgDn,      Key::Ins,      Key::Del,
-                      Key::ShiftUp,  Key::ShiftDown, Key::ShiftLeft, Key::ShiftRight,
-                      Key::Enter,    Key::Tab,       Key::ShiftTab,  Key::Backspace, Key::Space};
+  const Key keys[] = {Key::F1,      Key::F2,        Key::F3,        Key::F4,         Key::F5,
+                      Key::F6,      Key::F7,        Key::F8,        Key::F9,         Key::F10,
+                      Key::Up,      Key::Down,      Key::Left,      Key::Right,      Key::Home,
+                      Key::End,     Key::PgUp,      Key::PgDn,      Key::Ins,        Key::Del,
+                      Key::ShiftUp, Key::ShiftDown, Key::ShiftLeft, Key::ShiftRight, Key::Enter,
+                      Key::Tab,     Key::ShiftTab,  Key::Backspace, Key::Space};
   std::vector<std::string> want;
   for (Key k : keys) {
     s.press(k);
@@ -187,7 +187,8 @@ TEST(ProbeOnDumbTerminal, PlainTextAsWithoutATerminal) {
   Session s({.program = "screen-probe", .term = "dumb"});
   s.type("p\n");  // the terminal stays in its line mode: keys come a line at a time
   ASSERT_TRUE(s.waitForText("printed on stdout"));
-  EXPECT_EQ(s.output().find("\x1b["), std::string::npos) << "no escape sequences for a dumb terminal";
+  EXPECT_EQ(s.output().find("\x1b["), std::string::npos)
+      << "no escape sequences for a dumb terminal";
   s.type("q\n");
   EXPECT_EQ(s.waitExit(), 0);
 }

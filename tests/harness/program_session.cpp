@@ -33,8 +33,13 @@ using Clock = std::chrono::steady_clock;
 constexpr int kEscGapMs = 120;
 
 bool replacedVariable(std::string_view entry) {
-  static const char* const kNames[] = {"TERM", "LANG", "COLUMNS", "LINES", "TMUX",
-                                       platform::kDisplayFdEnv, platform::kDisplayTtyEnv};
+  static const char* const kNames[] = {"TERM",
+                                       "LANG",
+                                       "COLUMNS",
+                                       "LINES",
+                                       "TMUX",
+                                       platform::kDisplayFdEnv,
+                                       platform::kDisplayTtyEnv};
   size_t eq = entry.find('=');
   std::string_view name = entry.substr(0, eq);
   if (name.substr(0, 3) == "LC_") return true;
@@ -53,9 +58,7 @@ int msLeft(Clock::time_point deadline) {
 std::filesystem::path programInBuild(const std::string& name) { return programPath(name); }
 
 Session::Session(SessionOptions options)
-    : options_(std::move(options)),
-      emulator_(options_.rows, options_.cols),
-      keys_(options_.term) {
+    : options_(std::move(options)), emulator_(options_.rows, options_.cols), keys_(options_.term) {
   if (!options_.workDir.empty()) {
     dir_ = options_.workDir;
   } else {
@@ -296,7 +299,8 @@ bool Session::fileExists(const std::string& name) const {
 }
 
 void Session::writeFile(const std::string& name, std::string_view contents) const {
-  std::ofstream(dir_ / name, std::ios::binary).write(contents.data(), std::streamsize(contents.size()));
+  std::ofstream(dir_ / name, std::ios::binary)
+      .write(contents.data(), std::streamsize(contents.size()));
 }
 
 }  // namespace harness

@@ -31,16 +31,16 @@
 namespace harness {
 
 struct SessionOptions {
-  std::string program{};               // a program of the build (build/bin) or a path
-  std::vector<std::string> args{};     // after the program name
+  std::string program{};            // a program of the build (build/bin) or a path
+  std::vector<std::string> args{};  // after the program name
   std::string term = "xterm-256color";
   std::string locale = "C.UTF-8";
   int rows = 25, cols = 80;
-  std::map<std::string, std::string> files{};   // written into the scratch directory
+  std::map<std::string, std::string> files{};      // written into the scratch directory
   std::vector<std::filesystem::path> copyFiles{};  // copied into it under their own names
-  std::map<std::string, std::string> env{};      // more environment for the program
-  std::filesystem::path workDir{};     // run there instead of a scratch directory (kept)
-  bool start = true;                   // false: call start() yourself (after adding files)
+  std::map<std::string, std::string> env{};        // more environment for the program
+  std::filesystem::path workDir{};  // run there instead of a scratch directory (kept)
+  bool start = true;                // false: call start() yourself (after adding files)
 };
 
 constexpr int kDefaultTimeoutMs = 5000;
@@ -79,21 +79,25 @@ class Session {
   // The display memory.
   uint8_t ch(int row, int col) const;
   uint8_t attr(int row, int col) const;
-  std::string displayRow(int row) const;  // as UTF-8 glyphs
+  std::string displayRow(int row) const;                     // as UTF-8 glyphs
   std::string displayAt(int row, int col, int count) const;  // count cells from (row, col)
-  std::string displayText() const;        // all 25 rows, each with a line end
-  int cursorRow() const;                  // 1-based
+  std::string displayText() const;                           // all 25 rows, each with a line end
+  int cursorRow() const;                                     // 1-based
   int cursorCol() const;
-  bool cursorHidden() const;              // the shape's start line has bit 5
+  bool cursorHidden() const;  // the shape's start line has bit 5
   const platform::DisplayMemory& memory() const { return *memory_; }
 
   // The terminal emulator's screen, and everything the program wrote to the terminal.
   const TerminalEmulator& screen() const { return emulator_; }
   std::string screenRow(int row) const { return emulator_.rowText(row); }
-  std::string screenAt(int row, int col, int count) const { return emulator_.textAt(row, col, count); }
+  std::string screenAt(int row, int col, int count) const {
+    return emulator_.textAt(row, col, count);
+  }
   const std::string& output() const { return output_; }
   size_t outputMark() const { return output_.size(); }  // for "what came since"
-  std::string outputSince(size_t mark) const { return output_.substr(std::min(mark, output_.size())); }
+  std::string outputSince(size_t mark) const {
+    return output_.substr(std::min(mark, output_.size()));
+  }
 
   // The terminal's modes as the program left them.
   struct termios terminalModes() const;

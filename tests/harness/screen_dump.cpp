@@ -26,12 +26,14 @@ namespace {
 using harness::Key;
 
 const std::map<std::string, Key> kKeyNames = {
-    {"Enter", Key::Enter}, {"Tab", Key::Tab},   {"Backspace", Key::Backspace}, {"Esc", Key::Esc},
-    {"Space", Key::Space}, {"F1", Key::F1},     {"F2", Key::F2},   {"F3", Key::F3},
-    {"F4", Key::F4},       {"F5", Key::F5},     {"F6", Key::F6},   {"F7", Key::F7},
-    {"F8", Key::F8},       {"F9", Key::F9},     {"F10", Key::F10}, {"Up", Key::Up},
-    {"Down", Key::Down},   {"Left", Key::Left}, {"Right", Key::Right}, {"Home", Key::Home},
-    {"End", Key::End},     {"PgUp", Key::PgUp}, {"PgDn", Key::PgDn},   {"Ins", Key::Ins},
+    {"Enter", Key::Enter}, {"Tab", Key::Tab},     {"Backspace", Key::Backspace},
+    {"Esc", Key::Esc},     {"Space", Key::Space}, {"F1", Key::F1},
+    {"F2", Key::F2},       {"F3", Key::F3},       {"F4", Key::F4},
+    {"F5", Key::F5},       {"F6", Key::F6},       {"F7", Key::F7},
+    {"F8", Key::F8},       {"F9", Key::F9},       {"F10", Key::F10},
+    {"Up", Key::Up},       {"Down", Key::Down},   {"Left", Key::Left},
+    {"Right", Key::Right}, {"Home", Key::Home},   {"End", Key::End},
+    {"PgUp", Key::PgUp},   {"PgDn", Key::PgDn},   {"Ins", Key::Ins},
     {"Del", Key::Del}};
 
 constexpr int kWaitMs = 20000;

@@ -17,9 +17,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/base/pc_keys.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
-#include "platform/base/pc_keys.h"
 #include "platform/display/terminfo/terminfo.h"
 
 extern char** environ;
@@ -42,9 +42,12 @@ void frame(int top, int left, int bottom, int right, bool single, uint8_t attr) 
   for (int r = top; r <= bottom; ++r)
     for (int c = left; c <= right; ++c) {
       uint8_t ch = ' ';
-      if (r == top) ch = c == left ? tl : c == right ? tr : h;
-      else if (r == bottom) ch = c == left ? bl : c == right ? br : h;
-      else if (c == left || c == right) ch = v;
+      if (r == top)
+        ch = c == left ? tl : c == right ? tr : h;
+      else if (r == bottom)
+        ch = c == left ? bl : c == right ? br : h;
+      else if (c == left || c == right)
+        ch = v;
       at(r, c) = Cell{ch, attr};
     }
 }
@@ -80,7 +83,8 @@ int startChild(const char* self, const char* output) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (output)
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output, O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
   int rc = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return -1;
@@ -93,8 +97,8 @@ int startChild(const char* self, const char* output) {
 void showMouse() {
   const platform::MouseState& m = platform::mouse();
   char buf[128];
-  std::snprintf(buf, sizeof buf, "mouse %3d %3d buttons %d presses %d at %d,%d releases %d   ",
-                m.x, m.y, m.buttons, m.log[0].presses, m.log[0].pressX, m.log[0].pressY,
+  std::snprintf(buf, sizeof buf, "mouse %3d %3d buttons %d presses %d at %d,%d releases %d   ", m.x,
+                m.y, m.buttons, m.log[0].presses, m.log[0].pressX, m.log[0].pressY,
                 m.log[0].releases);
   put(6, 3, buf, 0x1F);
 }

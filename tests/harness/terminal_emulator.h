@@ -12,7 +12,7 @@ struct VTermScreen;
 namespace harness {
 
 struct ScreenCell {
-  std::string text;    // the glyph as UTF-8 ("" for an empty cell)
+  std::string text;      // the glyph as UTF-8 ("" for an empty cell)
   int fg = -1, bg = -1;  // palette index, -1 for the terminal's default colour
   bool bold = false, blink = false, reverse = false;
 };

@@ -9,8 +9,8 @@
 
 #include "tests/harness/program_session.h"
 #include "tests/harness/tmux_session.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/case_names.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -101,8 +101,9 @@ TEST_P(ProbeInTmux, TerminalUsableAfterSigterm) {
   ASSERT_TRUE(waitForFile("after.txt", "status="));
   EXPECT_NE(file("after.txt").find("status=143 echo=1 icanon=1"), std::string::npos)
       << file("after.txt");
-  EXPECT_EQ(tmux_->format("#{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag} #{keypad_cursor_flag}"),
-            "1 0 0 0");
+  EXPECT_EQ(
+      tmux_->format("#{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag} #{keypad_cursor_flag}"),
+      "1 0 0 0");
 }
 
 // Drawn on the alternate screen from a shell: the probe's child shares that screen, and the
@@ -112,7 +113,9 @@ TEST(ProbeOnTheAlternateScreen, TheChildSharesItAndTheShellsLinesComeBackAtTheEn
   TempDir scratch{"navsuite-probe-"};
   TmuxSession tmux;
   ASSERT_TRUE(tmux.start({"/bin/sh", "-i"}, scratch.path()));
-  const auto type = [&](const std::string& line) { tmux.sendKeys({"-l", line}), tmux.sendKeys({"Enter"}); };
+  const auto type = [&](const std::string& line) {
+    tmux.sendKeys({"-l", line}), tmux.sendKeys({"Enter"});
+  };
   type("echo shell-line-$((6*7))");
   ASSERT_TRUE(tmux.waitForText("shell-line-42")) << tmux.text();
   type("SCREEN_PROBE_ALTERNATE=1 " + harness::programInBuild("screen-probe").string());

@@ -67,15 +67,16 @@ bool TmuxSession::available() {
 }
 
 std::string TmuxSession::run(std::vector<std::string> args, bool* ok) {
-  std::vector<std::string> argv{"tmux", "-u", "-S", socket_.string(), "-f",
-                                (dir_.path() / "tmux.conf").string()};
+  std::vector<std::string> argv{"tmux",           "-u", "-S",
+                                socket_.string(), "-f", (dir_.path() / "tmux.conf").string()};
   argv.insert(argv.end(), args.begin(), args.end());
   return capture(argv, ok);
 }
 
 bool TmuxSession::start(const std::vector<std::string>& command, const std::filesystem::path& dir) {
-  std::vector<std::string> args{"new-session", "-d", "-x", std::to_string(cols_), "-y",
-                                std::to_string(rows_), "-c", dir.string(), "--"};
+  std::vector<std::string> args{
+      "new-session", "-d",         "-x", std::to_string(cols_), "-y", std::to_string(rows_),
+      "-c",          dir.string(), "--"};
   args.insert(args.end(), command.begin(), command.end());
   bool ok = false;
   run(args, &ok);

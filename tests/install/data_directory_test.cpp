@@ -41,7 +41,8 @@ TEST(DataDirectory, RoutegenReadsTheDatabasesWhereTheVariableSays) {
   ProgramRun run = runProgram("routegen", {"FXA", "V2", "FXB"});
   EXPECT_EQ(run.status, 255) << "no data here, none named";
   EXPECT_NE(run.err.find("nav.idx"), std::string::npos) << run.err;
-  EXPECT_EQ(run.err.find('/'), std::string::npos) << "the file is named as the pilot knows it: " << run.err;
+  EXPECT_EQ(run.err.find('/'), std::string::npos)
+      << "the file is named as the pilot knows it: " << run.err;
 
   ::setenv("NAVSUITE_DATA", data.path().c_str(), 1);
   run = runProgram("routegen", {"FXA", "V2", "FXB"});

@@ -18,8 +18,9 @@ inline constexpr int kInstallTimeoutMs = 300000;
 class InstallPrefix {
  public:
   InstallPrefix() : dir_("navsuite-prefix-") {
-    const ProgramRun run = runCommand(NAVSUITE_CMAKE, {"--install", NAVSUITE_BUILD_DIR, "--prefix", prefix().string()},
-                                      "", kInstallTimeoutMs);
+    const ProgramRun run =
+        runCommand(NAVSUITE_CMAKE, {"--install", NAVSUITE_BUILD_DIR, "--prefix", prefix().string()},
+                   "", kInstallTimeoutMs);
     installed_ = run.status == 0;
     log_ = run.out + run.err;
   }
@@ -38,7 +39,8 @@ class InstallPrefix {
 
 // Every file under dir with its size and modification time, to tell whether anything was
 // written there.
-inline std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> snapshot(const fs::path& dir) {
+inline std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> snapshot(
+    const fs::path& dir) {
   std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> files;
   for (const auto& entry : fs::recursive_directory_iterator(dir))
     files[entry.path().lexically_relative(dir).string()] = {
@@ -47,6 +49,8 @@ inline std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> snap
 }
 
 // Whether the national data has been built where the install takes it from.
-inline bool nationalDataBuilt() { return fs::exists(fs::path(NAVSUITE_BUILD_DIR) / "run" / "apt.dat"); }
+inline bool nationalDataBuilt() {
+  return fs::exists(fs::path(NAVSUITE_BUILD_DIR) / "run" / "apt.dat");
+}
 
 }  // namespace install_test

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,10 +26,12 @@ namespace {
 TEST(InstalledSuite, PutsProgramsDataAndDocumentsInTheirLinuxPlaces) {
   InstallPrefix p;
   ASSERT_TRUE(p.installed()) << p.log();
-  for (const char* program : {"plandesk", "routegen", "legtune", "logcalc", "hardlog", "addendum", "mapdeck",
-                              "briefer", "portseek", "routebook", "logshow", "databuild", "prn2pdf"})
+  for (const char* program :
+       {"plandesk", "routegen", "legtune", "logcalc", "hardlog", "addendum", "mapdeck", "briefer",
+        "portseek", "routebook", "logshow", "databuild", "prn2pdf"})
     EXPECT_TRUE(fs::exists(p.bin() / program)) << program;
-  for (const char* image : {"amfl.scd", "afpi.scd", "afd.scd", "legtune.scd", "faaplan.scd", "brieferb.scd"})
+  for (const char* image :
+       {"amfl.scd", "afpi.scd", "afd.scd", "legtune.scd", "faaplan.scd", "brieferb.scd"})
     EXPECT_EQ(fs::file_size(p.data() / image), 3840u) << image;
   EXPECT_TRUE(fs::exists(p.doc() / "README.md"));
   EXPECT_TRUE(fs::exists(p.doc() / "copyright"));
@@ -38,8 +40,8 @@ TEST(InstalledSuite, PutsProgramsDataAndDocumentsInTheirLinuxPlaces) {
     EXPECT_FALSE(fs::exists(p.bin() / notInstalled)) << notInstalled;
 
   const bool national = install_test::nationalDataBuilt();
-  for (const char* file : {"apt.idx", "apt.dat", "rwy.dat", "nav.idx", "low.dat", "apt.loc", "nav2jet.xrf",
-                           "windalft.loc"})
+  for (const char* file : {"apt.idx", "apt.dat", "rwy.dat", "nav.idx", "low.dat", "apt.loc",
+                           "nav2jet.xrf", "windalft.loc"})
     EXPECT_EQ(fs::exists(p.data() / file), national) << file;
   // build/run is also a flight's folder: only data files are taken from it.
   for (const auto& entry : fs::directory_iterator(p.data())) {
@@ -50,7 +52,8 @@ TEST(InstalledSuite, PutsProgramsDataAndDocumentsInTheirLinuxPlaces) {
 
 TEST(InstalledSuite, PlansInAnEmptyFolderOnTheInstalledData) {
   if (!install_test::nationalDataBuilt())
-    GTEST_SKIP() << "no national data in " << NAVSUITE_BUILD_DIR << "/run (scripts/build-data.sh builds it)";
+    GTEST_SKIP() << "no national data in " << NAVSUITE_BUILD_DIR
+                 << "/run (scripts/build-data.sh builds it)";
   InstallPrefix p;
   ASSERT_TRUE(p.installed()) << p.log();
   const auto before = install_test::snapshot(p.prefix());
@@ -89,22 +92,26 @@ TEST(InstalledSuite, PlansInAnEmptyFolderOnTheInstalledData) {
   s.alt('x');
   ASSERT_TRUE(s.waitForText("Would you like to update the", 5000)) << s.screen().text();
   s.type("n");
-  ASSERT_TRUE(s.waitForText("Hit ALT-X again if you really want to exit", 5000)) << s.screen().text();
+  ASSERT_TRUE(s.waitForText("Hit ALT-X again if you really want to exit", 5000))
+      << s.screen().text();
   s.alt('x');
   EXPECT_EQ(s.waitExit(5000), 0);
 
   // The plan stays in the folder; the log and its winds go at the end, as from any folder.
   std::set<std::string> left;
-  for (const auto& entry : fs::directory_iterator(s.dir())) left.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(s.dir()))
+    left.insert(entry.path().filename().string());
   EXPECT_EQ(left, (std::set<std::string>{"origdest.$$$", "route$$$.$$$", "plandesk.lock"}));
-  EXPECT_EQ(install_test::snapshot(p.prefix()), before) << "nothing is written where the suite is installed";
+  EXPECT_EQ(install_test::snapshot(p.prefix()), before)
+      << "nothing is written where the suite is installed";
 }
 
 // The chart reads its location files, indexes and airport records from the installed data
 // directory exactly as from a folder holding them: the same pictures either way.
 TEST(InstalledSuite, TheChartDrawsFromTheInstalledDataAsFromTheFolder) {
   if (!install_test::nationalDataBuilt())
-    GTEST_SKIP() << "no national data in " << NAVSUITE_BUILD_DIR << "/run (scripts/build-data.sh builds it)";
+    GTEST_SKIP() << "no national data in " << NAVSUITE_BUILD_DIR
+                 << "/run (scripts/build-data.sh builds it)";
   InstallPrefix p;
   ASSERT_TRUE(p.installed()) << p.log();
   const std::vector<std::string> events = {"key Up", "key Right", "key Alt-R"};
@@ -132,19 +139,22 @@ TEST(InstalledSuite, DatabuildWritesIntoTheInstalledDataDirectoryAndSaysSo) {
   InstallPrefix p;
   ASSERT_TRUE(p.installed()) << p.log();
   ScratchDir sources("navsuite-sources-");
-  ASSERT_EQ(makeSqliteFromSql("CREATE TABLE airports (icao TEXT, faa TEXT, local TEXT, city TEXT, state TEXT,"
-                              " country_code TEXT, latitude REAL, longitude REAL);",
-                              "cities.sqlite"),
+  ASSERT_EQ(makeSqliteFromSql(
+                "CREATE TABLE airports (icao TEXT, faa TEXT, local TEXT, city TEXT, state TEXT,"
+                " country_code TEXT, latitude REAL, longitude REAL);",
+                "cities.sqlite"),
             "");
   fs::remove(p.data() / "apt.idx");
   ::setenv("NAVSUITE_BIN", p.bin().c_str(), 1);
-  const ProgramRun run = runProgram("databuild", {"--apt", fixturePath("apt.dat"), "--nav", fixturePath("nav.dat"),
-                                                  "--fix", fixturePath("fix.dat"), "--awy", fixturePath("awy.dat"),
-                                                  "--cities", "cities.sqlite", "--wmm", fixturePath("wmm-2025.json"),
-                                                  "--date", kFixtureModelDate});
+  const ProgramRun run =
+      runProgram("databuild", {"--apt", fixturePath("apt.dat"), "--nav", fixturePath("nav.dat"),
+                               "--fix", fixturePath("fix.dat"), "--awy", fixturePath("awy.dat"),
+                               "--cities", "cities.sqlite", "--wmm", fixturePath("wmm-2025.json"),
+                               "--date", kFixtureModelDate});
   ::unsetenv("NAVSUITE_BIN");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("data written to " + p.data().string() + "\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("data written to " + p.data().string() + "\n"), std::string::npos)
+      << run.out;
   EXPECT_TRUE(fs::exists(p.data() / "apt.idx"));
   EXPECT_FALSE(fs::exists("apt.idx")) << "not into the working directory";
   EXPECT_EQ(fs::file_size(p.data() / "afpi.scd"), 3840u) << "the screen images stay";

@@ -19,8 +19,9 @@ namespace {
 TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
   TempDir out("navsuite-package-");
   const ProgramRun cpack =
-      runCommand(NAVSUITE_CPACK, {"-G", "DEB", "--config", std::string(NAVSUITE_BUILD_DIR) + "/CPackConfig.cmake",
-                                  "-B", out.path().string()},
+      runCommand(NAVSUITE_CPACK,
+                 {"-G", "DEB", "--config", std::string(NAVSUITE_BUILD_DIR) + "/CPackConfig.cmake",
+                  "-B", out.path().string()},
                  "", install_test::kInstallTimeoutMs);
   const std::string log = cpack.out + cpack.err;
   ASSERT_EQ(cpack.status, 0) << log;
@@ -33,15 +34,19 @@ TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
   for (const auto& entry : fs::directory_iterator(out.path()))
     if (entry.path().extension() == ".deb") deb = entry.path();
   ASSERT_FALSE(deb.empty()) << log;
-  EXPECT_TRUE(std::regex_match(deb.filename().string(), std::regex("navsuite_[0-9]+\\.[0-9]+\\.[0-9]+_" + arch + "\\.deb")))
+  EXPECT_TRUE(std::regex_match(deb.filename().string(),
+                               std::regex("navsuite_[0-9]+\\.[0-9]+\\.[0-9]+_" + arch + "\\.deb")))
       << deb.filename();
 
   run = runCommand("dpkg-deb", {"-c", deb.string()});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string contents = run.out;
-  auto lists = [&](const std::string& path) { return contents.find(" ./usr/" + path + "\n") != std::string::npos; };
-  for (const char* program : {"plandesk", "routegen", "legtune", "logcalc", "hardlog", "addendum", "mapdeck",
-                              "briefer", "portseek", "routebook", "logshow", "databuild"})
+  auto lists = [&](const std::string& path) {
+    return contents.find(" ./usr/" + path + "\n") != std::string::npos;
+  };
+  for (const char* program :
+       {"plandesk", "routegen", "legtune", "logcalc", "hardlog", "addendum", "mapdeck", "briefer",
+        "portseek", "routebook", "logshow", "databuild"})
     EXPECT_TRUE(lists(std::string("bin/") + program)) << program << "\n" << contents;
   EXPECT_TRUE(lists("share/navsuite/afpi.scd")) << contents;
   EXPECT_TRUE(lists("share/doc/navsuite/copyright")) << contents;
@@ -75,7 +80,8 @@ TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string depends = run.out;
   // The printer's font is opened by name, never linked: it must be named.
-  for (const char* package : {"fonts-dejavu-core", "libc6", "libcairo2", "libsqlite3-0", "libsdl2-2.0-0"})
+  for (const char* package :
+       {"fonts-dejavu-core", "libc6", "libcairo2", "libsqlite3-0", "libsdl2-2.0-0"})
     EXPECT_NE(depends.find(package), std::string::npos) << package << " in " << depends;
 
   // Unpacked anywhere, its (stripped) programs read its own data: routegen in an empty folder.

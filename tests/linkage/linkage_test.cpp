@@ -37,7 +37,8 @@ TEST(Linkage, TheShellReadsTerminfo) {
 
 // Only the chart opens a window or draws in the terminal's pictures.
 TEST(Linkage, OnlyTheChartLoadsTheGraphicsTargets) {
-  for (const char* program : {"plandesk", "legtune", "portseek", "briefer", "routebook", "logshow"}) {
+  for (const char* program :
+       {"plandesk", "legtune", "portseek", "briefer", "routebook", "logshow"}) {
     const std::string libs = loadedLibraries(program);
     ASSERT_NE(libs.find("libc.so"), std::string::npos) << program << ": " << libs;
     for (const char* device : {"libSDL", "libsixel"})

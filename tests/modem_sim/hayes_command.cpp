@@ -28,23 +28,37 @@ HayesCommand readCommand(const std::string& line) {
     switch (c) {
       case 'D': {
         std::size_t start = i;
-        if (start < line.size() && (upper(line[start]) == 'T' || upper(line[start]) == 'P')) ++start;
+        if (start < line.size() && (upper(line[start]) == 'T' || upper(line[start]) == 'P'))
+          ++start;
         command.dial = line.substr(start);
         return command;  // the rest of the line is the number
       }
-      case 'E': command.echo = digits() != "0"; break;
+      case 'E':
+        command.echo = digits() != "0";
+        break;
       case 'H':  // H1 takes the line off the hook, H and H0 hang up
         command.hangUp = digits() != "1";
         break;
-      case 'Z': command.reset = true; digits(); break;
-      case 'O': command.online = true; digits(); break;
-      case '&': if (i < line.size()) ++i; digits(); break;
+      case 'Z':
+        command.reset = true;
+        digits();
+        break;
+      case 'O':
+        command.online = true;
+        digits();
+        break;
+      case '&':
+        if (i < line.size()) ++i;
+        digits();
+        break;
       case 'S':
         digits();
         if (i < line.size() && (line[i] == '=' || line[i] == '?')) ++i;
         digits();
         break;
-      default: digits(); break;  // M1, V1, X3, Q0 and their like: accepted
+      default:
+        digits();
+        break;  // M1, V1, X3, Q0 and their like: accepted
     }
   }
   return command;

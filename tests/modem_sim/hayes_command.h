@@ -7,11 +7,11 @@
 namespace modem_sim {
 
 struct HayesCommand {
-  bool isAt = false;              // the line began "AT" (in either case); other lines are ignored
-  bool reset = false;             // Z
-  bool hangUp = false;            // H or H0
-  bool online = false;            // O: back to the connected session
-  std::optional<bool> echo;       // E0 / E1, the last one given
+  bool isAt = false;                // the line began "AT" (in either case); other lines are ignored
+  bool reset = false;               // Z
+  bool hangUp = false;              // H or H0
+  bool online = false;              // O: back to the connected session
+  std::optional<bool> echo;         // E0 / E1, the last one given
   std::optional<std::string> dial;  // D: the number, with the T or P dropped
 };
 

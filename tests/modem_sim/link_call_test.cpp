@@ -8,7 +8,8 @@
 namespace serial = platform::serial;
 
 TEST_F(LinkTest, ACallThroughTheSampleBriefingLogsAForecastTheWindsReaderTakes) {
-  ScratchDir::write("session.txt", ScratchDir::read(NAVSUITE_SOURCE_DIR "/tests/modem_sim/briefing_session.txt"));
+  ScratchDir::write("session.txt",
+                    ScratchDir::read(NAVSUITE_SOURCE_DIR "/tests/modem_sim/briefing_session.txt"));
   SimProcess sim({"--script", "session.txt", "--guard-ms", "100"});
   ASSERT_TRUE(serial::serialOpen(settings())) << serial::lastError();
   // Echo is on until the set-up line's E0 has been read.

@@ -23,7 +23,8 @@ std::vector<std::pair<std::string, long>> flowEvents() {
   long count;
   for (std::string line; std::getline(in, line);) {
     std::istringstream fields(line);
-    if (fields >> word >> count && (word == "xoff" || word == "xon")) list.emplace_back(word, count);
+    if (fields >> word >> count && (word == "xoff" || word == "xon"))
+      list.emplace_back(word, count);
   }
   return list;
 }
@@ -66,7 +67,8 @@ TEST_F(LinkTest, FloodWithAPeerHonouringXoffKeepsEveryByteAndTheThresholds) {
   EXPECT_EQ(got.size(), 65536u);
   EXPECT_TRUE(got == SimProcess::sent());
   auto events = flowEvents();
-  for (std::size_t i = 0; i < events.size(); ++i) EXPECT_EQ(events[i].first, i % 2 ? "xon" : "xoff") << i;
+  for (std::size_t i = 0; i < events.size(); ++i)
+    EXPECT_EQ(events[i].first, i % 2 ? "xon" : "xoff") << i;
   EXPECT_FALSE(serial::byteWaiting());
 }
 
@@ -110,14 +112,18 @@ TEST_F(LinkTest, ThePeersXoffHoldsSendByteUntilXon) {
     double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(took, c.atLeast);
     EXPECT_LT(took, c.below);
-    if (c.sent) EXPECT_TRUE(SimProcess::waitFor([] { return SimProcess::received().ends_with("x"); }));
-    else EXPECT_EQ(SimProcess::received().find('x'), std::string::npos);
+    if (c.sent)
+      EXPECT_TRUE(SimProcess::waitFor([] { return SimProcess::received().ends_with("x"); }));
+    else
+      EXPECT_EQ(SimProcess::received().find('x'), std::string::npos);
     serial::serialClose();
   }
 }
 
 TEST_F(LinkTest, TrySendByteNeverWaitsAndSendPastHoldsEndsAHoldAtTheTimeOut) {
-  writeScript("@raw \\x13HELD\\r\\n\n@pause 400\n@raw \\x11FREE\\r\\n\n@wait\n@raw \\x13HELD AGAIN\\r\\n\n");
+  writeScript(
+      "@raw \\x13HELD\\r\\n\n@pause 400\n@raw \\x11FREE\\r\\n\n@wait\n@raw \\x13HELD "
+      "AGAIN\\r\\n\n");
   SimProcess sim({"--script", "session.txt"});
   ASSERT_TRUE(serial::serialOpen(settings(1))) << serial::lastError();
   connect();

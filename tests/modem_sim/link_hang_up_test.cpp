@@ -43,7 +43,8 @@ TEST_F(LinkTest, AHangUpMidSessionEndsTheLinkWithoutSpinning) {
     ASSERT_TRUE(sendText(c.typed));
     ASSERT_TRUE(SimProcess::waitFor([] { return serial::hungUp(); }));
     EXPECT_TRUE(sim.waitExit());
-    EXPECT_EQ(serial::lastError(), "Lost the connection on " + sim.slave() + ": the device hung up");
+    EXPECT_EQ(serial::lastError(),
+              "Lost the connection on " + sim.slave() + ": the device hung up");
     // What arrived before the hang-up can still be taken, and no more than was sent.
     std::string got;
     while (serial::byteWaiting()) got += char(serial::receiveByte());
@@ -56,8 +57,9 @@ TEST_F(LinkTest, AHangUpMidSessionEndsTheLinkWithoutSpinning) {
     platform::waitForEvents(0);  // the hang-up's own wake-up
     EXPECT_FALSE(platform::waitForEvents(200));
     EXPECT_EQ(serial::receiveByte(), 0);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    EXPECT_LT(wall, 0.5);  // no time-out waited for but the event wait's own
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    EXPECT_LT(wall, 0.5);                      // no time-out waited for but the event wait's own
     EXPECT_LT(cpuSeconds() - cpuStart, 0.05);  // and the reader does not spin
     serial::serialClose();
     // The reason stays for the program to show after the call, until the next open.

@@ -50,7 +50,8 @@ TEST_F(LinkTest, PortsOtherThanOneOrTwoAreRefused) {
     serial::LinkSettings s = settings();
     s.port = port;
     EXPECT_FALSE(serial::serialOpen(s)) << port;
-    EXPECT_EQ(serial::lastError(), "No serial port " + std::to_string(port) + ": the port must be 1 or 2");
+    EXPECT_EQ(serial::lastError(),
+              "No serial port " + std::to_string(port) + ": the port must be 1 or 2");
     EXPECT_FALSE(serial::sendByte('A'));
     EXPECT_EQ(serial::receiveByte(), 0);
   }

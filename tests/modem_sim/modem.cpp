@@ -102,7 +102,8 @@ int Modem::pollTimeoutMs() const {
   auto now = Clock::now();
   long long wait = -1;
   auto until = [&](Clock::time_point t) {
-    long long ms = std::max<long long>(0, std::chrono::ceil<std::chrono::milliseconds>(t - now).count());
+    long long ms =
+        std::max<long long>(0, std::chrono::ceil<std::chrono::milliseconds>(t - now).count());
     wait = wait < 0 ? ms : std::min(wait, ms);
   };
   if (online_ && pauseUntil_ > now) until(pauseUntil_);
@@ -169,7 +170,8 @@ void Modem::received(const uint8_t* bytes, std::size_t count) {
     uint8_t byte = bytes[i];
     if (!options_.hangUpOn.empty()) {
       tail_ += char(byte);
-      if (tail_.size() > options_.hangUpOn.size()) tail_.erase(0, tail_.size() - options_.hangUpOn.size());
+      if (tail_.size() > options_.hangUpOn.size())
+        tail_.erase(0, tail_.size() - options_.hangUpOn.size());
       if (tail_ == options_.hangUpOn) {
         hangUp();
         return;
@@ -180,8 +182,10 @@ void Modem::received(const uint8_t* bytes, std::size_t count) {
       event(std::string(paused_ ? "xoff " : "xon ") + std::to_string(sentConnected_));
       continue;
     }
-    if (online_) connectedByte(byte);
-    else commandByte(byte);
+    if (online_)
+      connectedByte(byte);
+    else
+      commandByte(byte);
   }
 }
 

@@ -49,11 +49,11 @@ class Modem {
   bool paused_ = false;     // the caller sent XOFF
   bool hungUp_ = false;
   std::string commandLine_;
-  std::string reply_;       // command-mode answers and echo, sent first, not recorded
+  std::string reply_;  // command-mode answers and echo, sent first, not recorded
 
   // Session state.
   std::size_t step_ = 0;
-  std::string session_;     // connected bytes not yet sent
+  std::string session_;  // connected bytes not yet sent
   std::size_t sessionSent_ = 0;
   long long sentConnected_ = 0;
   long linesReceived_ = 0;  // carriage returns from the caller while connected
@@ -65,7 +65,7 @@ class Modem {
   bool anyReceived_ = false;
   int pluses_ = 0;
   Clock::time_point escapeAt_{};
-  std::string tail_;        // the last bytes received, for --hangup-on
+  std::string tail_;  // the last bytes received, for --hangup-on
 };
 
 }  // namespace modem_sim

@@ -11,8 +11,8 @@ TEST(HayesCommand, ReadsWhatTheModemActsOn) {
   struct Case {
     const char* line;
     bool isAt, reset, hangUp, online;
-    int echo;           // -1 not given
-    const char* dial;   // null: no dial
+    int echo;          // -1 not given
+    const char* dial;  // null: no dial
   };
   const Case cases[] = {
       {"AT", true, false, false, false, -1, nullptr},
@@ -50,11 +50,14 @@ TEST(HayesCommand, ReadsWhatTheModemActsOn) {
 
 TEST(SessionScript, StepsOfEveryKind) {
   auto script = modem_sim::parseScript(
-      "# comment\nHELLO\r\n@raw \\x13A\\r\\n\\\\\n@wait\n@pause 250\n@burst 10\n@@AT\n@# no\n@hangup\n\n");
+      "# comment\nHELLO\r\n@raw \\x13A\\r\\n\\\\\n@wait\n@pause 250\n@burst 10\n@@AT\n@# "
+      "no\n@hangup\n\n");
   ASSERT_EQ(script.error, "");
   ASSERT_EQ(script.steps.size(), 9u);
   EXPECT_EQ(script.steps[0].bytes, "HELLO\r\n");
-  EXPECT_EQ(script.steps[1].bytes, "\x13" "A\r\n\\");
+  EXPECT_EQ(script.steps[1].bytes,
+            "\x13"
+            "A\r\n\\");
   EXPECT_EQ(script.steps[2].kind, ScriptStep::WaitLine);
   EXPECT_EQ(script.steps[3].kind, ScriptStep::Pause);
   EXPECT_EQ(script.steps[3].pauseMs, 250);

@@ -17,8 +17,8 @@ namespace modem_sim {
 
 struct ScriptStep {
   enum Kind { Send, WaitLine, Pause, HangUp } kind = Send;
-  std::string bytes;   // Send
-  int pauseMs = 0;     // Pause
+  std::string bytes;  // Send
+  int pauseMs = 0;    // Pause
 };
 
 struct SessionScript {

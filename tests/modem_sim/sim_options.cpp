@@ -17,14 +17,22 @@ bool parseOptions(const std::vector<std::string>& args, SimOptions& options, std
     }
     const std::string& value = args[++i];
     long n = 0;
-    if (name == "--link") options.linkFile = value;
-    else if (name == "--script") options.scriptFile = value;
-    else if (name == "--record-in") options.recordIn = value;
-    else if (name == "--record-out") options.recordOut = value;
-    else if (name == "--events") options.eventsFile = value;
-    else if (name == "--hangup-on") options.hangUpOn = value;
-    else if (name == "--hangup-after" && wholeNumber(value, 1L << 40, n)) options.hangUpAfter = n;
-    else if (name == "--guard-ms" && wholeNumber(value, 60000, n)) options.guardMs = int(n);
+    if (name == "--link")
+      options.linkFile = value;
+    else if (name == "--script")
+      options.scriptFile = value;
+    else if (name == "--record-in")
+      options.recordIn = value;
+    else if (name == "--record-out")
+      options.recordOut = value;
+    else if (name == "--events")
+      options.eventsFile = value;
+    else if (name == "--hangup-on")
+      options.hangUpOn = value;
+    else if (name == "--hangup-after" && wholeNumber(value, 1L << 40, n))
+      options.hangUpAfter = n;
+    else if (name == "--guard-ms" && wholeNumber(value, 60000, n))
+      options.guardMs = int(n);
     else {
       error = "bad option " + name + " " + value;
       return false;

@@ -18,8 +18,9 @@ extern char** environ;
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 SimProcess::SimProcess(const std::vector<std::string>& options) {
-  std::vector<std::string> args = {programPath("modem_sim"), "--link", "sim.link", "--record-in",
-                                   "sim.in", "--record-out", "sim.out", "--events", "sim.events"};
+  std::vector<std::string> args = {
+      programPath("modem_sim"), "--link",  "sim.link", "--record-in", "sim.in",
+      "--record-out",           "sim.out", "--events", "sim.events"};
   args.insert(args.end(), options.begin(), options.end());
   std::error_code ignored;
   std::filesystem::remove("sim.link", ignored);  // a link file of an earlier run here

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/display/display.h"
 #include "platform/base/process.h"
+#include "platform/display/display.h"
 #include "platform/display/terminfo/terminfo.h"
 
 namespace {

@@ -47,7 +47,8 @@ TEST(SplitCommandLine, WordsBetweenBlanks) {
       {"tab\tseparates", {"tab", "separates"}},
       {std::string("nul\0separates", 13), {"nul", "separates"}},
       // Shell syntax is ordinary text here.
-      {"legtune ;x0 $(id) `id` 'q' \"d\" * a|b >f", {"legtune", ";x0", "$(id)", "`id`", "'q'", "\"d\"", "*", "a|b", ">f"}},
+      {"legtune ;x0 $(id) `id` 'q' \"d\" * a|b >f",
+       {"legtune", ";x0", "$(id)", "`id`", "'q'", "\"d\"", "*", "a|b", ">f"}},
       {"mapdeck.exe \xcd\xba\x01", {"mapdeck.exe", "\xcd\xba\x01"}},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::splitCommandLine(c.line), c.words) << c.line;
@@ -58,10 +59,24 @@ TEST(ChildProgramName, PlainNamesOnly) {
     const char* word;
     const char* name;
   } cases[] = {
-      {"logcalc.exe", "logcalc"}, {"LOGCALC.EXE", "logcalc"}, {"routegen", "routegen"},
-      {"portseek.Com", "portseek"}, {"process-child.exe", "process-child"}, {"a_1", "a_1"},
-      {"", ""}, {".exe", ""}, {"..", ""}, {".", ""}, {"../logcalc", ""}, {"/bin/sh", ""},
-      {"bin/sh", ""}, {"a.b", ""}, {"a b", ""}, {"sh;id", ""}, {"$(id)", ""}, {"~x", ""},
+      {"logcalc.exe", "logcalc"},
+      {"LOGCALC.EXE", "logcalc"},
+      {"routegen", "routegen"},
+      {"portseek.Com", "portseek"},
+      {"process-child.exe", "process-child"},
+      {"a_1", "a_1"},
+      {"", ""},
+      {".exe", ""},
+      {"..", ""},
+      {".", ""},
+      {"../logcalc", ""},
+      {"/bin/sh", ""},
+      {"bin/sh", ""},
+      {"a.b", ""},
+      {"a b", ""},
+      {"sh;id", ""},
+      {"$(id)", ""},
+      {"~x", ""},
       {"x.exe.exe", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::childProgramName(c.word), c.name) << c.word;
@@ -88,8 +103,8 @@ TEST(RunCommandLine, WordsArriveAsTypedWithoutAShell) {
   ChildResult r = platform::runCommandLine(
       "process-child.exe args ;x0 $(touch pwned) `touch pwned2` * 'q' \"d\" a|b >out");
   ASSERT_TRUE(r.succeeded());
-  EXPECT_EQ(childArgv(), (Words{"process-child.exe", "args", ";x0", "$(touch", "pwned)",
-                                "`touch", "pwned2`", "*", "'q'", "\"d\"", "a|b", ">out"}));
+  EXPECT_EQ(childArgv(), (Words{"process-child.exe", "args", ";x0", "$(touch", "pwned)", "`touch",
+                                "pwned2`", "*", "'q'", "\"d\"", "a|b", ">out"}));
   // It ran in this working directory, and nothing of the line was run or redirected.
   EXPECT_FALSE(ScratchDir::exists("pwned"));
   EXPECT_FALSE(ScratchDir::exists("pwned2"));
@@ -109,14 +124,14 @@ TEST(RunProgram, ArgumentVectorIsPassedExactly) {
 
 TEST(RunProgram, WhatCannotStartIsNotStarted) {
   const char* lines[] = {
-      "",                           // nothing to run
-      "   ",                        //
-      "legtune 085",                // not built (yet)
-      "briefer.exe",                //
-      "/bin/true",                  // a path: only programs beside this one
-      "../bin/true",                //
-      "true",                       // not beside this one, though on the PATH
-      "process-noexec.exe",         // beside it, but not executable
+      "",                    // nothing to run
+      "   ",                 //
+      "legtune 085",         // not built (yet)
+      "briefer.exe",         //
+      "/bin/true",           // a path: only programs beside this one
+      "../bin/true",         //
+      "true",                // not beside this one, though on the PATH
+      "process-noexec.exe",  // beside it, but not executable
       "process-child.exe.exe exit 0",
   };
   for (const char* line : lines) {
@@ -128,7 +143,8 @@ TEST(RunProgram, WhatCannotStartIsNotStarted) {
 
 TEST(RunProgram, ChildMeetsSignalsInTheirDefaultState) {
   // Whatever this program does with SIGTERM, the child's own SIGTERM ends it.
-  struct sigaction ignore {}, previous {};
+  struct sigaction ignore {
+  }, previous{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGTERM, &ignore, &previous);
   sigset_t block, oldMask;

@@ -55,7 +55,7 @@ struct Cells {
 
 // The plan form's fields, in Tab order.
 const Cells kFields[] = {
-    {10, 10, 13}, {10, 49, 52}, {18, 10, 79}, {19, 3, 79}, {21, 12, 21}, {21, 33, 38},
+    {10, 10, 13}, {10, 49, 52}, {18, 10, 79}, {19, 3, 79},  {21, 12, 21}, {21, 33, 38},
     {21, 45, 47}, {21, 57, 59}, {21, 71, 78}, {22, 14, 14}, {22, 30, 32}, {22, 48, 51},
     {22, 73, 78}, {23, 9, 35},  {23, 44, 55}, {23, 70, 76},
 };
@@ -67,13 +67,13 @@ struct Button {
   uint8_t scanCode;
 };
 const Button kButtons[] = {
-    {{2, 4, 25}, "ALT-X Exit", 45},     {{2, 56, 78}, "ALT-Z Dist", 44},
-    {{3, 4, 25}, "ALT-S Airport", 31},  {{3, 56, 78}, "ALT-D Briefing", 32},
-    {{4, 4, 14}, "F1 Help", 59},        {{4, 18, 31}, "F3 Airport", 61},
-    {{4, 34, 48}, "F5 Print", 63},      {{4, 51, 65}, "F7 Defaults", 65},
-    {{4, 67, 78}, "F9  Save", 67},      {{5, 4, 14}, "F2 Verify", 60},
-    {{5, 18, 31}, "F4 View", 62},       {{5, 34, 48}, "F6 Reverse", 64},
-    {{5, 51, 65}, "F8 Chart", 66},      {{5, 67, 78}, "F10 Recall", 68},
+    {{2, 4, 25}, "ALT-X Exit", 45},    {{2, 56, 78}, "ALT-Z Dist", 44},
+    {{3, 4, 25}, "ALT-S Airport", 31}, {{3, 56, 78}, "ALT-D Briefing", 32},
+    {{4, 4, 14}, "F1 Help", 59},       {{4, 18, 31}, "F3 Airport", 61},
+    {{4, 34, 48}, "F5 Print", 63},     {{4, 51, 65}, "F7 Defaults", 65},
+    {{4, 67, 78}, "F9  Save", 67},     {{5, 4, 14}, "F2 Verify", 60},
+    {{5, 18, 31}, "F4 View", 62},      {{5, 34, 48}, "F6 Reverse", 64},
+    {{5, 51, 65}, "F8 Chart", 66},     {{5, 67, 78}, "F10 Recall", 68},
 };
 
 // The shell reads and clicks by its own table: it must be the one the image is drawn to.
@@ -140,7 +140,8 @@ TEST(PlanForm, MenuButtonsShowTheirKeyAndCommandOverTheirClickRun) {
     EXPECT_EQ(text.find(std::string(" ") + b.label), 0u) << text;
     // Drawn over exactly the click run: one background inside, another just outside.
     int inside = form.background(b.run.row, b.run.first);
-    for (int c = b.run.first; c <= b.run.last; ++c) EXPECT_EQ(form.background(b.run.row, c), inside);
+    for (int c = b.run.first; c <= b.run.last; ++c)
+      EXPECT_EQ(form.background(b.run.row, c), inside);
     EXPECT_NE(form.background(b.run.row, b.run.first - 1), inside);
     EXPECT_NE(form.background(b.run.row, b.run.last + 1), inside);
   }
@@ -179,11 +180,10 @@ TEST(PlanForm, SummaryCellsAreBlankAndLabelled) {
 TEST(AirportPage, ValueCellsAreBlank) {
   // Left half; the right half is the same 39 columns further on.
   const Cells values[] = {
-      {3, 10, 13},  {3, 22, 27},  {3, 36, 36},  {4, 9, 38},   {5, 9, 30},   {5, 36, 37},
-      {6, 16, 23},  {6, 28, 36},  {7, 8, 10},   {7, 24, 39},  {8, 11, 13},  {8, 27, 31},
-      {10, 3, 39},  {11, 3, 39},  {12, 3, 39},  {13, 3, 39},  {14, 3, 39},  {15, 3, 39},
-      {16, 3, 39},  {18, 9, 39},  {19, 9, 39},  {20, 9, 23},  {21, 9, 23},  {22, 9, 39},
-      {23, 9, 39},
+      {3, 10, 13}, {3, 22, 27}, {3, 36, 36}, {4, 9, 38},  {5, 9, 30},  {5, 36, 37}, {6, 16, 23},
+      {6, 28, 36}, {7, 8, 10},  {7, 24, 39}, {8, 11, 13}, {8, 27, 31}, {10, 3, 39}, {11, 3, 39},
+      {12, 3, 39}, {13, 3, 39}, {14, 3, 39}, {15, 3, 39}, {16, 3, 39}, {18, 9, 39}, {19, 9, 39},
+      {20, 9, 23}, {21, 9, 23}, {22, 9, 39}, {23, 9, 39},
   };
   Image page = load("afd.scd");
   ASSERT_EQ(page.bytes.size(), 3840u);
@@ -215,7 +215,8 @@ TEST(WaypointList, TheListWindowIsBlankInTheRowsColour) {
   for (int row = kWindowTop; row < kWindowTop + kWindowLines; ++row) {
     SCOPED_TRACE("row " + std::to_string(row));
     EXPECT_TRUE(list.blank(row, 1, 80));
-    for (int col = kWindowLeft; col <= kWindowRight; ++col) EXPECT_EQ(list.attr(row, col), kListAttr) << col;
+    for (int col = kWindowLeft; col <= kWindowRight; ++col)
+      EXPECT_EQ(list.attr(row, col), kListAttr) << col;
   }
 }
 

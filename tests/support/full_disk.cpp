@@ -27,7 +27,8 @@ constexpr std::size_t kHeadroom = 1 << 20;
 bool mayMount() {
   static const bool allowed = [] {
     if (std::getenv("NAVSUITE_TEST_NO_MOUNT") != nullptr) return false;
-    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return ::unshare(CLONE_NEWNS) == 0 &&
+           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
   }();
   return allowed;
 }
@@ -44,7 +45,8 @@ std::vector<SavedFile> regularFiles(const fs::path& dir, std::size_t& total) {
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path(), std::ios::binary);
-    SavedFile file{entry.path().filename().string(), std::string(std::istreambuf_iterator<char>(in), {}),
+    SavedFile file{entry.path().filename().string(),
+                   std::string(std::istreambuf_iterator<char>(in), {}),
                    entry.status().permissions()};
     total += file.bytes.size();
     files.push_back(std::move(file));
@@ -71,7 +73,8 @@ FullDisk::FullDisk(const fs::path& dir) : dir_(dir) {
     std::size_t total = 0;
     std::vector<SavedFile> files = regularFiles(dir_, total);
     const std::string options = "size=" + std::to_string(total + kHeadroom) + ",mode=0755";
-    mounted_ = ::mount("navsuite-full-disk", dir_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+    mounted_ = ::mount("navsuite-full-disk", dir_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+                       options.c_str()) == 0;
     if (mounted_) {
       for (const SavedFile& file : files) {
         std::ofstream(dir_ / file.name, std::ios::binary) << file.bytes;
@@ -114,12 +117,14 @@ bool FullDisk::fillTo(std::size_t bytes) {
   const std::size_t free = static_cast<std::size_t>(vfs.f_bavail) * block;
   if (free < wanted && fillerSize_ < wanted - free) return false;
   const std::size_t size = fillerSize_ + free - wanted;
-  const int fd = ::open((dir_ / kFillerName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int fd =
+      ::open((dir_ / kFillerName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   const bool filled = writeZeros(fd, size);
   ::close(fd);
   fillerSize_ = size;
-  return filled && ::statvfs(dir_.c_str(), &vfs) == 0 && static_cast<std::size_t>(vfs.f_bavail) * block == wanted;
+  return filled && ::statvfs(dir_.c_str(), &vfs) == 0 &&
+         static_cast<std::size_t>(vfs.f_bavail) * block == wanted;
 }
 
 std::set<std::string> FullDisk::names() const {

@@ -12,8 +12,8 @@
 //   ... files the program starts with ...
 //   FullDisk disk(dir.path()); // declared after the directory: unmounted before it goes
 //   ASSERT_TRUE(disk.leaveRoom(0));
-#include <sys/types.h>
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include <cstddef>
 #include <filesystem>

@@ -20,13 +20,13 @@ std::string programPath(const std::string& name) {
   return std::string(bin ? bin : NAVSUITE_BIN_DIR) + "/" + name;
 }
 
-ProgramRun runProgram(const std::string& name, const std::vector<std::string>& args, const std::string& input,
-                      int timeoutMs) {
+ProgramRun runProgram(const std::string& name, const std::vector<std::string>& args,
+                      const std::string& input, int timeoutMs) {
   return runCommand(programPath(name), args, input, timeoutMs);
 }
 
-ProgramRun runCommand(const std::string& command, const std::vector<std::string>& args, const std::string& input,
-                      int timeoutMs) {
+ProgramRun runCommand(const std::string& command, const std::vector<std::string>& args,
+                      const std::string& input, int timeoutMs) {
   ProgramRun run;
   int inPipe[2], outPipe[2], errPipe[2];
   if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) return run;
@@ -52,7 +52,8 @@ ProgramRun runCommand(const std::string& command, const std::vector<std::string>
   close(errPipe[1]);
   if (spawned == 0 && !input.empty()) {
     // A program that ends without reading its input must not take the test with it.
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &previous);
     ssize_t ignored = write(inPipe[1], input.data(), input.size());
@@ -66,7 +67,8 @@ ProgramRun runCommand(const std::string& command, const std::vector<std::string>
   int open = 2;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   auto remainingMs = [&] {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
     return static_cast<int>(std::max<std::int64_t>(left.count(), 0));
   };
   while (spawned == 0 && open > 0 && poll(fds, 2, remainingMs()) > 0) {
@@ -89,6 +91,7 @@ ProgramRun runCommand(const std::string& command, const std::vector<std::string>
     kill(pid, SIGKILL);
   }
   int status;
-  if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    run.status = WEXITSTATUS(status);
   return run;
 }

@@ -5,10 +5,10 @@
 #include <vector>
 
 struct ProgramRun {
-  int status = -1;       // exit status, or -1 when it did not exit normally
-  std::string out;       // standard output
-  std::string err;       // standard error
-  bool timedOut = false; // still running at the time-out: it was killed
+  int status = -1;        // exit status, or -1 when it did not exit normally
+  std::string out;        // standard output
+  std::string err;        // standard error
+  bool timedOut = false;  // still running at the time-out: it was killed
 };
 
 // The path of a program of the build (NAVSUITE_BIN, set by the test runner).

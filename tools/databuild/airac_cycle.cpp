@@ -31,7 +31,8 @@ std::optional<common::DataCycle> flightGearCycle(std::string_view versionLine) {
   if (at == std::string_view::npos) return std::nullopt;
   std::string rest(versionLine.substr(at + kWords.size()));
   int year = 0, number = 0, used = 0;
-  if (std::sscanf(rest.c_str(), "%4d.%2d%n", &year, &number, &used) != 2 || used != 7) return std::nullopt;
+  if (std::sscanf(rest.c_str(), "%4d.%2d%n", &year, &number, &used) != 2 || used != 7)
+    return std::nullopt;
   auto cycle = airacCycle(year, number);
   if (!cycle) return std::nullopt;
   char name[40];

@@ -18,9 +18,12 @@ void writeAirportFiles(const std::vector<BuiltAirport>& airports, OutputFiles& o
   }
   std::vector<IndexEntry> index;
   for (std::size_t i = 0; i < airports.size(); ++i) {
-    if (!out.offsetFits(apt.size(), files::kAirportData) || !out.offsetFits(runwayOffset[i], files::kRunwayData)) return;
-    index.push_back({airports[i].record.ident,
-                     {static_cast<std::int32_t>(apt.size()), static_cast<std::int32_t>(runwayOffset[i])}});
+    if (!out.offsetFits(apt.size(), files::kAirportData) ||
+        !out.offsetFits(runwayOffset[i], files::kRunwayData))
+      return;
+    index.push_back(
+        {airports[i].record.ident,
+         {static_cast<std::int32_t>(apt.size()), static_cast<std::int32_t>(runwayOffset[i])}});
     apt += aerodata::encodeAirport(airports[i].record);
   }
   out.add(files::kAirportIndex, indexFile(std::move(index)));

@@ -8,32 +8,47 @@ namespace databuild {
 
 std::string surfaceWord(int code) {
   switch (code) {
-    case 1: return "ASPHALT";
-    case 2: return "CONCRETE";
-    case 3: return "TURF";
-    case 4: return "DIRT";
-    case 5: return "GRAVEL";
-    case 12: return "DRY LAKEBED";
-    case 13: return "WATER";
-    case 14: return "SNOW/ICE";
-    default: return "";
+    case 1:
+      return "ASPHALT";
+    case 2:
+      return "CONCRETE";
+    case 3:
+      return "TURF";
+    case 4:
+      return "DIRT";
+    case 5:
+      return "GRAVEL";
+    case 12:
+      return "DRY LAKEBED";
+    case 13:
+      return "WATER";
+    case 14:
+      return "SNOW/ICE";
+    default:
+      return "";
   }
 }
 
 std::string lightsWord(int edgeLights) {
   switch (edgeLights) {
-    case 1: return "LIRL";
-    case 2: return "MIRL";
-    case 3: return "HIRL";
-    case 4: return "YES";
-    default: return "NONE";
+    case 1:
+      return "LIRL";
+    case 2:
+      return "MIRL";
+    case 3:
+      return "HIRL";
+    case 4:
+      return "YES";
+    default:
+      return "NONE";
   }
 }
 
 namespace {
 
 bool hasWord(std::string_view name, std::string_view word) {
-  for (std::size_t at = name.find(word); at != std::string_view::npos; at = name.find(word, at + 1)) {
+  for (std::size_t at = name.find(word); at != std::string_view::npos;
+       at = name.find(word, at + 1)) {
     auto isAlnum = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
     bool startOk = at == 0 || !isAlnum(name[at - 1]);
     std::size_t end = at + word.size();

@@ -12,8 +12,10 @@ void writeAirwayFiles(const std::vector<BuiltAirway>& airways, OutputFiles& out)
   std::vector<IndexEntry> lowIndex, jetIndex;
   for (const BuiltAirway& airway : airways) {
     std::string& dat = airway.jet ? jet : low;
-    if (!out.offsetFits(dat.size(), airway.jet ? files::kJetAirwayData : files::kLowAirwayData)) return;
-    (airway.jet ? jetIndex : lowIndex).push_back({airway.name, {static_cast<std::int32_t>(dat.size())}});
+    if (!out.offsetFits(dat.size(), airway.jet ? files::kJetAirwayData : files::kLowAirwayData))
+      return;
+    (airway.jet ? jetIndex : lowIndex)
+        .push_back({airway.name, {static_cast<std::int32_t>(dat.size())}});
     for (const auto& piece : airway.pieces)
       for (const AirwayFix& f : piece)
         dat += aerodata::layout::airway::line(airway.name, f.ident, static_cast<float>(f.pos.lat),

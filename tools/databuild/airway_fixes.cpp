@@ -21,7 +21,8 @@ void completeAirwayFixes(BuiltData& data, const UsArea& area, const VariationMod
   for (const BuiltAirway& airway : data.airways)
     for (const auto& piece : airway.pieces)
       for (const AirwayFix& f : piece)
-        if (f.ident.size() <= 3 && !findByIdent(data.navaids, f.ident)) missing.try_emplace(f.ident, f.pos);
+        if (f.ident.size() <= 3 && !findByIdent(data.navaids, f.ident))
+          missing.try_emplace(f.ident, f.pos);
   for (const auto& [ident, pos] : missing) {
     BuiltNavaid b;
     b.pos = pos;
@@ -39,8 +40,9 @@ void completeAirwayFixes(BuiltData& data, const UsArea& area, const VariationMod
     r.elevation = 0;
     data.navaids.push_back(std::move(b));
   }
-  std::sort(data.navaids.begin(), data.navaids.end(),
-            [](const BuiltNavaid& a, const BuiltNavaid& b) { return a.record.ident < b.record.ident; });
+  std::sort(
+      data.navaids.begin(), data.navaids.end(),
+      [](const BuiltNavaid& a, const BuiltNavaid& b) { return a.record.ident < b.record.ident; });
 
   for (BuiltAirway& airway : data.airways)
     for (auto& piece : airway.pieces)

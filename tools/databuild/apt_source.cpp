@@ -42,8 +42,10 @@ std::string reciprocal(std::string_view number) {
     n = n * 10 + (number[digits++] - '0');
   if (digits == 0 || n < 1 || n > 36) return std::string(number);
   std::string suffix(number.substr(digits));
-  if (suffix == "L") suffix = "R";
-  else if (suffix == "R") suffix = "L";
+  if (suffix == "L")
+    suffix = "R";
+  else if (suffix == "R")
+    suffix = "L";
   long r = n > 18 ? n - 18 : n + 18;
   char text[8];
   std::snprintf(text, sizeof text, "%02ld", r);
@@ -61,7 +63,8 @@ bool unnumbered(std::string_view end) {
 // The number a runway end starts with ("31" of "31L"), 0 without one.
 long leadingNumber(std::string_view end) {
   long n = 0;
-  for (std::size_t i = 0; i < end.size() && i < 2 && end[i] >= '0' && end[i] <= '9'; ++i) n = n * 10 + (end[i] - '0');
+  for (std::size_t i = 0; i < end.size() && i < 2 && end[i] >= '0' && end[i] <= '9'; ++i)
+    n = n * 10 + (end[i] - '0');
   return n;
 }
 
@@ -87,7 +90,8 @@ bool readRunway1000(const std::string_view* t, std::size_t n, SourceRunway& r) {
   if (n < 20) return false;
   double width;
   long surface, edge;
-  if (!parseDouble(t[1], width) || !parseLong(t[2], surface) || !parseLong(t[6], edge)) return false;
+  if (!parseDouble(t[1], width) || !parseLong(t[2], surface) || !parseLong(t[6], edge))
+    return false;
   if (!readPosition(t[9], t[10], r.a) || !readPosition(t[18], t[19], r.b)) return false;
   if (!(width >= 0 && width < 10000)) return false;
   r.end1 = std::string(t[8]);
@@ -116,8 +120,7 @@ bool readRunway810(const std::string_view* t, std::size_t n, SourceRunway& r, bo
   if (!readPosition(t[1], t[2], centre) || !parseDouble(t[4], heading) ||
       !parseDouble(t[5], length) || !parseDouble(t[8], width) || !parseLong(t[10], surface))
     return false;
-  if (!(length > 0 && length < 100000) || !(width >= 0 && width < 10000) ||
-      !std::isfinite(heading))
+  if (!(length > 0 && length < 100000) || !(width >= 0 && width < 10000) || !std::isfinite(heading))
     return false;
   std::string_view designator = number;
   if (!designator.empty() && designator.back() == 'x') designator.remove_suffix(1);
@@ -135,7 +138,8 @@ bool readRunway810(const std::string_view* t, std::size_t n, SourceRunway& r, bo
 
 }  // namespace
 
-ParseResult readAirportSource(const std::string& path, std::vector<SourceAirport>& out, std::string* versionLine) {
+ParseResult readAirportSource(const std::string& path, std::vector<SourceAirport>& out,
+                              std::string* versionLine) {
   ParseResult result;
   LineSource source(path);
   if (!source.isOpen()) return {false, source.error(), 0};
@@ -146,7 +150,8 @@ ParseResult readAirportSource(const std::string& path, std::vector<SourceAirport
   while (!ended && source.next(line)) {
     int code = rowCode(line);
     // The version line comes before the first airport: "1000 Version - data cycle 2013.10, ...".
-    if (versionLine != nullptr && out.empty() && code >= 600 && line.find(" Version") != std::string_view::npos)
+    if (versionLine != nullptr && out.empty() && code >= 600 &&
+        line.find(" Version") != std::string_view::npos)
       *versionLine = std::string(line);
     switch (code) {
       case 1:
@@ -176,19 +181,29 @@ ParseResult readAirportSource(const std::string& path, std::vector<SourceAirport
         SourceRunway r;
         bool taxiway = false;
         bool ok = code == 100 ? readRunway1000(t, n, r) : readRunway810(t, n, r, taxiway);
-        if (ok) current->runways.push_back(std::move(r));
-        else if (!taxiway) ++result.skipped;
+        if (ok)
+          current->runways.push_back(std::move(r));
+        else if (!taxiway)
+          ++result.skipped;
         break;
       }
       case 102: {
         if (current == nullptr) break;
         std::size_t n = splitTokens(line, t, 4);
         LatLon p;
-        if (n == 4 && readPosition(t[2], t[3], p)) current->helipads.push_back(p);
-        else ++result.skipped;
+        if (n == 4 && readPosition(t[2], t[3], p))
+          current->helipads.push_back(p);
+        else
+          ++result.skipped;
         break;
       }
-      case 50: case 51: case 52: case 53: case 54: case 55: case 56: {
+      case 50:
+      case 51:
+      case 52:
+      case 53:
+      case 54:
+      case 55:
+      case 56: {
         if (current == nullptr) break;
         std::size_t n = splitTokens(line, t, 40);
         long units;

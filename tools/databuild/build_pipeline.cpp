@@ -35,27 +35,31 @@ std::string yearText(double year) {
 
 // The model for the airports' variation on modelYear; nothing, with error, when it cannot be read
 // or is not valid then.
-std::unique_ptr<WorldMagneticModel> readModel(const std::string& wmmPath, double modelYear, std::string& error) {
+std::unique_ptr<WorldMagneticModel> readModel(const std::string& wmmPath, double modelYear,
+                                              std::string& error) {
   WmmCoefficients coefficients;
   if (!readWmmCoefficients(wmmPath, coefficients, error)) return nullptr;
   auto model = std::make_unique<WorldMagneticModel>(std::move(coefficients));
   if (!model->covers(modelYear)) {
-    error = "the model date " + yearText(modelYear) + " lies outside " + yearText(model->coefficients().validFrom) +
-            " to " + yearText(model->coefficients().validTo) + ", the validity of " + wmmPath;
+    error = "the model date " + yearText(modelYear) + " lies outside " +
+            yearText(model->coefficients().validFrom) + " to " +
+            yearText(model->coefficients().validTo) + ", the validity of " + wmmPath;
     return nullptr;
   }
   return model;
 }
 
-void deriveEnroute(const Sources& s, const UsArea& area, const VariationModel& variation, BuiltData& data) {
+void deriveEnroute(const Sources& s, const UsArea& area, const VariationModel& variation,
+                   BuiltData& data) {
   data.navaids = deriveNavaids(s.navaids, area, variation);
   data.airways = chainAirways(s.segments, area);
   data.intersections = deriveIntersections(s.fixes, data.airways, data.navaids, area);
   completeAirwayFixes(data, area, variation);
 }
 
-void deriveTerminal(const std::vector<SourceAirport>& airports, const Sources& s, const UsArea& area,
-                    const WorldMagneticModel& model, double modelYear, BuiltData& data) {
+void deriveTerminal(const std::vector<SourceAirport>& airports, const Sources& s,
+                    const UsArea& area, const WorldMagneticModel& model, double modelYear,
+                    BuiltData& data) {
   AirportVariation airportVariation(model, modelYear);
   data.airports = deriveAirports(airports, s.cities, area, airportVariation, data.navaids);
   deriveWindStations(data, s.cities, airportVariation);
@@ -77,8 +81,9 @@ bool buildData(const SourcePaths& paths, double modelYear, BuiltData& data, Sour
   std::thread aptReader([&] { aptResult = readAirportSource(paths.apt, airports, &versionLine); });
 
   Sources s;
-  ParseResult results[4] = {readNavaidSource(paths.nav, s.navaids), readFixSource(paths.fix, s.fixes),
-                            readAirwaySource(paths.awy, s.segments), readCitySource(paths.cities, s.cities)};
+  ParseResult results[4] = {
+      readNavaidSource(paths.nav, s.navaids), readFixSource(paths.fix, s.fixes),
+      readAirwaySource(paths.awy, s.segments), readCitySource(paths.cities, s.cities)};
   bool ok = true;
   for (int i = 0; i < 4; ++i) {
     report.skippedLines[i + 1] = results[i].skipped;
@@ -105,7 +110,8 @@ bool buildNasrData(const std::string& subscription, const std::string& wmmPath, 
   Sources s;
   std::vector<SourceAirport> airports;
   common::DataCycle cycle;
-  if (!readNasrAirports(files.csvDir(), airports, s.cities, cycle, report.skippedNasrRecords, error) ||
+  if (!readNasrAirports(files.csvDir(), airports, s.cities, cycle, report.skippedNasrRecords,
+                        error) ||
       !readNasrEnroute(files.csvDir(), s, report.skippedNasrRecords, error))
     return false;
   UsArea area(s.cities);

@@ -29,7 +29,9 @@ std::string format(const char* f, Args... args) {
 
 // A coordinate as the chart will read it back from its four decimals; the cell and the order
 // must follow that value, not the unrounded one (39.99996 is written, and read, as 40.0000).
-float asWritten(float v) { return std::strtof(format("%.4f", static_cast<double>(v)).c_str(), nullptr); }
+float asWritten(float v) {
+  return std::strtof(format("%.4f", static_cast<double>(v)).c_str(), nullptr);
+}
 }  // namespace
 
 void writeAirportChartFiles(const std::vector<BuiltAirport>& airports, OutputFiles& out) {
@@ -46,10 +48,10 @@ void writeAirportChartFiles(const std::vector<BuiltAirport>& airports, OutputFil
   for (const BuiltAirport* a : order) {
     const aerodata::AirportRecord& r = a->record;
     if (!out.offsetFits(loc.size(), files::kAirportLocations)) return;
-    firstOfCell.try_emplace({wholeDegree(asWritten(r.latitude)), wholeDegree(asWritten(r.longitude))},
-                            loc.size());
-    loc += chart::airport_location::line(r.ident, r.latitude, r.longitude, a->privateUse, (r.services & 0x08) != 0,
-                                         a->longestRunway);
+    firstOfCell.try_emplace(
+        {wholeDegree(asWritten(r.latitude)), wholeDegree(asWritten(r.longitude))}, loc.size());
+    loc += chart::airport_location::line(r.ident, r.latitude, r.longitude, a->privateUse,
+                                         (r.services & 0x08) != 0, a->longestRunway);
   }
   for (const auto& [cell, offset] : firstOfCell)
     ldx += chart::airport_cell_index::line(cell.first, cell.second, static_cast<long>(offset));
@@ -92,7 +94,8 @@ void writeCrossReferenceFiles(const std::vector<BuiltAirway>& airways, OutputFil
   }
   auto text = [](const auto& entries) {
     std::string s;
-    for (const auto& [key, line] : entries) s += chart::cross_reference::line(key.first, key.second, line);
+    for (const auto& [key, line] : entries)
+      s += chart::cross_reference::line(key.first, key.second, line);
     return s;
   };
   out.add(files::kLowCrossReference, text(low));
@@ -104,7 +107,8 @@ void writeWindStationFile(const std::vector<WindStation>& stations, OutputFiles&
   for (const WindStation& w : stations) {
     double lat = w.pos.lat, lon = -w.pos.lon;
     int latDeg = wholeDegree(lat), lonDeg = wholeDegree(lon);
-    s += common::refStationLine(w.ident, latDeg, (lat - latDeg) * 60.0, lonDeg, (lon - lonDeg) * 60.0, w.magVar);
+    s += common::refStationLine(w.ident, latDeg, (lat - latDeg) * 60.0, lonDeg,
+                                (lon - lonDeg) * 60.0, w.magVar);
   }
   out.add(common::kWindStationFile, std::move(s));
 }

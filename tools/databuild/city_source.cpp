@@ -11,7 +11,8 @@ std::string column(sqlite3_stmt* statement, int i) {
   const unsigned char* text = sqlite3_column_text(statement, i);
   if (text == nullptr) return {};
   int bytes = sqlite3_column_bytes(statement, i);
-  return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes < 0 ? 0 : bytes));
+  return std::string(reinterpret_cast<const char*>(text),
+                     static_cast<std::size_t>(bytes < 0 ? 0 : bytes));
 }
 }  // namespace
 

@@ -75,7 +75,8 @@ bool CsvTable::parse(std::string_view text, const std::string& name, std::string
         text_ += c;
         ++i;
       }
-      if (i < text.size() && text[i] != ',' && lineEnd(i) == 0) return fail("text after a closing quote");
+      if (i < text.size() && text[i] != ',' && lineEnd(i) == 0)
+        return fail("text after a closing quote");
     } else {
       while (i < text.size() && text[i] != ',' && lineEnd(i) == 0) {
         if (text[i] == '"') return fail("a quote inside an unquoted field");
@@ -121,7 +122,8 @@ bool CsvTable::read(const std::string& path, std::string& error) {
   char block[1 << 16];
   for (std::size_t n; (n = std::fread(block, 1, sizeof block, f.get())) > 0;) {
     if (content.size() + n > kMaxFileBytes) {
-      error = path + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MB, not a file of the subscription";
+      error = path + ": larger than " + std::to_string(kMaxFileBytes >> 20) +
+              " MB, not a file of the subscription";
       return false;
     }
     content.append(block, n);

@@ -36,8 +36,9 @@ class CsvTable {
   }
 
   std::string name_;
-  std::string text_;                                       // every field's text, one after another
-  std::vector<std::pair<std::size_t, std::size_t>> fields_;  // offset and length in text_, row by row
+  std::string text_;  // every field's text, one after another
+  std::vector<std::pair<std::size_t, std::size_t>>
+      fields_;  // offset and length in text_, row by row
   std::size_t columns_ = 0;
 };
 

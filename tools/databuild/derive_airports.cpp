@@ -26,10 +26,13 @@ bool validIdent(const std::string& ident) {
 
 std::int16_t clampShort(double v) {
   if (!std::isfinite(v)) return 0;
-  return static_cast<std::int16_t>(std::clamp(std::lround(std::clamp(v, -1e6, 1e6)), -32768L, 32767L));
+  return static_cast<std::int16_t>(
+      std::clamp(std::lround(std::clamp(v, -1e6, 1e6)), -32768L, 32767L));
 }
 
-LatLon midpoint(const SourceRunway& r) { return {(r.a.lat + r.b.lat) / 2, (r.a.lon + r.b.lon) / 2}; }
+LatLon midpoint(const SourceRunway& r) {
+  return {(r.a.lat + r.b.lat) / 2, (r.a.lon + r.b.lon) / 2};
+}
 
 // The city/state rows by every ident they carry.
 class CityIndex {
@@ -108,10 +111,14 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
 
     const SourceAirportDetails* details = a.details ? &*a.details : nullptr;
     LatLon reference;
-    if (details && details->reference) reference = *details->reference;
-    else if (!a.runways.empty()) reference = midpoint(a.runways.front());
-    else if (!a.helipads.empty()) reference = a.helipads.front();
-    else continue;
+    if (details && details->reference)
+      reference = *details->reference;
+    else if (!a.runways.empty())
+      reference = midpoint(a.runways.front());
+    else if (!a.helipads.empty())
+      reference = a.helipads.front();
+    else
+      continue;
 
     const CityRow* match = cityIndex.match(ident, reference);
     LatLon pos = match ? match->pos : reference;
@@ -126,21 +133,25 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
     r.name = name.substr(0, 42);
     r.city = match ? upperAscii(match->city).substr(0, 26) : std::string();
     r.fss = details && !details->fss.empty() ? details->fss.substr(0, 3) : "---";
-    r.sectionalIndex = static_cast<std::uint8_t>(details ? details->sectionalIndex : aerodata::kNoSectional);
+    r.sectionalIndex =
+        static_cast<std::uint8_t>(details ? details->sectionalIndex : aerodata::kNoSectional);
     r.stateIndex = static_cast<std::uint8_t>(state);
     r.latitude = static_cast<float>(pos.lat);
     r.longitude = static_cast<float>(-pos.lon);
     r.ctaf = ctafOf(a.frequencies, a.tower);
     r.elevation = clampShort(static_cast<double>(a.elevation));
-    r.magVar = static_cast<std::int8_t>(details && details->hasVariation && details->variationEpoch >= variation.epoch()
+    r.magVar = static_cast<std::int8_t>(details && details->hasVariation &&
+                                                details->variationEpoch >= variation.epoch()
                                             ? suiteVariation(details->variationEast)
                                             : variation.at(pos, r.elevation));
     Ownership owner = details ? Ownership{details->ownership, details->use, details->privateUse}
                               : ownershipOf(name, ident);
     b.privateUse = owner.privateUse;
-    int airframe = details ? details->airframeRepair : 0, engine = details ? details->engineRepair : 0;
+    int airframe = details ? details->airframeRepair : 0,
+        engine = details ? details->engineRepair : 0;
     r.usage = static_cast<std::uint8_t>(owner.ownership | (owner.use << 3) | (airframe << 5));
-    r.services = static_cast<std::uint8_t>((a.tower ? 0x08 : 0) | engine | (details ? details->fuelServices : 0));
+    r.services = static_cast<std::uint8_t>((a.tower ? 0x08 : 0) | engine |
+                                           (details ? details->fuelServices : 0));
     r.jetFuels = details ? details->jetFuels : 0;
     for (const SourceRunway& runway : a.runways) {
       b.runways.push_back(runwayRecord(ident, runway, navaidGrid, navaids));
@@ -149,8 +160,9 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
     b.hasFrequencies = frequencyRecordOf(a.frequencies, b.frequencies);
     out.push_back(std::move(b));
   }
-  std::sort(out.begin(), out.end(),
-            [](const BuiltAirport& x, const BuiltAirport& y) { return x.record.ident < y.record.ident; });
+  std::sort(out.begin(), out.end(), [](const BuiltAirport& x, const BuiltAirport& y) {
+    return x.record.ident < y.record.ident;
+  });
   return out;
 }
 

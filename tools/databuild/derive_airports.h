@@ -22,9 +22,9 @@
 //   was determined in or after the model's epoch (else the model's, as above); closed ones
 //   are left out;
 // - runway ident "10L/28R" from the two ends, length from the end coordinates (or the
-//   source's own length) and width, both in feet; surface and lighting words from the codes (surfaceWord, lightsWord);
-//   near and far navaid: the nearest and the second-nearest navaid to the runway's midpoint,
-//   as "SFO 3NM";
+//   source's own length) and width, both in feet; surface and lighting words from the codes
+//   (surfaceWord, lightsWord); near and far navaid: the nearest and the second-nearest navaid to
+//   the runway's midpoint, as "SFO 3NM";
 // - frequencies from rows 50-56 in MHz: ATIS/AWOS (50) into atis, clearance (52), ground (53),
 //   tower (54), approach (55) and departure (56) both into apchDep; the first approach row
 //   gives the primary name and frequency ("NORCAL APP"), the first departure row the

@@ -39,10 +39,18 @@ bool frequencyRecordOf(const std::vector<SourceFrequency>& rows, aerodata::Frequ
   for (const SourceFrequency& f : rows) {
     float mhz = static_cast<float>(f.mhz);
     switch (f.row) {
-      case 50: addOnce(out.atis, mhz); break;
-      case 52: addOnce(out.clearance, mhz); break;
-      case 53: addOnce(out.ground, mhz); break;
-      case 54: addOnce(out.tower, mhz); break;
+      case 50:
+        addOnce(out.atis, mhz);
+        break;
+      case 52:
+        addOnce(out.clearance, mhz);
+        break;
+      case 53:
+        addOnce(out.ground, mhz);
+        break;
+      case 54:
+        addOnce(out.tower, mhz);
+        break;
       case 55:
         if (approach == nullptr) approach = &f;
         addOnce(out.apchDep, mhz);
@@ -51,7 +59,8 @@ bool frequencyRecordOf(const std::vector<SourceFrequency>& rows, aerodata::Frequ
         if (departure == nullptr) departure = &f;
         addOnce(out.apchDep, mhz);
         break;
-      default: continue;
+      default:
+        continue;
     }
     any = true;
   }

@@ -20,10 +20,10 @@ constexpr double kTurnDegrees = 1.0;
 
 // What the airways say about one five-character fix.
 struct FixUse {
-  LatLon pos;                          // its position on the first airway that lists it
-  std::set<std::string> airways;       // names
-  std::set<std::string> neighbours;    // on its airway(s)
-  std::vector<LatLon> neighbourPos;    // in the order of neighbours as first met
+  LatLon pos;                        // its position on the first airway that lists it
+  std::set<std::string> airways;     // names
+  std::set<std::string> neighbours;  // on its airway(s)
+  std::vector<LatLon> neighbourPos;  // in the order of neighbours as first met
   std::vector<std::string> neighbourIds;
 };
 
@@ -99,8 +99,10 @@ std::vector<BuiltIntersection> deriveIntersections(const std::vector<SourceFix>&
     if (!atAirway && chosen.count(ident)) continue;
     if (area.stateAt(f.pos) < 0) continue;
     chosen[ident] = f.pos;
-    if (f.useType != 0) sourceTypes[ident] = f.useType;
-    else sourceTypes.erase(ident);
+    if (f.useType != 0)
+      sourceTypes[ident] = f.useType;
+    else
+      sourceTypes.erase(ident);
     if (atAirway) settled.insert(ident);
   }
   for (const auto& [ident, use] : uses) chosen.try_emplace(ident, use.pos);
@@ -124,11 +126,15 @@ std::vector<BuiltIntersection> deriveIntersections(const std::vector<SourceFix>&
     char airwayType = type == types.end() ? 'R' : type->second;
     auto sourceType = sourceTypes.find(ident);
     bool crossingOrTurn = airwayType == 'X' || airwayType == 'T';
-    b.record.fixType = std::string(1, crossingOrTurn || sourceType == sourceTypes.end() ? airwayType : sourceType->second) + " ";
+    b.record.fixType =
+        std::string(1, crossingOrTurn || sourceType == sourceTypes.end() ? airwayType
+                                                                         : sourceType->second) +
+        " ";
     b.record.latitude = static_cast<float>(pos.lat);
     b.record.longitude = static_cast<float>(-pos.lon);
     auto near = vors.nearest(pos, 1, kDescriptionReachNm);
-    if (!near.empty()) b.record.description = radialDescription(navaids[vorIndex[near[0].index]], pos);
+    if (!near.empty())
+      b.record.description = radialDescription(navaids[vorIndex[near[0].index]], pos);
     out.push_back(std::move(b));
   }
   return out;

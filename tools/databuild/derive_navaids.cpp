@@ -16,9 +16,12 @@ enum Rank { kVor = 0, kTacan = 1, kNdb = 2, kNone = 3 };
 
 Rank rankOf(const SourceNavaid& n, std::string& type) {
   if (n.row == 3) {
-    if (n.typeWord == "VORTAC") type = "VORTAC";
-    else if (n.typeWord == "VOR-DME" || n.typeWord == "VOR/DME") type = "VORDME";
-    else type = "VOR";
+    if (n.typeWord == "VORTAC")
+      type = "VORTAC";
+    else if (n.typeWord == "VOR-DME" || n.typeWord == "VOR/DME")
+      type = "VORDME";
+    else
+      type = "VOR";
     return kVor;
   }
   if (n.row == 2) {
@@ -75,11 +78,14 @@ std::vector<BuiltNavaid> deriveNavaids(const std::vector<SourceNavaid>& source, 
     r.state = aerodata::stateText(state);
     r.navClass = navaidClass(n.range);
     r.navType = type;
-    r.magVar = static_cast<std::int8_t>(rank == kVor ? suiteVariation(n.variation) : variation.at(n.pos));
+    r.magVar =
+        static_cast<std::int8_t>(rank == kVor ? suiteVariation(n.variation) : variation.at(n.pos));
     r.latitude = static_cast<float>(n.pos.lat);
     r.longitude = static_cast<float>(-n.pos.lon);
     double frequency = rank == kNdb ? n.frequency : n.frequency / 100.0;
-    r.frequency = std::isfinite(frequency) && std::fabs(frequency) < 1e6 ? static_cast<float>(frequency) : 0.0f;
+    r.frequency = std::isfinite(frequency) && std::fabs(frequency) < 1e6
+                      ? static_cast<float>(frequency)
+                      : 0.0f;
     r.elevation = clampShort(n.elevation);
     byIdent[ident] = {rank, std::move(b)};
   }

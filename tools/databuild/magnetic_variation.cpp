@@ -8,7 +8,8 @@ int suiteVariation(double eastPositive) {
 }
 
 namespace {
-std::vector<LatLon> vorPositions(const std::vector<SourceNavaid>& navaids, std::vector<int>& values) {
+std::vector<LatLon> vorPositions(const std::vector<SourceNavaid>& navaids,
+                                 std::vector<int>& values) {
   std::vector<LatLon> out;
   for (const SourceNavaid& n : navaids) {
     if (n.row != 3) continue;

@@ -36,9 +36,10 @@ constexpr const char* kModelFile = "wmm-2025.json";
 
 const platform::ProgramHelp kHelp{
     .name = "databuild",
-    .synopsis = "databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE\n"
-                "          [--date YEAR|YYYY-MM-DD] [--out DIR]\n"
-                "databuild --nasr ZIP_OR_FOLDER DIR [--wmm FILE] [--date YEAR|YYYY-MM-DD]",
+    .synopsis =
+        "databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE\n"
+        "          [--date YEAR|YYYY-MM-DD] [--out DIR]\n"
+        "databuild --nasr ZIP_OR_FOLDER DIR [--wmm FILE] [--date YEAR|YYYY-MM-DD]",
     .description =
         "Builds every data file the suite reads (databases and their indexes, the chart's\n"
         "files, the winds-aloft stations) into DIR from FlightGear's apt.dat, nav.dat,\n"
@@ -59,16 +60,18 @@ const platform::ProgramHelp kHelp{
         "0    built\n"
         "1    a bad command line, an unknown option, or a source that cannot be read\n"
         "2    the output cannot be written",
-    .ownOptions = {"--nasr", "--apt", "--nav", "--fix", "--awy", "--cities", "--wmm", "--date", "--out"},
+    .ownOptions = {"--nasr", "--apt", "--nav", "--fix", "--awy", "--cities", "--wmm", "--date",
+                   "--out"},
     // A bad command line has always ended with 1, an unknown option with it.
     .refusedStatus = 1,
 };
 
 void usage() {
-  std::fputs("usage: databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE"
-             " [--date YEAR|YYYY-MM-DD] [--out DIR]\n"
-             "       databuild --nasr ZIP_OR_FOLDER DIR [--wmm FILE] [--date YEAR|YYYY-MM-DD]\n",
-             stderr);
+  std::fputs(
+      "usage: databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE"
+      " [--date YEAR|YYYY-MM-DD] [--out DIR]\n"
+      "       databuild --nasr ZIP_OR_FOLDER DIR [--wmm FILE] [--date YEAR|YYYY-MM-DD]\n",
+      stderr);
 }
 
 void printSummary(const databuild::BuiltData& data, const databuild::SourceReport& report) {
@@ -78,10 +81,11 @@ void printSummary(const databuild::BuiltData& data, const databuild::SourceRepor
     frequencies += a.hasFrequencies ? 1 : 0;
   }
   for (const auto& w : data.airways) (w.jet ? jet : victor) += 1;
-  std::printf("airports %zu, runways %zu, frequency records %zu, navaids %zu, intersections %zu, "
-              "victor airways %zu, jet routes %zu, wind stations %zu\n",
-              data.airports.size(), runways, frequencies, data.navaids.size(),
-              data.intersections.size(), victor, jet, data.windStations.size());
+  std::printf(
+      "airports %zu, runways %zu, frequency records %zu, navaids %zu, intersections %zu, "
+      "victor airways %zu, jet routes %zu, wind stations %zu\n",
+      data.airports.size(), runways, frequencies, data.navaids.size(), data.intersections.size(),
+      victor, jet, data.windStations.size());
   if (!data.windIdentsLeftOut.empty()) {
     std::printf("winds-aloft idents left out:");
     for (const auto& ident : data.windIdentsLeftOut) std::printf(" %s", ident.c_str());
@@ -116,16 +120,26 @@ int main(int argc, char** argv) {
   for (int i = first; i < argc; ++i) {
     std::string* target = nullptr;
     if (nasr) {
-      if (!std::strcmp(argv[i], "--wmm")) target = &paths.wmm;
-      else if (!std::strcmp(argv[i], "--date")) target = &date;
-    } else if (!std::strcmp(argv[i], "--apt")) target = &paths.apt;
-    else if (!std::strcmp(argv[i], "--nav")) target = &paths.nav;
-    else if (!std::strcmp(argv[i], "--fix")) target = &paths.fix;
-    else if (!std::strcmp(argv[i], "--awy")) target = &paths.awy;
-    else if (!std::strcmp(argv[i], "--cities")) target = &paths.cities;
-    else if (!std::strcmp(argv[i], "--wmm")) target = &paths.wmm;
-    else if (!std::strcmp(argv[i], "--date")) target = &date;
-    else if (!std::strcmp(argv[i], "--out")) target = &outDir;
+      if (!std::strcmp(argv[i], "--wmm"))
+        target = &paths.wmm;
+      else if (!std::strcmp(argv[i], "--date"))
+        target = &date;
+    } else if (!std::strcmp(argv[i], "--apt"))
+      target = &paths.apt;
+    else if (!std::strcmp(argv[i], "--nav"))
+      target = &paths.nav;
+    else if (!std::strcmp(argv[i], "--fix"))
+      target = &paths.fix;
+    else if (!std::strcmp(argv[i], "--awy"))
+      target = &paths.awy;
+    else if (!std::strcmp(argv[i], "--cities"))
+      target = &paths.cities;
+    else if (!std::strcmp(argv[i], "--wmm"))
+      target = &paths.wmm;
+    else if (!std::strcmp(argv[i], "--date"))
+      target = &date;
+    else if (!std::strcmp(argv[i], "--out"))
+      target = &outDir;
     if (target == nullptr || i + 1 >= argc) {
       usage();
       return 1;
@@ -136,14 +150,15 @@ int main(int argc, char** argv) {
     paths.wmm = common::dataFilePath(kModelFile);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(paths.wmm, ec)) {
-      std::fprintf(stderr, "databuild: no %s in the data directories; name the model with --wmm\n", kModelFile);
+      std::fprintf(stderr, "databuild: no %s in the data directories; name the model with --wmm\n",
+                   kModelFile);
       usage();
       return 1;
     }
   }
   const bool complete = nasr ? !paths.wmm.empty()
-                             : !(paths.apt.empty() || paths.nav.empty() || paths.fix.empty() || paths.awy.empty() ||
-                                 paths.cities.empty() || paths.wmm.empty());
+                             : !(paths.apt.empty() || paths.nav.empty() || paths.fix.empty() ||
+                                 paths.awy.empty() || paths.cities.empty() || paths.wmm.empty());
   if (!complete) {
     usage();
     return 1;
@@ -154,13 +169,15 @@ int main(int argc, char** argv) {
     outDir = common::installedDataDirectory();
     std::error_code ec;
     if (outDir.empty() || !std::filesystem::is_directory(outDir, ec)) {
-      std::fprintf(stderr, "databuild: no installed data directory %s; name one with --out\n", outDir.c_str());
+      std::fprintf(stderr, "databuild: no installed data directory %s; name one with --out\n",
+                   outDir.c_str());
       return 1;
     }
   }
   double modelYear = databuild::todayDecimalYear();
   if (!date.empty() && !databuild::parseModelDate(date, modelYear)) {
-    std::fprintf(stderr, "databuild: --date %s is neither a decimal year nor YYYY-MM-DD\n", date.c_str());
+    std::fprintf(stderr, "databuild: --date %s is neither a decimal year nor YYYY-MM-DD\n",
+                 date.c_str());
     usage();
     return 1;
   }
@@ -168,15 +185,17 @@ int main(int argc, char** argv) {
   databuild::BuiltData data;
   databuild::SourceReport report;
   std::string error;
-  const bool built = nasr ? databuild::buildNasrData(subscription, paths.wmm, modelYear, data, report, error)
-                          : databuild::buildData(paths, modelYear, data, report, error);
+  const bool built =
+      nasr ? databuild::buildNasrData(subscription, paths.wmm, modelYear, data, report, error)
+           : databuild::buildData(paths, modelYear, data, report, error);
   if (!built) {
     std::fprintf(stderr, "databuild: %s\n", error.c_str());
     return 1;
   }
   databuild::OutputFiles files = databuild::writeData(data);
   if (!files.error.empty() || !databuild::writeOutputFiles(files, outDir, error)) {
-    std::fprintf(stderr, "databuild: %s\n", files.error.empty() ? error.c_str() : files.error.c_str());
+    std::fprintf(stderr, "databuild: %s\n",
+                 files.error.empty() ? error.c_str() : files.error.c_str());
     return 2;
   }
   printSummary(data, report);

@@ -43,22 +43,37 @@ void fuelBits(std::string_view codes, std::uint8_t& services, std::uint8_t& jet)
     std::size_t end = codes.find_first_of(", ", from);
     if (end == std::string_view::npos) end = codes.size();
     std::string_view code = codes.substr(from, end - from);
-    if (code == "80") services |= 0x10;
-    else if (code == "100") services |= 0x20;
-    else if (code == "100LL") services |= 0x40;
-    else if (code == "115") services |= 0x80;
-    else if (code == "A" || code == "A+" || code == "A++") jet |= 0x01;
-    else if (code == "A1") jet |= 0x02;
-    else if (code == "A1+") jet |= 0x04;
-    else if (code == "B") jet |= 0x08;
-    else if (code == "B+") jet |= 0x10;
-    else if (code == "MOGAS") jet |= 0x20;
+    if (code == "80")
+      services |= 0x10;
+    else if (code == "100")
+      services |= 0x20;
+    else if (code == "100LL")
+      services |= 0x40;
+    else if (code == "115")
+      services |= 0x80;
+    else if (code == "A" || code == "A+" || code == "A++")
+      jet |= 0x01;
+    else if (code == "A1")
+      jet |= 0x02;
+    else if (code == "A1+")
+      jet |= 0x04;
+    else if (code == "B")
+      jet |= 0x08;
+    else if (code == "B+")
+      jet |= 0x10;
+    else if (code == "MOGAS")
+      jet |= 0x20;
     from = end + 1;
   }
 }
 
 void ownershipOf(std::string_view owner, std::string_view use, SourceAirportDetails& d) {
-  d.ownership = owner == "PU" ? 0 : owner == "PR" ? 1 : owner == "MA" ? 2 : owner == "MN" ? 3 : owner == "MR" ? 4 : 5;
+  d.ownership = owner == "PU"   ? 0
+                : owner == "PR" ? 1
+                : owner == "MA" ? 2
+                : owner == "MN" ? 3
+                : owner == "MR" ? 4
+                                : 5;
   d.privateUse = use == "PR";
   d.use = d.privateUse ? 1 : 0;
   if (d.privateUse && (d.ownership == 2 || d.ownership == 3)) d.use = d.ownership;
@@ -126,12 +141,14 @@ bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& air
   CsvTable base, runways, ends, frequencies;
   if (!readNasrFile(csvDir, "APT_BASE.csv", base, error)) return false;
   CsvColumns a(base, error);
-  const int effDate = a.need("EFF_DATE"), siteNo = a.need("SITE_NO"), siteType = a.need("SITE_TYPE_CODE"),
-            arptId = a.need("ARPT_ID"), icaoId = a.need("ICAO_ID"), arptName = a.need("ARPT_NAME"),
-            city = a.need("CITY"), state = a.need("STATE_CODE"), country = a.need("COUNTRY_CODE"),
-            status = a.need("ARPT_STATUS"), lat = a.need("LAT_DECIMAL"), lon = a.need("LONG_DECIMAL"),
-            elev = a.need("ELEV"), magVarn = a.need("MAG_VARN"), magHemis = a.need("MAG_HEMIS"),
-            magYear = a.need("MAG_VARN_YEAR"), chart = a.need("CHART_NAME"), fss = a.need("FSS_ID"),
+  const int effDate = a.need("EFF_DATE"), siteNo = a.need("SITE_NO"),
+            siteType = a.need("SITE_TYPE_CODE"), arptId = a.need("ARPT_ID"),
+            icaoId = a.need("ICAO_ID"), arptName = a.need("ARPT_NAME"), city = a.need("CITY"),
+            state = a.need("STATE_CODE"), country = a.need("COUNTRY_CODE"),
+            status = a.need("ARPT_STATUS"), lat = a.need("LAT_DECIMAL"),
+            lon = a.need("LONG_DECIMAL"), elev = a.need("ELEV"), magVarn = a.need("MAG_VARN"),
+            magHemis = a.need("MAG_HEMIS"), magYear = a.need("MAG_VARN_YEAR"),
+            chart = a.need("CHART_NAME"), fss = a.need("FSS_ID"),
             owner = a.need("OWNERSHIP_TYPE_CODE"), use = a.need("FACILITY_USE_CODE"),
             fuel = a.need("FUEL_TYPES"), airframe = a.need("AIRFRAME_REPAIR_SER_CODE"),
             engine = a.need("PWR_PLANT_REPAIR_SER"), tower = a.need("TWR_TYPE_CODE");
@@ -139,7 +156,8 @@ bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& air
   if (!readNasrFile(csvDir, "APT_RWY.csv", runways, error)) return false;
   CsvColumns r(runways, error);
   const int rSite = r.need("SITE_NO"), rId = r.need("RWY_ID"), rLen = r.need("RWY_LEN"),
-            rWidth = r.need("RWY_WIDTH"), rSurface = r.need("SURFACE_TYPE_CODE"), rLights = r.need("RWY_LGT_CODE");
+            rWidth = r.need("RWY_WIDTH"), rSurface = r.need("SURFACE_TYPE_CODE"),
+            rLights = r.need("RWY_LGT_CODE");
   if (!r.ok()) return false;
   if (!readNasrFile(csvDir, "APT_RWY_END.csv", ends, error)) return false;
   CsvColumns e(ends, error);
@@ -148,8 +166,8 @@ bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& air
   if (!e.ok()) return false;
   if (!readNasrFile(csvDir, "FRQ.csv", frequencies, error)) return false;
   CsvColumns f(frequencies, error);
-  const int fFacility = f.need("SERVICED_FACILITY"), fFreq = f.need("FREQ"), fUse = f.need("FREQ_USE"),
-            fCall = f.need("TOWER_OR_COMM_CALL");
+  const int fFacility = f.need("SERVICED_FACILITY"), fFreq = f.need("FREQ"),
+            fUse = f.need("FREQ_USE"), fCall = f.need("TOWER_OR_COMM_CALL");
   if (!f.ok()) return false;
 
   if (base.rows() == 0 || !parseEffectiveDate(base.at(0, effDate), cycle)) {
@@ -161,8 +179,10 @@ bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& air
   std::unordered_map<std::string, RunwayEnds> endsOf;
   for (std::size_t i = 0; i < ends.rows(); ++i) {
     LatLon p;
-    if (!fieldPosition(ends.at(i, eLat), ends.at(i, eLon), p)) continue;  // blank: the reference point
-    std::string key = std::string(trimmedField(ends.at(i, eSite))) + "|" + std::string(trimmedField(ends.at(i, eRwy)));
+    if (!fieldPosition(ends.at(i, eLat), ends.at(i, eLon), p))
+      continue;  // blank: the reference point
+    std::string key = std::string(trimmedField(ends.at(i, eSite))) + "|" +
+                      std::string(trimmedField(ends.at(i, eRwy)));
     endsOf[key].byEnd[std::string(trimmedField(ends.at(i, eEnd)))] = p;
   }
 
@@ -177,7 +197,8 @@ bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& air
     ap.ident = icao.empty() ? faa : icao;
     ap.name = std::string(trimmedField(base.at(i, arptName)));
     double elevation = 0;
-    if (fieldNumber(base.at(i, elev), elevation) && std::fabs(elevation) < 1e6) ap.elevation = std::lround(elevation);
+    if (fieldNumber(base.at(i, elev), elevation) && std::fabs(elevation) < 1e6)
+      ap.elevation = std::lround(elevation);
     ap.tower = trimmedField(base.at(i, tower)).substr(0, 4) == "ATCT";
     SourceAirportDetails d;
     LatLon pos;
@@ -203,9 +224,10 @@ bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& air
     }
     if (d.reference) {
       std::string_view countryCode = trimmedField(base.at(i, country));
-      cities.push_back({icao, faa, faa, std::string(trimmedField(base.at(i, city))),
-                        std::string(countryCode) + "-" + std::string(trimmedField(base.at(i, state))),
-                        std::string(countryCode), *d.reference});
+      cities.push_back(
+          {icao, faa, faa, std::string(trimmedField(base.at(i, city))),
+           std::string(countryCode) + "-" + std::string(trimmedField(base.at(i, state))),
+           std::string(countryCode), *d.reference});
     }
     bySite.emplace(std::string(trimmedField(base.at(i, siteNo))), airports.size());
     byArptId.emplace(faa, airports.size());
@@ -243,8 +265,10 @@ bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& air
     rw.a = a1 && b1 ? *a1 : reference;
     rw.b = a1 && b1 ? *b1 : reference;
     double length = 0, width = 0;
-    if (fieldNumber(runways.at(i, rLen), length) && length > 0 && length < 100000) rw.lengthFeet = length;
-    if (fieldNumber(runways.at(i, rWidth), width) && width >= 0 && width < 10000) rw.widthFeet = width;
+    if (fieldNumber(runways.at(i, rLen), length) && length > 0 && length < 100000)
+      rw.lengthFeet = length;
+    if (fieldNumber(runways.at(i, rWidth), width) && width >= 0 && width < 10000)
+      rw.widthFeet = width;
     std::string surface = upperAscii(trimmedField(runways.at(i, rSurface)));
     rw.surface = surfaceCodeOf(surface);
     if (rw.surface == 0) rw.surfaceText = surface;
@@ -265,8 +289,10 @@ bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& air
     double mhz;
     if (row == 0 || !vhfFrequency(frequencies.at(i, fFreq), mhz)) continue;
     SourceFrequency fr{row, mhz, std::string(trimmedField(frequencies.at(i, fCall)))};
-    if (use_.substr(0, 6) == "UNICOM") unicoms[found->second].push_back(std::move(fr));
-    else airports[found->second].frequencies.push_back(std::move(fr));
+    if (use_.substr(0, 6) == "UNICOM")
+      unicoms[found->second].push_back(std::move(fr));
+    else
+      airports[found->second].frequencies.push_back(std::move(fr));
   }
   for (std::size_t i = 0; i < airports.size(); ++i)
     for (SourceFrequency& fr : unicoms[i]) airports[i].frequencies.push_back(std::move(fr));

@@ -36,8 +36,8 @@ long rangeOf(std::string_view altitudeCode, std::string_view ndbClass) {
 }
 
 bool navaidPointType(std::string_view type) {
-  return type.find("VOR") != std::string_view::npos || type.find("TACAN") != std::string_view::npos ||
-         type.find("NDB") != std::string_view::npos;
+  return type.find("VOR") != std::string_view::npos ||
+         type.find("TACAN") != std::string_view::npos || type.find("NDB") != std::string_view::npos;
 }
 
 bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out, std::size_t& skipped,
@@ -45,16 +45,18 @@ bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out, std:
   CsvTable t;
   if (!readNasrFile(csvDir, "NAV_BASE.csv", t, error)) return false;
   CsvColumns c(t, error);
-  const int id = c.need("NAV_ID"), type = c.need("NAV_TYPE"), status = c.need("NAV_STATUS"), name = c.need("NAME"),
-            lat = c.need("LAT_DECIMAL"), lon = c.need("LONG_DECIMAL"), elev = c.need("ELEV"),
-            varn = c.need("MAG_VARN"), hemis = c.need("MAG_VARN_HEMIS"), freq = c.need("FREQ"),
-            altCode = c.need("ALT_CODE"), ndbClass = c.need("NDB_CLASS_CODE");
+  const int id = c.need("NAV_ID"), type = c.need("NAV_TYPE"), status = c.need("NAV_STATUS"),
+            name = c.need("NAME"), lat = c.need("LAT_DECIMAL"), lon = c.need("LONG_DECIMAL"),
+            elev = c.need("ELEV"), varn = c.need("MAG_VARN"), hemis = c.need("MAG_VARN_HEMIS"),
+            freq = c.need("FREQ"), altCode = c.need("ALT_CODE"),
+            ndbClass = c.need("NDB_CLASS_CODE");
   if (!c.ok()) return false;
   for (std::size_t i = 0; i < t.rows(); ++i) {
     SourceNavaid n;
     n.row = navaidRow(trimmedField(t.at(i, type)), n.typeWord);
     std::string state = upperAscii(trimmedField(t.at(i, status)));
-    if (n.row == 0 || state.find("DECOMMISSIONED") != std::string::npos || state.find("SHUTDOWN") != std::string::npos)
+    if (n.row == 0 || state.find("DECOMMISSIONED") != std::string::npos ||
+        state.find("SHUTDOWN") != std::string::npos)
       continue;
     double mhz = 0, elevation = 0, variation = 0;
     if (!fieldPosition(t.at(i, lat), t.at(i, lon), n.pos) || !fieldNumber(t.at(i, freq), mhz)) {
@@ -64,7 +66,8 @@ bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out, std:
     n.ident = std::string(trimmedField(t.at(i, id)));
     n.name = std::string(trimmedField(t.at(i, name)));
     n.frequency = n.row == 2 ? mhz : mhz * 100.0;  // as nav.dat stores them: kHz, 10 kHz units
-    if (fieldNumber(t.at(i, elev), elevation) && std::fabs(elevation) < 1e6) n.elevation = std::lround(elevation);
+    if (fieldNumber(t.at(i, elev), elevation) && std::fabs(elevation) < 1e6)
+      n.elevation = std::lround(elevation);
     std::string_view h = trimmedField(t.at(i, hemis));
     if (fieldNumber(t.at(i, varn), variation) && std::fabs(variation) <= 180)
       n.variation = h == "W" ? -variation : variation;
@@ -74,11 +77,13 @@ bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out, std:
   return true;
 }
 
-bool readFixes(const std::string& csvDir, std::vector<SourceFix>& out, std::size_t& skipped, std::string& error) {
+bool readFixes(const std::string& csvDir, std::vector<SourceFix>& out, std::size_t& skipped,
+               std::string& error) {
   CsvTable t;
   if (!readNasrFile(csvDir, "FIX_BASE.csv", t, error)) return false;
   CsvColumns c(t, error);
-  const int id = c.need("FIX_ID"), lat = c.need("LAT_DECIMAL"), lon = c.need("LONG_DECIMAL"), use = c.need("FIX_USE_CODE");
+  const int id = c.need("FIX_ID"), lat = c.need("LAT_DECIMAL"), lon = c.need("LONG_DECIMAL"),
+            use = c.need("FIX_USE_CODE");
   if (!c.ok()) return false;
   for (std::size_t i = 0; i < t.rows(); ++i) {
     SourceFix f;
@@ -103,13 +108,17 @@ struct AirwayPoint {
 
 }  // namespace
 
-bool readNasrEnroute(const std::string& csvDir, Sources& s, std::size_t& skipped, std::string& error) {
-  if (!readNavaids(csvDir, s.navaids, skipped, error) || !readFixes(csvDir, s.fixes, skipped, error)) return false;
+bool readNasrEnroute(const std::string& csvDir, Sources& s, std::size_t& skipped,
+                     std::string& error) {
+  if (!readNavaids(csvDir, s.navaids, skipped, error) ||
+      !readFixes(csvDir, s.fixes, skipped, error))
+    return false;
   CsvTable t;
   if (!readNasrFile(csvDir, "AWY_SEG_ALT.csv", t, error)) return false;
   CsvColumns c(t, error);
   const int location = c.need("AWY_LOCATION"), id = c.need("AWY_ID"), seq = c.need("POINT_SEQ"),
-            point = c.need("FROM_POINT"), pointType = c.need("FROM_PT_TYPE"), gap = c.need("AWY_SEG_GAP_FLAG");
+            point = c.need("FROM_POINT"), pointType = c.need("FROM_PT_TYPE"),
+            gap = c.need("AWY_SEG_GAP_FLAG");
   if (!c.ok()) return false;
 
   // Where each ident is: a VOR before any other navaid of that ident, as airways name VORs.
@@ -142,8 +151,9 @@ bool readNasrEnroute(const std::string& csvDir, Sources& s, std::size_t& skipped
     airways[name].push_back(std::move(p));
   }
   for (auto& [name, points] : airways) {
-    std::stable_sort(points.begin(), points.end(),
-                     [](const AirwayPoint& x, const AirwayPoint& y) { return x.sequence < y.sequence; });
+    std::stable_sort(points.begin(), points.end(), [](const AirwayPoint& x, const AirwayPoint& y) {
+      return x.sequence < y.sequence;
+    });
     for (std::size_t k = 0; k + 1 < points.size(); ++k) {
       if (points[k].gapAfter) continue;
       SourceSegment segment;

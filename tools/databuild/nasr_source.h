@@ -60,6 +60,7 @@ bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& air
                       std::string& error);
 
 // The navaid, fix and airway files of csvDir into s.navaids, s.fixes and s.segments.
-bool readNasrEnroute(const std::string& csvDir, Sources& s, std::size_t& skipped, std::string& error);
+bool readNasrEnroute(const std::string& csvDir, Sources& s, std::size_t& skipped,
+                     std::string& error);
 
 }  // namespace databuild

@@ -22,14 +22,16 @@ std::string findAirportFolder(const fs::path& root) {
   std::error_code ec;
   if (fs::is_regular_file(root / kAirportFile, ec)) return root.string();
   for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
-    if (it->path().filename() == kAirportFile && it->is_regular_file(ec)) return it->path().parent_path().string();
+    if (it->path().filename() == kAirportFile && it->is_regular_file(ec))
+      return it->path().parent_path().string();
   return "";
 }
 
 std::vector<fs::path> zipsBelow(const fs::path& root) {
   std::vector<fs::path> out;
   std::error_code ec;
-  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end && out.size() < kMaxZips; it.increment(ec)) {
+  for (fs::recursive_directory_iterator it(root, ec), end;
+       !ec && it != end && out.size() < kMaxZips; it.increment(ec)) {
     std::string ext = it->path().extension().string();
     if ((ext == ".zip" || ext == ".ZIP") && it->is_regular_file(ec)) out.push_back(it->path());
   }
@@ -39,8 +41,13 @@ std::vector<fs::path> zipsBelow(const fs::path& root) {
 // unzip -qq -o ZIP -d DIR, run from an argument vector.
 bool unzipInto(const fs::path& zip, const fs::path& dir, std::string& error) {
   std::string zipText = zip.string(), dirText = dir.string();
-  std::vector<char*> argv = {const_cast<char*>("unzip"), const_cast<char*>("-qq"), const_cast<char*>("-o"),
-                             zipText.data(), const_cast<char*>("-d"), dirText.data(), nullptr};
+  std::vector<char*> argv = {const_cast<char*>("unzip"),
+                             const_cast<char*>("-qq"),
+                             const_cast<char*>("-o"),
+                             zipText.data(),
+                             const_cast<char*>("-d"),
+                             dirText.data(),
+                             nullptr};
   pid_t pid;
   if (posix_spawnp(&pid, "unzip", nullptr, nullptr, argv.data(), environ) != 0) {
     error = "cannot run unzip to read " + zipText;
@@ -51,7 +58,8 @@ bool unzipInto(const fs::path& zip, const fs::path& dir, std::string& error) {
   }
   // 1 is unzip's warning (the files are there).
   if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
-    error = "cannot unpack " + zipText + " (unzip status " + std::to_string(WEXITSTATUS(status)) + ")";
+    error =
+        "cannot unpack " + zipText + " (unzip status " + std::to_string(WEXITSTATUS(status)) + ")";
     return false;
   }
   return true;
@@ -88,14 +96,16 @@ bool NasrSubscription::open(const std::string& path, std::string& error) {
     // The FAA's zip holds the CSV files in a zip of their own: two levels are unpacked.
     for (int level = 0; level < 2 && csvDir_.empty() && !zips.empty(); ++level) {
       for (std::size_t i = 0; i < zips.size(); ++i) {
-        fs::path into = fs::path(tempDir_) / ("level" + std::to_string(level) + "-" + std::to_string(i));
+        fs::path into =
+            fs::path(tempDir_) / ("level" + std::to_string(level) + "-" + std::to_string(i));
         if (!unzipInto(zips[i], into, error)) return false;
       }
       csvDir_ = findAirportFolder(tempDir_);
       if (csvDir_.empty()) {
         zips.clear();
         for (std::size_t i = 0; i < kMaxZips; ++i) {
-          fs::path unpacked = fs::path(tempDir_) / ("level" + std::to_string(level) + "-" + std::to_string(i));
+          fs::path unpacked =
+              fs::path(tempDir_) / ("level" + std::to_string(level) + "-" + std::to_string(i));
           if (!fs::is_directory(unpacked, ec)) break;
           for (const fs::path& z : zipsBelow(unpacked)) zips.push_back(z);
         }

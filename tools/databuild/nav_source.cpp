@@ -30,9 +30,8 @@ ParseResult readNavaidSource(const std::string& path, std::vector<SourceNavaid>&
     double lat, lon, frequency, variation;
     long elevation, range;
     if (n < nameColumn + 1 || !parseDouble(t[1], lat) || !parseDouble(t[2], lon) ||
-        !validPosition(lat, lon) || !parseLong(t[3], elevation) ||
-        !parseDouble(t[4], frequency) || !parseLong(t[5], range) ||
-        !parseDouble(t[6], variation)) {
+        !validPosition(lat, lon) || !parseLong(t[3], elevation) || !parseDouble(t[4], frequency) ||
+        !parseLong(t[5], range) || !parseDouble(t[6], variation)) {
       ++result.skipped;
       continue;
     }

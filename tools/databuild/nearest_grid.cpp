@@ -24,9 +24,9 @@ NearestGrid::NearestGrid(const std::vector<LatLon>& positions) : positions_(posi
   }
 }
 
-std::vector<NearestGrid::Hit> NearestGrid::nearest(
-    LatLon at, std::size_t count, double maxNm,
-    const std::function<bool(std::size_t)>& accept, bool exact) const {
+std::vector<NearestGrid::Hit> NearestGrid::nearest(LatLon at, std::size_t count, double maxNm,
+                                                   const std::function<bool(std::size_t)>& accept,
+                                                   bool exact) const {
   std::vector<Hit> hits;
   if (count == 0 || cells_.empty() || !std::isfinite(at.lat) || !std::isfinite(at.lon) ||
       std::fabs(at.lat) > 90 || std::fabs(at.lon) > 360)
@@ -51,8 +51,10 @@ std::vector<NearestGrid::Hit> NearestGrid::nearest(
     if (ring > 0) {
       // Every point of this ring lies outside the box of the rings before it: no nearer than
       // that box's nearest side.
-      double south = at.lat - (row - ring + 1) * kCellDegrees, north = (row + ring) * kCellDegrees - at.lat;
-      double west = at.lon - (col - ring + 1) * kCellDegrees, east = (col + ring) * kCellDegrees - at.lon;
+      double south = at.lat - (row - ring + 1) * kCellDegrees,
+             north = (row + ring) * kCellDegrees - at.lat;
+      double west = at.lon - (col - ring + 1) * kCellDegrees,
+             east = (col + ring) * kCellDegrees - at.lon;
       double bound = 60.0 * std::min(std::min(south, north), std::min(west, east) * cosAt);
       if (hits.size() == count && hits.back().distanceNm < bound) break;
       if (bound > maxNm) break;

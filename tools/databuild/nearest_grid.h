@@ -28,11 +28,16 @@ class NearestGrid {
   // Up to count nearest points within maxNm that accept(index) lets through, nearest first
   // (ties by index). Without exact, distances stay the flat-earth ranking values.
   std::vector<Hit> nearest(LatLon at, std::size_t count, double maxNm,
-                           const std::function<bool(std::size_t)>& accept = {}, bool exact = true) const;
+                           const std::function<bool(std::size_t)>& accept = {},
+                           bool exact = true) const;
 
  private:
-  static std::int64_t key(long row, long col) { return (static_cast<std::int64_t>(row) << 32) ^ (col & 0xffffffff); }
-  static long cellOf(double degrees) { return static_cast<long>(std::floor(degrees / kCellDegrees)); }
+  static std::int64_t key(long row, long col) {
+    return (static_cast<std::int64_t>(row) << 32) ^ (col & 0xffffffff);
+  }
+  static long cellOf(double degrees) {
+    return static_cast<long>(std::floor(degrees / kCellDegrees));
+  }
 
   struct Point {
     double lat, lon;

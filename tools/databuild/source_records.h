@@ -15,10 +15,10 @@ struct SourceRunway {
   std::string end1, end2;  // designators of the two ends, "10L" and "28R"
   LatLon a, b;             // the ends' coordinates
   double widthFeet = 0;
-  int surface = 0;         // X-Plane surface code
-  int edgeLights = 0;      // 0 none, 1 low, 2 medium, 3 high intensity, 4 present (810)
-  double lengthFeet = 0;   // the source's own length; 0: the distance between the ends
-  std::string surfaceText; // the source's surface word where it has no X-Plane code
+  int surface = 0;          // X-Plane surface code
+  int edgeLights = 0;       // 0 none, 1 low, 2 medium, 3 high intensity, 4 present (810)
+  double lengthFeet = 0;    // the source's own length; 0: the distance between the ends
+  std::string surfaceText;  // the source's surface word where it has no X-Plane code
 };
 
 // One of rows 50-56: recorded weather, UNICOM/CTAF, clearance, ground, tower, approach,
@@ -33,11 +33,11 @@ struct SourceFrequency {
 struct SourceAirportDetails {
   std::optional<LatLon> reference;  // the airport reference point, when the source has one
   std::string fss;
-  int sectionalIndex = 37;           // the suite's sectional table, 37 none
-  int ownership = 5, use = 0;        // as Ownership (derive_airports.h)
+  int sectionalIndex = 37;     // the suite's sectional table, 37 none
+  int ownership = 5, use = 0;  // as Ownership (derive_airports.h)
   bool privateUse = false;
   int airframeRepair = 0, engineRepair = 0;  // 0 unknown, 1 MAJOR, 2 MINOR, 3 NONE
-  std::uint8_t fuelServices = 0;     // bits 4-7 of the services byte
+  std::uint8_t fuelServices = 0;             // bits 4-7 of the services byte
   std::uint8_t jetFuels = 0;
   bool hasVariation = false;
   double variationEast = 0, variationEpoch = 0;  // degrees east positive; decimal year

@@ -4,10 +4,10 @@
 // Rule: a point is in it when it lies in the box 24-50 N, 66-125 W and its kVoters nearest
 // airports of the city/state source (any country, any kind, so borders and coasts are dense
 // with neighbours), each weighing 1 / distance, weigh more as US airports of a state in the
-// state table than as others; the point takes the state of the nearest of those US airports. The box alone would take in parts of Canada, Mexico and
-// the Bahamas; a single nearest airport would put fixes just inside the border abroad
-// whenever a foreign strip happens to be nearer (DARCE on V16, in New Mexico, is nearest to
-// a Mexican ranch strip).
+// state table than as others; the point takes the state of the nearest of those US airports. The
+// box alone would take in parts of Canada, Mexico and the Bahamas; a single nearest airport would
+// put fixes just inside the border abroad whenever a foreign strip happens to be nearer (DARCE on
+// V16, in New Mexico, is nearest to a Mexican ranch strip).
 #include <vector>
 
 #include "tools/databuild/geo.h"

@@ -29,8 +29,9 @@ void deriveWindStations(BuiltData& data, const std::vector<CityRow>& cities,
   data.windStations.clear();
   data.windIdentsLeftOut.clear();
   for (const std::string& ident : windBulletinIdents()) {
-    auto vor = std::lower_bound(data.navaids.begin(), data.navaids.end(), ident,
-                                [](const BuiltNavaid& n, const std::string& id) { return n.record.ident < id; });
+    auto vor = std::lower_bound(
+        data.navaids.begin(), data.navaids.end(), ident,
+        [](const BuiltNavaid& n, const std::string& id) { return n.record.ident < id; });
     std::string airportIdent = "K" + ident;
     auto airport = std::lower_bound(
         data.airports.begin(), data.airports.end(), airportIdent,

@@ -62,7 +62,8 @@ class FlatJson {
 
  private:
   void skipBlanks() {
-    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
+    while (at_ < text_.size() &&
+           (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
       ++at_;
   }
   std::string_view text_;
@@ -88,22 +89,30 @@ bool parseWmmCoefficients(std::string_view json, WmmCoefficients& out, std::stri
       std::string_view key, text;
       ok = in.string(key) && in.expect(':');
       if (!ok) break;
-      if (key == "main_field_coeff_g") ok = in.numbers(out.g, maxCount);
-      else if (key == "main_field_coeff_h") ok = in.numbers(out.h, maxCount);
-      else if (key == "secular_var_coeff_g") ok = in.numbers(out.gDot, maxCount);
-      else if (key == "secular_var_coeff_h") ok = in.numbers(out.hDot, maxCount);
-      else if (key == "n_max") ok = in.number(nMax);
-      else if (key == "epoch") ok = haveEpoch = in.number(out.epoch);
-      else if (key == "start_date") ok = haveFrom = in.string(text) && isoDate(text, out.validFrom);
-      else if (key == "end_date") ok = haveTo = in.string(text) && isoDate(text, out.validTo);
+      if (key == "main_field_coeff_g")
+        ok = in.numbers(out.g, maxCount);
+      else if (key == "main_field_coeff_h")
+        ok = in.numbers(out.h, maxCount);
+      else if (key == "secular_var_coeff_g")
+        ok = in.numbers(out.gDot, maxCount);
+      else if (key == "secular_var_coeff_h")
+        ok = in.numbers(out.hDot, maxCount);
+      else if (key == "n_max")
+        ok = in.number(nMax);
+      else if (key == "epoch")
+        ok = haveEpoch = in.number(out.epoch);
+      else if (key == "start_date")
+        ok = haveFrom = in.string(text) && isoDate(text, out.validFrom);
+      else if (key == "end_date")
+        ok = haveTo = in.string(text) && isoDate(text, out.validTo);
       else if (key == "name") {
         ok = in.string(text);
         out.name = std::string(text);
-      }
-      else if (in.peek('[')) {
+      } else if (in.peek('[')) {
         std::vector<double> ignored;
         ok = in.numbers(ignored, maxCount);
-      } else if (in.peek('"')) ok = in.string(text);
+      } else if (in.peek('"'))
+        ok = in.string(text);
       else {
         double ignored;
         ok = in.number(ignored);
@@ -112,7 +121,8 @@ bool parseWmmCoefficients(std::string_view json, WmmCoefficients& out, std::stri
     ok = ok && in.expect('}');
   }
   if (!ok || !in.atEnd()) {
-    error = "not a coefficient file of the World Magnetic Model (JSON object of numbers and arrays)";
+    error =
+        "not a coefficient file of the World Magnetic Model (JSON object of numbers and arrays)";
     return false;
   }
   if (!(nMax >= 1 && nMax <= kWmmMaxDegree && nMax == std::floor(nMax))) {

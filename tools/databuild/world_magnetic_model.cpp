@@ -19,9 +19,9 @@ int daysInMonth(long y, long m) {
   return m == 2 && isLeap(y) ? 29 : days[m - 1];
 }
 
-constexpr double kEquatorKm = 6378.137;              // WGS84
-constexpr double kFlattening = 1 / 298.257223563;    // WGS84
-constexpr double kReferenceKm = 6371.2;              // the model's reference radius
+constexpr double kEquatorKm = 6378.137;            // WGS84
+constexpr double kFlattening = 1 / 298.257223563;  // WGS84
+constexpr double kReferenceKm = 6371.2;            // the model's reference radius
 constexpr double kRadians = 3.14159265358979323846 / 180.0;
 constexpr std::size_t kTerms = coefficientIndex(kWmmMaxDegree + 1, 0);
 
@@ -36,7 +36,8 @@ double decimalYear(int year, int month, int day) {
 bool parseModelDate(std::string_view text, double& year) {
   if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
     long y, m, d;
-    if (!parseLong(text.substr(0, 4), y) || !parseLong(text.substr(5, 2), m) || !parseLong(text.substr(8, 2), d))
+    if (!parseLong(text.substr(0, 4), y) || !parseLong(text.substr(5, 2), m) ||
+        !parseLong(text.substr(8, 2), d))
       return false;
     if (y < 1900 || y > 2200 || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m)) return false;
     year = decimalYear(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
@@ -73,7 +74,9 @@ WorldMagneticModel::WorldMagneticModel(WmmCoefficients coefficients) : c_(std::m
     }
 }
 
-bool WorldMagneticModel::covers(double year) const { return year >= c_.validFrom && year <= c_.validTo; }
+bool WorldMagneticModel::covers(double year) const {
+  return year >= c_.validFrom && year <= c_.validTo;
+}
 
 double WorldMagneticModel::declination(LatLon p, double heightKm, double year) const {
   // Geodetic to geocentric: radius and geocentric latitude.

@@ -31,7 +31,7 @@ class WorldMagneticModel {
 
  private:
   WmmCoefficients c_;
-  std::vector<double> diagonal_;  // P(n, n) from P(n - 1, n - 1), by n
+  std::vector<double> diagonal_;   // P(n, n) from P(n - 1, n - 1), by n
   std::vector<double> up_, back_;  // P(n, m) from P(n - 1, m) and P(n - 2, m), by (n, m)
 };
 

@@ -26,12 +26,12 @@ TEST(Cp437, TheGlyphsTheLibraryDrawsWith) {
     uint8_t ch;
     const char* utf8;
   };
-  for (const Case& c : {Case{201, "╔"}, Case{205, "═"}, Case{187, "╗"}, Case{186, "║"},
-                        Case{200, "╚"}, Case{188, "╝"}, Case{218, "┌"}, Case{196, "─"},
-                        Case{191, "┐"}, Case{179, "│"}, Case{192, "└"}, Case{217, "┘"},
-                        Case{24, "↑"}, Case{25, "↓"}, Case{26, "→"}, Case{27, "←"},
-                        Case{176, "░"}, Case{177, "▒"}, Case{219, "█"}, Case{'A', "A"},
-                        Case{0x7F, "⌂"}, Case{1, "☺"}, Case{0xE1, "ß"}, Case{0xFF, "\u00A0"}}) {
+  for (const Case& c :
+       {Case{201, "╔"},  Case{205, "═"}, Case{187, "╗"},  Case{186, "║"},      Case{200, "╚"},
+        Case{188, "╝"},  Case{218, "┌"}, Case{196, "─"},  Case{191, "┐"},      Case{179, "│"},
+        Case{192, "└"},  Case{217, "┘"}, Case{24, "↑"},   Case{25, "↓"},       Case{26, "→"},
+        Case{27, "←"},   Case{176, "░"}, Case{177, "▒"},  Case{219, "█"},      Case{'A', "A"},
+        Case{0x7F, "⌂"}, Case{1, "☺"},   Case{0xE1, "ß"}, Case{0xFF, "\u00A0"}}) {
     std::string s;
     platform::appendUtf8(s, c.ch);
     EXPECT_EQ(s, c.utf8) << int(c.ch);
@@ -50,8 +50,8 @@ TEST(Cp437, LookAlikesAndUnknownCodePoints) {
 }
 
 TEST(Utf8, DecodesWhatItEncodesAndRefusesMalformedInput) {
-  for (char32_t u : {char32_t(0x41), char32_t(0xE9), char32_t(0x2554), char32_t(0x1F600),
-                     char32_t(0x10FFFF)}) {
+  for (char32_t u :
+       {char32_t(0x41), char32_t(0xE9), char32_t(0x2554), char32_t(0x1F600), char32_t(0x10FFFF)}) {
     std::string s;
     platform::appendCodePointUtf8(s, u);
     std::size_t pos = 0;

@@ -18,9 +18,9 @@ constexpr int kCols = 80;
 constexpr char32_t kNulGlyph = 0x2400;  // SYMBOL FOR NULL stands for character 0
 
 constexpr std::array<const char*, 16> kColourNames = {
-    "black",     "blue",       "green",       "cyan",       "red",       "magenta",
-    "brown",     "light-grey", "dark-grey",   "light-blue", "light-green", "light-cyan",
-    "light-red", "light-magenta", "yellow",   "white"};
+    "black",     "blue",          "green",     "cyan",       "red",         "magenta",
+    "brown",     "light-grey",    "dark-grey", "light-blue", "light-green", "light-cyan",
+    "light-red", "light-magenta", "yellow",    "white"};
 
 // Keys the formatter hands out, most frequent attribute first: '.', letters, digits, the
 // remaining ASCII punctuation, then Latin letters, enough for all 256 attributes.
@@ -36,7 +36,9 @@ std::vector<char32_t> formatterKeys() {
   return keys;
 }
 
-bool usableKey(char32_t k) { return k > U' ' && k != 0x7F && k != U'#' && k != U'=' && !(k >= 0x80 && k < 0xA0); }
+bool usableKey(char32_t k) {
+  return k > U' ' && k != 0x7F && k != U'#' && k != U'=' && !(k >= 0x80 && k < 0xA0);
+}
 
 std::string describe(char32_t u) {
   char hex[16];
@@ -245,7 +247,8 @@ class Parser {
       if (!platform::decodeUtf8(text, pos, key)) return fail(line.number, "not valid UTF-8");
       if (!usableKey(key)) return fail(line.number, describe(key) + " cannot be a key");
       std::string_view rest = trimmed(text.substr(pos));
-      if (rest.empty() || rest.front() != '=') return fail(line.number, "expected \"<key> = <attribute>\"");
+      if (rest.empty() || rest.front() != '=')
+        return fail(line.number, "expected \"<key> = <attribute>\"");
       rest.remove_prefix(1);
       rest = trimmed(rest.substr(0, std::min(rest.find('#'), rest.size())));
       std::string why;
@@ -291,9 +294,12 @@ std::string formatImageSource(const ScreenImage& image) {
       out += '|';
       for (int col = 0; col < kCols; ++col) {
         const std::size_t at = (std::size_t(row) * kCols + std::size_t(col)) * 2;
-        if (layer == 1) platform::appendCodePointUtf8(out, keyOf[image[at + 1]]);
-        else if (image[at] == 0) platform::appendCodePointUtf8(out, kNulGlyph);
-        else platform::appendUtf8(out, image[at]);
+        if (layer == 1)
+          platform::appendCodePointUtf8(out, keyOf[image[at + 1]]);
+        else if (image[at] == 0)
+          platform::appendCodePointUtf8(out, kNulGlyph);
+        else
+          platform::appendUtf8(out, image[at]);
       }
       out += "|\n";
     }

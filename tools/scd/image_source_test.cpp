@@ -38,7 +38,8 @@ ScreenImage parsed(const std::string& text) {
 TEST(ImageSource, GlyphsAndKeysBecomeCellBytes) {
   SourceBuilder b;
   b.chars[0] = "|╔" + std::string(78, ' ') + "╗|";
-  b.chars[12] = "|" + std::string(30, ' ') + "Computing Flight Plan ░▒▓█ ↑↓→←" + std::string(19, ' ') + "|";
+  b.chars[12] =
+      "|" + std::string(30, ' ') + "Computing Flight Plan ░▒▓█ ↑↓→←" + std::string(19, ' ') + "|";
   b.chars[23] = "|␀" + std::string(78, 'x') + "\u00A0|";
   b.keys[12] = "|" + std::string(30, '.') + std::string(21, 'A') + std::string(29, 'B') + "|";
   b.legend = ". = light-grey on black\nA = red on cyan   # the notice box\nB = 0x1E\n";
@@ -62,14 +63,29 @@ TEST(ImageSource, AttributesByNumberOrByColourNames) {
     const char* value;
     int attr;
   };
-  for (const Case& c : {Case{"52", 52}, Case{"0x34", 52}, Case{"0X5f", 95}, Case{"red on cyan", 52},
-                        Case{"white on magenta", 95}, Case{"yellow on blue", 30},
-                        Case{"white on red blink", 207}, Case{"yellow on light-blue", -1},
-                        Case{"light-gray on black", 7}, Case{"WHITE on Blue", 31},
-                        Case{"dark-grey on light-grey blink", 0xF8}, Case{"0", 0}, Case{"255", 255},
-                        Case{"256", -1}, Case{"-1", -1}, Case{"0x100", -1}, Case{"pink on black", -1},
-                        Case{"white on yellow", -1}, Case{"white", -1}, Case{"white on", -1},
-                        Case{"white on black flash", -1}, Case{"", -1}, Case{"5 2", -1}}) {
+  for (const Case& c : {Case{"52", 52},
+                        Case{"0x34", 52},
+                        Case{"0X5f", 95},
+                        Case{"red on cyan", 52},
+                        Case{"white on magenta", 95},
+                        Case{"yellow on blue", 30},
+                        Case{"white on red blink", 207},
+                        Case{"yellow on light-blue", -1},
+                        Case{"light-gray on black", 7},
+                        Case{"WHITE on Blue", 31},
+                        Case{"dark-grey on light-grey blink", 0xF8},
+                        Case{"0", 0},
+                        Case{"255", 255},
+                        Case{"256", -1},
+                        Case{"-1", -1},
+                        Case{"0x100", -1},
+                        Case{"pink on black", -1},
+                        Case{"white on yellow", -1},
+                        Case{"white", -1},
+                        Case{"white on", -1},
+                        Case{"white on black flash", -1},
+                        Case{"", -1},
+                        Case{"5 2", -1}}) {
     SCOPED_TRACE(c.value);
     SourceBuilder b;
     b.legend = std::string(". = ") + c.value + "\n";
@@ -100,16 +116,18 @@ TEST(ImageSource, MistakesAreReportedWithTheirLine) {
        "end with '|'"},
       {"no opening bar", [](SourceBuilder& b) { b.chars[0] = std::string(80, ' ') + "|"; }, 3,
        "start with '|'"},
-      {"trailing blanks stripped", [](SourceBuilder& b) { b.chars[2] = "|" + std::string(10, 'x'); },
-       5, "10 columns"},
-      {"not a code page 437 glyph", [](SourceBuilder& b) { b.chars[1] = "|€" + std::string(79, ' ') + "|"; },
-       4, "U+20AC"},
+      {"trailing blanks stripped",
+       [](SourceBuilder& b) { b.chars[2] = "|" + std::string(10, 'x'); }, 5, "10 columns"},
+      {"not a code page 437 glyph",
+       [](SourceBuilder& b) { b.chars[1] = "|€" + std::string(79, ' ') + "|"; }, 4, "U+20AC"},
       {"a tab", [](SourceBuilder& b) { b.chars[1] = "|\t" + std::string(79, ' ') + "|"; }, 4,
        "control character"},
-      {"broken UTF-8", [](SourceBuilder& b) { b.chars[1] = "|\xE2\x95" + std::string(79, ' ') + "|"; },
-       4, "not valid UTF-8"},
-      {"key not in the legend", [](SourceBuilder& b) { b.keys[3] = "|" + std::string(79, '.') + "Z|"; },
-       31, "column 80: key U+005A 'Z' is not in the legend"},
+      {"broken UTF-8",
+       [](SourceBuilder& b) { b.chars[1] = "|\xE2\x95" + std::string(79, ' ') + "|"; }, 4,
+       "not valid UTF-8"},
+      {"key not in the legend",
+       [](SourceBuilder& b) { b.keys[3] = "|" + std::string(79, '.') + "Z|"; }, 31,
+       "column 80: key U+005A 'Z' is not in the legend"},
       {"key given twice", [](SourceBuilder& b) { b.legend = ". = 7\n. = 8\n"; }, 54, "given twice"},
       {"equals sign as key", [](SourceBuilder& b) { b.legend = ". = 7\n  = 8\n"; }, 54,
        "cannot be a key"},
@@ -120,7 +138,8 @@ TEST(ImageSource, MistakesAreReportedWithTheirLine) {
        },
        28, "key U+0023 '#' is not in the legend"},
       {"no equals sign", [](SourceBuilder& b) { b.legend = ". 7\n"; }, 53, "<key> = <attribute>"},
-      {"a row missing", [](SourceBuilder& b) { b.keys.pop_back(); }, 51, "row 24 must start with '|'"},
+      {"a row missing", [](SourceBuilder& b) { b.keys.pop_back(); }, 51,
+       "row 24 must start with '|'"},
       {"sections swapped", [](SourceBuilder& b) { b.head = "attributes\n"; }, 1,
        "expected \"characters\""},
   };
@@ -141,9 +160,10 @@ TEST(ImageSource, MistakesAreReportedWithTheirLine) {
     const char* message;
   };
   const std::string whole = SourceBuilder().text();
-  for (const Cut& c : {Cut{0, "missing \"characters\" section"}, Cut{40, "ends after row 13 of 24"},
-                       Cut{26, "missing \"attributes\" section"}, Cut{51, "missing \"legend\" section"},
-                       Cut{52, "key U+002E '.' is not in the legend"}}) {
+  for (const Cut& c :
+       {Cut{0, "missing \"characters\" section"}, Cut{40, "ends after row 13 of 24"},
+        Cut{26, "missing \"attributes\" section"}, Cut{51, "missing \"legend\" section"},
+        Cut{52, "key U+002E '.' is not in the legend"}}) {
     std::size_t end = 0;
     for (std::size_t i = 0; i < c.lines; ++i) end = whole.find('\n', end) + 1;
     ScreenImage image{};
@@ -171,7 +191,8 @@ TEST(ImageSource, WindowsLineEndsAByteOrderMarkCommentsAndTrailingBlanksAreFine)
 TEST(ImageSource, FormattingAndParsingGiveBackEveryByte) {
   std::vector<ScreenImage> images(4);
   images[0].fill(0);
-  for (std::size_t i = 0; i < kScreenImageBytes; ++i) images[1][i] = uint8_t(i / 2 % 256 ^ (i % 2 ? 0x5A : 0));
+  for (std::size_t i = 0; i < kScreenImageBytes; ++i)
+    images[1][i] = uint8_t(i / 2 % 256 ^ (i % 2 ? 0x5A : 0));
   std::mt19937 random(12345);
   for (uint8_t& b : images[2]) b = uint8_t(random());
   for (std::size_t i = 0; i < kScreenImageBytes; i += 2) {

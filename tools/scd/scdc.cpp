@@ -21,8 +21,9 @@ constexpr std::size_t kMaxSourceBytes = 1 << 20;
 
 const platform::ProgramHelp kHelp{
     .name = "scdc",
-    .synopsis = "scdc compile SOURCE IMAGE\n"
-                "scdc decompile IMAGE [SOURCE]",
+    .synopsis =
+        "scdc compile SOURCE IMAGE\n"
+        "scdc decompile IMAGE [SOURCE]",
     .description =
         "Compiles a screen image's text source (the characters as UTF-8 and a layer of\n"
         "attributes) into the 3840-byte .scd image the programs load, and turns an image\n"
@@ -38,9 +39,10 @@ const platform::ProgramHelp kHelp{
 };
 
 int usage() {
-  std::fputs("usage: scdc compile <source.txt> <image.scd>\n"
-             "       scdc decompile <image.scd> [<source.txt>]\n",
-             stderr);
+  std::fputs(
+      "usage: scdc compile <source.txt> <image.scd>\n"
+      "       scdc decompile <image.scd> [<source.txt>]\n",
+      stderr);
   return 2;
 }
 
@@ -94,8 +96,10 @@ int compile(const char* sourcePath, const char* imagePath) {
   ScreenImage image{};
   SourceError error;
   if (!parseImageSource(text, image, error)) {
-    if (error.line > 0) std::fprintf(stderr, "%s:%d: %s\n", sourcePath, error.line, error.message.c_str());
-    else std::fprintf(stderr, "%s: %s\n", sourcePath, error.message.c_str());
+    if (error.line > 0)
+      std::fprintf(stderr, "%s:%d: %s\n", sourcePath, error.line, error.message.c_str());
+    else
+      std::fprintf(stderr, "%s: %s\n", sourcePath, error.message.c_str());
     return 1;
   }
   if (!writeFile(imagePath, image.data(), image.size())) {

@@ -34,9 +34,7 @@ void spit(const fs::path& p, const std::string& data) {
 
 class Scdc : public ::testing::Test {
  protected:
-  void SetUp() override {
-    scdc_ = SCDC_PATH;
-  }
+  void SetUp() override { scdc_ = SCDC_PATH; }
 
   // Runs scdc with the arguments; standard output and error land in out.txt and err.txt.
   int run(std::vector<std::string> args) {
@@ -46,8 +44,10 @@ class Scdc : public ::testing::Test {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, (dir_ / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, (dir_ / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, (dir_ / "out.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, (dir_ / "err.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -5,10 +5,10 @@
 
 #include "aerodata/airport_file.h"
 #include "common/text/data_path.h"
-#include "platform/display/console.h"
 #include "platform/base/cp437.h"
-#include "platform/display/display.h"
 #include "platform/base/locale_check.h"
+#include "platform/display/console.h"
+#include "platform/display/display.h"
 
 namespace aerodata {
 namespace {

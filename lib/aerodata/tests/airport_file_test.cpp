@@ -6,8 +6,8 @@
 
 #include "aerodata/record_encode.h"
 #include "aerodata/tests/index_text.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/case_names.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -113,7 +113,8 @@ TEST_F(AirportFiles, RunwayFieldsSitAtTheirDocumentedBytes) {
   EXPECT_EQ(bytes.substr(4, 7), "10L/28R");
   EXPECT_EQ(bytes.substr(11, 7), "ASPHALT");
   EXPECT_EQ(bytes.substr(23, 5), std::string("HIRL\0", 5));
-  EXPECT_EQ(static_cast<unsigned char>(bytes[64]) | static_cast<unsigned char>(bytes[65]) << 8, 11870);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[64]) | static_cast<unsigned char>(bytes[65]) << 8,
+            11870);
   EXPECT_EQ(bytes.substr(66, 2), "\xff\xff");
   unsigned char raw[73];
   std::memcpy(raw, bytes.data(), 73);
@@ -178,18 +179,34 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RunwayLists,
     ::testing::Values(
         RunwayCase{"three letters followed by a four-letter ident with that prefix",
-                   {{airport("SFO"), join(runways("SFO", 2), runways("SFOX", 2))}}, "SFO", 9, 4},
+                   {{airport("SFO"), join(runways("SFO", 2), runways("SFOX", 2))}},
+                   "SFO",
+                   9,
+                   4},
         RunwayCase{"four letters stop at a different airport",
                    {{airport("KSFO"), runways("KSFO", 2)}, {airport("KSJC"), runways("KSJC", 2)}},
-                   "KSFO", 9, 2},
+                   "KSFO",
+                   9,
+                   2},
         RunwayCase{"no runway records, last in the file",
-                   {{airport("KOAK"), runways("KOAK", 2)}, {airport("KSFO"), {}}}, "KSFO", 9, 0},
+                   {{airport("KOAK"), runways("KOAK", 2)}, {airport("KSFO"), {}}},
+                   "KSFO",
+                   9,
+                   0},
         RunwayCase{"no runway records, another airport's runways at the offset",
-                   {{airport("KSFO"), {}}, {airport("KOAK"), runways("KOAK", 2)}}, "KSFO", 9, 0},
-        RunwayCase{"nine runways loaded whole", {{airport("KSFO"), runways("KSFO", 9)}}, "KSFO", 9, 9},
+                   {{airport("KSFO"), {}}, {airport("KOAK"), runways("KOAK", 2)}},
+                   "KSFO",
+                   9,
+                   0},
+        RunwayCase{
+            "nine runways loaded whole", {{airport("KSFO"), runways("KSFO", 9)}}, "KSFO", 9, 9},
         RunwayCase{"a tenth is not kept", {{airport("KSFO"), runways("KSFO", 10)}}, "KSFO", 9, 9},
         RunwayCase{"the chart keeps seven", {{airport("KSFO"), runways("KSFO", 9)}}, "KSFO", 7, 7},
-        RunwayCase{"a capacity beyond nine is nine", {{airport("KSFO"), runways("KSFO", 12)}}, "KSFO", 50, 9}),
+        RunwayCase{"a capacity beyond nine is nine",
+                   {{airport("KSFO"), runways("KSFO", 12)}},
+                   "KSFO",
+                   50,
+                   9}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(AirportFiles, AnAirportNotFoundLeavesTheLastOneLoaded) {
@@ -222,12 +239,14 @@ TEST_F(AirportFiles, OffsetPastTheDataNamesTheDamagedFile) {
 
 TEST_F(AirportFiles, RunwayOffsetOutsideTheFileOrACutRunwayIsDamage) {
   const std::string sfo = aerodata::encodeAirport(airport("KSFO"));
-  ScratchDir::write("apt.idx", indexText({{"KOAK", 0, 73}, {"KSFO", 0, 7300}, {"KSJC", 0, -73}}, true));
+  ScratchDir::write("apt.idx",
+                    indexText({{"KOAK", 0, 73}, {"KSFO", 0, 7300}, {"KSJC", 0, -73}}, true));
   ScratchDir::write("apt.dat", sfo);
   ScratchDir::write("rwy.dat", aerodata::encodeRunway(runway("KSFO", "1")));
   ASSERT_TRUE(aerodata::findAirport("KOAK", loaded).found);  // no runways, at the file's end
   EXPECT_EQ(loaded.runways.count, 0);
-  ScratchDir::write("apt.idx", indexText({{"KOAK", 0, 0}, {"KSFO", 0, 7300}, {"KSJC", 0, -73}}, true));
+  ScratchDir::write("apt.idx",
+                    indexText({{"KOAK", 0, 0}, {"KSFO", 0, 7300}, {"KSJC", 0, -73}}, true));
   ScratchDir::write("rwy.dat", aerodata::encodeRunway(runway("KOAK", "1")) + "short");
   for (const char* ident : {"KSFO", "KSJC", "KOAK"}) {
     aerodata::Lookup r = aerodata::findAirport(ident, loaded);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "aerodata/record_layout.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/case_names.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Checks,
                                            CheckCase{"P9", "P2", -1},  // whatever toFix is
                                            CheckCase{"P9", "P8", -1}, CheckCase{"", "P2", -1},
                                            CheckCase{"P2", "", 1}, CheckCase{"P2", "P2", 0}),
-                         namedBy([](const CheckCase& c) { return std::string(c.from) + " to " + c.to; }));
+                         namedBy([](const CheckCase& c) {
+                           return std::string(c.from) + " to " + c.to;
+                         }));
 
 TEST(AirwayLines, OddLinesEndTheAirway) {
   std::string text = line("V001", "P1") + "V001 P2 north 122.0 Y\r\n" + line("V001", "P3");
@@ -137,8 +139,8 @@ TEST(AirwayLines, OffsetOutsideTheFileHoldsNoAirway) {
 }
 
 TEST(AirwayLines, AHugeLineIsCutNotHeld) {
-  std::string text = line("V001", "P1") + "V001 P2 37 122 Y" + std::string(1 << 20, ' ') + "junk\r\n" +
-                     line("V001", "P3");
+  std::string text = line("V001", "P1") + "V001 P2 37 122 Y" + std::string(1 << 20, ' ') +
+                     "junk\r\n" + line("V001", "P3");
   MemorySource data(text);
   EXPECT_EQ(idents(aerodata::airwaySegment(data, "V001", "P1", "P3", 0)), "P2");
 }

@@ -42,9 +42,11 @@ TEST(DecodeTables, StateIndexOfACode) {
 // usage: bits 0-2 ownership, 3-4 use, 5-7 airframe repair.
 TEST(DecodeTables, UsageBitFields) {
   const char* ownership[8] = {"PUBLIC", "PRIVATE", "AIR FORCE", "NAVY", "ARMY", "", "", ""};
-  for (int v = 0; v < 8; ++v) EXPECT_STREQ(ownershipText(static_cast<uint8_t>(v | 0xF8)), ownership[v]) << v;
+  for (int v = 0; v < 8; ++v)
+    EXPECT_STREQ(ownershipText(static_cast<uint8_t>(v | 0xF8)), ownership[v]) << v;
   const char* use[4] = {"PUBLIC", "PRIVATE", "AIR FORCE", "NAVY"};
-  for (int v = 0; v < 4; ++v) EXPECT_STREQ(useText(static_cast<uint8_t>(v << 3 | 0xE7)), use[v]) << v;
+  for (int v = 0; v < 4; ++v)
+    EXPECT_STREQ(useText(static_cast<uint8_t>(v << 3 | 0xE7)), use[v]) << v;
   const char* repair[8] = {"", "MAJOR", "MINOR", "NONE ", "", "", "", ""};
   for (int v = 0; v < 8; ++v) {
     EXPECT_STREQ(airframeRepairText(static_cast<uint8_t>(v << 5 | 0x1F)), repair[v]) << v;
@@ -57,8 +59,7 @@ TEST(DecodeTables, TowerAndFuels) {
   EXPECT_STREQ(towerText(0xF7), "N");
   EXPECT_EQ(fuelsText(0, 0), "");
   EXPECT_EQ(fuelsText(0x40, 0x01), "100LL JET-A ");
-  EXPECT_EQ(fuelsText(0xF0, 0x3F),
-            "80 100 100LL 115 JET-A JET-A1 JET-A1+ JET-B JET-B+ CAR GAS");
+  EXPECT_EQ(fuelsText(0xF0, 0x3F), "80 100 100LL 115 JET-A JET-A1 JET-A1+ JET-B JET-B+ CAR GAS");
   EXPECT_EQ(fuelsText(0x0F, 0xC0), "");  // repair, tower and unused bits carry no fuel
 }
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "aerodata/tests/index_text.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/case_names.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ TEST_P(IndexSizes, FindsEveryPresentIdentAndNoAbsentOne) {
 std::string entries(int count) { return std::to_string(count) + " entries"; }
 
 INSTANTIATE_TEST_SUITE_P(Small, IndexSizes, ::testing::Range(1, 41), namedBy(entries));
-INSTANTIATE_TEST_SUITE_P(Large, IndexSizes, ::testing::Values(63, 64, 65, 127, 128, 129, 1000,
-                                                              4095, 4097, 12345),
+INSTANTIATE_TEST_SUITE_P(Large, IndexSizes,
+                         ::testing::Values(63, 64, 65, 127, 128, 129, 1000, 4095, 4097, 12345),
                          namedBy(entries));
 
 TEST(IdentIndex, NationalSizeIndexFindsEveryIdent) {
@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OddIndex{"empty file", "", "SFO", 1, std::nullopt},
         OddIndex{"no line end", "SFO 49", "SFO", 1, std::nullopt},
-        OddIndex{"first line longer than any index line", std::string(300, 'A') + "\r\n", "A", 1, std::nullopt},
+        OddIndex{"first line longer than any index line", std::string(300, 'A') + "\r\n", "A", 1,
+                 std::nullopt},
         OddIndex{"LF line ends", "OAK 98\nSFO 49\n", "SFO", 1, 49},
         OddIndex{"offset beyond 32 bits", "SFO 99999999999\r\n", "SFO", 1, std::nullopt},
         OddIndex{"negative offset as stored", "SFO -5\r\n", "SFO", 1, -5},
@@ -157,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         OddIndex{"unsorted", "ZZZ 1\r\nAAA 2\r\nMMM 3\r\n", "MMM", 1, 3}),
     [](const auto& info) {
       std::string name;
-      for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      for (char c : std::string(info.param.what))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
 

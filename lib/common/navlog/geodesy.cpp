@@ -8,7 +8,9 @@ namespace {
 
 constexpr double kHalfDifferenceOffset = 0.000001;  // degrees
 
-double halfDifference(double a, double b) { return std::fabs((a - b) / 2 + kHalfDifferenceOffset) / kDegreesPerRadian; }
+double halfDifference(double a, double b) {
+  return std::fabs((a - b) / 2 + kHalfDifferenceOffset) / kDegreesPerRadian;
+}
 
 }  // namespace
 

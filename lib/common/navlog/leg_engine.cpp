@@ -41,7 +41,8 @@ void windTriangle(int16_t magCourse, int windTowards, int windVel, int airspeed,
   heading = x < 0 ? magCourse + angle : magCourse - angle;
   double v = airspeed, w = windVel;
   groundSpeed = static_cast<float>(
-      std::sqrt(std::fabs(v * v + w * w + 2 * v * w * std::cos((windTowards - heading) / kDegreesPerRadian))) +
+      std::sqrt(std::fabs(v * v + w * w +
+                          2 * v * w * std::cos((windTowards - heading) / kDegreesPerRadian))) +
       0.5);
 }
 
@@ -52,7 +53,8 @@ EngineState startEngine(const FlightParams& params, int originElevation) {
   state.params = params;
   // In 32 bits: a 16-bit difference would turn a climb to the flight levels into no climb.
   int64_t climbNeeded = static_cast<int64_t>(params.altitude) - originElevation;
-  state.climbTimeLeft = params.climbRate > 0 ? static_cast<double>(climbNeeded) / params.climbRate : 0;
+  state.climbTimeLeft =
+      params.climbRate > 0 ? static_cast<double>(climbNeeded) / params.climbRate : 0;
   return state;
 }
 
@@ -92,10 +94,13 @@ void legPerformance(Leg& leg, EngineState& state) {
 
   double cruiseHeading, climbHeading;
   float cruiseSpeed, climbSpeed;
-  windTriangle(leg.magCourse, towards, leg.windVel, state.params.airspeed, cruiseHeading, cruiseSpeed);
-  windTriangle(leg.magCourse, towards, leg.windVel, state.params.climbSpeed, climbHeading, climbSpeed);
+  windTriangle(leg.magCourse, towards, leg.windVel, state.params.airspeed, cruiseHeading,
+               cruiseSpeed);
+  windTriangle(leg.magCourse, towards, leg.windVel, state.params.climbSpeed, climbHeading,
+               climbSpeed);
 
-  double climbDistance = state.climbTimeLeft > kSmallestClimb ? climbSpeed * state.climbTimeLeft / 60 : 0;
+  double climbDistance =
+      state.climbTimeLeft > kSmallestClimb ? climbSpeed * state.climbTimeLeft / 60 : 0;
   double fuelRate = state.params.fuelRate;
   int heading = 0;
 
@@ -131,7 +136,8 @@ NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params) {
   log.legs.reserve(waypointCount + 1);
 
   EngineState state = startEngine(params, plan.origin.elevation);
-  log.points.push_back({plan.origin.latitude, plan.origin.longitude, static_cast<int16_t>(plan.origin.magVar)});
+  log.points.push_back(
+      {plan.origin.latitude, plan.origin.longitude, static_cast<int16_t>(plan.origin.magVar)});
 
   int16_t priorMagVar = 0;  // the last variation among the points up to the leg's start
   auto flyTo = [&](const NavLogPoint& to) {
@@ -150,10 +156,12 @@ NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params) {
 
   for (size_t k = 0; k < waypointCount; ++k) {
     const Waypoint& waypoint = plan.waypoints[k];
-    int16_t magVar = waypoint.form == WaypointForm::Intersection ? 0 : static_cast<int16_t>(waypoint.magVar);
+    int16_t magVar =
+        waypoint.form == WaypointForm::Intersection ? 0 : static_cast<int16_t>(waypoint.magVar);
     flyTo({waypoint.latitude, waypoint.longitude, magVar});
   }
-  flyTo({plan.destination.latitude, plan.destination.longitude, static_cast<int16_t>(plan.destination.magVar)});
+  flyTo({plan.destination.latitude, plan.destination.longitude,
+         static_cast<int16_t>(plan.destination.magVar)});
   return log;
 }
 

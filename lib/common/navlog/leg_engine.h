@@ -11,22 +11,21 @@
 
 namespace common {
 
-
 // A point of the log: the origin, a waypoint or the destination.
 struct NavLogPoint {
   float latitude = 0;
   float longitude = 0;
-  int16_t magVar = 0;       // an intersection has none: 0
+  int16_t magVar = 0;  // an intersection has none: 0
 };
 
 struct Leg {
-  double distance = 0;      // nautical miles
+  double distance = 0;  // nautical miles
   int16_t magCourse = 0;
   int16_t windDir = 0;
   int16_t windVel = 0;
   int16_t heading = 0;
   int16_t groundSpeed = 0;
-  double time = 0;          // minutes
+  double time = 0;  // minutes
   double fuel = 0;
 };
 

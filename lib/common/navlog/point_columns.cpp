@@ -10,12 +10,18 @@ const char* fixKindText(const std::string& fixType) {
   char kind = fixType.empty() ? ' ' : fixType[0];
   char second = fixType.size() > 1 ? fixType[1] : ' ';
   switch (kind) {
-    case 'C': return "(COORDN  FIX)";
-    case 'R': return "(RPRTING PNT)";
-    case 'T': return second == 'F' ? "(APPRCH  FIX)" : "(TURNING PNT)";
-    case 'W': return "(IA WAYPOINT)";
-    case 'X': return "(AIRWAY XING)";
-    default: return "(INTERSXTION)";
+    case 'C':
+      return "(COORDN  FIX)";
+    case 'R':
+      return "(RPRTING PNT)";
+    case 'T':
+      return second == 'F' ? "(APPRCH  FIX)" : "(TURNING PNT)";
+    case 'W':
+      return "(IA WAYPOINT)";
+    case 'X':
+      return "(AIRWAY XING)";
+    default:
+      return "(INTERSXTION)";
   }
 }
 
@@ -27,7 +33,8 @@ IdentAndFrequency identAndFrequency(const Endpoint& endpoint) {
 
 IdentAndFrequency identAndFrequency(const Waypoint& waypoint) {
   if (waypoint.form == WaypointForm::Intersection) return {" ", " "};
-  return {strfmt("%-5.5s", waypoint.ident.c_str()), strfmt("%-6.6s", waypoint.frequencyText.c_str())};
+  return {strfmt("%-5.5s", waypoint.ident.c_str()),
+          strfmt("%-6.6s", waypoint.frequencyText.c_str())};
 }
 
 std::string intersectionLabel(const Waypoint& intersection) {

@@ -32,7 +32,8 @@ std::optional<DepartureTime> parseDepartureTime(std::string_view text) {
     hours = text.substr(0, text.size() - 2);
     minutes = text.substr(text.size() - 2);
   }
-  if (hours.empty() || hours.size() > 2 || minutes.size() != 2 || !allDigits(hours) || !allDigits(minutes))
+  if (hours.empty() || hours.size() > 2 || minutes.size() != 2 || !allDigits(hours) ||
+      !allDigits(minutes))
     return std::nullopt;
   const int h = number(hours), m = number(minutes);
   if (h > 23 || m > 59) return std::nullopt;

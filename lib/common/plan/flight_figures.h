@@ -18,10 +18,12 @@ struct FlightFigures {
 
 // The seven texts in command-line order.
 inline std::array<std::string*, 7> figureTexts(FlightFigures& f) {
-  return {&f.altitude, &f.airspeed, &f.fuelAmount, &f.fuelUnit, &f.climbSpeed, &f.climbRate, &f.fuelRate};
+  return {&f.altitude,   &f.airspeed,  &f.fuelAmount, &f.fuelUnit,
+          &f.climbSpeed, &f.climbRate, &f.fuelRate};
 }
 inline std::array<const std::string*, 7> figureTexts(const FlightFigures& f) {
-  return {&f.altitude, &f.airspeed, &f.fuelAmount, &f.fuelUnit, &f.climbSpeed, &f.climbRate, &f.fuelRate};
+  return {&f.altitude,   &f.airspeed,  &f.fuelAmount, &f.fuelUnit,
+          &f.climbSpeed, &f.climbRate, &f.fuelRate};
 }
 
 }  // namespace common

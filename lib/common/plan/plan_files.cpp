@@ -13,7 +13,8 @@ bool readPlanFiles(PlanFiles& plan, std::string& error) {
       return false;
     }
   }
-  return readEndpointFile(plan.origin, plan.destination, error) && readRouteFile(plan.waypoints, error) &&
+  return readEndpointFile(plan.origin, plan.destination, error) &&
+         readRouteFile(plan.waypoints, error) &&
          readWindFile(plan.winds, error, plan.waypoints.size() + 1);
 }
 

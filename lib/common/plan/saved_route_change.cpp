@@ -32,7 +32,8 @@ class ChangeLock {
     path_ = path;
     const Clock::time_point deadline = Clock::now() + wait;
     for (;;) {
-      const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+      const int fd =
+          ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
       if (fd < 0) return errno;
       struct stat held {};
       const int statError = ::fstat(fd, &held) != 0 ? errno : 0;
@@ -42,7 +43,8 @@ class ChangeLock {
       }
       if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         struct stat named;
-        if (::stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+        if (::stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+            named.st_ino == held.st_ino) {
           fd_ = fd;
           return 0;
         }
@@ -73,8 +75,10 @@ SavedRouteChange changeSavedRoutes(const std::function<bool(SavedRouteFile&)>& e
                                    const SavedRouteChangeOptions& options) {
   SavedRouteChange change;
   ChangeLock lock;
-  if (const int error = lock.take(writtenFile(options.path) + ".lock", options.lockWait); error != 0) {
-    change.status = error == EWOULDBLOCK ? SavedRouteChangeStatus::Busy : SavedRouteChangeStatus::WriteFailed;
+  if (const int error = lock.take(writtenFile(options.path) + ".lock", options.lockWait);
+      error != 0) {
+    change.status =
+        error == EWOULDBLOCK ? SavedRouteChangeStatus::Busy : SavedRouteChangeStatus::WriteFailed;
     change.error = error;
     return change;
   }

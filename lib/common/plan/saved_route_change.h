@@ -23,9 +23,9 @@ enum class SavedRouteChangeStatus {
 
 struct SavedRouteChange {
   SavedRouteChangeStatus status = SavedRouteChangeStatus::Unchanged;
-  int error = 0;           // errno of the step that failed
-  SavedRouteFile before;   // the file as the change found it (Changed, Unchanged, WriteFailed)
-  SavedRouteFile after;    // the file as it now is on disk (Changed, Unchanged)
+  int error = 0;          // errno of the step that failed
+  SavedRouteFile before;  // the file as the change found it (Changed, Unchanged, WriteFailed)
+  SavedRouteFile after;   // the file as it now is on disk (Changed, Unchanged)
 };
 
 struct SavedRouteChangeOptions {

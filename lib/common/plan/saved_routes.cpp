@@ -18,7 +18,8 @@ void putText(SavedRouteBytes& record, std::size_t offset, std::size_t max, std::
 std::string getText(const SavedRouteBytes& record, std::size_t offset, std::size_t max) {
   const unsigned char* start = record.data() + offset;
   const auto* end = static_cast<const unsigned char*>(std::memchr(start, 0, max));
-  return std::string(reinterpret_cast<const char*>(start), end ? static_cast<std::size_t>(end - start) : max);
+  return std::string(reinterpret_cast<const char*>(start),
+                     end ? static_cast<std::size_t>(end - start) : max);
 }
 
 std::string destinationOf(const SavedRouteBytes& record) {
@@ -69,11 +70,13 @@ std::optional<std::size_t> findSavedRoute(const SavedRouteFile& file, std::strin
   return std::nullopt;
 }
 
-std::optional<std::size_t> findSavedRecord(const SavedRouteFile& file, const SavedRouteFile& copy, std::size_t i) {
+std::optional<std::size_t> findSavedRecord(const SavedRouteFile& file, const SavedRouteFile& copy,
+                                           std::size_t i) {
   if (i >= copy.records.size()) return std::nullopt;
   const SavedRouteBytes& shown = copy.records[i];
   const auto equalsShown = [&](const SavedRouteBytes& record) { return record == shown; };
-  std::size_t before = std::size_t(std::count_if(copy.records.begin(), copy.records.begin() + std::ptrdiff_t(i), equalsShown));
+  std::size_t before = std::size_t(
+      std::count_if(copy.records.begin(), copy.records.begin() + std::ptrdiff_t(i), equalsShown));
   std::optional<std::size_t> last;
   for (std::size_t at = 0; at < file.records.size(); ++at) {
     if (!equalsShown(file.records[at])) continue;
@@ -92,7 +95,8 @@ void appendSavedRoute(SavedRouteFile& file, const SavedRoute& route) {
 }
 
 void deleteSavedRoute(SavedRouteFile& file, std::size_t i) {
-  if (i < file.records.size()) file.records.erase(file.records.begin() + static_cast<std::ptrdiff_t>(i));
+  if (i < file.records.size())
+    file.records.erase(file.records.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void sortSavedRoutesByDestination(SavedRouteFile& file) {

@@ -20,7 +20,6 @@
 
 namespace common {
 
-
 namespace saved_route {
 inline constexpr std::size_t kSize = 170;
 inline constexpr std::size_t kOriginOffset = 0;
@@ -74,7 +73,8 @@ std::optional<std::size_t> findSavedRoute(const SavedRouteFile& file, std::strin
 // Where the record shown at index i of a copy of the file lies in file, matched by its
 // bytes: the occurrence of those bytes with as many equal records before it as in the copy,
 // else the last one; none when file no longer holds those bytes.
-std::optional<std::size_t> findSavedRecord(const SavedRouteFile& file, const SavedRouteFile& copy, std::size_t i);
+std::optional<std::size_t> findSavedRecord(const SavedRouteFile& file, const SavedRouteFile& copy,
+                                           std::size_t i);
 // F9's two outcomes: the record at i replaced in its place, or a new record after the last.
 void replaceSavedRoute(SavedRouteFile& file, std::size_t i, const SavedRoute& route);
 void appendSavedRoute(SavedRouteFile& file, const SavedRoute& route);
@@ -90,6 +90,7 @@ void sortSavedRoutesByDestination(SavedRouteFile& file);
 bool readSavedRouteFile(SavedRouteFile& out, OpenFailure& failure,
                         const std::string& path = kSavedRouteFile);
 // Replaces the file by file's bytes through writeWholeFile.
-WriteResult writeSavedRouteFile(const SavedRouteFile& file, const std::string& path = kSavedRouteFile);
+WriteResult writeSavedRouteFile(const SavedRouteFile& file,
+                                const std::string& path = kSavedRouteFile);
 
 }  // namespace common

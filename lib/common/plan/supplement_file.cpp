@@ -15,8 +15,14 @@ namespace {
 // The fifteen values in file order.
 std::array<std::string*, 15> fields(SupplementValues& v) {
   const auto f = figureTexts(v.figures);
-  return {&v.origin, &v.destination, &v.planText1, &v.planText2, f[0], f[1], f[2], f[3],
-          f[4],      f[5],           f[6],         &v.planText3, &v.planText4, &v.departureTime, &v.routing};
+  return {&v.origin,    &v.destination,
+          &v.planText1, &v.planText2,
+          f[0],         f[1],
+          f[2],         f[3],
+          f[4],         f[5],
+          f[6],         &v.planText3,
+          &v.planText4, &v.departureTime,
+          &v.routing};
 }
 
 // The value as far as its first control character.
@@ -57,7 +63,8 @@ bool writeSupplementFile(const SupplementValues& form, const std::string& path) 
   out.planText1 = planText(form.planText1);
   out.planText2 = planText(form.planText2);
   out.figures = form.figures;
-  for (std::string* figure : figureTexts(out.figures)) *figure = cleaned(*figure, kSupplementValueMax);
+  for (std::string* figure : figureTexts(out.figures))
+    *figure = cleaned(*figure, kSupplementValueMax);
   out.planText3 = planText(form.planText3);
   out.planText4 = planText(form.planText4);
   out.departureTime = orMark(cleaned(form.departureTime, kSupplementValueMax), "!");

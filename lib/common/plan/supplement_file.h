@@ -9,7 +9,6 @@
 
 namespace common {
 
-
 // Longest value the reader keeps: lines 1-14, and the routing (line 15).
 inline constexpr std::size_t kSupplementValueMax = 38;
 inline constexpr std::size_t kSupplementRoutingMax = 158;

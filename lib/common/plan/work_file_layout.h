@@ -12,7 +12,7 @@ namespace common::work_layout {
 struct Column {
   std::size_t start;  // 0-based
   std::size_t width;
-  int decimals = 0;   // reals only
+  int decimals = 0;  // reals only
 
   constexpr std::size_t last() const { return start + width - 1; }
   constexpr std::size_t end() const { return start + width; }

@@ -83,7 +83,8 @@ bool parseEndpointNameLine(const std::string& raw, Endpoint& endpoint) {
   if (line.size() < kLength) line.resize(kLength, ' ');
   endpoint.nameLine = raw.substr(0, kNameLineKept);
   // The name's first character is kept even when blank.
-  endpoint.name = std::string(1, line[name.start]) + trimTrailing(columns(line, name.start + 1, name.last()));
+  endpoint.name =
+      std::string(1, line[name.start]) + trimTrailing(columns(line, name.start + 1, name.last()));
   endpoint.city = trimTrailing(field(line, city));
   endpoint.state = std::string(field(line, state));
   return true;
@@ -94,14 +95,20 @@ bool parseEndpointPositionLine(const std::string& line, Endpoint& endpoint) {
   if (tokens.size() < 7) return false;
   endpoint.ident = std::string(tokens[0]);
   endpoint.fss = std::string(tokens[1]);
-  return parseFloatField(tokens[2], endpoint.latitude) && parseFloatField(tokens[3], endpoint.longitude) &&
-         parseIntField(tokens[4], endpoint.magVar) && parseIntField(tokens[5], endpoint.elevation) &&
-         parseFloatField(tokens[6], endpoint.ctaf);
+  return parseFloatField(tokens[2], endpoint.latitude) &&
+         parseFloatField(tokens[3], endpoint.longitude) &&
+         parseIntField(tokens[4], endpoint.magVar) &&
+         parseIntField(tokens[5], endpoint.elevation) && parseFloatField(tokens[6], endpoint.ctaf);
 }
 
 std::string endpointNameLine(const Endpoint& e) {
   using namespace layout::endpoint_name;
-  return LineFields().text(ident, e.ident).text(name, e.name).text(city, e.city).text(state, e.state).line();
+  return LineFields()
+      .text(ident, e.ident)
+      .text(name, e.name)
+      .text(city, e.city)
+      .text(state, e.state)
+      .line();
 }
 
 std::string endpointPositionLine(const Endpoint& e) {
@@ -161,7 +168,8 @@ bool readEndpointFile(Endpoint& origin, Endpoint& destination, std::string& erro
   for (int i = 0; i < 4; ++i) {
     bool ok = reader.next(line) == TextLineReader::Line;
     Endpoint& endpoint = *endpoints[i / 2];
-    ok = ok && (i % 2 == 0 ? parseEndpointNameLine(line, endpoint) : parseEndpointPositionLine(line, endpoint));
+    ok = ok && (i % 2 == 0 ? parseEndpointNameLine(line, endpoint)
+                           : parseEndpointPositionLine(line, endpoint));
     if (!ok) {
       error = lineCannotBeRead(kEndpointFile, i + 1);
       return false;
@@ -193,9 +201,11 @@ bool parseWaypoint(const std::string& line, Waypoint& w) {
       !blankBefore(line, longitude) || !blankBefore(line, navFlag))
     return false;
   std::string identText = firstToken(field(line, ident));
-  for (size_t column = identText.size(); column < ident.width; ++column)  // nothing after the ident but blanks
+  for (size_t column = identText.size(); column < ident.width;
+       ++column)  // nothing after the ident but blanks
     if (line[column] != ' ') return false;
-  if (!parseFloatField(field(line, latitude), w.latitude) || !parseFloatField(field(line, longitude), w.longitude))
+  if (!parseFloatField(field(line, latitude), w.latitude) ||
+      !parseFloatField(field(line, longitude), w.longitude))
     return false;
   w.ident = identText;
   w.navFlag = line[navFlag.start];
@@ -204,16 +214,19 @@ bool parseWaypoint(const std::string& line, Waypoint& w) {
     if (line.size() < fixType.start + 1 || !blankBefore(line, fixType)) return false;
     w.form = WaypointForm::Intersection;
     w.fixType = std::string(field(line, fixType));
-    w.description = line.size() > kDescriptionStart ? line.substr(kDescriptionStart) : std::string();
+    w.description =
+        line.size() > kDescriptionStart ? line.substr(kDescriptionStart) : std::string();
     return true;
   }
   if (line.size() < kNavaidLength) return false;
   for (Column column : {frequency, name, state, navType, navClass, magVar})
     if (!blankBefore(line, column)) return false;
-  if (!parseFloatField(field(line, frequency), w.frequency) || !parseIntField(field(line, magVar), w.magVar))
+  if (!parseFloatField(field(line, frequency), w.frequency) ||
+      !parseIntField(field(line, magVar), w.magVar))
     return false;
   w.form = WaypointForm::Navaid;
-  w.frequencyText = std::string(columns(line, frequency.start, frequency.start + kFrequencyTextWidth - 1));
+  w.frequencyText =
+      std::string(columns(line, frequency.start, frequency.start + kFrequencyTextWidth - 1));
   w.name = std::string(field(line, name));
   w.state = std::string(field(line, state));
   w.navType = std::string(field(line, navType));
@@ -262,8 +275,8 @@ bool readWindFile(std::vector<WindEntry>& winds, std::string& error, size_t maxE
     auto tokens = splitTokens(line);
     if (result == TextLineReader::Line && tokens.empty()) continue;  // entries are read by tokens
     WindEntry entry;
-    if (result != TextLineReader::Line || tokens.size() < 3 || !parseIntField(tokens[1], entry.windDir) ||
-        !parseIntField(tokens[2], entry.windVel)) {
+    if (result != TextLineReader::Line || tokens.size() < 3 ||
+        !parseIntField(tokens[1], entry.windDir) || !parseIntField(tokens[2], entry.windVel)) {
       error = lineCannotBeRead(kWindFile, reader.lineNumber());
       return false;
     }
@@ -276,8 +289,9 @@ bool readWindFile(std::vector<WindEntry>& winds, std::string& error, size_t maxE
 bool writeWindFile(const std::vector<WindEntry>& winds, std::string& error) {
   std::string text;
   for (const WindEntry& wind : winds)
-    appendLine(text, strfmt("%s %*d %*d", wind.ident.c_str(), static_cast<int>(work_layout::wind::kDirectionWidth),
-                            wind.windDir, static_cast<int>(work_layout::wind::kSpeedWidth), wind.windVel));
+    appendLine(text, strfmt("%s %*d %*d", wind.ident.c_str(),
+                            static_cast<int>(work_layout::wind::kDirectionWidth), wind.windDir,
+                            static_cast<int>(work_layout::wind::kSpeedWidth), wind.windVel));
   if (!writeWholeFile(kWindFile, text)) {
     error = unableToWrite(kWindFile);
     return false;

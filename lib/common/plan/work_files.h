@@ -12,15 +12,15 @@
 namespace common {
 
 struct Endpoint {
-  std::string ident;     // up to 4 characters
-  std::string name;      // trailing blanks and control characters removed
-  std::string city;      // the same
-  std::string state;     // two letters
-  std::string fss;       // carried, never used; written as one word
-  float latitude = 0;    // decimal degrees, north positive
-  float longitude = 0;   // decimal degrees, west positive
-  int magVar = 0;        // whole degrees, west positive
-  int elevation = 0;     // feet
+  std::string ident;    // up to 4 characters
+  std::string name;     // trailing blanks and control characters removed
+  std::string city;     // the same
+  std::string state;    // two letters
+  std::string fss;      // carried, never used; written as one word
+  float latitude = 0;   // decimal degrees, north positive
+  float longitude = 0;  // decimal degrees, west positive
+  int magVar = 0;       // whole degrees, west positive
+  int elevation = 0;    // feet
   float ctaf = 0;
   std::string nameLine;  // the raw name line, at most 81 characters
 };
@@ -29,10 +29,10 @@ enum class WaypointForm { Navaid, Intersection };
 
 struct Waypoint {
   WaypointForm form = WaypointForm::Navaid;
-  std::string ident;          // up to 5 characters
+  std::string ident;  // up to 5 characters
   float latitude = 0;
   float longitude = 0;
-  char navFlag = 'Y';         // '0': not needed for navigation
+  char navFlag = 'Y';  // '0': not needed for navigation
   // Navaid form.
   float frequency = 0;        // written "%6.2f"
   std::string frequencyText;  // as read: the first six characters of the frequency
@@ -42,14 +42,14 @@ struct Waypoint {
   char navClass = ' ';
   int magVar = 0;
   // Intersection form.
-  std::string fixType;        // 2
-  std::string description;    // up to 24 characters
+  std::string fixType;      // 2
+  std::string description;  // up to 24 characters
 };
 
 struct WindEntry {
   std::string ident;
-  int windDir = 0;   // from, whole degrees
-  int windVel = 0;   // knots; -1: none entered at this point
+  int windDir = 0;  // from, whole degrees
+  int windVel = 0;  // knots; -1: none entered at this point
 };
 
 // Every reader returns false with a message naming the file (and the line) on failure:
@@ -73,7 +73,8 @@ bool parseWaypoint(const std::string& line, Waypoint& waypoint);
 bool readRouteFile(std::vector<Waypoint>& waypoints, std::string& error);
 
 // Reads at most maxEntries entries of "planwind.$$$" in order.
-bool readWindFile(std::vector<WindEntry>& winds, std::string& error, size_t maxEntries = kMaxLegs + 1);
+bool readWindFile(std::vector<WindEntry>& winds, std::string& error,
+                  size_t maxEntries = kMaxLegs + 1);
 bool writeWindFile(const std::vector<WindEntry>& winds, std::string& error);
 
 // Rewrites "route$$$.$$$" to hold the lines of the given idents, in order.

@@ -19,7 +19,7 @@ struct DataCycle {
 
   std::string effectiveDate() const;  // "YYYY-MM-DD"
   std::chrono::year_month_day calendarDate() const;
-  std::string text() const;           // "YYYY-MM-DD SOURCE" as the file holds it
+  std::string text() const;  // "YYYY-MM-DD SOURCE" as the file holds it
 };
 
 // The line of the cycle file for a cycle.

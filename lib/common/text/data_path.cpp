@@ -39,7 +39,9 @@ std::string installedDataDirectory() {
   const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size());
   if (n <= 0 || static_cast<std::size_t>(n) >= exe.size()) return {};
   exe.resize(static_cast<std::size_t>(n));
-  return (std::filesystem::path(parentOf(exe)) / NAVSUITE_DATA_FROM_BIN).lexically_normal().string();
+  return (std::filesystem::path(parentOf(exe)) / NAVSUITE_DATA_FROM_BIN)
+      .lexically_normal()
+      .string();
 }
 
 std::vector<std::string> dataDirectories() {

@@ -38,15 +38,21 @@ std::string directoryToOpen(const std::string& path) {
 
 // The writer's process id when name is one of base's temporaries ("base.PID-N.tmp").
 pid_t temporaryWriter(std::string_view name, std::string_view base) {
-  if (name.size() <= base.size() + 1 || name.substr(0, base.size()) != base || name[base.size()] != '.') return 0;
+  if (name.size() <= base.size() + 1 || name.substr(0, base.size()) != base ||
+      name[base.size()] != '.')
+    return 0;
   name.remove_prefix(base.size() + 1);
   long pid = 0;
   unsigned attempt = 0;
   auto [afterPid, pidError] = std::from_chars(name.data(), name.data() + name.size(), pid);
-  if (pidError != std::errc() || pid <= 0 || afterPid == name.data() + name.size() || *afterPid != '-') return 0;
+  if (pidError != std::errc() || pid <= 0 || afterPid == name.data() + name.size() ||
+      *afterPid != '-')
+    return 0;
   const char* end = name.data() + name.size();
   auto [afterAttempt, attemptError] = std::from_chars(afterPid + 1, end, attempt);
-  if (attemptError != std::errc() || std::string_view(afterAttempt, std::size_t(end - afterAttempt)) != ".tmp") return 0;
+  if (attemptError != std::errc() ||
+      std::string_view(afterAttempt, std::size_t(end - afterAttempt)) != ".tmp")
+    return 0;
   return pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
 }
 
@@ -60,7 +66,8 @@ int linkTemporary(int fd, const std::string& target, std::string& temporary) {
     temporary = temporaryName(target, ::getpid(), attempt);
     // A name already there (a file, or a link to one) is never written through: linkat
     // refuses it and the next name is tried.
-    if (::linkat(AT_FDCWD, byProc.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (::linkat(AT_FDCWD, byProc.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return 0;
     if (errno == EEXIST) continue;
     // Without /proc: the descriptor itself, where this process may link it so.
     if (::linkat(fd, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0) return 0;
@@ -110,7 +117,9 @@ bool resolveLinks(const std::string& path, std::string& target, int& error) {
   return false;
 }
 
-std::string temporaryNameOf(const std::string& target, pid_t pid) { return temporaryName(target, pid, 0); }
+std::string temporaryNameOf(const std::string& target, pid_t pid) {
+  return temporaryName(target, pid, 0);
+}
 
 void removeStaleTemporaries(const std::string& target) {
   const std::string dir = directoryPart(target);
@@ -136,8 +145,10 @@ int ReplacingFile::open(const std::string& target, bool unnamed) {
   if (replacing && !S_ISREG(old.st_mode)) return S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
   removeStaleTemporaries(target_);
 
-  if (unnamed) fd_ = ::open(directoryToOpen(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-  if (fd_ < 0 && (!unnamed || noUnnamedFiles(errno))) fd_ = createNamedTemporary(target_, temporary_);
+  if (unnamed)
+    fd_ = ::open(directoryToOpen(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd_ < 0 && (!unnamed || noUnnamedFiles(errno)))
+    fd_ = createNamedTemporary(target_, temporary_);
   if (fd_ < 0) {
     error = errno;
     temporary_.clear();

@@ -7,8 +7,8 @@
 
 namespace common {
 
-bool parseFloatField(std::string_view text, float& value);   // surrounding blanks allowed
-bool parseIntField(std::string_view text, int& value);       // surrounding blanks allowed
+bool parseFloatField(std::string_view text, float& value);  // surrounding blanks allowed
+bool parseIntField(std::string_view text, int& value);      // surrounding blanks allowed
 
 // Columns first..last (0-based, inclusive) of a line; the part past its end is cut off.
 std::string_view columns(std::string_view line, size_t first, size_t last);

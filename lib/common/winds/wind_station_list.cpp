@@ -22,7 +22,8 @@ bool parseReal(std::string_view token, double& value) {
   char* end = nullptr;
   errno = 0;
   double parsed = std::strtod(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(parsed))
+  if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE ||
+      !std::isfinite(parsed))
     return false;
   value = parsed;
   return true;
@@ -31,10 +32,10 @@ bool parseReal(std::string_view token, double& value) {
 bool parseStation(std::string_view line, RefStation& station) {
   auto tokens = splitTokens(line);
   double latDegrees, latMinutes, lonDegrees, lonMinutes;
-  if (tokens.size() < 6 || tokens[0].size() > kRefIdentLength || !parseReal(tokens[1], latDegrees) ||
-      !parseReal(tokens[2], latMinutes) || !parseReal(tokens[3], lonDegrees) ||
-      !parseReal(tokens[4], lonMinutes) || !parseIntField(tokens[5], station.magVar) ||
-      station.magVar < -180 || station.magVar > 180)
+  if (tokens.size() < 6 || tokens[0].size() > kRefIdentLength ||
+      !parseReal(tokens[1], latDegrees) || !parseReal(tokens[2], latMinutes) ||
+      !parseReal(tokens[3], lonDegrees) || !parseReal(tokens[4], lonMinutes) ||
+      !parseIntField(tokens[5], station.magVar) || station.magVar < -180 || station.magVar > 180)
     return false;
   station.ident = std::string(tokens[0]);
   station.latitude = latDegrees + latMinutes / 60.0;
@@ -58,10 +59,10 @@ std::vector<RefStation> parseRefStations(TextLineReader& lines) {
   return stations;
 }
 
-std::string refStationLine(std::string_view ident, int latDegrees, double latMinutes, int lonDegrees,
-                           double lonMinutes, int magVar) {
-  return strfmt("%-4s %2d %5.2f %3d %5.2f %3d\r\n", std::string(ident).c_str(), latDegrees, latMinutes, lonDegrees,
-                lonMinutes, magVar);
+std::string refStationLine(std::string_view ident, int latDegrees, double latMinutes,
+                           int lonDegrees, double lonMinutes, int magVar) {
+  return strfmt("%-4s %2d %5.2f %3d %5.2f %3d\r\n", std::string(ident).c_str(), latDegrees,
+                latMinutes, lonDegrees, lonMinutes, magVar);
 }
 
 bool readRefStations(const std::string& path, std::vector<RefStation>& stations) {

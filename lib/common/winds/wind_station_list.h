@@ -29,7 +29,7 @@ std::vector<RefStation> parseRefStations(TextLineReader& lines);
 bool readRefStations(const std::string& path, std::vector<RefStation>& stations);
 
 // One station's line as the data builder writes it, CR LF included.
-std::string refStationLine(std::string_view ident, int latDegrees, double latMinutes, int lonDegrees,
-                           double lonMinutes, int magVar);
+std::string refStationLine(std::string_view ident, int latDegrees, double latMinutes,
+                           int lonDegrees, double lonMinutes, int magVar);
 
 }  // namespace common

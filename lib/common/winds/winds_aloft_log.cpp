@@ -107,7 +107,8 @@ bool parseFtHeader(std::string_view line, std::vector<FtColumn>& table) {
   if (tokens.size() < 2 || tokens[0] != ft::kHeader) return false;
   for (std::size_t t = 1; t < tokens.size(); ++t) {
     int altitude = 0;
-    if (!std::all_of(tokens[t].begin(), tokens[t].end(), isDigit) || !parseIntField(tokens[t], altitude))
+    if (!std::all_of(tokens[t].begin(), tokens[t].end(), isDigit) ||
+        !parseIntField(tokens[t], altitude))
       return false;
     std::size_t start = static_cast<std::size_t>(tokens[t].data() - line.data());
     table.push_back({levelIndex(altitude), start + tokens[t].size() - 1});
@@ -120,15 +121,17 @@ bool isFtStationLine(std::string_view line) {
   if (line.empty() || line[0] == ' ') return false;
   std::size_t identEnd = line.find(' ');
   if (identEnd == std::string_view::npos || identEnd > kIdentLength) return false;
-  if (!std::all_of(line.begin(), line.begin() + identEnd,
-                   [](char c) { return std::isupper(static_cast<unsigned char>(c)) || isDigit(c); }))
+  if (!std::all_of(line.begin(), line.begin() + identEnd, [](char c) {
+        return std::isupper(static_cast<unsigned char>(c)) || isDigit(c);
+      }))
     return false;
   return std::all_of(line.begin() + identEnd, line.end(),
                      [](char c) { return c == ' ' || c == '+' || c == '-' || isDigit(c); });
 }
 
 // The station of an "FT" line; false when it gives no level at all.
-bool parseFtStation(std::string_view line, const std::vector<FtColumn>& table, WindStation& station) {
+bool parseFtStation(std::string_view line, const std::vector<FtColumn>& table,
+                    WindStation& station) {
   station = WindStation{};
   station.layout = Layout::Ft;
   station.ident = std::string(line.substr(0, line.find(' ')));
@@ -182,7 +185,8 @@ class LogParser {
   bool readFeetTable() {
     std::size_t first = forecast_.stations.size();
     // The line end counts as a column, as the bulletin's own readers saw it.
-    for (std::size_t column = feet::kFirstColumn; column <= line_.size(); column += feet::kColumnStep) {
+    for (std::size_t column = feet::kFirstColumn; column <= line_.size();
+         column += feet::kColumnStep) {
       if (forecast_.stations.size() < kMaxStations)
         forecast_.stations.push_back({wordAt(line_, column), Layout::Feet, {}});
     }

@@ -55,7 +55,9 @@ inline constexpr std::string_view kLevelMark = "000";
 namespace ft {
 inline constexpr std::string_view kHeader = "FT";
 // Width of the group that ends under a level's number.
-constexpr std::size_t groupWidth(int32_t level) { return level <= 3000 ? 4 : level <= 24000 ? 7 : 6; }
+constexpr std::size_t groupWidth(int32_t level) {
+  return level <= 3000 ? 4 : level <= 24000 ? 7 : 6;
+}
 }  // namespace ft
 
 enum class Layout { Feet, Ft };

@@ -33,7 +33,8 @@ int flyableDirection(int degrees) {
   return (turn < 0 ? turn + 360 : turn) + 1;
 }
 
-bool windAtAltitude(const WindStation& station, int32_t cruiseAltitude, int& direction, int& speed) {
+bool windAtAltitude(const WindStation& station, int32_t cruiseAltitude, int& direction,
+                    int& speed) {
   int lower = -1, upper = -1;
   for (int j = 0; j < static_cast<int>(kLevelCount); ++j) {
     if (!station.levels[j].given) continue;
@@ -62,7 +63,8 @@ bool windAtAltitude(const WindStation& station, int32_t cruiseAltitude, int& dir
   return true;
 }
 
-void StationChoice::update(const std::vector<RefStation>& stations, double latitude, double longitude) {
+void StationChoice::update(const std::vector<RefStation>& stations, double latitude,
+                           double longitude) {
   double best = kNoDistance;
   for (const RefStation& station : stations) {
     if (std::fabs(station.latitude - latitude) >= kSearchDegrees ||
@@ -77,9 +79,11 @@ void StationChoice::update(const std::vector<RefStation>& stations, double latit
   }
 }
 
-std::vector<WindEntry> computeWinds(const winds_log::WindForecast& forecast, const winds_log::WindSet& set,
-                                    const std::vector<RefStation>& stations, const std::vector<WindPoint>& points,
-                                    int32_t cruiseAltitude, StationChoice& choice) {
+std::vector<WindEntry> computeWinds(const winds_log::WindForecast& forecast,
+                                    const winds_log::WindSet& set,
+                                    const std::vector<RefStation>& stations,
+                                    const std::vector<WindPoint>& points, int32_t cruiseAltitude,
+                                    StationChoice& choice) {
   std::vector<WindEntry> winds;
   winds.reserve(points.size());
   for (const WindPoint& point : points) {

@@ -36,7 +36,8 @@ int flyableDirection(int degrees);
 // A station's wind at the cruise altitude, interpolated between the given levels around it;
 // below the lowest given level that level's wind, above the highest that one's. Direction in
 // degrees, speed in knots. False when the station gives no level.
-bool windAtAltitude(const winds_log::WindStation& station, int32_t cruiseAltitude, int& direction, int& speed);
+bool windAtAltitude(const winds_log::WindStation& station, int32_t cruiseAltitude, int& direction,
+                    int& speed);
 
 // The reference station chosen for the points so far. A point with no station near enough
 // keeps the previous point's choice; each filling of the winds starts with none chosen.
@@ -56,7 +57,7 @@ class StationChoice {
 std::vector<common::WindEntry> computeWinds(const common::winds_log::WindForecast& forecast,
                                             const common::winds_log::WindSet& set,
                                             const std::vector<common::RefStation>& stations,
-                                            const std::vector<WindPoint>& points, int32_t cruiseAltitude,
-                                            StationChoice& choice);
+                                            const std::vector<WindPoint>& points,
+                                            int32_t cruiseAltitude, StationChoice& choice);
 
 }  // namespace common

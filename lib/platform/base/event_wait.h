@@ -22,8 +22,8 @@ void addEventSource(EventSource& source);
 void removeEventSource(EventSource& source);
 
 // Waits until a source delivers an event, or timeoutMs passes (0: only what is there
-// already, -1: no limit); any time-out but 0 runs beforeBlocking first. True when an event was delivered. With no source at all it
-// returns false at once, whatever the time-out.
+// already, -1: no limit); any time-out but 0 runs beforeBlocking first. True when an event was
+// delivered. With no source at all it returns false at once, whatever the time-out.
 bool waitForEvents(int timeoutMs);
 
 // What must happen before the program blocks (the display shows what was drawn, graphics

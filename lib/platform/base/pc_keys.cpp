@@ -44,45 +44,94 @@ uint8_t scanOfChar(uint8_t ch) {
   if (ch >= 'A' && ch <= 'Z') return kLetters[ch - 'A'];
   if (ch >= '1' && ch <= '9') return uint8_t(ch - '1' + 2);
   switch (ch) {
-    case '0': case ')': return 11;
-    case '!': return 2;
-    case '@': return 3;
-    case '#': return 4;
-    case '$': return 5;
-    case '%': return 6;
-    case '^': return 7;
-    case '&': return 8;
-    case '*': return 9;
-    case '(': return 10;
-    case '-': case '_': return 12;
-    case '=': case '+': return 13;
-    case '\b': case 0x7f: return 14;
-    case '\t': return 15;
-    case '[': case '{': return 26;
-    case ']': case '}': return 27;
-    case '\r': case '\n': return 28;
-    case ';': case ':': return 39;
-    case '\'': case '"': return 40;
-    case '`': case '~': return 41;
-    case '\\': case '|': return 43;
-    case ',': case '<': return 51;
-    case '.': case '>': return 52;
-    case '/': case '?': return 53;
-    case ' ': return 57;
-    case 27: return 1;
-    default: return 0;
+    case '0':
+    case ')':
+      return 11;
+    case '!':
+      return 2;
+    case '@':
+      return 3;
+    case '#':
+      return 4;
+    case '$':
+      return 5;
+    case '%':
+      return 6;
+    case '^':
+      return 7;
+    case '&':
+      return 8;
+    case '*':
+      return 9;
+    case '(':
+      return 10;
+    case '-':
+    case '_':
+      return 12;
+    case '=':
+    case '+':
+      return 13;
+    case '\b':
+    case 0x7f:
+      return 14;
+    case '\t':
+      return 15;
+    case '[':
+    case '{':
+      return 26;
+    case ']':
+    case '}':
+      return 27;
+    case '\r':
+    case '\n':
+      return 28;
+    case ';':
+    case ':':
+      return 39;
+    case '\'':
+    case '"':
+      return 40;
+    case '`':
+    case '~':
+      return 41;
+    case '\\':
+    case '|':
+      return 43;
+    case ',':
+    case '<':
+      return 51;
+    case '.':
+    case '>':
+      return 52;
+    case '/':
+    case '?':
+      return 53;
+    case ' ':
+      return 57;
+    case 27:
+      return 1;
+    default:
+      return 0;
   }
 }
 
 uint16_t ofChar(uint8_t ch) {
   switch (ch) {
-    case '\r': return kEnter;
-    case '\n': return kCtrlEnter;
-    case '\t': return kTab;
-    case '\b': case 0x7f: return kBackspace;
-    case 27: return kEsc;
-    case 0: return word(3, 0);  // Ctrl-@ (Ctrl-2)
-    default: break;
+    case '\r':
+      return kEnter;
+    case '\n':
+      return kCtrlEnter;
+    case '\t':
+      return kTab;
+    case '\b':
+    case 0x7f:
+      return kBackspace;
+    case 27:
+      return kEsc;
+    case 0:
+      return word(3, 0);  // Ctrl-@ (Ctrl-2)
+    default:
+      break;
   }
   if (ch >= 1 && ch <= 26) return word(scanOfChar(uint8_t('a' + ch - 1)), ch);  // Ctrl+letter
   if (ch == 28) return word(43, 28);
@@ -100,9 +149,18 @@ uint16_t alt(uint8_t ch) {
   if (ch == '-') return word(130, 0);
   if (ch == '=') return word(131, 0);
   switch (ch) {
-    case '[': case ']': case ';': case '\'': case '`': case '\\': case ',': case '.': case '/':
+    case '[':
+    case ']':
+    case ';':
+    case '\'':
+    case '`':
+    case '\\':
+    case ',':
+    case '.':
+    case '/':
       return word(scanOfChar(ch), 0);
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -123,11 +181,17 @@ uint16_t charWithMods(uint32_t code, unsigned mods) {
   uint8_t ch = uint8_t(code);
   if (mods & (kAltMod | kMetaMod)) {
     switch (ch) {
-      case '\r': return 0x1C00;
-      case 27: return 0x0100;
-      case 8: case 127: return 0x0E00;
-      case '\t': return 0xA500;
-      default: break;
+      case '\r':
+        return 0x1C00;
+      case 27:
+        return 0x0100;
+      case 8:
+      case 127:
+        return 0x0E00;
+      case '\t':
+        return 0xA500;
+      default:
+        break;
     }
     if (uint16_t w = key::alt(ch)) return w;
     return key::ofChar(ch);
@@ -136,16 +200,31 @@ uint16_t charWithMods(uint32_t code, unsigned mods) {
     if (ch >= 'a' && ch <= 'z') return key::ofChar(uint8_t(ch - 'a' + 1));
     if (ch >= 'A' && ch <= 'Z') return key::ofChar(uint8_t(ch - 'A' + 1));
     switch (ch) {
-      case '\r': return key::kCtrlEnter;
-      case 8: case 127: return key::kCtrlBackspace;
-      case '\t': return 0x9400;
-      case '2': case '@': case ' ': return 0x0300;
-      case '6': case '^': return 0x071E;
-      case '-': case '_': return 0x0C1F;
-      case '[': return 0x1A1B;
-      case '\\': return 0x2B1C;
-      case ']': return 0x1B1D;
-      default: break;
+      case '\r':
+        return key::kCtrlEnter;
+      case 8:
+      case 127:
+        return key::kCtrlBackspace;
+      case '\t':
+        return 0x9400;
+      case '2':
+      case '@':
+      case ' ':
+        return 0x0300;
+      case '6':
+      case '^':
+        return 0x071E;
+      case '-':
+      case '_':
+        return 0x0C1F;
+      case '[':
+        return 0x1A1B;
+      case '\\':
+        return 0x2B1C;
+      case ']':
+        return 0x1B1D;
+      default:
+        break;
     }
     return key::ofChar(ch);
   }

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -70,8 +70,7 @@ std::vector<std::string> splitCommandLine(std::string_view line) {
 }
 
 std::string childProgramName(std::string_view word) {
-  if (endsWithNoCase(word, ".exe") || endsWithNoCase(word, ".com"))
-    word.remove_suffix(4);
+  if (endsWithNoCase(word, ".exe") || endsWithNoCase(word, ".com")) word.remove_suffix(4);
   if (word.empty()) return "";
   std::string name;
   for (char c : word) {

@@ -36,9 +36,12 @@ bool isOption(std::string_view word, DashWords dashWords) {
   if (word.size() < 2 || word[0] != '-') return false;  // "-" alone is a word
   if (word[1] == '-') return true;
   switch (dashWords) {
-    case DashWords::options: return true;
-    case DashWords::numbers: return !isNegativeNumber(word);
-    case DashWords::arguments: return false;
+    case DashWords::options:
+      return true;
+    case DashWords::numbers:
+      return !isNegativeNumber(word);
+    case DashWords::arguments:
+      return false;
   }
   return true;
 }
@@ -78,7 +81,8 @@ std::string synopsisLines(std::string_view synopsis) {
 std::string dataCycleText() {
   const std::string path = common::dataFilePath(common::kDataCycleFile);
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return std::string("unknown (no ") + common::kDataCycleFile + ")";
+  if (::stat(path.c_str(), &st) != 0)
+    return std::string("unknown (no ") + common::kDataCycleFile + ")";
   const std::optional<common::DataCycle> cycle = common::readDataCycle();
   if (!cycle) return "unknown (" + path + " holds no data cycle)";
   return cycle->text();
@@ -118,8 +122,8 @@ std::string helpText(const ProgramHelp& help) {
 }
 
 std::string versionText(std::string_view name) {
-  return std::string(name) + " (navsuite) " + std::string(suiteVersion()) + "\ndata cycle: " +
-         dataCycleText() + "\n";
+  return std::string(name) + " (navsuite) " + std::string(suiteVersion()) +
+         "\ndata cycle: " + dataCycleText() + "\n";
 }
 
 std::string usageText(const ProgramHelp& help, std::string_view refusedWord) {
@@ -133,10 +137,17 @@ void takeStandardOptions(int argc, const char* const argv[], const ProgramHelp& 
   const OptionDecision decision =
       decideOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), help);
   switch (decision.action) {
-    case OptionAction::run: return;
-    case OptionAction::help: print(stdout, helpText(help)); std::exit(0);
-    case OptionAction::version: print(stdout, versionText(help.name)); std::exit(0);
-    case OptionAction::refuse: print(stderr, usageText(help, decision.word)); std::exit(help.refusedStatus);
+    case OptionAction::run:
+      return;
+    case OptionAction::help:
+      print(stdout, helpText(help));
+      std::exit(0);
+    case OptionAction::version:
+      print(stdout, versionText(help.name));
+      std::exit(0);
+    case OptionAction::refuse:
+      print(stderr, usageText(help, decision.word));
+      std::exit(help.refusedStatus);
   }
 }
 

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "platform/display/console_sink.h"
-#include "platform/display/last_words.h"
 #include "platform/base/cp437.h"
-#include "platform/display/display.h"
 #include "platform/base/locale_check.h"
+#include "platform/display/console_sink.h"
+#include "platform/display/display.h"
+#include "platform/display/last_words.h"
 #include "platform/display/terminal_session.h"
 
 namespace platform {
@@ -24,7 +24,6 @@ struct Console {
   uint8_t attr = 0x07;
 };
 Console con;
-
 
 Cell& cellAt(int row, int col) { return cells()[(row - 1) * kCols + (col - 1)]; }
 
@@ -57,17 +56,26 @@ void writeCells(std::string_view text) {
     auto ch = uint8_t(byte);
     lastWords::add(ch);
     switch (ch) {
-      case '\n': newLine(); continue;
-      case '\r': col = con.left; continue;
-      case '\b': if (col > con.left) --col; continue;
-      case '\a': session::bell(); continue;
+      case '\n':
+        newLine();
+        continue;
+      case '\r':
+        col = con.left;
+        continue;
+      case '\b':
+        if (col > con.left) --col;
+        continue;
+      case '\a':
+        session::bell();
+        continue;
       case '\t': {
         int next = con.left + ((col - con.left) / 8 + 1) * 8;
         while (col < next && col <= con.right) cellAt(row, col++) = Cell{' ', con.attr};
         if (col > con.right) newLine();
         continue;
       }
-      default: break;
+      default:
+        break;
     }
     cellAt(row, col) = Cell{ch, con.attr};
     if (++col > con.right) newLine();
@@ -254,6 +262,5 @@ void consoleResetState() {
   con = Console{};
   lastWords::clear();
 }
-
 
 }  // namespace platform

@@ -28,9 +28,9 @@ void consoleWindow(int left, int top, int right, int bottom);
 void consoleGotoXY(int col, int row);  // within the window; outside it, ignored
 int consoleWhereX();                   // within the window
 int consoleWhereY();
-void consoleTextAttr(uint8_t attr);    // 7 at start
+void consoleTextAttr(uint8_t attr);  // 7 at start
 uint8_t consoleTextAttrNow();
-void consoleTextColor(int colour);     // foreground 0-15, + 128 blink
+void consoleTextColor(int colour);       // foreground 0-15, + 128 blink
 void consoleTextBackground(int colour);  // 0-7
 
 void consoleClearScreen();  // the window, in the text attribute; cursor to its top-left

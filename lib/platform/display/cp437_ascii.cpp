@@ -20,12 +20,21 @@ char cp437ToAscii(uint8_t ch) {
   if (ch < 0xB0) return kLatin[ch - 0x80];
   if (ch >= 0xE0) return kGreek[ch - 0xE0];
   switch (ch) {
-    case 0xB0: return ':';
-    case 0xB1: case 0xB2: case 0xDB: return '#';
-    case 0xDC: return '_';
-    case 0xDD: case 0xDE: return '|';
-    case 0xDF: return '~';
-    default: break;
+    case 0xB0:
+      return ':';
+    case 0xB1:
+    case 0xB2:
+    case 0xDB:
+      return '#';
+    case 0xDC:
+      return '_';
+    case 0xDD:
+    case 0xDE:
+      return '|';
+    case 0xDF:
+      return '~';
+    default:
+      break;
   }
   char32_t u = cp437ToUnicode(ch);
   if (u == 0x2500) return '-';

@@ -19,17 +19,17 @@ struct Cell {
 };
 
 struct MouseButtonLog {
-  uint16_t presses, releases;          // counts since last asked
-  int16_t pressX, pressY;              // driver units (8 per cell) of the last press
-  int16_t releaseX, releaseY;          // and of the last release
+  uint16_t presses, releases;  // counts since last asked
+  int16_t pressX, pressY;      // driver units (8 per cell) of the last press
+  int16_t releaseX, releaseY;  // and of the last release
 };
 
 struct MouseState {
-  int16_t x, y;          // driver units, 8 per cell
-  uint16_t buttons;      // bit 0 left, bit 1 right, bit 2 middle
+  int16_t x, y;      // driver units, 8 per cell
+  uint16_t buttons;  // bit 0 left, bit 1 right, bit 2 middle
   MouseButtonLog log[3];
   int16_t minX, maxX, minY, maxY;
-  int16_t visible;       // show/hide counter as the mouse driver keeps it (shown when > 0)
+  int16_t visible;  // show/hide counter as the mouse driver keeps it (shown when > 0)
 };
 
 // Attach to the display: inherit the parent's, or create one (and take over the terminal
@@ -41,7 +41,7 @@ bool displayHasTerminal();
 // its own that can position the cursor. Takes nothing over.
 bool displayTerminalAvailable();
 
-Cell* cells();                 // kRows * kCols cells, row-major
+Cell* cells();  // kRows * kCols cells, row-major
 void setCursor(int row, int col);
 void getCursor(int& row, int& col);
 void setCursorShape(uint8_t startLine, uint8_t endLine);  // start bit 5 set hides it
@@ -51,7 +51,7 @@ void getCursorShape(uint8_t& startLine, uint8_t& endLine);
 void present();
 
 // Keyboard: the PC keyboard word, scan code * 256 + character.
-uint16_t readKeyWord();   // waits (presents first)
+uint16_t readKeyWord();  // waits (presents first)
 bool keyWaiting();
 // Waits for input (a key, a mouse report, any device's event) at most ms milliseconds.
 void idleWait(int ms);

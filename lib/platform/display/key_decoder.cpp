@@ -22,58 +22,110 @@ using key::withMods;
 // Words of the final byte of a CSI or SS3 sequence that names a key by letter.
 uint16_t letterKey(char final) {
   switch (final) {
-    case 'A': return key::kUp;
-    case 'B': return key::kDown;
-    case 'C': return key::kRight;
-    case 'D': return key::kLeft;
-    case 'H': return key::kHome;
-    case 'F': return key::kEnd;
-    case 'E': case 'G': return key::kCentre;
-    case 'P': return key::f(1);
-    case 'Q': return key::f(2);
-    case 'R': return key::f(3);
-    case 'S': return key::f(4);
-    default: return 0;
+    case 'A':
+      return key::kUp;
+    case 'B':
+      return key::kDown;
+    case 'C':
+      return key::kRight;
+    case 'D':
+      return key::kLeft;
+    case 'H':
+      return key::kHome;
+    case 'F':
+      return key::kEnd;
+    case 'E':
+    case 'G':
+      return key::kCentre;
+    case 'P':
+      return key::f(1);
+    case 'Q':
+      return key::f(2);
+    case 'R':
+      return key::f(3);
+    case 'S':
+      return key::f(4);
+    default:
+      return 0;
   }
 }
 
 // SS3 keys of the keypad in application mode.
 uint16_t keypadKey(char final) {
   switch (final) {
-    case 'M': return key::kEnter;
-    case 'j': return 0x372A;
-    case 'k': return 0x4E2B;
-    case 'm': return 0x4A2D;
-    case 'n': return 0x532E;
-    case 'o': return 0x352F;
-    case 'X': return 0x0D3D;
-    case 'p': return 0x5230;
-    case 'q': return 0x4F31;
-    case 'r': return 0x5032;
-    case 's': return 0x5133;
-    case 't': return 0x4B34;
-    case 'u': return 0x4C35;
-    case 'v': return 0x4D36;
-    case 'w': return 0x4737;
-    case 'x': return 0x4838;
-    case 'y': return 0x4939;
-    default: return 0;
+    case 'M':
+      return key::kEnter;
+    case 'j':
+      return 0x372A;
+    case 'k':
+      return 0x4E2B;
+    case 'm':
+      return 0x4A2D;
+    case 'n':
+      return 0x532E;
+    case 'o':
+      return 0x352F;
+    case 'X':
+      return 0x0D3D;
+    case 'p':
+      return 0x5230;
+    case 'q':
+      return 0x4F31;
+    case 'r':
+      return 0x5032;
+    case 's':
+      return 0x5133;
+    case 't':
+      return 0x4B34;
+    case 'u':
+      return 0x4C35;
+    case 'v':
+      return 0x4D36;
+    case 'w':
+      return 0x4737;
+    case 'x':
+      return 0x4838;
+    case 'y':
+      return 0x4939;
+    default:
+      return 0;
   }
 }
 
 uint16_t tildeKey(int n) {
   switch (n) {
-    case 1: case 7: return key::kHome;
-    case 2: return key::kIns;
-    case 3: return key::kDel;
-    case 4: case 8: return key::kEnd;
-    case 5: return key::kPgUp;
-    case 6: return key::kPgDn;
-    case 11: case 12: case 13: case 14: case 15: return key::f(n - 10);
-    case 17: case 18: case 19: case 20: case 21: return key::f(n - 11);
-    case 23: return key::kF11;
-    case 24: return key::kF12;
-    default: return 0;
+    case 1:
+    case 7:
+      return key::kHome;
+    case 2:
+      return key::kIns;
+    case 3:
+      return key::kDel;
+    case 4:
+    case 8:
+      return key::kEnd;
+    case 5:
+      return key::kPgUp;
+    case 6:
+      return key::kPgDn;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return key::f(n - 10);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return key::f(n - 11);
+    case 23:
+      return key::kF11;
+    case 24:
+      return key::kF12;
+    default:
+      return 0;
   }
 }
 
@@ -81,10 +133,14 @@ unsigned modsOf(int param) { return param > 1 ? unsigned(param - 1) : 0; }
 
 int8_t driverButton(int low2) {
   switch (low2) {
-    case 0: return 0;   // left
-    case 1: return 2;   // middle
-    case 2: return 1;   // right
-    default: return -1;
+    case 0:
+      return 0;  // left
+    case 1:
+      return 2;  // middle
+    case 2:
+      return 1;  // right
+    default:
+      return -1;
   }
 }
 
@@ -118,9 +174,9 @@ InputEvent mouseFromButtonByte(int b, bool release, int row, int col) {
 
 KeyDecoder::KeyDecoder(std::vector<std::pair<std::string, uint16_t>> keys, bool utf8)
     : keys_(std::move(keys)), utf8_(utf8) {
-  keys_.erase(std::remove_if(keys_.begin(), keys_.end(),
-                             [](const auto& k) { return k.first.empty(); }),
-              keys_.end());
+  keys_.erase(
+      std::remove_if(keys_.begin(), keys_.end(), [](const auto& k) { return k.first.empty(); }),
+      keys_.end());
 }
 
 void KeyDecoder::feed(std::string_view bytes) {

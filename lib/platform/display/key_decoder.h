@@ -11,15 +11,15 @@ namespace platform {
 struct MouseReport {
   enum Action : uint8_t { Press, Release, Move };
   Action action;
-  int8_t button;  // driver numbering: 0 left, 1 right, 2 middle; -1 for "whichever was down"
+  int8_t button;     // driver numbering: 0 left, 1 right, 2 middle; -1 for "whichever was down"
   int16_t row, col;  // 0-based cell
 };
 
 struct InputEvent {
   enum Kind : uint8_t { Key, Mouse };
   Kind kind;
-  uint16_t word;       // Key
-  MouseReport mouse;   // Mouse
+  uint16_t word;      // Key
+  MouseReport mouse;  // Mouse
 };
 
 class KeyDecoder {

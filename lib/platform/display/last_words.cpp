@@ -1,6 +1,5 @@
 #include "platform/display/last_words.h"
 
-
 namespace platform::lastWords {
 
 namespace {

@@ -7,7 +7,7 @@
 
 namespace platform::lastWords {
 
-void add(uint8_t ch);             // one byte the console writes
+void add(uint8_t ch);              // one byte the console writes
 void line(std::string_view text);  // a whole message line
 void clear();
 // Printable ASCII (another byte as "?"), blanks trimmed, the two lines joined by a line end.

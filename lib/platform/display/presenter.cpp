@@ -181,8 +181,8 @@ void Presenter::update(DisplayMemory& m, int rows, int cols, std::string& out) c
   }
   m.shadowValid = 1;
 
-  const bool onScreen = m.cursorRow >= 0 && m.cursorRow < kRows && m.cursorCol >= 0 &&
-                        m.cursorCol < kCols;
+  const bool onScreen =
+      m.cursorRow >= 0 && m.cursorRow < kRows && m.cursorCol >= 0 && m.cursorCol < kCols;
   // As on the VGA: start line bit 5, or a start line below the end line, hides the cursor.
   const bool visible =
       onScreen && !(m.shapeStart & 0x20) && (m.shapeStart & 0x1f) <= (m.shapeEnd & 0x1f);

@@ -87,8 +87,8 @@ bool storeTermCaps(const TermCaps& caps, uint8_t* out, size_t capacity, uint32_t
   w.number(uint32_t(c.known) | uint32_t(c.canPosition) << 1 | uint32_t(c.autoMargins) << 2 |
            uint32_t(c.eatNewlineGlitch) << 3 | uint32_t(c.mouse) << 4);
   w.number(uint32_t(c.colors));
-  const std::string* fields[] = {&c.sgr0, &c.bold, &c.blink, &c.reverse, &c.civis, &c.cnorm,
-                                 &c.clear, &c.bel, &c.smkx, &c.rmkx, &c.smam, &c.rmam};
+  const std::string* fields[] = {&c.sgr0,  &c.bold, &c.blink, &c.reverse, &c.civis, &c.cnorm,
+                                 &c.clear, &c.bel,  &c.smkx,  &c.rmkx,    &c.smam,  &c.rmam};
   for (const std::string* f : fields) w.text(*f);
   for (const std::string& s : c.setaf) w.text(s);
   for (const std::string& s : c.setab) w.text(s);
@@ -115,8 +115,8 @@ bool restoreTermCaps(const uint8_t* bytes, size_t size, TermCaps& caps) {
   c.eatNewlineGlitch = flags & 8;
   c.mouse = flags & 16;
   c.colors = int(r.number() & 0xffff);
-  std::string* fields[] = {&c.sgr0, &c.bold, &c.blink, &c.reverse, &c.civis, &c.cnorm,
-                           &c.clear, &c.bel, &c.smkx, &c.rmkx, &c.smam, &c.rmam};
+  std::string* fields[] = {&c.sgr0,  &c.bold, &c.blink, &c.reverse, &c.civis, &c.cnorm,
+                           &c.clear, &c.bel,  &c.smkx,  &c.rmkx,    &c.smam,  &c.rmam};
   for (std::string* f : fields) *f = r.text();
   for (std::string& s : c.setaf) s = r.text();
   for (std::string& s : c.setab) s = r.text();

@@ -11,12 +11,12 @@
 namespace platform {
 
 struct TermCaps {
-  std::string term;      // the TERM the entry was loaded for
-  bool known = false;    // the terminfo entry exists
+  std::string term;    // the TERM the entry was loaded for
+  bool known = false;  // the terminfo entry exists
   bool canPosition = false;
   int colors = 0;
   bool autoMargins = false, eatNewlineGlitch = false;
-  bool mouse = false;    // the terminal reports the mouse in the xterm way
+  bool mouse = false;  // the terminal reports the mouse in the xterm way
   std::string sgr0, bold, blink, reverse, civis, cnorm, clear, bel, smkx, rmkx, smam, rmam;
   // The alternate screen, entered and left by the host only: not stored for the programs it
   // starts, which share the screen it entered.

@@ -88,8 +88,6 @@ void onStop(int sig) {
   errno = saved;
 }
 
-
-
 }  // namespace
 
 void writeAll(int fd, const char* data, size_t size) {

@@ -1,8 +1,8 @@
 #pragma once
 // Putting the host's terminal back as found, from anywhere: the normal exit, the end
 // signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT), the fatal ones, and a stop (Ctrl-Z, SIGTSTP),
-// after which SIGCONT has the terminal taken again and the whole screen redrawn. What the handlers need is
-// kept where they may read it without locks, and they use only async-signal-safe calls.
+// after which SIGCONT has the terminal taken again and the whole screen redrawn. What the handlers
+// need is kept where they may read it without locks, and they use only async-signal-safe calls.
 #include <termios.h>
 
 #include <string_view>

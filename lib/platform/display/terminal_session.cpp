@@ -82,7 +82,9 @@ void querySize() {
   }
 }
 
-void writeToTerminal(const std::string& bytes) { restore::writeAll(g.tty, bytes.data(), bytes.size()); }
+void writeToTerminal(const std::string& bytes) {
+  restore::writeAll(g.tty, bytes.data(), bytes.size());
+}
 
 // The capabilities of this program's own terminal, read once: terminfo's entry for TERM,
 // else the plain ANSI terminal's for an entry terminfo does not know.
@@ -128,7 +130,8 @@ void becomeHost() {
   invalidateShadow(m);
   setenv(kDisplayTtyEnv, std::to_string(g.tty).c_str(), 1);
   // Both strings or neither: a screen entered must be left.
-  g.alternate = gScreenMode == ScreenMode::alternate && !g.caps.smcup.empty() && !g.caps.rmcup.empty();
+  g.alternate =
+      gScreenMode == ScreenMode::alternate && !g.caps.smcup.empty() && !g.caps.rmcup.empty();
   const std::string enterScreen = g.alternate ? g.caps.smcup : std::string();
   const std::string leaveScreen = g.alternate ? g.caps.rmcup : std::string();
   // The modes are put back on the alternate screen, then the shell's screen is shown; a

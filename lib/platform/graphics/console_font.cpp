@@ -23,9 +23,11 @@ ConsoleFont consoleFontOf(const PsfFont& font) {
   }
   for (int ch = 1; ch < 256; ++ch) {
     const int glyph = font.hasTable ? psfGlyphOf(font, platform::cp437ToUnicode(uint8_t(ch)))
-                                    : ch < font.glyphCount ? ch : -1;
+                      : ch < font.glyphCount ? ch
+                                             : -1;
     if (glyph < 0) {
-      if (out.error.empty()) out.error = "the console font has no glyph for character " + std::to_string(ch);
+      if (out.error.empty())
+        out.error = "the console font has no glyph for character " + std::to_string(ch);
       continue;
     }
     for (int y = 0; y < kGlyphHeight; ++y)

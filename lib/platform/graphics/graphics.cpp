@@ -128,8 +128,10 @@ bool graphicsOn() { return session().on; }
 void setCloseHandler(CloseHandler handler) { session().onClose = handler; }
 
 void windowClosed() {
-  if (CloseHandler handler = session().onClose) handler();
-  else pushKeyWord(key::kEsc);
+  if (CloseHandler handler = session().onClose)
+    handler();
+  else
+    pushKeyWord(key::kEsc);
 }
 
 void setFailureHandler(FailureHandler handler) { session().onFailure = handler; }

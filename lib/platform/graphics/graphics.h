@@ -22,10 +22,9 @@ struct Rgb {
 };
 // The 16 PC colours.
 inline constexpr Rgb kPalette[16] = {
-    {0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
-    {170, 0, 0},   {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
-    {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
-    {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
+    {0, 0, 0},     {0, 0, 170},     {0, 170, 0},    {0, 170, 170},  {170, 0, 0},   {170, 0, 170},
+    {170, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},  {85, 255, 85}, {85, 255, 255},
+    {255, 85, 85}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255}};
 
 struct Point {
   int x, y;
@@ -58,16 +57,16 @@ void setCloseHandler(CloseHandler handler);
 using FailureHandler = void (*)(const std::string& message);
 void setFailureHandler(FailureHandler handler);
 
-void clearScreen();                 // all pixels 0; viewport the whole screen; position (0, 0)
-void setColour(int colour);         // 0-15, for lines, outlines and text
-void setFillColour(int colour);     // solid fill in this colour
-void setLineStyle(LineStyle style); // dotted: the library's pattern, 1100 repeated
-void setTextSize(int size);         // 4 chart labels, 5 boxes and zoom labels
+void clearScreen();                  // all pixels 0; viewport the whole screen; position (0, 0)
+void setColour(int colour);          // 0-15, for lines, outlines and text
+void setFillColour(int colour);      // solid fill in this colour
+void setLineStyle(LineStyle style);  // dotted: the library's pattern, 1100 repeated
+void setTextSize(int size);          // 4 chart labels, 5 boxes and zoom labels
 void setTextJustify(HorizontalJustify h, VerticalJustify v);
 
 void line(int x1, int y1, int x2, int y2);  // the position does not move
 void moveTo(int x, int y);
-void lineTo(int x, int y);                  // from the position; the position moves there
+void lineTo(int x, int y);  // from the position; the position moves there
 void lineRel(int dx, int dy);
 Point position();
 

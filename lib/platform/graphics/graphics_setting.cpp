@@ -35,13 +35,15 @@ GraphicsSetting parseGraphicsSetting(std::string_view value, bool /*displayPrese
   if (value.empty()) return {GraphicsSetting::Auto, "", ""};
   if (word == "window" && rest.empty()) return {GraphicsSetting::Window, "", ""};
   if (word == "headless") {
-    if (rest.empty()) return invalid("graphics = headless needs a directory: \"graphics = headless DIR\"");
+    if (rest.empty())
+      return invalid("graphics = headless needs a directory: \"graphics = headless DIR\"");
     return {GraphicsSetting::Headless, std::string(rest), ""};
   }
   if (word == "terminal" && rest.empty()) return {GraphicsSetting::Terminal, "", ""};
   if (word == "auto" && rest.empty()) return {GraphicsSetting::Auto, "", ""};
   return invalid("graphics = " + shown(value) +
-                 " is not a graphics target: use \"window\", \"terminal\", \"headless DIR\" or \"auto\" in platform.cfg");
+                 " is not a graphics target: use \"window\", \"terminal\", \"headless DIR\" or "
+                 "\"auto\" in platform.cfg");
 }
 
 bool sessionHasDisplay() {

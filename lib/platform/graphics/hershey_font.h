@@ -15,7 +15,7 @@ struct GlyphPoint {
 };
 
 struct Glyph {
-  int left = 0, right = 0;                      // the advance is right - left
+  int left = 0, right = 0;                       // the advance is right - left
   std::vector<std::vector<GlyphPoint>> strokes;  // each a polyline
 };
 

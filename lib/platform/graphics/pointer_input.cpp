@@ -5,9 +5,7 @@
 
 namespace platform::graphics {
 
-void movePointer(int x, int y) {
-  applyMouseUnits(mouse(), {MouseReport::Move, -1, 0, 0}, x, y);
-}
+void movePointer(int x, int y) { applyMouseUnits(mouse(), {MouseReport::Move, -1, 0, 0}, x, y); }
 
 void setButtons(uint16_t bits) {
   MouseState& m = mouse();

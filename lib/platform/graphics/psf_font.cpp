@@ -81,9 +81,12 @@ std::string readTable(PsfFont& font, std::string_view t, Next next) {
       char32_t u = 0;
       const TableItem item = next(t, at, u);
       if (item == TableItem::GlyphEnd) break;
-      if (item == TableItem::Malformed) return "malformed UTF-8 in the table at glyph " + std::to_string(glyph);
-      if (item == TableItem::Sequence) inSequences = true;
-      else if (!inSequences) table.single(u, glyph);
+      if (item == TableItem::Malformed)
+        return "malformed UTF-8 in the table at glyph " + std::to_string(glyph);
+      if (item == TableItem::Sequence)
+        inSequences = true;
+      else if (!inSequences)
+        table.single(u, glyph);
     }
   }
   if (at != t.size()) return "bytes after the table";
@@ -97,7 +100,7 @@ std::string readPsf1Table(PsfFont& font, std::string_view t) {
   return readTable(font, t, [](std::string_view b, size_t& at, char32_t& u) {
     u = uint16_t(byteAt(b, at) | byteAt(b, at + 1) << 8);
     at += 2;
-    return u == kPsf1GlyphEnd ? TableItem::GlyphEnd
+    return u == kPsf1GlyphEnd   ? TableItem::GlyphEnd
            : u == kPsf1Sequence ? TableItem::Sequence
                                 : TableItem::CodePoint;
   });
@@ -125,7 +128,8 @@ PsfFont parsePsf1(std::string_view bytes) {
   font.rowBytes = 1;
   font.height = byteAt(bytes, 3);
   font.glyphCount = mode & kPsf1Has512 ? 512 : 256;
-  if (font.height == 0 || uint32_t(font.height) > kMaxSide) return refused("PSF1 glyph height out of range");
+  if (font.height == 0 || uint32_t(font.height) > kMaxSide)
+    return refused("PSF1 glyph height out of range");
   if (!takeGlyphs(font, bytes, 4)) return refused("PSF1 glyphs cut short");
   const std::string_view rest = bytes.substr(4 + font.bitmaps.size());
   if (mode & (kPsf1HasTable | kPsf1HasSequences)) {
@@ -148,7 +152,8 @@ PsfFont parsePsf2(std::string_view bytes) {
   if (count == 0 || count > kMaxGlyphs) return refused("PSF2 glyph count out of range");
   if (width == 0 || width > kMaxSide || height == 0 || height > kMaxSide)
     return refused("PSF2 glyph size out of range");
-  if (charSize != height * ((width + 7) / 8)) return refused("PSF2 glyph bytes do not match its size");
+  if (charSize != height * ((width + 7) / 8))
+    return refused("PSF2 glyph bytes do not match its size");
   PsfFont font;
   font.width = int(width);
   font.height = int(height);

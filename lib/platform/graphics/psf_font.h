@@ -15,11 +15,11 @@ namespace platform::graphics {
 struct PsfFont {
   int width = 0, height = 0;
   int glyphCount = 0;
-  int rowBytes = 0;                   // bytes of one glyph row
-  std::vector<uint8_t> bitmaps;       // glyphCount * height * rowBytes
-  bool hasTable = false;              // the file maps code points to glyphs
+  int rowBytes = 0;                             // bytes of one glyph row
+  std::vector<uint8_t> bitmaps;                 // glyphCount * height * rowBytes
+  bool hasTable = false;                        // the file maps code points to glyphs
   std::vector<std::pair<char32_t, int>> table;  // single code points, sorted, first glyph kept
-  std::string error;                  // "" when the file read whole
+  std::string error;                            // "" when the file read whole
 };
 
 PsfFont parsePsf(std::string_view bytes);

@@ -15,10 +15,11 @@ void FrameBuffer::fillPolygon(std::span<const Point> points) {
   if (points.empty()) return;
   for (const Point& p : points)
     if (p.x < INT16_MIN || p.x > INT16_MAX || p.y < INT16_MIN || p.y > INT16_MAX) return;
-  auto [low, high] = std::minmax_element(points.begin(), points.end(),
-                                         [](Point a, Point b) { return a.y < b.y; });
+  auto [low, high] =
+      std::minmax_element(points.begin(), points.end(), [](Point a, Point b) { return a.y < b.y; });
   // Only the rows that can reach the screen are scanned.
-  const int top = std::max(low->y, -viewport_.y1), bottom = std::min(high->y, kHeight - 1 - viewport_.y1);
+  const int top = std::max(low->y, -viewport_.y1),
+            bottom = std::min(high->y, kHeight - 1 - viewport_.y1);
   std::vector<double> crossings;
   for (int y = top; y <= bottom; ++y) {
     crossings.clear();

@@ -37,7 +37,7 @@ void FrameBuffer::circle(int cx, int cy, int radius) {
   if (radius < 0 || !drawable(cx) || !drawable(cy) || !drawable(radius)) return;
   int x = 0, y = radius, d = 1 - radius;
   while (x <= y) {
-    const int eighths[8][2] = {{x, y}, {y, x}, {-x, y}, {-y, x},
+    const int eighths[8][2] = {{x, y},  {y, x},  {-x, y},  {-y, x},
                                {x, -y}, {y, -x}, {-x, -y}, {-y, -x}};
     for (const auto& p : eighths) plot(cx + p[0], cy + p[1], colour_);
     if (d < 0) {

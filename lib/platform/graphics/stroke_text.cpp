@@ -57,12 +57,10 @@ int textHeight(const TextStyle& style) { return 2 + rowsOf(kDescent - kCapTop, s
 void drawText(FrameBuffer& frame, const HersheyFont& font, const TextStyle& style, int x, int y,
               std::string_view text) {
   const double scale = widthScale(style);
-  const int left = style.horizontal == HorizontalJustify::Centre
-                       ? x - textWidth(font, style, text) / 2
-                       : x;
-  const int capTop = style.vertical == VerticalJustify::Bottom
-                         ? y - rowsOf(kBaseLine - kCapTop, style)
-                         : y + 1;
+  const int left =
+      style.horizontal == HorizontalJustify::Centre ? x - textWidth(font, style, text) / 2 : x;
+  const int capTop =
+      style.vertical == VerticalJustify::Bottom ? y - rowsOf(kBaseLine - kCapTop, style) : y + 1;
   const LineStyle style0 = frame.lineStyle();
   frame.setLineStyle(LineStyle::Solid);
   int pen = 0;

@@ -13,11 +13,15 @@ std::unique_ptr<Target> targetFromSettings(std::string& error) {
       return std::make_unique<HeadlessTarget>(s.dir);
     case GraphicsSetting::Window:
       if (auto window = makeRegisteredTarget(LinkedTarget::Window)) return window;
-      error = "This program was built without the graphics window: set \"graphics = headless DIR\" in platform.cfg";
+      error =
+          "This program was built without the graphics window: set \"graphics = headless DIR\" in "
+          "platform.cfg";
       return nullptr;
     case GraphicsSetting::Terminal:
       if (auto terminal = makeRegisteredTarget(LinkedTarget::Terminal)) return terminal;
-      error = "This program was built without the terminal target: set \"graphics = window\" in platform.cfg";
+      error =
+          "This program was built without the terminal target: set \"graphics = window\" in "
+          "platform.cfg";
       return nullptr;
     case GraphicsSetting::Auto:
       return makeAutoTarget();

@@ -94,7 +94,8 @@ ChildOutcome runChild(const std::string& path, const std::vector<std::string>& a
 
   const ChildSpawnAttributes attr;
   pid_t pid = -1;
-  int rc = attr.ok() ? posix_spawn(&pid, path.c_str(), &files, attr.get(), args.data(), environ) : -1;
+  int rc =
+      attr.ok() ? posix_spawn(&pid, path.c_str(), &files, attr.get(), args.data(), environ) : -1;
   posix_spawn_file_actions_destroy(&files);
   // A job that fits the pipe is all "written" before the child reads a byte: our copy of
   // the read end tells afterwards whether it took it all. (A larger one meets a closed
@@ -119,7 +120,8 @@ ChildOutcome runChild(const std::string& path, const std::vector<std::string>& a
     ::close(pipeFds[1]);
   }
   // A child that stopped taking its input is not waited for any longer.
-  const int status = waitWithin(pid, writeError.empty() ? limits.finishing : std::chrono::milliseconds(100));
+  const int status =
+      waitWithin(pid, writeError.empty() ? limits.finishing : std::chrono::milliseconds(100));
   const std::string said = firstErrorLine(errorFd);
   if (errorFd >= 0) ::close(errorFd);
   int unread = 0;
@@ -130,7 +132,9 @@ ChildOutcome runChild(const std::string& path, const std::vector<std::string>& a
   if (status == kGivenUp || writeError == kGivenUpWaiting) return {false, kGivenUpWaiting};
   if (status == kOutlived) return {false, "did not finish in time"};
   if (status == kSignalled) return {false, "ended by a signal"};
-  if (status != 0) return {false, "exited with status " + std::to_string(status) + (said.empty() ? "" : ": " + said)};
+  if (status != 0)
+    return {false,
+            "exited with status " + std::to_string(status) + (said.empty() ? "" : ": " + said)};
   // A program that exits 0 without taking the job has not printed it.
   if (!writeError.empty()) return {false, writeError};
   if (unread > 0) return {false, "left " + std::to_string(unread) + " bytes of the job unread"};

@@ -10,7 +10,8 @@ namespace platform::printer {
 
 class CommandTarget : public Target {
  public:
-  CommandTarget(std::vector<std::string> argv, TimeLimits limits) : argv_(std::move(argv)), limits_(limits) {}
+  CommandTarget(std::vector<std::string> argv, TimeLimits limits)
+      : argv_(std::move(argv)), limits_(limits) {}
   bool canTake() override;  // PROG is an executable file
   Delivery send(std::string_view job) override;
   std::string jobsSince(std::time_t since) const override;  // "Sent to PROG"

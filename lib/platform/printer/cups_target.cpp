@@ -25,7 +25,8 @@ Delivery CupsTarget::send(std::string_view job) {
 
   // lp copies the file to the spooler before it exits; the file is ours until then.
   std::error_code ec;
-  std::string path = (std::filesystem::temp_directory_path(ec) / "navsuite-print-XXXXXX.pdf").string();
+  std::string path =
+      (std::filesystem::temp_directory_path(ec) / "navsuite-print-XXXXXX.pdf").string();
   int fd = ::mkstemps(path.data(), 4);
   if (fd < 0) return {false, "", "no room for the PDF file"};
   std::string error = writeAllWithin(fd, pdf, limits_.stalled);

@@ -14,21 +14,67 @@ int fixedParameters(uint8_t code) {
   switch (code) {
     // No parameters: reset, emphasis, double strike, italics, pitches, line spacings,
     // condensed, paper-out detection, one-line unidirectional, cancel.
-    case '@': case 'E': case 'F': case 'G': case 'H': case '4': case '5': case 'M':
-    case 'P': case 'g': case '0': case '1': case '2': case '6': case '7': case '8':
-    case '9': case '<': case 'O': case 'T': case 14: case 15:
+    case '@':
+    case 'E':
+    case 'F':
+    case 'G':
+    case 'H':
+    case '4':
+    case '5':
+    case 'M':
+    case 'P':
+    case 'g':
+    case '0':
+    case '1':
+    case '2':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
+    case '<':
+    case 'O':
+    case 'T':
+    case 14:
+    case 15:
       return 0;
     // One parameter: master select, underline, double width, unidirectional, spacings n/216
     // and n/72, feeds, skip-over-perforation, margins, quality, typeface, proportional,
     // super/subscript, character table, international set, speed, double height,
     // justification, reverse feed, intercharacter space, paper length in lines.
-    case '!': case '-': case 'W': case 'U': case '3': case 'A': case 'J': case 'N':
-    case 'Q': case 'l': case 'x': case 'k': case 'p': case 'S': case 't': case 'R':
-    case 's': case 'w': case 'a': case 'j': case ' ': case 'I': case 'r': case '+':
-    case 'i': case 'q': case 'm': case '/':
+    case '!':
+    case '-':
+    case 'W':
+    case 'U':
+    case '3':
+    case 'A':
+    case 'J':
+    case 'N':
+    case 'Q':
+    case 'l':
+    case 'x':
+    case 'k':
+    case 'p':
+    case 'S':
+    case 't':
+    case 'R':
+    case 's':
+    case 'w':
+    case 'a':
+    case 'j':
+    case ' ':
+    case 'I':
+    case 'r':
+    case '+':
+    case 'i':
+    case 'q':
+    case 'm':
+    case '/':
       return 1;
     // Two parameters: absolute and relative position, tab increments.
-    case '$': case '\\': case 'e': case 'f':
+    case '$':
+    case '\\':
+    case 'e':
+    case 'f':
       return 2;
     default:
       return -1;

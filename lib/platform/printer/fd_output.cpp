@@ -73,7 +73,9 @@ std::string writeAllWithin(int fd, std::string_view bytes, std::chrono::millisec
       return kGivenUpWaiting;
     const auto idle = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastProgress);
     pollfd p{fd, POLLOUT, 0};
-    int r = ::poll(&p, 1, int(std::max(std::chrono::milliseconds(0), std::min(kWaitSlice, stalled - idle)).count()));
+    int r = ::poll(
+        &p, 1,
+        int(std::max(std::chrono::milliseconds(0), std::min(kWaitSlice, stalled - idle)).count()));
     if (r < 0 && errno == EINTR) continue;
     if (r == 0 && Clock::now() - lastProgress < stalled) continue;
     if (r == 0) {

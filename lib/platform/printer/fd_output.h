@@ -24,8 +24,8 @@ inline constexpr std::chrono::milliseconds kWaitSlice{100};
 inline constexpr const char* kGivenUpWaiting = "given up while waiting";
 
 // Writes all of bytes to fd (which it makes non-blocking). "" when they went; else why not:
-// the descriptor's error, "took no bytes for N s", "closed its end", kGivenUpWaiting. A closed reader gives
-// EPIPE here, not a SIGPIPE that would end the program.
+// the descriptor's error, "took no bytes for N s", "closed its end", kGivenUpWaiting. A closed
+// reader gives EPIPE here, not a SIGPIPE that would end the program.
 std::string writeAllWithin(int fd, std::string_view bytes, std::chrono::milliseconds stalled);
 
 }  // namespace platform::printer

@@ -18,7 +18,8 @@ void FileTarget::close() {
 
 bool FileTarget::canTake() {
   if (fd_ >= 0) return true;
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+               0644);
   return takes(fd_ >= 0, fd_ >= 0 ? "" : "file " + path_ + ": " + std::strerror(errno));
 }
 

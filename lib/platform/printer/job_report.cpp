@@ -72,7 +72,8 @@ JobOutcome JobReports::take() {
   std::string all;
   char buffer[4096];
   off_t at = 0;
-  for (ssize_t n; (n = ::pread(fd_, buffer, sizeof buffer, at)) > 0; at += n) all.append(buffer, size_t(n));
+  for (ssize_t n; (n = ::pread(fd_, buffer, sizeof buffer, at)) > 0; at += n)
+    all.append(buffer, size_t(n));
   if (::ftruncate(fd_, 0) == 0) ::lseek(fd_, 0, SEEK_SET);
   // The last whole line is the outcome that stands.
   if (!all.empty() && all.back() == '\n') all.pop_back();

@@ -24,7 +24,8 @@ class Layout {
     }
     Page& page = pages_.back();
     const bool continues = !page.runs.empty() && page.runs.back().line == line_ &&
-                           page.runs.back().condensed == condensed_ && std::fabs(runEnd_ - x_) < kEpsilon;
+                           page.runs.back().condensed == condensed_ &&
+                           std::fabs(runEnd_ - x_) < kEpsilon;
     if (!continues) page.runs.push_back(TextRun{line_, x_, condensed_, {}});
     page.runs.back().text += cp437ToUnicode(byte);
     x_ += width;
@@ -83,13 +84,27 @@ std::vector<Page> layoutPages(std::string_view stream) {
     }
     ++i;
     switch (byte) {
-      case kReturn: layout.carriageReturn(); break;
-      case kLineFeed: layout.lineFeed(); break;
-      case kFormFeed: layout.formFeed(); break;
-      case kBackspace: layout.backspace(); break;
-      case kTab: layout.tab(); break;
-      case kCondensedOn: layout.setCondensed(true); break;
-      case kCondensedOff: layout.setCondensed(false); break;
+      case kReturn:
+        layout.carriageReturn();
+        break;
+      case kLineFeed:
+        layout.lineFeed();
+        break;
+      case kFormFeed:
+        layout.formFeed();
+        break;
+      case kBackspace:
+        layout.backspace();
+        break;
+      case kTab:
+        layout.tab();
+        break;
+      case kCondensedOn:
+        layout.setCondensed(true);
+        break;
+      case kCondensedOff:
+        layout.setCondensed(false);
+        break;
       default:
         if (byte >= 32 && byte != kDelete) layout.put(byte);
         break;

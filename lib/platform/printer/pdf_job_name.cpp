@@ -49,7 +49,8 @@ std::optional<PdfJobName> parsePdfJobName(std::string_view name) {
   // "PROGRAM-YYYYMMDD-HHMMSS", PROGRAM not empty.
   if (name.size() < 17) return std::nullopt;
   std::string_view date = name.substr(name.size() - 15, 8), time = name.substr(name.size() - 6);
-  if (name[name.size() - 16] != '-' || name[name.size() - 7] != '-' || !digits(date) || !digits(time))
+  if (name[name.size() - 16] != '-' || name[name.size() - 7] != '-' || !digits(date) ||
+      !digits(time))
     return std::nullopt;
   std::tm local{};
   local.tm_year = number(date.substr(0, 4)) - 1900;

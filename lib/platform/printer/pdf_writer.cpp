@@ -33,7 +33,8 @@ class PitchFont {
     const double advance = kPointsPerInch / perInch;
     const double height = kPointsPerInch / kLinesPerInch;
     const double sx = m.x_advance > 0 ? advance / m.x_advance : advance;
-    const double sy = unit.ascent + unit.descent > 0 ? height / (unit.ascent + unit.descent) : height;
+    const double sy =
+        unit.ascent + unit.descent > 0 ? height / (unit.ascent + unit.descent) : height;
     cairo_matrix_t matrix;
     cairo_matrix_init_scale(&matrix, sx, sy);
     cairo_set_font_matrix(cr, &matrix);
@@ -73,7 +74,8 @@ class PitchFont {
 void drawRun(cairo_t* cr, PitchFont& font, const TextRun& run, std::vector<cairo_glyph_t>& glyphs) {
   const double advance = kPointsPerInch / (run.condensed ? kCondensedPerInch : kPicaPerInch);
   const double x0 = (kMarginIn + run.x) * kPointsPerInch;
-  const double baseline = kMarginIn * kPointsPerInch + run.line * (kPointsPerInch / kLinesPerInch) + font.ascent();
+  const double baseline =
+      kMarginIn * kPointsPerInch + run.line * (kPointsPerInch / kLinesPerInch) + font.ascent();
   glyphs.clear();
   for (std::size_t i = 0; i < run.text.size(); ++i) {
     if (run.text[i] == U' ') continue;
@@ -97,7 +99,8 @@ std::string pdfDocument(const std::vector<Page>& pages) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     std::vector<cairo_glyph_t> glyphs;
     for (const Page& page : pages) {
-      for (const TextRun& run : page.runs) drawRun(cr, run.condensed ? condensed : pica, run, glyphs);
+      for (const TextRun& run : page.runs)
+        drawRun(cr, run.condensed ? condensed : pica, run, glyphs);
       cairo_show_page(cr);
     }
   }

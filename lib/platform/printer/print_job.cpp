@@ -80,8 +80,10 @@ class WaitOnScreen {
     bool escape = false;
     while (platform::keyWaiting()) {
       const uint16_t key = platform::readKeyWord();
-      if (key::charOf(key) == key::charOf(key::kEsc)) escape = true;
-      else kept.push_back(key);
+      if (key::charOf(key) == key::charOf(key::kEsc))
+        escape = true;
+      else
+        kept.push_back(key);
     }
     for (uint16_t key : kept) platform::pushKeyWord(key);
     return !escape;

@@ -11,7 +11,7 @@ struct PrintJob {
   enum State { Open, Failed, Done };
   std::string bytes;
   State state = Open;
-  std::string failure;  // Failed: why the last delivery did not go
+  std::string failure;             // Failed: why the last delivery did not go
   std::unique_ptr<Target> target;  // made from the setting at the first use
 };
 

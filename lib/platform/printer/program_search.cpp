@@ -29,7 +29,8 @@ std::string findProgram(std::string_view word) {
     std::string_view dir = dirs.substr(0, colon);
     // An empty or relative entry ("", ".", "bin") would mean somewhere under the working
     // directory, where anyone may leave a program named lp: it is passed over.
-    if (!dir.empty() && dir.front() == '/' && isExecutableFile(std::string(dir) + "/" + std::string(word)))
+    if (!dir.empty() && dir.front() == '/' &&
+        isExecutableFile(std::string(dir) + "/" + std::string(word)))
       return std::string(dir) + "/" + std::string(word);
     if (colon == std::string_view::npos) return "";
     dirs.remove_prefix(colon + 1);

@@ -26,11 +26,16 @@ class InvalidTarget : public Target {
 std::unique_ptr<Target> makeTarget(const TargetSetting& setting, const std::string& program,
                                    const TimeLimits& limits) {
   switch (setting.kind) {
-    case TargetSetting::Cups: return std::make_unique<CupsTarget>(setting.place, limits);
-    case TargetSetting::Pdf: return std::make_unique<PdfTarget>(setting.place, program, limits);
-    case TargetSetting::File: return std::make_unique<FileTarget>(setting.place, limits);
-    case TargetSetting::Command: return std::make_unique<CommandTarget>(setting.argv, limits);
-    case TargetSetting::Invalid: break;
+    case TargetSetting::Cups:
+      return std::make_unique<CupsTarget>(setting.place, limits);
+    case TargetSetting::Pdf:
+      return std::make_unique<PdfTarget>(setting.place, program, limits);
+    case TargetSetting::File:
+      return std::make_unique<FileTarget>(setting.place, limits);
+    case TargetSetting::Command:
+      return std::make_unique<CommandTarget>(setting.argv, limits);
+    case TargetSetting::Invalid:
+      break;
   }
   return std::make_unique<InvalidTarget>(setting.error);
 }

@@ -39,9 +39,12 @@ TargetSetting parseTargetSetting(std::string_view value, bool lpOnPath) {
     t.kind = TargetSetting::Cups;
     if (words.size() == 2) t.place = words[1];
   } else if (kind == "pdf" || kind == "file") {
-    if (rest.empty()) return invalid("printer = " + kind + " needs a " + (kind == "pdf" ? "directory" : "path"));
-    if (rest.size() >= kMaxPlaceBytes) return invalid("printer = " + kind + ": the path is longer than 4 KB");
-    if (rest.find('\0') != std::string_view::npos) return invalid("printer = " + kind + ": the path holds a NUL byte");
+    if (rest.empty())
+      return invalid("printer = " + kind + " needs a " + (kind == "pdf" ? "directory" : "path"));
+    if (rest.size() >= kMaxPlaceBytes)
+      return invalid("printer = " + kind + ": the path is longer than 4 KB");
+    if (rest.find('\0') != std::string_view::npos)
+      return invalid("printer = " + kind + ": the path holds a NUL byte");
     t.kind = kind == "pdf" ? TargetSetting::Pdf : TargetSetting::File;
     t.place = std::string(rest);
   } else if (kind == "command") {

@@ -12,18 +12,19 @@ struct Rate {
 };
 
 constexpr Rate kRates[] = {
-    {50, B50},         {75, B75},         {110, B110},       {134, B134},
-    {150, B150},       {200, B200},       {300, B300},       {600, B600},
-    {1200, B1200},     {1800, B1800},     {2400, B2400},     {4800, B4800},
-    {9600, B9600},     {19200, B19200},   {38400, B38400},   {57600, B57600},
-    {115200, B115200}, {230400, B230400}, {460800, B460800}, {921600, B921600},
+    {50, B50},       {75, B75},         {110, B110},       {134, B134},       {150, B150},
+    {200, B200},     {300, B300},       {600, B600},       {1200, B1200},     {1800, B1800},
+    {2400, B2400},   {4800, B4800},     {9600, B9600},     {19200, B19200},   {38400, B38400},
+    {57600, B57600}, {115200, B115200}, {230400, B230400}, {460800, B460800}, {921600, B921600},
 };
 
 const Rate* nearestRate(int baud) {
   if (baud <= 0) return nullptr;
   const Rate* best = nullptr;
   for (const Rate& r : kRates) {
-    if (!best || std::llabs(1LL * r.bitsPerSecond - baud) < std::llabs(1LL * best->bitsPerSecond - baud)) best = &r;
+    if (!best ||
+        std::llabs(1LL * r.bitsPerSecond - baud) < std::llabs(1LL * best->bitsPerSecond - baud))
+      best = &r;
   }
   // Within 3 percent: the error two ends of an asynchronous line still agree on.
   if (std::llabs(1LL * best->bitsPerSecond - baud) * 100 > 3LL * baud) return nullptr;

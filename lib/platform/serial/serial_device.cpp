@@ -42,7 +42,8 @@ bool openDevice(const std::string& path, const LinkSettings& settings, SerialDev
   // waits with poll from then on.
   device.fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (device.fd < 0) return fail(device, error, withErrno("Unable to open", path));
-  if (!::isatty(device.fd)) return fail(device, error, "Unable to use " + path + ": not a terminal device");
+  if (!::isatty(device.fd))
+    return fail(device, error, "Unable to use " + path + ": not a terminal device");
   if (::tcgetattr(device.fd, &device.original) != 0)
     return fail(device, error, withErrno("Unable to set up", path));
   termios t = device.original;

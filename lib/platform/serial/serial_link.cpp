@@ -156,9 +156,7 @@ void flushReceive() {
   if (xonDue) l.reader.settleFlow();
 }
 
-bool hungUp() {
-  return link().reader.hungUp();
-}
+bool hungUp() { return link().reader.hungUp(); }
 
 std::string lastError() {
   Link& l = link();

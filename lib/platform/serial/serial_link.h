@@ -20,13 +20,13 @@ inline constexpr int kXoffAbove = 768;  // XOFF sent once the count exceeds this
 inline constexpr int kXonBelow = 256;   // XON sent once the count drops below this
 
 struct LinkSettings {
-  int port = 1;            // 1 or 2
-  int baud = 2400;         // bits per second
-  int parity = 0;          // 0 none, 1 odd, 2 even
-  int stopBits = 1;        // 1 or 2
-  int dataBits = 8;        // 5 to 8
-  int timeoutSeconds = 10; // for one byte sent, and for a byte waited for
-  bool xonXoff = true;     // software flow control with XON and XOFF
+  int port = 1;             // 1 or 2
+  int baud = 2400;          // bits per second
+  int parity = 0;           // 0 none, 1 odd, 2 even
+  int stopBits = 1;         // 1 or 2
+  int dataBits = 8;         // 5 to 8
+  int timeoutSeconds = 10;  // for one byte sent, and for a byte waited for
+  bool xonXoff = true;      // software flow control with XON and XOFF
 };
 
 // Opens the port's device and starts the reader; clears the ring and both flow-control

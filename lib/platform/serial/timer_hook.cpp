@@ -14,8 +14,8 @@ namespace {
 constexpr double kTickNs = 1e9 / platform::kTicksPerSecond;
 
 bool gInstalled = false;
-uint32_t gTicks = 0;      // the count at gSince
-uint32_t gSince = 0;      // platform::tickCount() when the count was last set
+uint32_t gTicks = 0;  // the count at gSince
+uint32_t gSince = 0;  // platform::tickCount() when the count was last set
 
 }  // namespace
 

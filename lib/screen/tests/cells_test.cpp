@@ -172,7 +172,7 @@ TEST_F(Cells, RectanglesPartlyOffTheScreenTouchOnlyTheCellsOnIt) {
   const std::vector<uint8_t> expected = {
       ch(24, 79), attr(24, 79), ch(24, 80), attr(24, 80), 0xEE, 0xEE,
       ch(25, 79), attr(25, 79), ch(25, 80), attr(25, 80), 0xEE, 0xEE,
-      0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE};
+      0xEE,       0xEE,         0xEE,       0xEE,         0xEE, 0xEE};
   EXPECT_EQ(buffer, expected);
 
   const auto before = screen();
@@ -193,7 +193,8 @@ TEST_F(Cells, WholeRowsAndRowsShiftedOffTheLeftEdgeRoundTrip) {
   struct Case {
     int top, left, bottom, right;
   };
-  for (const Case& c : {Case{1, 1, 25, 80}, Case{3, 1, 5, 80}, Case{3, 0, 5, 79}, Case{0, 2, 2, 81}}) {
+  for (const Case& c :
+       {Case{1, 1, 25, 80}, Case{3, 1, 5, 80}, Case{3, 0, 5, 79}, Case{0, 2, 2, 81}}) {
     SCOPED_TRACE(std::to_string(c.left) + ".." + std::to_string(c.right));
     platform::displayReset();
     fillWithPattern();
@@ -203,7 +204,8 @@ TEST_F(Cells, WholeRowsAndRowsShiftedOffTheLeftEdgeRoundTrip) {
     const int width = c.right - c.left + 1;
     for (int row = std::max(c.top, 1); row <= std::min(c.bottom, 25); ++row) {
       for (int col = std::max(c.left, 1); col <= std::min(c.right, 80); ++col) {
-        const std::size_t at = (std::size_t(row - c.top) * std::size_t(width) + std::size_t(col - c.left)) * 2;
+        const std::size_t at =
+            (std::size_t(row - c.top) * std::size_t(width) + std::size_t(col - c.left)) * 2;
         ASSERT_EQ(buffer[at], ch(row, col)) << row << "," << col;
         ASSERT_EQ(buffer[at + 1], attr(row, col)) << row << "," << col;
       }

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "platform/base/pc_keys.h"
+#include "screen/cells.h"
 #include "screen/cursor.h"
 #include "screen/menu.h"
-#include "screen/cells.h"
 #include "screen_fixture.h"
 
 namespace screen {
@@ -34,7 +34,9 @@ class Menus : public ScreenTest {
     gSeen.clear();
     gActions = gHelps = 0;
   }
-  static platform::Cell seen(int row, int col) { return gSeen[std::size_t((row - 1) * 80 + col - 1)]; }
+  static platform::Cell seen(int row, int col) {
+    return gSeen[std::size_t((row - 1) * 80 + col - 1)];
+  }
   static std::string seenText(int row, int col, int count) {
     std::string s;
     for (int c = col; c < col + count; ++c) s += char(seen(row, c).ch);
@@ -58,7 +60,8 @@ TEST_F(Menus, TheBoxIsAsWideAsTheLongestTextPlusFourAndCentred) {
   EXPECT_EQ(seenText(15, 34, 13), char(192) + std::string(11, char(196)) + char(217));
   EXPECT_EQ(seen(11, 33).ch, ' ');
   EXPECT_EQ(seen(11, 47).ch, ' ');
-  EXPECT_EQ(seenText(12, 34, 13), char(179) + std::string(" Call        ") .substr(0, 11) + char(179));
+  EXPECT_EQ(seenText(12, 34, 13),
+            char(179) + std::string(" Call        ").substr(0, 11) + char(179));
   EXPECT_EQ(seenText(13, 36, 9), "Browse it");
   EXPECT_EQ(seenText(14, 36, 4), "Exit");
   // Box, hot key and bar in the default colours; the bar lies inside the frame.
@@ -88,7 +91,10 @@ TEST_F(Menus, HotKeysEnterAndArrowsChoose) {
       {"hot key of an item with an action", {k('b')}, 0, 1},
       {"Enter on an item with an action", {key::kDown, key::kEnter}, 0, 1},
       {"unknown keys are ignored", {k('z'), k('1'), key::f(5), key::kLeft, k('c')}, 'C', 0},
-      {"F1 without help waits for the next key", {key::kDown, key::kDown, key::f(1), k('c')}, 'C', 0},
+      {"F1 without help waits for the next key",
+       {key::kDown, key::kDown, key::f(1), k('c')},
+       'C',
+       0},
       {"Escape", {key::kDown, key::kEsc}, 0, 0},
   };
   for (const Case& c : cases) {
@@ -144,9 +150,10 @@ TEST_F(Menus, TheCursorComesBackWhereAndAsItWas) {
     bool hidden;
     uint16_t key;
   };
-  for (const Case& c : {Case{"visible, Escape", false, key::kEsc}, Case{"visible, item", false, k('x')},
-                        Case{"visible, action", false, k('b')}, Case{"hidden, Escape", true, key::kEsc},
-                        Case{"hidden, item", true, k('x')}, Case{"hidden, action", true, k('b')}}) {
+  for (const Case& c :
+       {Case{"visible, Escape", false, key::kEsc}, Case{"visible, item", false, k('x')},
+        Case{"visible, action", false, k('b')}, Case{"hidden, Escape", true, key::kEsc},
+        Case{"hidden, item", true, k('x')}, Case{"hidden, action", true, k('b')}}) {
     SCOPED_TRACE(c.name);
     platform::displayReset();
     ScreenLibraryReset();
@@ -183,8 +190,8 @@ TEST_F(Menus, AMenuWithoutItemsReturnsAtOnce) {
 }
 
 TEST_F(Menus, HotIndexOutsideTheTextNeverMatches) {
-  const MenuItem items[] = {{"Odd", 7, nullptr, nullptr}, {"Even", -2, nullptr, nullptr},
-                            {"Fine", 0, nullptr, nullptr}};
+  const MenuItem items[] = {
+      {"Odd", 7, nullptr, nullptr}, {"Even", -2, nullptr, nullptr}, {"Fine", 0, nullptr, nullptr}};
   type({key::kEnter, key::kDown, key::kEnter, k('f')});
   EXPECT_EQ(PopupMenu(3, items, 11, 40), 'F');
 }

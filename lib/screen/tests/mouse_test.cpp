@@ -56,12 +56,9 @@ TEST_F(Mouse, APollSeesTheButtonsDownAndThoseClickedSinceTheLastPoll) {
     int heldOrPressed, heldElsePressed;
   };
   const Case cases[] = {
-      {0, {0, 0, 0}, 0, 0},
-      {0, {2, 0, 0}, 1, 1},  // a double click delivered at once
-      {0, {1, 1, 0}, 3, 3},
-      {0, {0, 0, 1}, 4, 4},
-      {2, {0, 0, 0}, 2, 2},
-      {1, {0, 1, 0}, 3, 1},  // held left wins over a right click
+      {0, {0, 0, 0}, 0, 0}, {0, {2, 0, 0}, 1, 1},  // a double click delivered at once
+      {0, {1, 1, 0}, 3, 3}, {0, {0, 0, 1}, 4, 4},
+      {2, {0, 0, 0}, 2, 2}, {1, {0, 1, 0}, 3, 1},  // held left wins over a right click
       {4, {1, 0, 0}, 5, 4},
   };
   platform::MouseState& m = platform::mouse();

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
-#include "screen/screen.h"
 #include "platform/display/terminfo/terminfo.h"
+#include "screen/screen.h"
 
 using screen::FrameStyle, screen::PutText, screen::PutTextCentred, screen::GotoRowCol,
-      screen::ShowCursor, screen::kFieldDigitsExtras, screen::InputField, screen::MenuItem,
-      screen::SetMenuColours, screen::PopupMenu, screen::ScreenInit, screen::WindowDraw,
-      screen::Window, screen::OpenWindow;
+    screen::ShowCursor, screen::kFieldDigitsExtras, screen::InputField, screen::MenuItem,
+    screen::SetMenuColours, screen::PopupMenu, screen::ScreenInit, screen::WindowDraw,
+    screen::Window, screen::OpenWindow;
 
 namespace {
 

@@ -20,8 +20,8 @@ TEST(ScreenOnPty, MenuFieldAndExit) {
   EXPECT_EQ(s.screen().cell(11, 47).text, "┐");
   EXPECT_EQ(s.screen().cell(15, 32).text, "└");
   EXPECT_EQ(s.attr(11, 32), 30);
-  EXPECT_EQ(s.attr(12, 34), 142);  // the bar over the first item
-  EXPECT_EQ(s.attr(13, 34), 47);   // hot key of the second
+  EXPECT_EQ(s.attr(12, 34), 142);            // the bar over the first item
+  EXPECT_EQ(s.attr(13, 34), 47);             // hot key of the second
   EXPECT_EQ(s.screen().cell(11, 32).bg, 4);  // blue
   EXPECT_TRUE(s.cursorHidden());
   EXPECT_FALSE(s.screen().cursorVisible());
@@ -40,7 +40,7 @@ TEST(ScreenOnPty, MenuFieldAndExit) {
   s.press(Key::Backspace);
   s.type("75\n");
   ASSERT_TRUE(s.waitForText("read 4: 1.75"));
-  EXPECT_EQ(s.screen().cell(6, 22).text, " ");  // the window is gone
+  EXPECT_EQ(s.screen().cell(6, 22).text, " ");   // the window is gone
   EXPECT_EQ(s.screen().cell(11, 32).text, "┌");  // and the menu is back
 
   s.press(Key::Enter);  // Enter on the first item gives its hot key

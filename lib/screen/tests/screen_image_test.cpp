@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/screen_image.h"
 #include "screen/cells.h"
+#include "screen/screen_image.h"
 #include "screen_fixture.h"
 #include "tests/support/scratch_dir.h"
 
@@ -25,7 +25,9 @@ class ScreenImages : public ScreenTest {
     std::fclose(f);
     return path;
   }
-  static uint8_t byteOf(std::size_t i, int seed) { return uint8_t((i * 7 + std::size_t(seed)) % 256); }
+  static uint8_t byteOf(std::size_t i, int seed) {
+    return uint8_t((i * 7 + std::size_t(seed)) % 256);
+  }
 
   // The byte at offset i of rows 1-24 of the screen, in the cell-buffer layout.
   static uint8_t screenByte(std::size_t i) {

@@ -1,6 +1,6 @@
-#include "screen/cursor.h"
 #include "screen/screen_start.h"
 #include "screen/cells.h"
+#include "screen/cursor.h"
 #include "screen_fixture.h"
 
 namespace screen {

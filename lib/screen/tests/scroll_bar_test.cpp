@@ -19,17 +19,17 @@ struct ThumbCase {
 // The saved-route list's window: rows 8-16, track rows 10-14.
 TEST_F(ScrollBars, VerticalBarHasArrowsTrackAndThumb) {
   const ThumbCase cases[] = {
-      {0, 0, 10},   {5, 0, 10},   {0, 7, 10},      {1, 7, 10},     {4, 7, 12},  {7, 7, 14},
-      {6, 7, 13},   {9, 7, 14},   {-2, 7, 10},     {LONG_MAX, LONG_MAX, 14}, {1, 2, 12},
-      {0, -4, 10},
+      {0, 0, 10}, {5, 0, 10},  {0, 7, 10}, {1, 7, 10},  {4, 7, 12},
+      {7, 7, 14}, {6, 7, 13},  {9, 7, 14}, {-2, 7, 10}, {LONG_MAX, LONG_MAX, 14},
+      {1, 2, 12}, {0, -4, 10},
   };
   for (const ThumbCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.position) + " of " + std::to_string(c.total));
     platform::displayReset();
     Window w = OpenWindow(8, 30, 16, 50, WindowDraw::Blank, 52, FrameStyle::Double, 49);
     DrawVScrollBar(w.rect(), c.position, c.total, 49);
-    std::string want = {' ', char(24), char(177), char(177), char(177), char(177), char(177),
-                        char(25), ' '};
+    std::string want = {' ',       char(24),  char(177), char(177), char(177),
+                        char(177), char(177), char(25),  ' '};
     want[std::size_t(c.thumb - 8)] = char(176);
     std::string column;
     for (int row = 8; row <= 16; ++row) column += char(ch(row, 50));
@@ -53,8 +53,8 @@ TEST_F(ScrollBars, HorizontalBarRunsAlongTheBottomBorder) {
     platform::displayReset();
     Window w = OpenWindow(5, 10, 9, 20, WindowDraw::Blank, 30, FrameStyle::Single, 30);
     DrawHScrollBar(w.rect(), c.position, c.total, 31);
-    std::string want = {char(192), char(27), char(177), char(177), char(177), char(177),
-                        char(177), char(177), char(177), char(26), char(217)};
+    std::string want = {char(192), char(27),  char(177), char(177), char(177), char(177),
+                        char(177), char(177), char(177), char(26),  char(217)};
     want[std::size_t(c.thumb - 10)] = char(176);
     EXPECT_EQ(text(9, 10, 11), want);
     EXPECT_EQ(attr(9, 15), 31);

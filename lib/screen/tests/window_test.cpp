@@ -58,7 +58,7 @@ TEST_F(Windows, AssigningToAnOpenWindowClosesItFirstAndDiscardingForgetsTheCells
   const auto before = screen();
   Window w = OpenWindow(5, 5, 12, 30, WindowDraw::Blank, 30, FrameStyle::Double, 30);
   w = OpenWindow(5, 5, 12, 30, WindowDraw::SaveOnly);  // saved over the first one's frame
-  EXPECT_EQ(ch(5, 5), before[4 * 80 + 4].ch);        // the first closed when it was replaced
+  EXPECT_EQ(ch(5, 5), before[4 * 80 + 4].ch);          // the first closed when it was replaced
   PaintRect(5, 5, 5, 5, 79);
   w.close();
   EXPECT_EQ(attr(5, 5), 30);  // the second gives back what it saved: the first one's frame
@@ -128,7 +128,8 @@ TEST_F(Windows, ScrollWindowMovesTheAreaAndBlanksWhatIsLeftOver) {
         platform::Cell want = old(row, col);
         const bool inArea = row >= top && row <= bottom && col >= left && col <= right;
         const int fromRow = row + dr[move] * c.count, fromCol = col + dc[move] * c.count;
-        const bool fromArea = fromRow >= top && fromRow <= bottom && fromCol >= left && fromCol <= right;
+        const bool fromArea =
+            fromRow >= top && fromRow <= bottom && fromCol >= left && fromCol <= right;
         if (inArea && fromArea) want = old(fromRow, fromCol);
         if (inArea && !fromArea && c.fill != 0) want = {' ', c.fill};
         ASSERT_EQ(got.ch, want.ch) << row << "," << col;
@@ -177,7 +178,8 @@ TEST_F(Windows, OutOfMemoryEndsTheProgramWithStatusOne) {
   const Case cases[] = {
       {"window", [] { OpenWindow(1, 1, 5, 5, WindowDraw::Blank, 7, FrameStyle::Double, 7); },
        "Not enough memory to open window"},
-      {"scroll", [] {
+      {"scroll",
+       [] {
          Window w = OpenWindow(1, 1, 5, 5, WindowDraw::SaveOnly);
          ScreenFailAllocations(true);
          ScrollWindow(w.rect(), 1, ScrollDirection::InsideUp, 7);

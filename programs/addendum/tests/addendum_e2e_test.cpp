@@ -16,9 +16,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* kJob = "job.prn";
 
-std::string supplement(const std::string& origin, const std::string& destination, const std::string& routing) {
-  return origin + "\r\n" + destination + "\r\nCESSNA_172\r\nN123AB\r\n04500\r\n120\r\n40\r\nG\r\n080\r\n0500\r\n"
-         "9.5\r\nJ_SMITH\r\n555_1234\r\n1430\r\n" + routing + "\r\n";
+std::string supplement(const std::string& origin, const std::string& destination,
+                       const std::string& routing) {
+  return origin + "\r\n" + destination +
+         "\r\nCESSNA_172\r\nN123AB\r\n04500\r\n120\r\n40\r\nG\r\n080\r\n0500\r\n"
+         "9.5\r\nJ_SMITH\r\n555_1234\r\n1430\r\n" +
+         routing + "\r\n";
 }
 
 // The printed form's rows: the rest of the job after the second form feed.
@@ -27,7 +30,8 @@ std::vector<std::string> formRows(const std::string& job) {
   size_t at = job.find('\f', 1);
   if (at == std::string::npos) return rows;
   ++at;
-  for (size_t end; (end = job.find("\r\n", at)) != std::string::npos; at = end + 2) rows.push_back(job.substr(at, end - at));
+  for (size_t end; (end = job.find("\r\n", at)) != std::string::npos; at = end + 2)
+    rows.push_back(job.substr(at, end - at));
   return rows;
 }
 
@@ -50,7 +54,8 @@ class Addendum : public ::testing::Test {
   }
   static fs::path data() { return built_->path() / "data"; }
   void SetUp() override {
-    for (const auto& file : fs::directory_iterator(data())) fs::copy(file.path(), dir_.path() / file.path().filename());
+    for (const auto& file : fs::directory_iterator(data()))
+      fs::copy(file.path(), dir_.path() / file.path().filename());
     fs::copy(fs::path(NAVSUITE_SCREENS_DIR) / "faaplan.scd", dir_.path() / "faaplan.scd");
     ScratchDir::write("platform.cfg", std::string("printer = file ") + kJob + "\n");
   }
@@ -68,8 +73,9 @@ std::string in(const std::string& inner) {
 const std::string kTop = "\xC9" + std::string(65, '\xCD') + "\xBB\r\n";
 const std::string kRule = "\xCC" + std::string(65, '\xCD') + "\xB9\r\n";
 const std::string kBottom = "\xC8" + std::string(65, '\xCD') + "\xBC\r\n";
-const std::string kRunwayHeading = kRule + in("                       RUNWAY INFORMATION                        ") + kRule +
-                                   in(" RUNWAYS   LENGTHxWID   SURFACE    LIGHTS NEAR NAVAID FAR NAVAID ");
+const std::string kRunwayHeading =
+    kRule + in("                       RUNWAY INFORMATION                        ") + kRule +
+    in(" RUNWAYS   LENGTHxWID   SURFACE    LIGHTS NEAR NAVAID FAR NAVAID ");
 const std::string kFrequencyHeading =
     kRule + in("                       FREQUENCY INFORMATION                     ") + kRule;
 
@@ -88,12 +94,15 @@ TEST_F(Addendum, PrintsTheTitleBothAirportPagesAndTheFilledInFormAsOneJob) {
   const std::string pages = job.substr(title.size(), formFeed - title.size());
   EXPECT_EQ(pages.substr(0, 2 + kTop.size()), "\r\n" + kTop);
   // KFIX: tower, two runways, a full frequency record. PFXA: one runway, no frequency record.
-  EXPECT_NE(pages.find(in(" ID: KFIX  NAME: FIXTURE INTL" + std::string(36, ' '))), std::string::npos) << pages;
+  EXPECT_NE(pages.find(in(" ID: KFIX  NAME: FIXTURE INTL" + std::string(36, ' '))),
+            std::string::npos)
+      << pages;
   EXPECT_NE(pages.find(kFrequencyHeading), std::string::npos);
   const size_t second = pages.find("\r\n" + kTop, 2);
   ASSERT_NE(second, std::string::npos);
   const std::string pfxa = pages.substr(second);
-  EXPECT_NE(pfxa.find(in(" ID: PFXA  NAME: PAXTON EAST" + std::string(37, ' '))), std::string::npos) << pfxa;
+  EXPECT_NE(pfxa.find(in(" ID: PFXA  NAME: PAXTON EAST" + std::string(37, ' '))), std::string::npos)
+      << pfxa;
   EXPECT_EQ(pfxa.find(kFrequencyHeading), std::string::npos);
   EXPECT_EQ(pfxa.substr(pfxa.size() - kBottom.size()), kBottom);
 
@@ -113,7 +122,8 @@ TEST_F(Addendum, PrintsTheTitleBothAirportPagesAndTheFilledInFormAsOneJob) {
   EXPECT_EQ(at(rows, 14, 6, 16), "PAXTON          ");
   EXPECT_EQ(at(rows, 17, 41, 22), "J_SMITH               ");
   EXPECT_EQ(at(rows, 18, 41, 22), "555_1234              ");
-  for (const std::string& row : rows) EXPECT_TRUE(row.empty() || row.back() != ' ') << '"' << row << '"';
+  for (const std::string& row : rows)
+    EXPECT_TRUE(row.empty() || row.back() != ' ') << '"' << row << '"';
   EXPECT_EQ(run.out, "");  // nothing shown: no terminal
 }
 
@@ -128,9 +138,11 @@ TEST_F(Addendum, TheFormCarriesTheWholeRouting) {
     std::string routing;
     std::vector<std::string> rows7To9;
   } cases[] = {
-      {longest, {longest.substr(0, 70), longest.substr(70, 70), longest.substr(140) + std::string(63, ' ')}},
+      {longest,
+       {longest.substr(0, 70), longest.substr(70, 70), longest.substr(140) + std::string(63, ' ')}},
       {longest.substr(0, 140), {"", longest.substr(0, 70), longest.substr(70, 70)}},
-      {longest.substr(0, 71), {"", longest.substr(0, 70), longest.substr(70, 1) + std::string(69, ' ')}},
+      {longest.substr(0, 71),
+       {"", longest.substr(0, 70), longest.substr(70, 1) + std::string(69, ' ')}},
       {"", {"", "DCT" + std::string(67, ' '), ""}},
   };
   for (const auto& c : cases) {
@@ -161,15 +173,17 @@ TEST_F(Addendum, PagesOfTheFixtureAirportsAreTheLayoutOfTheirRecords) {
       "\r\n" + kTop + in(" ID: PFXA  NAME: PAXTON EAST" + std::string(37, ' ')) +
       in(" PAXTON, CA  CTAF:    0.00" + std::string(23, ' ') + "TOWER N" + std::string(9, ' ')) +
       in(" FSS: ---    SECTIONAL:                   MAGVAR: -13            ") +
-      in(" COORDINATES: 37-49-11 N   121-28-48 W    ELEVATION:   125       ") + facilities + kRunwayHeading +
-      in(" 09/27       2882x 60 ASPHALT      LIRL   FXN 26NM    FXA 32NM   ") + kBottom;
+      in(" COORDINATES: 37-49-11 N   121-28-48 W    ELEVATION:   125       ") + facilities +
+      kRunwayHeading + in(" 09/27       2882x 60 ASPHALT      LIRL   FXN 26NM    FXA 32NM   ") +
+      kBottom;
   const std::string ksac =
       "\r\n" + kTop + in(" ID: KSAC  NAME: SACRAMENTO EXEC" + std::string(33, ' ')) +
-      in(" SACRAMENTO, CA  CTAF:  119.50" + std::string(19, ' ') + "TOWER Y" + std::string(9, ' ')) +
+      in(" SACRAMENTO, CA  CTAF:  119.50" + std::string(19, ' ') + "TOWER Y" +
+         std::string(9, ' ')) +
       in(" FSS: ---    SECTIONAL:                   MAGVAR: -13            ") +
-      in(" COORDINATES: 38-30-00 N   121-30-00 W    ELEVATION:    25       ") + facilities + kRunwayHeading +
-      in(" 02/20       3648x150 ASPHALT      HIRL   FXC 24NM    FXA 61NM   ") + kFrequencyHeading +
-      in("     APCH/DEP   ATIS    TOWER    GROUND   CL/DEL                 ") +
+      in(" COORDINATES: 38-30-00 N   121-30-00 W    ELEVATION:    25       ") + facilities +
+      kRunwayHeading + in(" 02/20       3648x150 ASPHALT      HIRL   FXC 24NM    FXA 61NM   ") +
+      kFrequencyHeading + in("     APCH/DEP   ATIS    TOWER    GROUND   CL/DEL                 ") +
       in("     ===========================================                 ") +
       in(std::string(23, ' ') + " 119.50  " + std::string(33, ' ')) +
       in("     ===========================================                 ") + kBottom;
@@ -205,13 +219,14 @@ TEST_P(AddendumEnds, KeepsWhatWasPrintedBefore) {
   EXPECT_TRUE(formRows(job).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Missing, AddendumEnds,
-    ::testing::Values(Ending{"NoSupplement", "KFIX", "KSAC", "plansupp.$$$", 0, ""},
-                      Ending{"UnknownOrigin", "KZZZ", "KSAC", "", 0, ""},
-                      Ending{"UnknownDestination", "KFIX", "KZZZ", "", 1, ""},
-                      Ending{"NoFormImage", "KFIX", "KSAC", "faaplan.scd", 2, "file faaplan.scd not found \n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Missing, AddendumEnds,
+                         ::testing::Values(Ending{"NoSupplement", "KFIX", "KSAC", "plansupp.$$$", 0,
+                                                  ""},
+                                           Ending{"UnknownOrigin", "KZZZ", "KSAC", "", 0, ""},
+                                           Ending{"UnknownDestination", "KFIX", "KZZZ", "", 1, ""},
+                                           Ending{"NoFormImage", "KFIX", "KSAC", "faaplan.scd", 2,
+                                                  "file faaplan.scd not found \n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Addendum, AMissingAirportIndexEndsWithItsMessageAndStatus) {
   ScratchDir::write("plansupp.$$$", supplement("KFIX", "KSAC", "FXA V2 FXB"));

@@ -30,7 +30,9 @@ std::string f(const char* format, ...) {
 }
 
 const char V = char(186);
-std::string rule(char left, char right) { return left + std::string(65, char(205)) + right + "\r\n"; }
+std::string rule(char left, char right) {
+  return left + std::string(65, char(205)) + right + "\r\n";
+}
 
 std::string money(float v) { return v != 0 ? f("%7.2f  ", double(v)) : std::string(9, ' '); }
 
@@ -40,51 +42,65 @@ std::string expectedPage(const aerodata::LoadedAirport& l, const aerodata::Frequ
   std::string p = "\r\n" + rule(char(201), char(187));
   p += f("%c ID: %-4.4s  NAME: %-48.48s%c\r\n", V, a.ident.c_str(), a.name.c_str(), V);
   p += f("%c %-45.45s %-18.18s%c\r\n", V,
-         f("%-.26s, %s  CTAF: %7.2f", a.city.c_str(), aerodata::stateText(a.stateIndex), double(a.ctaf)).c_str(),
+         f("%-.26s, %s  CTAF: %7.2f", a.city.c_str(), aerodata::stateText(a.stateIndex),
+           double(a.ctaf))
+             .c_str(),
          f("  TOWER %s", (a.services & 8) ? "Y" : "N").c_str(), V);
   p += f("%c FSS: %-3.3s    SECTIONAL: %-16.16s  MAGVAR: %3d            %c\r\n", V, a.fss.c_str(),
          aerodata::sectionalText(a.sectionalIndex), a.magVar, V);
   const aerodata::Dms la = aerodata::toDms(a.latitude), lo = aerodata::toDms(a.longitude);
-  p += f("%c COORDINATES: %2d-%02d-%02d N   %03d-%02d-%02d W ", V, la.degrees, la.minutes, la.seconds, lo.degrees,
-         lo.minutes, lo.seconds);
+  p += f("%c COORDINATES: %2d-%02d-%02d N   %03d-%02d-%02d W ", V, la.degrees, la.minutes,
+         la.seconds, lo.degrees, lo.minutes, lo.seconds);
   p += f("   ELEVATION: %5d       %c\r\n", a.elevation, V);
-  p += f("%c OWNERSHIP: %-9.9s  USE: %-36.36s %c\r\n", V, aerodata::ownershipText(a.usage), aerodata::useText(a.usage), V);
+  p += f("%c OWNERSHIP: %-9.9s  USE: %-36.36s %c\r\n", V, aerodata::ownershipText(a.usage),
+         aerodata::useText(a.usage), V);
   p += f("%c REPAIR FACILTIES: ", V);
-  p += (a.usage >> 5) ? f(" AIRFRAME %-5.5s ", aerodata::facilityWord(a.usage >> 5)) : " AIRFRAME      ";
-  p += (a.services & 7) ? f("ENGINE %-5.5s", aerodata::facilityWord(a.services & 7)) : " ENGINE      ";
+  p += (a.usage >> 5) ? f(" AIRFRAME %-5.5s ", aerodata::facilityWord(a.usage >> 5))
+                      : " AIRFRAME      ";
+  p += (a.services & 7) ? f("ENGINE %-5.5s", aerodata::facilityWord(a.services & 7))
+                        : " ENGINE      ";
   p += f("                  %c\r\n", V);
-  p += f("%-65.65s %c\r\n", (f("%c FUEL: ", V) + aerodata::fuelsText(a.services, a.jetFuels)).c_str(), V);
-  p += rule(char(204), char(185)) + f("%c                       RUNWAY INFORMATION                        %c\r\n", V, V) +
-       rule(char(204), char(185)) + f("%c RUNWAYS   LENGTHxWID   SURFACE    LIGHTS NEAR NAVAID FAR NAVAID %c\r\n", V, V);
+  p += f("%-65.65s %c\r\n",
+         (f("%c FUEL: ", V) + aerodata::fuelsText(a.services, a.jetFuels)).c_str(), V);
+  p += rule(char(204), char(185)) +
+       f("%c                       RUNWAY INFORMATION                        %c\r\n", V, V) +
+       rule(char(204), char(185)) +
+       f("%c RUNWAYS   LENGTHxWID   SURFACE    LIGHTS NEAR NAVAID FAR NAVAID %c\r\n", V, V);
   for (int i = 0; i < l.runways.count; ++i) {
     const aerodata::RunwayRecord& r = l.runways.entries[size_t(i)];
-    p += f("%c %-7.7s    %5dx%3d %-12.12s %-6.6s %-11.11s %-11.11s%c\r\n", V, r.runwayIdent.c_str(), r.length, r.width,
-           r.surface.c_str(), r.lights.c_str(), r.nearNavaid.c_str(), r.farNavaid.c_str(), V);
+    p += f("%c %-7.7s    %5dx%3d %-12.12s %-6.6s %-11.11s %-11.11s%c\r\n", V, r.runwayIdent.c_str(),
+           r.length, r.width, r.surface.c_str(), r.lights.c_str(), r.nearNavaid.c_str(),
+           r.farNavaid.c_str(), V);
   }
   if (q) {
-    p += rule(char(204), char(185)) + f("%c                       FREQUENCY INFORMATION                     %c\r\n", V, V) +
+    p += rule(char(204), char(185)) +
+         f("%c                       FREQUENCY INFORMATION                     %c\r\n", V, V) +
          rule(char(204), char(185));
     if (q->tower[0] != 0) {
       p += f("%c     APCH/DEP   ATIS    TOWER    GROUND   CL/DEL                 %c\r\n", V, V);
       p += f("%c     ===========================================                 %c\r\n", V, V);
-      auto first = [&](float v) { return V + (v != 0 ? f("     %7.2f  ", double(v)) : std::string(14, ' ')); };
-      p += first(q->apchDep[0]) + money(q->atis[0]) + money(q->tower[0]) + money(q->ground[0]) + money(q->clearance[0]) +
-           std::string(15, ' ') + V + "\r\n";
+      auto first = [&](float v) {
+        return V + (v != 0 ? f("     %7.2f  ", double(v)) : std::string(14, ' '));
+      };
+      p += first(q->apchDep[0]) + money(q->atis[0]) + money(q->tower[0]) + money(q->ground[0]) +
+           money(q->clearance[0]) + std::string(15, ' ') + V + "\r\n";
       if (q->apchDep[1] + q->tower[1] + q->ground[1] + q->clearance[1] > 0)
-        p += first(q->apchDep[1]) + money(q->atis[1]) + money(q->tower[1]) + money(q->ground[1]) + money(q->clearance[1]) +
-             std::string(15, ' ') + V + "\r\n";
+        p += first(q->apchDep[1]) + money(q->atis[1]) + money(q->tower[1]) + money(q->ground[1]) +
+             money(q->clearance[1]) + std::string(15, ' ') + V + "\r\n";
       for (size_t i = 2; i <= 3; ++i)
         if (q->apchDep[i] + q->tower[i] + q->ground[i] > 0)
-          p += first(q->apchDep[i]) + std::string(9, ' ') + money(q->tower[i]) + money(q->ground[i]) +
-               std::string(24, ' ') + V + "\r\n";
+          p += first(q->apchDep[i]) + std::string(9, ' ') + money(q->tower[i]) +
+               money(q->ground[i]) + std::string(24, ' ') + V + "\r\n";
       for (size_t i = 4; i < 10; ++i)
         if (q->apchDep[i] != 0) p += f("%c     %7.2f%53s%c\r\n", V, double(q->apchDep[i]), "", V);
       p += f("%c     ===========================================                 %c\r\n", V, V);
     }
     if (q->primaryApchFreq != 0)
-      p += f("%c       Pri. Apch-Dep: %-18.18s %6.2f%18s%c\r\n", V, q->primaryApchName.c_str(), double(q->primaryApchFreq), "", V);
+      p += f("%c       Pri. Apch-Dep: %-18.18s %6.2f%18s%c\r\n", V, q->primaryApchName.c_str(),
+             double(q->primaryApchFreq), "", V);
     if (q->secondaryApchFreq != 0)
-      p += f("%c       Sec. Apch-Dep: %-18.18s %6.2f%18s%c\r\n", V, q->secondaryApchName.c_str(), double(q->secondaryApchFreq), "", V);
+      p += f("%c       Sec. Apch-Dep: %-18.18s %6.2f%18s%c\r\n", V, q->secondaryApchName.c_str(),
+             double(q->secondaryApchFreq), "", V);
   }
   return p + rule(char(200), char(188));
 }
@@ -101,17 +117,20 @@ std::string expectedPage(const std::string& ident) {
 
 TEST(AddendumNational, PagesOfKsfoAndKlaxAreTheLayoutOfTheirRecords) {
   const fs::path run = NAVSUITE_RUN_DIR;
-  if (!fs::exists(run / "apt.idx") || !fs::exists(run / "freq.idx")) GTEST_SKIP() << "no national data in " << run;
+  if (!fs::exists(run / "apt.idx") || !fs::exists(run / "freq.idx"))
+    GTEST_SKIP() << "no national data in " << run;
   ScratchDir dir;
-  for (const char* name : {"apt.idx", "apt.dat", "rwy.dat", "freq.idx", "freq.dat"}) fs::copy(run / name, name);
+  for (const char* name : {"apt.idx", "apt.dat", "rwy.dat", "freq.idx", "freq.dat"})
+    fs::copy(run / name, name);
   fs::copy(fs::path(NAVSUITE_SCREENS_DIR) / "faaplan.scd", "faaplan.scd");
   ScratchDir::write("platform.cfg", "printer = file job.prn\n");
   ScratchDir::write("plansupp.$$$",
-                    "KSFO\r\nKLAX\r\nC172\r\nN123AB\r\n04500\r\n120\r\n\r\n\r\n\r\n\r\n\r\n! \r\n! \r\n!\r\nSFO V27 LAX\r\n");
+                    "KSFO\r\nKLAX\r\nC172\r\nN123AB\r\n04500\r\n120\r\n\r\n\r\n\r\n\r\n\r\n! \r\n! "
+                    "\r\n!\r\nSFO V27 LAX\r\n");
   ASSERT_EQ(runProgram("addendum", {}).status, 0);
   const std::string job = ScratchDir::read("job.prn");
-  const std::string pages = "\f" + std::string(17, ' ') + "SKYFARER FLIGHT PLAN SUPPLEMENT" + expectedPage("KSFO") +
-                            expectedPage("KLAX") + "\f";
+  const std::string pages = "\f" + std::string(17, ' ') + "SKYFARER FLIGHT PLAN SUPPLEMENT" +
+                            expectedPage("KSFO") + expectedPage("KLAX") + "\f";
   EXPECT_EQ(job.substr(0, pages.size()), pages);
 }
 

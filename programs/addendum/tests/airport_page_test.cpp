@@ -42,9 +42,9 @@ LoadedAirport towered() {
   a.airport.longitude = 122.25f;
   a.airport.ctaf = 118.3f;
   a.airport.elevation = 13;
-  a.airport.usage = 1 << 5;                // public, public, airframe MAJOR
-  a.airport.services = 2 | 0x08 | 0x40;    // engine MINOR, tower, 100LL
-  a.airport.jetFuels = 1;                  // JET-A
+  a.airport.usage = 1 << 5;              // public, public, airframe MAJOR
+  a.airport.services = 2 | 0x08 | 0x40;  // engine MINOR, tower, 100LL
+  a.airport.jetFuels = 1;                // JET-A
   return a;
 }
 
@@ -62,9 +62,9 @@ RunwayRecord runway(const char* ident, int length, int width) {
 
 // The page of towered() down to the runway heading.
 std::string head() {
-  return "\r\n" + kTop +
-         in(" ID: KFIX  NAME: FIXTURE INTL                                    ") +
-         in(" FIXTURE CITY, CA  CTAF:  118.30" + std::string(17, ' ') + "TOWER Y" + std::string(9, ' ')) +
+  return "\r\n" + kTop + in(" ID: KFIX  NAME: FIXTURE INTL                                    ") +
+         in(" FIXTURE CITY, CA  CTAF:  118.30" + std::string(17, ' ') + "TOWER Y" +
+            std::string(9, ' ')) +
          in(" FSS: OAK    SECTIONAL: SAN FRANCISCO     MAGVAR: -14            ") +
          in(" COORDINATES: 37-30-00 N   122-15-00 W    ELEVATION:    13       ") +
          in(" OWNERSHIP: PUBLIC     USE: PUBLIC                               ") +
@@ -86,12 +86,11 @@ TEST(AirportPage, RunwayLinesCutEachFieldToItsColumn) {
   LoadedAirport a = towered();
   a.runways.entries[0] = runway("10L/28R", 11853, 200);
   a.runways.entries[1] = runway("01", 950, 75);
-  a.runways.entries[1].surface = "ASPHALT-CONCRETE";  // 16: cut to 12
+  a.runways.entries[1].surface = "ASPHALT-CONCRETE";     // 16: cut to 12
   a.runways.entries[1].farNavaid = "SACRAMENTO VORTAC";  // cut to 11
   a.runways.count = 2;
   EXPECT_EQ(airportPage(a, nullptr),
-            head() +
-                in(" 10L/28R    11853x200 ASPHALT      MIRL   FXA 2NM     FXB 10NM   ") +
+            head() + in(" 10L/28R    11853x200 ASPHALT      MIRL   FXA 2NM     FXB 10NM   ") +
                 in(" 01           950x 75 ASPHALT-CONC MIRL   FXA 2NM     SACRAMENTO ") + kBottom);
 }
 
@@ -153,7 +152,8 @@ TEST(FrequencySection, RowsTwoToFourAppearOnTheirOwnFrequenciesOnly) {
   const std::string blank(9, ' ');
   const std::string noApch(14, ' ');
   const std::string row1 = in(noApch + blank + " 119.00  " + blank + blank + std::string(15, ' '));
-  const std::string row2 = in(noApch + " 128.00  " + blank + blank + " 121.10  " + std::string(15, ' '));
+  const std::string row2 =
+      in(noApch + " 128.00  " + blank + blank + " 121.10  " + std::string(15, ' '));
   const std::string row3 = in(noApch + blank + blank + " 121.90  " + std::string(24, ' '));
   EXPECT_NE(section.find(row1 + row2 + row3), std::string::npos) << section;
   f.clearance[1] = 0;
@@ -180,7 +180,8 @@ TEST(AirportPage, RepairLineShowsTheWordsOfValuesOneToThree) {
     a.airport.usage = c.usage;
     a.airport.services = c.services;
     const std::string page = airportPage(a, nullptr);
-    EXPECT_NE(page.find(V + c.line + kEnd), std::string::npos) << int(c.usage) << "/" << int(c.services);
+    EXPECT_NE(page.find(V + c.line + kEnd), std::string::npos)
+        << int(c.usage) << "/" << int(c.services);
   }
 }
 
@@ -194,14 +195,19 @@ TEST(AirportPage, LongTextsAreCutAndEmptyTablesEntriesShowNothing) {
   a.airport.services = 0xF0;
   a.airport.jetFuels = 0x3F;
   const std::string page = airportPage(a, nullptr);
-  EXPECT_NE(page.find(in(" ID: KFIX  NAME: " + std::string(42, 'N') + "      ")), std::string::npos);
+  EXPECT_NE(page.find(in(" ID: KFIX  NAME: " + std::string(42, 'N') + "      ")),
+            std::string::npos);
   // No state: the place text is 43 characters, padded to 45.
-  EXPECT_NE(page.find(in(" " + std::string(26, 'C') + ",   CTAF:  118.30" + "     TOWER N" + std::string(9, ' '))),
+  EXPECT_NE(page.find(in(" " + std::string(26, 'C') + ",   CTAF:  118.30" + "     TOWER N" +
+                         std::string(9, ' '))),
             std::string::npos)
       << page;
-  EXPECT_NE(page.find(in(" FSS: OAK    SECTIONAL:                   MAGVAR: -14            ")), std::string::npos);
-  EXPECT_NE(page.find(in(" OWNERSHIP:            USE: PUBLIC                               ")), std::string::npos);
-  EXPECT_NE(page.find(in(" FUEL: 80 100 100LL 115 JET-A JET-A1 JET-A1+ JET-B JET-B+ CAR GA ")), std::string::npos);
+  EXPECT_NE(page.find(in(" FSS: OAK    SECTIONAL:                   MAGVAR: -14            ")),
+            std::string::npos);
+  EXPECT_NE(page.find(in(" OWNERSHIP:            USE: PUBLIC                               ")),
+            std::string::npos);
+  EXPECT_NE(page.find(in(" FUEL: 80 100 100LL 115 JET-A JET-A1 JET-A1+ JET-B JET-B+ CAR GA ")),
+            std::string::npos);
 }
 
 // The most an airport page can hold: every runway the list keeps, every frequency row and

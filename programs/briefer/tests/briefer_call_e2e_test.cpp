@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,17 +57,20 @@ class BrieferCallTest : public ::testing::Test {
     return *session_;
   }
   // The call's end: back in the menu.
-  static bool callEnded(Session& s) { return s.waitUntil([&] { return menuShown(s); }, kCallMs); }
+  static bool callEnded(Session& s) {
+    return s.waitUntil([&] { return menuShown(s); }, kCallMs);
+  }
 
   ScratchDir dir;
   std::unique_ptr<Session> session_;
 };
 
 TEST_F(BrieferCallTest, KeysAndInsertStringsReachTheModemInOrderAndTheLogHoldsTheBurst) {
-  ScratchDir::write("session.txt",
-                    "@pause 300\nWELCOME TO THE BRIEFING SERVICE\n@raw FLOW\\x13 CONTROL\\x11 OFF\\r\\n\n"
-                    "@wait\n@burst 65536\n"
-                    "END OF BURST\n@wait\n@wait\nBYE\n");
+  ScratchDir::write(
+      "session.txt",
+      "@pause 300\nWELCOME TO THE BRIEFING SERVICE\n@raw FLOW\\x13 CONTROL\\x11 OFF\\r\\n\n"
+      "@wait\n@burst 65536\n"
+      "END OF BURST\n@wait\n@wait\nBYE\n");
   SimProcess sim({"--script", "session.txt"});
   ASSERT_TRUE(sim.started());
   Session& s = start("5551212 2400 1\nPILOT WINDS\n");
@@ -140,7 +143,8 @@ TEST_F(BrieferCallTest, ALogThatCannotBeWrittenSaysSoAndTheCallGoesOn) {
   // briefer under a file size limit of two 512-byte blocks, set by the shell that starts it.
   harness::SessionOptions options = briefer_e2e::brieferOptions();
   options.program = "/bin/sh";
-  options.args = {"-c", "trap '' XFSZ; ulimit -f 2 && exec \"$0\"", harness::programInBuild("briefer").string()};
+  options.args = {"-c", "trap '' XFSZ; ulimit -f 2 && exec \"$0\"",
+                  harness::programInBuild("briefer").string()};
   options.workDir = dir.path();
   Session s(options);
   ASSERT_TRUE(menuShown(s));
@@ -148,7 +152,8 @@ TEST_F(BrieferCallTest, ALogThatCannotBeWrittenSaysSoAndTheCallGoesOn) {
   ASSERT_TRUE(s.waitForDisplayText("END OF BURST", kCallMs)) << SimProcess::events();
   bool said = false;
   for (int row = 1; row <= 25; ++row)
-    if (trimmedAt(s, row) == "Unable to log session in briefer.afp" && s.attr(row, 1) == 12) said = true;
+    if (trimmedAt(s, row) == "Unable to log session in briefer.afp" && s.attr(row, 1) == 12)
+      said = true;
   EXPECT_TRUE(said) << s.displayText();
   s.press(Key::End);
   ASSERT_TRUE(callEnded(s));
@@ -159,7 +164,8 @@ TEST_F(BrieferCallTest, ALogThatCannotBeWrittenSaysSoAndTheCallGoesOn) {
 TEST_F(BrieferCallTest, ALineThatHangsUpEndsTheCallWithAClearLine) {
   // The pause lets the bytes through the device before it goes: a pseudo-terminal drops what
   // its reader had not taken when the other end closes, as a modem that loses its carrier.
-  ScratchDir::write("session.txt", "@pause 300\nWELCOME\n@burst 3000\n@pause 500\n@hangup\nNEVER\n");
+  ScratchDir::write("session.txt",
+                    "@pause 300\nWELCOME\n@burst 3000\n@pause 500\n@hangup\nNEVER\n");
   SimProcess sim({"--script", "session.txt"});
   ASSERT_TRUE(sim.started());
   Session& s = start("5551212 2400 1\n");
@@ -226,26 +232,30 @@ TEST_F(BrieferCallTest, AHeldLineKeepsTheKeysAndEndHangsUpPastTheHoldAfterTheTim
   const std::string typed = "abc" + std::string(253, 'k');
   const auto typing = std::chrono::steady_clock::now();
   s.type(typed + "z");
-  ASSERT_TRUE(s.waitUntil([&] { return trimmedAt(s, 25) == "The service stopped the line: key not sent"; }))
-      << s.displayText();
+  ASSERT_TRUE(s.waitUntil([&] {
+    return trimmedAt(s, 25) == "The service stopped the line: key not sent";
+  })) << s.displayText();
   EXPECT_EQ(s.attr(25, 1), 12);
   // Keys and the line are still read: no key waits out a time-out while the line is held.
   EXPECT_LT(secondsSince(typing), 1.5);
   ASSERT_TRUE(s.waitForDisplayText("STILL TALKING", kCallMs));
   EXPECT_EQ(receivedText(), before);
   ASSERT_TRUE(s.waitForDisplayText("RESUMED", kCallMs));
-  ASSERT_TRUE(SimProcess::waitFor([&] { return receivedText() == before + typed; })) << receivedText();
+  ASSERT_TRUE(SimProcess::waitFor([&] { return receivedText() == before + typed; }))
+      << receivedText();
 
   s.type("\r");
   ASSERT_TRUE(s.waitForDisplayText("STOPPED", kCallMs));
   const auto stopped = std::chrono::steady_clock::now();
   s.type("lost");  // queued behind a hold that never ends; End gives them up
   s.press(Key::End);
-  ASSERT_TRUE(s.waitUntil([&] { return trimmedAt(s, 25) == "The service stopped the line: hanging up anyway"; }))
-      << s.displayText();
+  ASSERT_TRUE(s.waitUntil([&] {
+    return trimmedAt(s, 25) == "The service stopped the line: hanging up anyway";
+  })) << s.displayText();
   // The escape goes once the hold has lasted the flow-control time-out of 10 seconds
   // (183 ticks), after the hang-up's own second of guard time.
-  ASSERT_TRUE(SimProcess::waitFor([&] { return receivedText().find("+++") != std::string::npos; }, 14000));
+  ASSERT_TRUE(
+      SimProcess::waitFor([&] { return receivedText().find("+++") != std::string::npos; }, 14000));
   const double held = secondsSince(stopped);
   EXPECT_GE(held, 9.5);
   EXPECT_LT(held, 12.5);
@@ -285,7 +295,8 @@ TEST_F(BrieferCallTest, ACallThatReceivesNothingKeepsThePreviousLog) {
     s.type("c");
     ASSERT_TRUE(s.waitForDisplayText("Dialing", kCallMs));
     if (c.kill) {
-      ASSERT_TRUE(SimProcess::waitFor([] { return SimProcess::events().find("no-answer") != std::string::npos; }));
+      ASSERT_TRUE(SimProcess::waitFor(
+          [] { return SimProcess::events().find("no-answer") != std::string::npos; }));
       s.sendSignal(SIGKILL);
       s.waitExit();
     } else {
@@ -338,11 +349,13 @@ TEST_F(BrieferCallTest, AConfigurationThatIsNoSmallRegularFileIsRefusedWithItsNa
   } cases[] = {
       {"a FIFO", [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
        "briefer.cfg: not a regular file"},
-      {"a link to /dev/zero", [](const auto& at) { std::filesystem::create_symlink("/dev/zero", at); },
+      {"a link to /dev/zero",
+       [](const auto& at) { std::filesystem::create_symlink("/dev/zero", at); },
        "briefer.cfg: not a regular file"},
       {"a directory", [](const auto& at) { std::filesystem::create_directory(at); },
        "briefer.cfg: not a regular file"},
-      {"a file over 64 KB", [](const auto& at) { ScratchDir::write(at, "5551212 " + std::string(65536, 'A')); },
+      {"a file over 64 KB",
+       [](const auto& at) { ScratchDir::write(at, "5551212 " + std::string(65536, 'A')); },
        "briefer.cfg: larger than 64 KB"},
   };
   SimProcess sim;

@@ -49,7 +49,7 @@ TEST(BrieferMenu, ShowsItsItemsInItsColoursAndOnlyExitEnds) {
   EXPECT_TRUE(s.cursorHidden());
 
   s.press(Key::Esc);  // the menu again, the bar on the first item
-  s.settle();          // a lone ESC, not the start of the next key's sequence
+  s.settle();         // a lone ESC, not the start of the next key's sequence
   ASSERT_TRUE(menuShown(s));
   s.press(Key::Down);
   ASSERT_TRUE(s.waitUntil([&] { return s.attr(13, 40) == 142; }));
@@ -107,9 +107,9 @@ TEST(BrieferBrowse, TenLinesWithEveryKeyOfTheTable) {
     const char* row2;  // the window's first row after the key
     int bells;
   } steps[] = {
-      {Key::Up, "LINE 1", 1},    {Key::PgUp, "LINE 1", 1}, {Key::End, "LINE 1", 0},
-      {Key::Down, "LINE 2", 0},  {Key::Up, "LINE 1", 0},   {Key::PgDn, "", 0},
-      {Key::PgDn, "", 1},        {Key::Down, "", 1},       {Key::Home, "LINE 1", 0},
+      {Key::Up, "LINE 1", 1},   {Key::PgUp, "LINE 1", 1}, {Key::End, "LINE 1", 0},
+      {Key::Down, "LINE 2", 0}, {Key::Up, "LINE 1", 0},   {Key::PgDn, "", 0},
+      {Key::PgDn, "", 1},       {Key::Down, "", 1},       {Key::Home, "LINE 1", 0},
       {Key::F5, "LINE 1", 1},
   };
   for (const Step& step : steps) {
@@ -240,7 +240,7 @@ TEST(BrieferBrowse, LongLinesStayInTheirRow) {
   ASSERT_TRUE(s.waitForDisplayText("END"));
   EXPECT_EQ(s.displayAt(2, 1, 80), std::string(80, 'A'));
   EXPECT_EQ(s.displayAt(3, 1, 80), std::string(80, 'B'));  // the first 97 of a 98-byte read
-  EXPECT_EQ(trimmedAt(s, 4), std::string(22, 'B'));       // the rest, its line feed dropped
+  EXPECT_EQ(trimmedAt(s, 4), std::string(22, 'B'));        // the rest, its line feed dropped
   EXPECT_EQ(trimmedAt(s, 5), "END");
 }
 

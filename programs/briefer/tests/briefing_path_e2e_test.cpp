@@ -70,16 +70,21 @@ void callAndLogTheForecast(const fs::path& dir, const std::string& forecast) {
   s.type("c");
   ASSERT_TRUE(s.waitForDisplayText("END OF FORECAST", 15000)) << s.displayText();
   s.press(Key::End);
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(14, 31, 4) == "Exit" && s.attr(12, 30) == 142; }, 15000));
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(14, 31, 4) == "Exit" && s.attr(12, 30) == 142; },
+                          15000));
   s.type("e");
   ASSERT_EQ(s.waitExit(), 0);
 }
 
 void takeTheWindsWithIns(const fs::path& dir) {
-  Session s({.program = "legtune", .args = {"07500"}, .copyFiles = {kScreens / "legtune.scd"}, .workDir = dir});
+  Session s({.program = "legtune",
+             .args = {"07500"},
+             .copyFiles = {kScreens / "legtune.scd"},
+             .workDir = dir});
   ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 3, 4) == "KABI" && s.cursorRow() == 4; }));
   s.press(Key::Ins);
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 68, 3) != "   "; }, 10000)) << s.displayText();
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 68, 3) != "   "; }, 10000))
+      << s.displayText();
   s.settle();
   s.press(Key::Esc);
   ASSERT_TRUE(s.waitForText("Hit ESC again if you really want to exit"));
@@ -100,7 +105,8 @@ TEST(BriefingPath, TheCallsForecastBecomesTheEditorsWindsAndTheLogsFlight) {
   std::string forecast = ScratchDir::read((kFixtures / "briefer-feet.afp").string());
   std::erase(forecast, '\r');
   callAndLogTheForecast(dir.path(), forecast);
-  std::string expectedLog = ScratchDir::read((kFixtures / "briefer-feet.afp").string()) + "END OF FORECAST\r\n";
+  std::string expectedLog =
+      ScratchDir::read((kFixtures / "briefer-feet.afp").string()) + "END OF FORECAST\r\n";
   std::string log = ScratchDir::read("briefer.afp");
   if (log.starts_with("CONNECT 2400\r\n")) log.erase(0, 14);
   ASSERT_EQ(log, expectedLog);

@@ -15,8 +15,8 @@
 
 namespace {
 
-std::vector<std::string> presses(briefer::AutoSendCursor& cursor, const briefer::BrieferConfig& config,
-                                 int count) {
+std::vector<std::string> presses(briefer::AutoSendCursor& cursor,
+                                 const briefer::BrieferConfig& config, int count) {
   std::vector<std::string> sent;
   for (int i = 0; i < count; ++i) {
     const std::string* text = cursor.take(config);
@@ -28,7 +28,8 @@ std::vector<std::string> presses(briefer::AutoSendCursor& cursor, const briefer:
 TEST(AutoSend, ThreeStringsInTurnThenNothingUntilF10) {
   const auto config = briefer::parseBrieferConfig("555 2400 1 ONE TWO THREE");
   briefer::AutoSendCursor cursor;
-  EXPECT_EQ(presses(cursor, config, 5), (std::vector<std::string>{"ONE", "TWO", "THREE", "-", "-"}));
+  EXPECT_EQ(presses(cursor, config, 5),
+            (std::vector<std::string>{"ONE", "TWO", "THREE", "-", "-"}));
   cursor.rewind();
   EXPECT_EQ(presses(cursor, config, 2), (std::vector<std::string>{"ONE", "TWO"}));
 }

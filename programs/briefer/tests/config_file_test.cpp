@@ -66,13 +66,15 @@ TEST(BrieferConfig, SpeedsAndPortsOfZeroOrLessKeepTheBuiltInValues) {
     const char* port;
     int speed, portNumber;
   } cases[] = {
-      {"0", "0", 2400, 1},         {"-9600", "-2", 2400, 1},   {"fast", "two", 2400, 1},
-      {"1200baud", "2nd", 1200, 2}, {"+300", "3", 300, 3},       // 3 is the link's to refuse
+      {"0", "0", 2400, 1},
+      {"-9600", "-2", 2400, 1},
+      {"fast", "two", 2400, 1},
+      {"1200baud", "2nd", 1200, 2},
+      {"+300", "3", 300, 3},                                           // 3 is the link's to refuse
       {"99999999999999999999", "99999999999", 2147483647, 999999999},  // the port cut to 9
   };
   for (const Case& c : cases) {
-    const BrieferConfig config =
-        parseBrieferConfig(std::string("555 ") + c.baud + " " + c.port);
+    const BrieferConfig config = parseBrieferConfig(std::string("555 ") + c.baud + " " + c.port);
     EXPECT_EQ(briefer::lineSpeedOf(config), c.speed) << c.baud;
     EXPECT_EQ(briefer::portNumberOf(config), c.portNumber) << c.port;
   }
@@ -104,10 +106,12 @@ TEST(BrieferConfig, AFifoADeviceADirectoryOrAnOversizedFileIsRefusedWithItsName)
     std::function<void()> make;
     std::string refusal;  // "" when read
   } cases[] = {
-      {"a FIFO", [] { ASSERT_EQ(::mkfifo("briefer.cfg", 0600), 0); }, "briefer.cfg: not a regular file"},
+      {"a FIFO", [] { ASSERT_EQ(::mkfifo("briefer.cfg", 0600), 0); },
+       "briefer.cfg: not a regular file"},
       {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", "briefer.cfg"); },
        "briefer.cfg: not a regular file"},
-      {"a directory", [] { fs::create_directory("briefer.cfg"); }, "briefer.cfg: not a regular file"},
+      {"a directory", [] { fs::create_directory("briefer.cfg"); },
+       "briefer.cfg: not a regular file"},
       {"one byte over 64 KB", [&] { ScratchDir::write("briefer.cfg", full + " "); },
        "briefer.cfg: larger than 64 KB"},
       {"exactly 64 KB", [&] { ScratchDir::write("briefer.cfg", full); }, ""},

@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const aerodata::MemorySource log(std::string_view(reinterpret_cast<const char*>(data), size));
   const briefer::LogLineTable table = briefer::buildLineTable(log);
-  if (table.starts.empty() || table.starts[0] != 0 || table.lines() > briefer::kMaxLogLines) std::abort();
+  if (table.starts.empty() || table.starts[0] != 0 || table.lines() > briefer::kMaxLogLines)
+    std::abort();
   for (int i = 0; i < table.lines(); ++i) {
     const int64_t length = table.starts[i + 1] - table.starts[i];
     if (length <= 0 || length > int64_t(briefer::kLineReadMax) || table.starts[i + 1] > log.size())

@@ -25,7 +25,7 @@ TEST(LogLineTable, TenLinesStartAfterEachLineFeed) {
   ASSERT_EQ(table.lines(), 10);
   EXPECT_FALSE(table.cut);
   EXPECT_EQ(table.starts[0], 0);
-  EXPECT_EQ(table.starts[1], 8);    // "LINE 1\r\n"
+  EXPECT_EQ(table.starts[1], 8);  // "LINE 1\r\n"
   EXPECT_EQ(table.starts[10], int64_t(text.size()));
   EXPECT_EQ(shownLine(log, table, 0), "LINE 1\r");  // the line feed dropped, the CR kept
   EXPECT_EQ(shownLine(log, table, 9), "LINE 10\r");

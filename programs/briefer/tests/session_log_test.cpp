@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "common/text/replacing_file.h"
 #include "briefer/session_log.h"
 #include "common/plan/work_file_names.h"
+#include "common/text/replacing_file.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -22,7 +22,8 @@ using common::ReplacingFile;
 // Every name in the directory, links and temporaries included.
 std::set<std::string> namesIn(const fs::path& dir) {
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(dir))
+    names.insert(entry.path().filename().string());
   return names;
 }
 
@@ -115,7 +116,8 @@ TEST(ReplacingFile, TemporariesOfEndedProcessesGoAtTheNextOpen) {
   const std::string stale = common::temporaryNameOf("log", endedPid());
   const std::string live = common::temporaryNameOf("log", ::getppid());
   const std::string other = common::temporaryNameOf("other", endedPid());
-  for (const std::string& name : {stale, live, other, std::string("log.notes.tmp"), std::string("log")})
+  for (const std::string& name :
+       {stale, live, other, std::string("log.notes.tmp"), std::string("log")})
     ScratchDir::write(name, "x");
   ReplacingFile file;
   ASSERT_EQ(file.open("log"), 0);

@@ -48,16 +48,22 @@ std::string joined(const std::vector<std::string>& lines) {
 
 const std::string kTitle = "\x0f" + std::string(56, ' ') + "SKYFARER FLIGHT PLAN";
 const std::string kTop =
-    "╔═════════════════════════╦══════════╦═══════╦══════════╦═════╦════════╦═══════╦═══════╦═══════╦═══════╦═══════════════════════════╗";
+    "╔═════════════════════════╦══════════╦═══════╦══════════╦═════╦════════╦═══════╦═══════╦══════"
+    "═╦═══════╦═══════════════════════════╗";
 const std::vector<std::string> kHeadings = {
-    "║                         ║COORDINATE║       ║  FUEL    ║ MAG ║DISTANCE║ TIME  ║ SPEED ║ARRIVAL║ WINDS ║                           ║",
-    "║           FROM          ║LATTITUDE ║ IDENT ║ THIS LEG ║ CRS ║  LEG   ║  LEG  ║  EST  ║  EST  ║  DIR  ║            TO             ║",
-    "║                         ║LONGITUDE ║ FREQ. ║ REMAIN   ║ HDG ║  REM   ║  REM  ║  ACT  ║  ACT  ║  VEL  ║                           ║",
+    "║                         ║COORDINATE║       ║  FUEL    ║ MAG ║DISTANCE║ TIME  ║ SPEED "
+    "║ARRIVAL║ WINDS ║                           ║",
+    "║           FROM          ║LATTITUDE ║ IDENT ║ THIS LEG ║ CRS ║  LEG   ║  LEG  ║  EST  ║  EST "
+    " ║  DIR  ║            TO             ║",
+    "║                         ║LONGITUDE ║ FREQ. ║ REMAIN   ║ HDG ║  REM   ║  REM  ║  ACT  ║  ACT "
+    " ║  VEL  ║                           ║",
 };
 const std::string kSeparator =
-    "╠═════════════════════════╬══════════╬═══════╬══════════╬═════╬════════╬═══════╬═══════╬═══════╬═══════╬═══════════════════════════╣";
+    "╠═════════════════════════╬══════════╬═══════╬══════════╬═════╬════════╬═══════╬═══════╬══════"
+    "═╬═══════╬═══════════════════════════╣";
 const std::string kBottom =
-    "╚═════════════════════════╩══════════╩═══════╩══════════╩═════╩════════╩═══════╩═══════╩═══════╩═══════╩═══════════════════════════╝";
+    "╚═════════════════════════╩══════════╩═══════╩══════════╩═════╩════════╩═══════╩═══════╩══════"
+    "═╩═══════╩═══════════════════════════╝";
 
 // The three-leg plan, worked by hand: a 20-knot headwind on legs 0 and 1 (the second from
 // a -1 entry under a new direction) gives 100.5 knots, 35.82 minutes and 5.97 fuel; leg 2
@@ -66,19 +72,26 @@ const std::string kBottom =
 std::vector<std::string> threeLegRows(const std::string& arrival0, const std::string& arrival1,
                                       const std::string& arrival2) {
   return {
-      "║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      6.0 ║  10 ║   60.0 ║  0:35 ║  100  ║ " + arrival0 + " ║   10  ║ SANTA FE, NM              ║",
-      "║ ALBUQUERQUE NM          ║          ║118.10 ║     54.0 ║  10 ║  120.0 ║  1:05 ║       ║       ║   20  ║ VORTAC-H   VAR:  12       ║",
+      "║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      6.0 ║  10 ║   60.0 ║  0:35 ║  100  ║ " +
+          arrival0 + " ║   10  ║ SANTA FE, NM              ║",
+      "║ ALBUQUERQUE NM          ║          ║118.10 ║     54.0 ║  10 ║  120.0 ║  1:05 ║       ║    "
+      "   ║   20  ║ VORTAC-H   VAR:  12       ║",
       kSeparator,
-      "║ SANTA FE, NM            ║  36 00.0 ║ SAF   ║      6.0 ║  12 ║   60.0 ║  0:35 ║  100  ║ " + arrival1 + " ║   12  ║ ALIRE (RPRTING PNT)       ║",
-      "║ VORTAC-H   VAR:  12     ║ 106 00.0 ║116.10 ║     48.1 ║  12 ║   60.0 ║  0:29 ║       ║       ║   20  ║ SAF R010/20               ║",
+      "║ SANTA FE, NM            ║  36 00.0 ║ SAF   ║      6.0 ║  12 ║   60.0 ║  0:35 ║  100  ║ " +
+          arrival1 + " ║   12  ║ ALIRE (RPRTING PNT)       ║",
+      "║ VORTAC-H   VAR:  12     ║ 106 00.0 ║116.10 ║     48.1 ║  12 ║   60.0 ║  0:29 ║       ║    "
+      "   ║   20  ║ SAF R010/20               ║",
       kSeparator,
-      "║ ALIRE (RPRTING PNT)     ║  37 00.0 ║       ║      5.0 ║  10 ║   60.0 ║  0:29 ║  120  ║ " + arrival2 + " ║    0  ║ DENVER INTL               ║",
-      "║ SAF R010/20             ║ 106 00.0 ║       ║     43.1 ║  10 ║    0.0 ║  0:00 ║       ║       ║    0  ║ DENVER CO                 ║",
+      "║ ALIRE (RPRTING PNT)     ║  37 00.0 ║       ║      5.0 ║  10 ║   60.0 ║  0:29 ║  120  ║ " +
+          arrival2 + " ║    0  ║ DENVER INTL               ║",
+      "║ SAF R010/20             ║ 106 00.0 ║       ║     43.1 ║  10 ║    0.0 ║  0:00 ║       ║    "
+      "   ║    0  ║ DENVER CO                 ║",
   };
 }
 
 std::string firstPage(const std::string& summary, const std::vector<std::string>& rows) {
-  std::vector<std::string> lines = {"\f" + kTitle, std::string(66 - summary.size() / 2, ' ') + summary, kTop};
+  std::vector<std::string> lines = {"\f" + kTitle,
+                                    std::string(66 - summary.size() / 2, ' ') + summary, kTop};
   lines.insert(lines.end(), kHeadings.begin(), kHeadings.end());
   lines.push_back(kSeparator);
   lines.insert(lines.end(), rows.begin(), rows.end());
@@ -92,18 +105,25 @@ TEST(HardlogPage, ThreeLegsByteForByte) {
   ProgramRun run = hardlog(figures("!"));
   ASSERT_EQ(run.status, kPrinted) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(printed(), firstPage("KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED 16.9 FUEL ON BOARD 60.0",
-                                 threeLegRows("_____", "_____", "_____")));
+  EXPECT_EQ(
+      printed(),
+      firstPage(
+          "KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED 16.9 FUEL ON BOARD 60.0",
+          threeLegRows("_____", "_____", "_____")));
 }
 
 TEST(HardlogPage, DirectFlightIsOneLegFromOriginToDestination) {
   ScratchDir dir;
   writeMeridianPlan(1, 1.0, {{"KABQ", 0, 0}});
   ASSERT_EQ(hardlog(figures("!")).status, kPrinted);
-  EXPECT_EQ(printed(),
-            firstPage("KABQ  to KDEN   DISTANCE = 60.0 TIME =  0:29  FUEL REQUIRED 5.0 FUEL ON BOARD 60.0",
-                      {"║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      5.0 ║  10 ║   60.0 ║  0:29 ║  120  ║ _____ ║    0  ║ DENVER INTL               ║",
-                       "║ ALBUQUERQUE NM          ║          ║118.10 ║     55.0 ║  10 ║    0.0 ║  0:00 ║       ║       ║    0  ║ DENVER CO                 ║"}));
+  EXPECT_EQ(
+      printed(),
+      firstPage(
+          "KABQ  to KDEN   DISTANCE = 60.0 TIME =  0:29  FUEL REQUIRED 5.0 FUEL ON BOARD 60.0",
+          {"║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      5.0 ║  10 ║   60.0 ║  0:29 ║  120  "
+           "║ _____ ║    0  ║ DENVER INTL               ║",
+           "║ ALBUQUERQUE NM          ║          ║118.10 ║     55.0 ║  10 ║    0.0 ║  0:00 ║       "
+           "║       ║    0  ║ DENVER CO                 ║"}));
 }
 
 // Each arrival is the departure plus the whole minutes flown so far (35.82, 71.64 and
@@ -113,19 +133,19 @@ TEST(HardlogPage, ArrivalClockAcrossMidnight) {
     const char* departure;
     const char* arrivals[3];
   } cases[] = {
-      {"2350", {" 0:25", " 1:01", " 1:31"}},
-      {"1430", {"15:05", "15:41", "16:11"}},
-      {"14:30", {"15:05", "15:41", "16:11"}},
-      {"9:05", {" 9:40", "10:16", "10:46"}},
+      {"2350", {" 0:25", " 1:01", " 1:31"}},  {"1430", {"15:05", "15:41", "16:11"}},
+      {"14:30", {"15:05", "15:41", "16:11"}}, {"9:05", {" 9:40", "10:16", "10:46"}},
       {"0000", {" 0:35", " 1:11", " 1:41"}},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
     writeThreeLegPlan({{"KABQ", 10, 20}, {"SAF", 12, -1}});
     ASSERT_EQ(hardlog(figures(c.departure)).status, kPrinted);
-    EXPECT_EQ(printed(),
-              firstPage("KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED 16.9 FUEL ON BOARD 60.0",
-                        threeLegRows(c.arrivals[0], c.arrivals[1], c.arrivals[2])))
+    EXPECT_EQ(
+        printed(),
+        firstPage(
+            "KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED 16.9 FUEL ON BOARD 60.0",
+            threeLegRows(c.arrivals[0], c.arrivals[1], c.arrivals[2])))
         << c.departure;
   }
 }
@@ -151,12 +171,14 @@ TEST(HardlogPage, FuelWarningsAtTheirLimits) {
     const char* summaryEnd;
   } cases[] = {
       {"4", "10", "FUEL ON BOARD 4.0 ** INADEQUATE FUEL FOR TRIP **"},
-      {"5", "10", "FUEL ON BOARD 5.0 ** INADEQUATE FUEL FOR VFR **"},   // excess 0.02: not short for the trip
-      {"9", "10", "FUEL ON BOARD 9.0 ** INADEQUATE FUEL FOR VFR **"},   // 4.02 < 5
-      {"10", "10", "FUEL ON BOARD 10.0 ** INADEQUATE FUEL FOR IFR **"}, // 5.02: 30 minutes, not 45
-      {"12", "10", "FUEL ON BOARD 12.0 ** INADEQUATE FUEL FOR IFR **"}, // 7.02 < 7.5
-      {"13", "10", "FUEL ON BOARD 13.0"},                                 // 8.02
-      {"0", "0", "FUEL REQUIRED 0.0 FUEL ON BOARD 0.0 ** INADEQUATE FUEL FOR TRIP **"},  // exactly equal
+      {"5", "10",
+       "FUEL ON BOARD 5.0 ** INADEQUATE FUEL FOR VFR **"},  // excess 0.02: not short for the trip
+      {"9", "10", "FUEL ON BOARD 9.0 ** INADEQUATE FUEL FOR VFR **"},    // 4.02 < 5
+      {"10", "10", "FUEL ON BOARD 10.0 ** INADEQUATE FUEL FOR IFR **"},  // 5.02: 30 minutes, not 45
+      {"12", "10", "FUEL ON BOARD 12.0 ** INADEQUATE FUEL FOR IFR **"},  // 7.02 < 7.5
+      {"13", "10", "FUEL ON BOARD 13.0"},                                // 8.02
+      {"0", "0",
+       "FUEL REQUIRED 0.0 FUEL ON BOARD 0.0 ** INADEQUATE FUEL FOR TRIP **"},  // exactly equal
       {"1", "0", "FUEL REQUIRED 0.0 FUEL ON BOARD 1.0"},
       {"1500", "10", "FUEL ON BOARD 1500.0"},  // as entered, no cap
       {"240", "10", "FUEL ON BOARD 240.0"},
@@ -166,8 +188,10 @@ TEST(HardlogPage, FuelWarningsAtTheirLimits) {
     writeMeridianPlan(1);
     ASSERT_EQ(hardlog(figures("!", c.amount, c.rate)).status, kPrinted);
     std::string summary = linesOf(printed())[1];
-    EXPECT_EQ(summary.substr(summary.size() - std::string(c.summaryEnd).size()), c.summaryEnd) << c.amount;
-    EXPECT_EQ(summary.find_first_not_of(' '), 66 - (summary.size() - summary.find_first_not_of(' ')) / 2)
+    EXPECT_EQ(summary.substr(summary.size() - std::string(c.summaryEnd).size()), c.summaryEnd)
+        << c.amount;
+    EXPECT_EQ(summary.find_first_not_of(' '),
+              66 - (summary.size() - summary.find_first_not_of(' ')) / 2)
         << "centred in 132: " << summary;
   }
 }
@@ -197,13 +221,15 @@ PageLayout layoutOf(const std::string& job) {
   EXPECT_EQ(job[0], '\f');
   while (at < job.size()) {
     size_t next = job.find('\f', at + 1);
-    std::string page = job.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+    std::string page =
+        job.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
     at = next == std::string::npos ? job.size() : next;
     std::vector<std::string> lines = linesOf(page);
     const bool first = layout.pages == 0;
     EXPECT_EQ(lines[0], kTitle);
     size_t table = first ? 2 : 1;
-    if (!first && lines[1].find("DISTANCE =") != std::string::npos) layout.summaryOnFirstOnly = false;
+    if (!first && lines[1].find("DISTANCE =") != std::string::npos)
+      layout.summaryOnFirstOnly = false;
     EXPECT_EQ(lines[table], cp437Bytes(kTop));
     EXPECT_EQ(lines[table + 4], cp437Bytes(kSeparator));
     EXPECT_EQ(lines[lines.size() - 2], cp437Bytes(kBottom));
@@ -228,13 +254,11 @@ TEST(HardlogPages, EighteenLegsThenSeventeenPerPage) {
     int legs;
     std::vector<int> perPage;
   } cases[] = {
-      {1, {1}},
-      {17, {17}},
-      {18, {18}},          // fits the first page
-      {19, {18, 1}},       // a second page with the title but no summary
-      {35, {18, 17}},      // leg 34 is a multiple of 17 and the last: no empty page
-      {36, {18, 17, 1}},
-      {150, {18, 17, 17, 17, 17, 17, 17, 17, 13}},
+      {1, {1}},          {17, {17}},
+      {18, {18}},      // fits the first page
+      {19, {18, 1}},   // a second page with the title but no summary
+      {35, {18, 17}},  // leg 34 is a multiple of 17 and the last: no empty page
+      {36, {18, 17, 1}}, {150, {18, 17, 17, 17, 17, 17, 17, 17, 13}},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -258,7 +282,8 @@ TEST(HardlogPages, RowsGoOnAcrossThePageBreak) {
   // Leg 18 starts at 53 N and ends 567 whole minutes (19 legs of 29.875) after 23:50.
   EXPECT_EQ(plain(second[6]).substr(0, 38), "| SANTA FE, NM            |  53 00.0 |");
   EXPECT_EQ(plain(second[6]).substr(79, 17), "|  120  |  9:17 |");
-  EXPECT_EQ(plain(second[7]).substr(45, 18), "|    -34.6 |  12 |");  // 60 - 19 * 4.98: short, with its sign
+  EXPECT_EQ(plain(second[7]).substr(45, 18),
+            "|    -34.6 |  12 |");  // 60 - 19 * 4.98: short, with its sign
   EXPECT_EQ(plain(second[7]).substr(71, 9), "|  0:00 |");
 }
 
@@ -270,7 +295,10 @@ TEST(HardlogPrintSet, SetUpBytesComeFirst) {
       {"27 64", "\x1b\x40"},
       {"27\r\n15\n\n  18 \t7\r\n", "\x1b\x0f\x12\x07"},
       {"256 511 -1 x 12x", std::string("\x00\xff\xff\x00\x0c", 5)},  // low bytes; no number is 0
-      {"27\x01" "64 \x0b" "7\f8", "\x1b\x07\x08"},  // only white space ends a token
+      {"27\x01"
+       "64 \x0b"
+       "7\f8",
+       "\x1b\x07\x08"},  // only white space ends a token
       {"", ""},
   };
   for (const Case& c : cases) {

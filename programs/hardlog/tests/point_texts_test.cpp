@@ -68,13 +68,10 @@ TEST(PrintedPointTexts, MinutesThatRoundToSixtyCarryIntoTheDegrees) {
     float value;
     const char* text;
   } cases[] = {
-      {71.9994f, " 72 00.0"},   // ORW: 71 deg 59 min 57 s
-      {71.9990f, " 71 59.9"},   // 59 min 56 s stays
-      {33.9331f, " 33 56.0"},   // 55 min 59 s: only whole degrees carry
-      {118.432f, "118 25.9"},
-      {-71.9994f, "-72 00.0"},
-      {0.9999f, "  1 00.0"},
-      {45.0f, " 45 00.0"},
+      {71.9994f, " 72 00.0"},  // ORW: 71 deg 59 min 57 s
+      {71.9990f, " 71 59.9"},  // 59 min 56 s stays
+      {33.9331f, " 33 56.0"},  // 55 min 59 s: only whole degrees carry
+      {118.432f, "118 25.9"}, {-71.9994f, "-72 00.0"}, {0.9999f, "  1 00.0"}, {45.0f, " 45 00.0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -14,7 +14,8 @@ namespace printplans {
 
 namespace {
 
-Endpoint airport(const char* ident, const char* name, const char* city, const char* state, float lat) {
+Endpoint airport(const char* ident, const char* name, const char* city, const char* state,
+                 float lat) {
   Endpoint e;
   e.ident = ident;
   e.name = name;
@@ -55,10 +56,12 @@ Waypoint fix(const char* ident, float lat) {
   return w;
 }
 
-void writePlan(float destinationLat, const std::vector<Waypoint>& route, const std::vector<WindEntry>& winds) {
+void writePlan(float destinationLat, const std::vector<Waypoint>& route,
+               const std::vector<WindEntry>& winds) {
   std::string error;
-  ASSERT_TRUE(common::writeEndpointFile(airport("KABQ", "ALBUQUERQUE INTL SUNPORT", "ALBUQUERQUE", "NM", 35.0f),
-                                        airport("KDEN", "DENVER INTL", "DENVER", "CO", destinationLat), error));
+  ASSERT_TRUE(common::writeEndpointFile(
+      airport("KABQ", "ALBUQUERQUE INTL SUNPORT", "ALBUQUERQUE", "NM", 35.0f),
+      airport("KDEN", "DENVER INTL", "DENVER", "CO", destinationLat), error));
   std::string lines;
   for (const Waypoint& w : route) lines += common::formatWaypoint(w) + "\r\n";
   ScratchDir::write(common::kRouteFile, lines);
@@ -74,7 +77,8 @@ std::vector<std::string> figures(const std::string& departure, const std::string
 
 void writeMeridianPlan(int legs, double step, const std::vector<WindEntry>& winds) {
   std::vector<Waypoint> route;
-  for (int i = 1; i < legs; ++i) route.push_back(navaid("SAF", static_cast<float>(35.0 + i * step)));
+  for (int i = 1; i < legs; ++i)
+    route.push_back(navaid("SAF", static_cast<float>(35.0 + i * step)));
   writePlan(static_cast<float>(35.0 + legs * step), route, winds);
 }
 
@@ -108,9 +112,12 @@ std::string cp437Bytes(const std::string& utf8) {
 std::string plain(std::string line) {
   for (char& c : line) {
     unsigned char b = static_cast<unsigned char>(c);
-    if (b == 186) c = '|';
-    else if (b == 205) c = '=';
-    else if (b >= 185 && b <= 206) c = '+';
+    if (b == 186)
+      c = '|';
+    else if (b == 205)
+      c = '=';
+    else if (b >= 185 && b <= 206)
+      c = '+';
   }
   return line;
 }

@@ -11,11 +11,13 @@
 namespace printplans {
 
 // The flight figures for hardlog: 4500 ft, 120 kt, 60 on board, 10 per hour, and departure.
-std::vector<std::string> figures(const std::string& departure = "!", const std::string& fuelAmount = "60",
+std::vector<std::string> figures(const std::string& departure = "!",
+                                 const std::string& fuelAmount = "60",
                                  const std::string& fuelRate = "10");
 
 // KABQ at 35 N, `legs` legs of `step` degrees to KDEN, through navaids; winds as given.
-void writeMeridianPlan(int legs, double step = 1.0, const std::vector<common::WindEntry>& winds = {});
+void writeMeridianPlan(int legs, double step = 1.0,
+                       const std::vector<common::WindEntry>& winds = {});
 
 // KABQ, the navaid SAF at 36 N, the intersection ALIRE at 37 N, KDEN at 38 N.
 void writeThreeLegPlan(const std::vector<common::WindEntry>& winds);

@@ -27,7 +27,10 @@ TEST(PrintSet, TheFoldersOwnWinsOverTheDataDirectorysDefault) {
   ScratchDir dir;
   ::setenv("NAVSUITE_DATA", data.path().c_str(), 1);
   std::string refusal;
-  EXPECT_EQ(hardlog::readPrintSet(refusal), "\x1b" "E") << "the default";
+  EXPECT_EQ(hardlog::readPrintSet(refusal),
+            "\x1b"
+            "E")
+      << "the default";
   ScratchDir::write("print.set", "18\n");
   EXPECT_EQ(hardlog::readPrintSet(refusal), "\x12") << "the pilot's own";
   ASSERT_EQ(unlink("print.set"), 0);

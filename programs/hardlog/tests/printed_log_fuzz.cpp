@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/plan/flight_args.h"
 #include "common/navlog/leg_engine.h"
 #include "common/plan/departure_time.h"
+#include "common/plan/flight_args.h"
 #include "hardlog/printed_log.h"
 
 namespace {

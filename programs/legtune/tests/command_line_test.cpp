@@ -24,7 +24,9 @@ TEST(CruiseAltitude, IsTheNumberTheOnlyArgumentStartsWith) {
       {"-0", 0},
       {"  8500", 8500},
       {" \t\n\v\f\r8500", 8500},  // the C library's white space, and only that
-      {"\xA0" "5", 0},
+      {"\xA0"
+       "5",
+       0},
       {" -5", -5},
       {"8500ft", 8500},
       {"85 00", 85},

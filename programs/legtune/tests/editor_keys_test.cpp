@@ -12,20 +12,20 @@
 #include "platform/base/pc_keys.h"
 #include "screen/cursor.h"
 #include "screen/tests/screen_fixture.h"
+#include "tests/support/case_names.h"
 #include "tests/support/feet_layout_log.h"
 #include "tests/support/scratch_dir.h"
-#include "tests/support/case_names.h"
 
 using screen::GetCursorState;
 
 namespace key = platform::key;
-using legtune::EditorState;
-using legtune::KeyOutcome;
 using legtune::editor;
+using legtune::EditorState;
 using legtune::handleKey;
+using legtune::KeyOutcome;
 using legtune::loadList;
-using plan_fixture::Point;
 using plan_fixture::firstWords;
+using plan_fixture::Point;
 
 namespace {
 
@@ -122,9 +122,11 @@ TEST_P(ListLengths, TheDestinationFollowsInTheWindowOrIsReachedByPgDn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ListLengths,
-                         ::testing::Values(ListLength{3, false}, ListLength{18, true}, ListLength{19, false},
-                                           ListLength{40, false}),
-                         namedBy([](const ListLength& c) { return std::to_string(c.waypoints) + " waypoints"; }));
+                         ::testing::Values(ListLength{3, false}, ListLength{18, true},
+                                           ListLength{19, false}, ListLength{40, false}),
+                         namedBy([](const ListLength& c) {
+                           return std::to_string(c.waypoints) + " waypoints";
+                         }));
 
 TEST_F(Editor, ReachesTheDestinationAfterTwentyRowsWithPgDn) {
   load(plan_fixture::navaids(25));
@@ -213,13 +215,14 @@ TEST_F(Editor, DelOnTheFirstLineOfAScrolledWindowKeepsLinesAndRowsTogether) {
   load(plan_fixture::navaids(25));
   for (int i = 0; i < 3; ++i) keys({key::kPgDn});
   keys({key::kDown, key::kRight});
-  typeText("045010");  // N04, on line 1
+  typeText("045010");             // N04, on line 1
   keys({key::kHome, key::kDel});  // N03
   EXPECT_EQ(ident(0), "N04");
   EXPECT_EQ(wind(0), "045/010");
   ASSERT_EQ(leave(), KeyOutcome::Leave);
   const std::string winds = ScratchDir::read("planwind.$$$");
-  EXPECT_NE(winds.find("N02   0  -1\r\nN04  45  10\r\nN05  45  -1\r\n"), std::string::npos) << winds;
+  EXPECT_NE(winds.find("N02   0  -1\r\nN04  45  10\r\nN05  45  -1\r\n"), std::string::npos)
+      << winds;
   EXPECT_EQ(firstWords(ScratchDir::read("route$$$.$$$"))[2], "N04");
 }
 
@@ -243,12 +246,14 @@ TEST_F(Editor, InsFillsTheWindsOfTheListAsEditedAndADeletedWaypointStaysDeleted)
   EXPECT_EQ(attr(6, 3), 11);  // WESTY keeps its colour
   EXPECT_EQ(editor().rowCount, 5);
   const std::string filled = ScratchDir::read("planwind.$$$");
-  EXPECT_EQ(filled, "KFIX 285  22\r\nN01 285  22\r\nWESTY 285  22\r\nN03 285  22\r\nN04 285  22\r\n");
+  EXPECT_EQ(filled,
+            "KFIX 285  22\r\nN01 285  22\r\nWESTY 285  22\r\nN03 285  22\r\nN04 285  22\r\n");
   // The route is rewritten on leaving only, and then as without INS.
   EXPECT_EQ(ScratchDir::read("route$$$.$$$"),
             plan_fixture::routeFile({{"N01"}, {"N02"}, {"WESTY", '0'}, {"N03"}, {"N04"}}));
   ASSERT_EQ(leave(), KeyOutcome::Leave);
-  EXPECT_EQ(ScratchDir::read("route$$$.$$$"), plan_fixture::routeFile({{"N01"}, {"WESTY", '0'}, {"N03"}, {"N04"}}));
+  EXPECT_EQ(ScratchDir::read("route$$$.$$$"),
+            plan_fixture::routeFile({{"N01"}, {"WESTY", '0'}, {"N03"}, {"N04"}}));
   EXPECT_EQ(ScratchDir::read("planwind.$$$"), filled);
 }
 
@@ -265,15 +270,17 @@ TEST_F(Editor, F2DropsTheFixesNotNeededForNavigationFromTheListAndTheRoute) {
   EXPECT_EQ(ident(3), "N02");
   EXPECT_EQ(ident(4), "KSAC");
   for (int k = 0; k < 5; ++k) EXPECT_EQ(attr(4 + k, 3), 14) << k;
-  EXPECT_EQ(firstWords(ScratchDir::read("route$$$.$$$")), (std::vector<std::string>{"N01", "CROSS", "N02"}));
+  EXPECT_EQ(firstWords(ScratchDir::read("route$$$.$$$")),
+            (std::vector<std::string>{"N01", "CROSS", "N02"}));
   ASSERT_EQ(leave(), KeyOutcome::Leave);
-  EXPECT_EQ(ScratchDir::read("planwind.$$$"), "KFIX   0  -1\r\nN01 100  20\r\nCROSS 100  -1\r\nN02 100  -1\r\n");
+  EXPECT_EQ(ScratchDir::read("planwind.$$$"),
+            "KFIX   0  -1\r\nN01 100  20\r\nCROSS 100  -1\r\nN02 100  -1\r\n");
 }
 
 TEST_F(Editor, AnInvalidWindKeepsTheRouteAndEditingGoesOn) {
   load(plan_fixture::navaids(3));
   keys({key::kDown, key::kDown, key::kRight});
-  typeText("361010");  // N02
+  typeText("361010");                       // N02
   platform::pushKeyWord(key::ofChar('x'));  // "Hit any key to return"
   EXPECT_EQ(keys({key::kEsc}), KeyOutcome::Edit);
   EXPECT_EQ(text(25, 1, 80), std::string(80, ' '));
@@ -283,7 +290,8 @@ TEST_F(Editor, AnInvalidWindKeepsTheRouteAndEditingGoesOn) {
   keys({key::kUp, key::kRight});
   typeText("360");
   ASSERT_EQ(leave(), KeyOutcome::Leave);
-  EXPECT_EQ(ScratchDir::read("planwind.$$$"), "KFIX   0  -1\r\nN01   0  -1\r\nN02 360  10\r\nN03 360  -1\r\n");
+  EXPECT_EQ(ScratchDir::read("planwind.$$$"),
+            "KFIX   0  -1\r\nN01   0  -1\r\nN02 360  10\r\nN03 360  -1\r\n");
 }
 
 TEST_F(Editor, AnyOtherKeyAtTheExitPromptGoesBackToEditing) {
@@ -340,23 +348,29 @@ TEST_P(CursorMoves, LandOnTheirCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, CursorMoves,
-    ::testing::Values(CursorCase{"UpWrapsToTheLastLine", {key::kUp}, 23, 2},
-                      CursorCase{"DownWrapsToTheFirstLine", {key::kEnd, key::kDown}, 4, 2},
-                      CursorCase{"LeftFromField0IsTheLastCellOf59", {key::kLeft}, 23, 70},
-                      CursorCase{"RightFromTheLastCellOf59IsField0", {key::kLeft, key::kRight}, 4, 2},
-                      CursorCase{"RightIntoTheDirection", {key::kRight}, 4, 54},
-                      CursorCase{"RightAcrossTheDirection", {key::kRight, key::kRight, key::kRight, key::kRight}, 4, 68},
-                      CursorCase{"LeftFromTheDirectionIsTheIdent", {key::kRight, key::kLeft}, 4, 2},
-                      CursorCase{"LeftFromTheVelocityIsTheDirectionsLastCell",
-                                 {key::kRight, key::kRight, key::kRight, key::kRight, key::kLeft}, 4, 56},
-                      CursorCase{"EndIsTheLastLinesIdent", {key::kEnd}, 23, 2},
-                      CursorCase{"HomeIsField0", {key::kDown, key::kRight, key::kHome}, 4, 2},
-                      CursorCase{"EnterFrom59WrapsTo0", {key::kEnd, key::kEnter, key::kEnter, key::kEnter}, 4, 2},
-                      CursorCase{"ACharacterInTheIdentFieldMovesOn", {key::ofChar('Q')}, 4, 54},
-                      CursorCase{"ALetterInAWindFieldIsIgnored", {key::kRight, key::ofChar('a')}, 4, 54},
-                      CursorCase{"TheThirdDigitMovesToTheNextField",
-                                 {key::kRight, key::ofChar('1'), key::ofChar('2'), key::ofChar('3')}, 4, 68},
-                      CursorCase{"BackspaceOnTheFirstCellStays", {key::kRight, key::kBackspace}, 4, 54}),
+    ::testing::Values(
+        CursorCase{"UpWrapsToTheLastLine", {key::kUp}, 23, 2},
+        CursorCase{"DownWrapsToTheFirstLine", {key::kEnd, key::kDown}, 4, 2},
+        CursorCase{"LeftFromField0IsTheLastCellOf59", {key::kLeft}, 23, 70},
+        CursorCase{"RightFromTheLastCellOf59IsField0", {key::kLeft, key::kRight}, 4, 2},
+        CursorCase{"RightIntoTheDirection", {key::kRight}, 4, 54},
+        CursorCase{
+            "RightAcrossTheDirection", {key::kRight, key::kRight, key::kRight, key::kRight}, 4, 68},
+        CursorCase{"LeftFromTheDirectionIsTheIdent", {key::kRight, key::kLeft}, 4, 2},
+        CursorCase{"LeftFromTheVelocityIsTheDirectionsLastCell",
+                   {key::kRight, key::kRight, key::kRight, key::kRight, key::kLeft},
+                   4,
+                   56},
+        CursorCase{"EndIsTheLastLinesIdent", {key::kEnd}, 23, 2},
+        CursorCase{"HomeIsField0", {key::kDown, key::kRight, key::kHome}, 4, 2},
+        CursorCase{"EnterFrom59WrapsTo0", {key::kEnd, key::kEnter, key::kEnter, key::kEnter}, 4, 2},
+        CursorCase{"ACharacterInTheIdentFieldMovesOn", {key::ofChar('Q')}, 4, 54},
+        CursorCase{"ALetterInAWindFieldIsIgnored", {key::kRight, key::ofChar('a')}, 4, 54},
+        CursorCase{"TheThirdDigitMovesToTheNextField",
+                   {key::kRight, key::ofChar('1'), key::ofChar('2'), key::ofChar('3')},
+                   4,
+                   68},
+        CursorCase{"BackspaceOnTheFirstCellStays", {key::kRight, key::kBackspace}, 4, 54}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Editor, TypingWritesDigitsAndBlanksOnlyAndBackspaceErases) {

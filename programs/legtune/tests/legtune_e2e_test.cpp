@@ -34,7 +34,8 @@ harness::SessionOptions optionsFor(const EditorRun& run) {
 }
 
 bool listShown(harness::Session& s) {
-  return s.waitUntil([&] { return s.displayAt(4, 3, 4) == "KFIX" && s.cursorRow() == 4 && s.cursorCol() == 2; });
+  return s.waitUntil(
+      [&] { return s.displayAt(4, 3, 4) == "KFIX" && s.cursorRow() == 4 && s.cursorCol() == 2; });
 }
 
 // ESC, the prompt, ESC again.
@@ -71,7 +72,8 @@ TEST(LegtuneE2e, ATypedWindIsInheritedByTheLaterPoints) {
   ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(6, 54, 17) == "230            25"; }));
   leave(s);
   EXPECT_EQ(s.waitExit(), 0);
-  EXPECT_EQ(s.readFile("planwind.$$$"), "KFIX   0  -1\r\nN01   0  -1\r\nN02 230  25\r\nN03 230  -1\r\nN04 230  -1\r\n");
+  EXPECT_EQ(s.readFile("planwind.$$$"),
+            "KFIX   0  -1\r\nN01   0  -1\r\nN02 230  25\r\nN03 230  -1\r\nN04 230  -1\r\n");
 }
 
 TEST(LegtuneE2e, AnInvalidWindIsSaidOnRow25UntilAKey) {
@@ -104,7 +106,8 @@ TEST(LegtuneE2e, F2WithAnInvalidWindChangesNothing) {
   s.press(Key::Down);
   s.press(Key::Right);
   s.type("090201");
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(5, 54, 17) == "090           201"; })) << s.screen().text();
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(5, 54, 17) == "090           201"; }))
+      << s.screen().text();
   s.settle();
   const std::string list = s.displayText();
   const int row = s.cursorRow(), col = s.cursorCol();
@@ -178,9 +181,10 @@ TEST_P(LegtuneFileErrors, AreSaidAndEndWithStatus255) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LegtuneFileErrors,
-    ::testing::Values(FileError{"NoImage", {.image = false}, "Unable to open legtune.scd"},
-                      FileError{"NoEndpoints", {.without = {"origdest.$$$"}}, "Unable to open origdest.$$$"},
-                      FileError{"NoRoute", {.without = {"route$$$.$$$"}}, "Unable to open route$$$.$$$"}),
+    ::testing::Values(
+        FileError{"NoImage", {.image = false}, "Unable to open legtune.scd"},
+        FileError{"NoEndpoints", {.without = {"origdest.$$$"}}, "Unable to open origdest.$$$"},
+        FileError{"NoRoute", {.without = {"route$$$.$$$"}}, "Unable to open route$$$.$$$"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LegtuneE2e, TheEndpointAndRouteMessagesStandOnRow25) {
@@ -211,11 +215,12 @@ TEST_P(LegtuneBlockedWrites, EndWithStatus255AndLeaveTheRoute) {
   EXPECT_EQ(s.readFile("route$$$.$$$"), plan_fixture::routeFile(EditorRun{}.points));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, LegtuneBlockedWrites,
-    ::testing::Values(BlockedWrite{"Winds", "planwind.$$$", "UNABLE TO WRITE planwind.$$$"},
-                      BlockedWrite{"TemporaryRoute", "tmproute.$$$", "UNABLE TO WRITE tmproute.$$$"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, LegtuneBlockedWrites,
+                         ::testing::Values(BlockedWrite{"Winds", "planwind.$$$",
+                                                        "UNABLE TO WRITE planwind.$$$"},
+                                           BlockedWrite{"TemporaryRoute", "tmproute.$$$",
+                                                        "UNABLE TO WRITE tmproute.$$$"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LegtuneE2e, ADirectFlightListsTheDestinationRightAfterTheOrigin) {
   harness::Session s(optionsFor({.points = {}}));

@@ -17,7 +17,9 @@ TEST(LegtuneFromAShell, AFailedStartLeavesItsReasonOnTheShellsScreen) {
   TempDir scratch{"navsuite-legtune-shell-"};  // no screen image, no work files
   TmuxSession tmux;
   ASSERT_TRUE(tmux.start({"/bin/sh", "-i"}, scratch.path()));
-  auto type = [&](const std::string& line) { tmux.sendKeys({"-l", line}), tmux.sendKeys({"Enter"}); };
+  auto type = [&](const std::string& line) {
+    tmux.sendKeys({"-l", line}), tmux.sendKeys({"Enter"});
+  };
   type("echo before-$((6*7))");
   ASSERT_TRUE(tmux.waitForText("before-42")) << tmux.text();
   type(harness::programInBuild("legtune").string() + " 8500; echo status=$?");

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
+#include "common/plan/work_files.h"
 #include "common/text/strfmt.h"
 #include "common/text/text_lines.h"
-#include "common/plan/work_files.h"
 
 namespace plan_fixture {
 

@@ -38,8 +38,8 @@ Endpoint airport() {
 }
 
 TEST(RowTexts, PositionAndWindStandInTheSameColumnsInEveryForm) {
-  for (const std::string& row : {airportRow(airport()), waypointRow(navaid("LAX")), waypointRow(navaid("X")),
-                                 waypointRow(intersection())}) {
+  for (const std::string& row : {airportRow(airport()), waypointRow(navaid("LAX")),
+                                 waypointRow(navaid("X")), waypointRow(intersection())}) {
     const std::string text = withWind(row, 5, 200);
     ASSERT_EQ(text.size(), 68u) << text;
     EXPECT_EQ(text.substr(51, 3), "  5") << text;

@@ -58,14 +58,17 @@ INSTANTIATE_TEST_SUITE_P(Limits, WindLimits,
                          ::testing::Values(Limit{"360", "200", true}, Limit{"  0", "  0", true},
                                            Limit{"361", " 10", false}, Limit{"270", "201", false},
                                            Limit{"999", "999", false}),
-                         namedBy([](const Limit& c) { return std::string(c.dir) + " at " + c.vel; }));
+                         namedBy([](const Limit& c) {
+                           return std::string(c.dir) + " at " + c.vel;
+                         }));
 
 TEST(SavedWinds, AWindStaysInEffectWithVelocityMinusOneUntilAnotherIsEntered) {
   const RowWinds saved = windsOfRows({kOrigin, kNavaid, windRow(kFix, "250", " 30"), kNavaid, kFix,
                                       windRow(kNavaid, " 90", "  5"), kFix});
   EXPECT_EQ(saved.invalidRow, -1);
-  const std::vector<WindEntry> expected = {{"KFIX", 0, -1}, {"N01", 0, -1},  {"WESTY", 250, 30}, {"N01", 250, -1},
-                                           {"WESTY", 250, -1}, {"N01", 90, 5}, {"WESTY", 90, -1}};
+  const std::vector<WindEntry> expected = {{"KFIX", 0, -1},  {"N01", 0, -1},     {"WESTY", 250, 30},
+                                           {"N01", 250, -1}, {"WESTY", 250, -1}, {"N01", 90, 5},
+                                           {"WESTY", 90, -1}};
   ASSERT_EQ(saved.winds.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(saved.winds[i] == expected[i]) << i;
 }

@@ -63,7 +63,8 @@ class FillWindsAloft : public ScreenTest {
     ScreenTest::TearDown();
   }
   static void dateLog(int daysAgo) {
-    fs::last_write_time("briefer.afp", fs::file_time_type::clock::now() - std::chrono::days(daysAgo));
+    fs::last_write_time("briefer.afp",
+                        fs::file_time_type::clock::now() - std::chrono::days(daysAgo));
   }
   ScratchDir dir;
   common::Endpoint origin;
@@ -72,14 +73,18 @@ class FillWindsAloft : public ScreenTest {
 // 7500 feet: halfway between 6000 and 9000. ABQ's 3000- and 6000-foot groups are blank, not
 // forecast in either layout: ABQ's lowest forecast, 9000 feet, holds. JFK is nearest its
 // point but not forecast; FAR is far from every station and keeps BOS.
-const char kWindsAt7500[] = "KABI 231  22\r\nABQ 261  10\r\nJFK  -1  -1\r\nBOS  49  22\r\nFAR  49  22\r\n";
+const char kWindsAt7500[] =
+    "KABI 231  22\r\nABQ 261  10\r\nJFK  -1  -1\r\nBOS  49  22\r\nFAR  49  22\r\n";
 // 13500 feet: halfway from 12000 to the "FEET" table's 15000; a quarter of the way to the
 // bulletin's next level, 18000.
-const char kFeetWindsAt13500[] = "KABI 261  34\r\nABQ 276  30\r\nJFK  -1  -1\r\nBOS 149  32\r\nFAR 149  32\r\n";
-const char kFtWindsAt13500[] = "KABI 246  33\r\nABQ 261  23\r\nJFK  -1  -1\r\nBOS 111  32\r\nFAR 111  32\r\n";
+const char kFeetWindsAt13500[] =
+    "KABI 261  34\r\nABQ 276  30\r\nJFK  -1  -1\r\nBOS 149  32\r\nFAR 149  32\r\n";
+const char kFtWindsAt13500[] =
+    "KABI 246  33\r\nABQ 261  23\r\nJFK  -1  -1\r\nBOS 111  32\r\nFAR 111  32\r\n";
 
 TEST_F(FillWindsAloft, WritesOneLinePerPointFromEitherLayout) {
-  for (auto [log, expected] : {std::pair{"briefer-feet.afp", kWindsAt7500}, {"briefer-ft.afp", kWindsAt7500}}) {
+  for (auto [log, expected] :
+       {std::pair{"briefer-feet.afp", kWindsAt7500}, {"briefer-ft.afp", kWindsAt7500}}) {
     ScratchDir::write("briefer.afp", fixture(log));
     fillWithPattern();
     const auto before = screen();
@@ -94,7 +99,9 @@ TEST_F(FillWindsAloft, TwoSetsAskForALetterUntilOneIsASet) {
   struct Case {
     std::vector<uint16_t> keys;
     const char* expected;
-  } cases[] = {{{'a'}, kFtWindsAt13500}, {{'B'}, kFeetWindsAt13500}, {{'x', 'C', 0x011b, 'b'}, kFeetWindsAt13500}};
+  } cases[] = {{{'a'}, kFtWindsAt13500},
+               {{'B'}, kFeetWindsAt13500},
+               {{'x', 'C', 0x011b, 'b'}, kFeetWindsAt13500}};
   for (const Case& c : cases) {
     for (uint16_t key : c.keys) platform::pushKeyWord(key);
     EXPECT_TRUE(fillWindsAloft(13500, origin));
@@ -175,16 +182,17 @@ struct WrittenStation {
 const WrittenStation kWrittenForecast[] = {
     {"TUS", {"3010", "3312", "0427", "0430", "0440"}},  // north between 6000 and 9000
     {"BOS", {"3515", "3520", "3520", "3525", "3530"}},
-    {"ABQ", {"", "", "2720", "2730", "2750"}},          // blank below 9000
+    {"ABQ", {"", "", "2720", "2730", "2750"}},  // blank below 9000
     {"OKC", {"0115", "0115", "0115", "0115", "0115"}},
     {"DEN", {"", "", "", "2740", "2760"}},
-    {"XXX", {"", "", "", "", ""}},                      // forecasts no level
+    {"XXX", {"", "", "", "", ""}},  // forecasts no level
 };
 const char kWrittenTitle[] = "VALID 241800Z   FOR USE 1400-2100Z. TEMPS NEG ABV 24000\r\n";
 
 std::string feetLayout() {
   std::string header = "FEET  ";
-  for (const WrittenStation& station : kWrittenForecast) header += common::strfmt("%-8s", station.ident);
+  for (const WrittenStation& station : kWrittenForecast)
+    header += common::strfmt("%-8s", station.ident);
   header.erase(header.find_last_not_of(' ') + 1);  // a blank column would be one more station
   std::string log = kWrittenTitle + header + "\r\n";
   for (std::size_t l = 0; l < std::size(kWrittenLevels); ++l) {
@@ -203,7 +211,8 @@ std::string ftLayout() {
     std::string line = common::strfmt("%-3s", station.ident);
     for (std::size_t l = 0; l < std::size(kWrittenLevels); ++l) {
       const std::size_t width = common::winds_log::ft::groupWidth(kWrittenLevels[l]);
-      const std::string group = *station.groups[l] ? std::string(station.groups[l]) + "+05" : std::string(7, ' ');
+      const std::string group =
+          *station.groups[l] ? std::string(station.groups[l]) + "+05" : std::string(7, ' ');
       line += " " + group.substr(0, width);
       if (&station == &kWrittenForecast[0]) {
         const std::string level = std::to_string(kWrittenLevels[l]);
@@ -221,14 +230,16 @@ class FillWindsFromAWrittenLog : public FillWindsAloft {
   void SetUp() override {
     FillWindsAloft::SetUp();
     // Whole degrees: every station is more than 2.9 degrees from every other.
-    ScratchDir::write("windalft.loc",
-                      "TUS 32 0.0 111 0.0 -12\r\nBOS 42 0.0  71 0.0  16\r\nABQ 35 0.0 107 0.0   0\r\n"
-                      "OKC 35 0.0  97 0.0 -10\r\nDEN 39 0.0 105 0.0   8\r\nXXX 47 0.0 122 0.0   3\r\n");
+    ScratchDir::write(
+        "windalft.loc",
+        "TUS 32 0.0 111 0.0 -12\r\nBOS 42 0.0  71 0.0  16\r\nABQ 35 0.0 107 0.0   0\r\n"
+        "OKC 35 0.0  97 0.0 -10\r\nDEN 39 0.0 105 0.0   8\r\nXXX 47 0.0 122 0.0   3\r\n");
     origin.ident = "KTUS";
     origin.latitude = 32.0f;
     origin.longitude = 111.0f;
-    writeRoute({navaid("BOS", 42.0f, 71.0f), navaid("ABQ", 35.0f, 107.0f), navaid("OKC", 35.0f, 97.0f),
-                navaid("DEN", 39.0f, 105.0f), navaid("XXX", 47.0f, 122.0f)});
+    writeRoute({navaid("BOS", 42.0f, 71.0f), navaid("ABQ", 35.0f, 107.0f),
+                navaid("OKC", 35.0f, 97.0f), navaid("DEN", 39.0f, 105.0f),
+                navaid("XXX", 47.0f, 122.0f)});
   }
   static void writeRoute(const std::vector<common::Waypoint>& waypoints) {
     std::string route;
@@ -245,18 +256,26 @@ TEST_F(FillWindsFromAWrittenLog, DirectionsStayWithin1To360AndBlankLevelsAreNotC
       // TUS: 330/12 and 040/27 halfway are 005/19, less 12: 353, not -7. BOS: 350 + 16 is 006,
       // not 366. ABQ and DEN: below their lowest forecast level, that level's wind (ABQ
       // 270/20, not 315/10 from a calm 6000). OKC: 010 - 10 is 360. XXX: no level, no wind.
-      {7500, "KTUS 353  19\r\nBOS   6  20\r\nABQ 270  20\r\nOKC 360  15\r\nDEN 278  40\r\nXXX  -1  -1\r\n"},
+      {7500,
+       "KTUS 353  19\r\nBOS   6  20\r\nABQ 270  20\r\nOKC 360  15\r\nDEN 278  40\r\nXXX  -1  "
+       "-1\r\n"},
       // A quarter of the way from 12000 to 18000 (no 15000 to halve the wind): TUS 040/32.5,
       // ABQ 270/35, DEN 270/45.
-      {13500, "KTUS  28  32\r\nBOS   6  26\r\nABQ 270  35\r\nOKC 360  15\r\nDEN 278  45\r\nXXX  -1  -1\r\n"},
+      {13500,
+       "KTUS  28  32\r\nBOS   6  26\r\nABQ 270  35\r\nOKC 360  15\r\nDEN 278  45\r\nXXX  -1  "
+       "-1\r\n"},
       // Above the highest level: its wind.
-      {20000, "KTUS  28  40\r\nBOS   6  30\r\nABQ 270  50\r\nOKC 360  15\r\nDEN 278  60\r\nXXX  -1  -1\r\n"},
+      {20000,
+       "KTUS  28  40\r\nBOS   6  30\r\nABQ 270  50\r\nOKC 360  15\r\nDEN 278  60\r\nXXX  -1  "
+       "-1\r\n"},
   };
   for (auto [name, log] : {std::pair{"FEET", feetLayout()}, {"FT", ftLayout()}}) {
     ScratchDir::write("briefer.afp", log);
     for (const Case& c : cases) {
       EXPECT_TRUE(fillWindsAloft(c.altitude, origin)) << name << " " << c.altitude;
-      EXPECT_EQ(ScratchDir::read(common::kWindFile), c.expected) << name << " " << c.altitude << "\n" << log;
+      EXPECT_EQ(ScratchDir::read(common::kWindFile), c.expected)
+          << name << " " << c.altitude << "\n"
+          << log;
     }
   }
 }
@@ -278,7 +297,8 @@ TEST_F(FillWindsFromAWrittenLog, ASecondFillGivesTheSameWinds) {
 TEST_F(FillWindsFromAWrittenLog, OnlyTheListedWaypointsGetALine) {
   ScratchDir::write("briefer.afp", feetLayout());
   EXPECT_TRUE(fillWindsAloft(7500, origin, {"BOS", "OKC", "XXX"}));
-  EXPECT_EQ(ScratchDir::read(common::kWindFile), "KTUS 353  19\r\nBOS   6  20\r\nOKC 360  15\r\nXXX  -1  -1\r\n");
+  EXPECT_EQ(ScratchDir::read(common::kWindFile),
+            "KTUS 353  19\r\nBOS   6  20\r\nOKC 360  15\r\nXXX  -1  -1\r\n");
   EXPECT_TRUE(fillWindsAloft(7500, origin, {}));
   EXPECT_EQ(ScratchDir::read(common::kWindFile), "KTUS 353  19\r\n");
 }

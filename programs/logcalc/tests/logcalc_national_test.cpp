@@ -12,16 +12,16 @@
 
 #include "aerodata/airport_file.h"
 #include "common/navlog/leg_engine.h"
+#include "tests/support/national_data.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
-#include "tests/support/national_data.h"
 
 using common::Endpoint;
-using common::PlanFiles;
-using common::NavLogPoint;
-using common::WaypointForm;
 using common::legGeometry;
+using common::NavLogPoint;
+using common::PlanFiles;
 using common::readPlanFiles;
+using common::WaypointForm;
 using common::writeEndpointFile;
 
 namespace fs = std::filesystem;
@@ -50,7 +50,8 @@ Endpoint endpointOf(const char* ident) {
 // The magnetic course of every leg as the log shows it: line A of each row but the last.
 std::vector<int> loggedCourses(const std::string& log) {
   std::vector<int> courses;
-  for (size_t start = 0, end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2) {
+  for (size_t start = 0, end; (end = log.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
     std::string line = log.substr(start, end - start);
     if (line.find("_____\xBA") == std::string::npos) continue;
     std::vector<std::string> cells;
@@ -72,7 +73,8 @@ std::vector<std::string> cellsOf(const std::string& line) {
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
-  for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+  for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
+       start = end + 2)
     lines.push_back(text.substr(start, end - start));
   return lines;
 }
@@ -81,9 +83,11 @@ std::vector<std::string> linesOf(const std::string& text) {
 // built by routegen, and calm winds.
 class NationalPlan {
  public:
-  NationalPlan(const char* origin, const char* destination, const std::vector<std::string>& routing) {
+  NationalPlan(const char* origin, const char* destination,
+               const std::vector<std::string>& routing) {
     for (const auto& entry : fs::directory_iterator(nationalDataDir()))
-      if (entry.is_regular_file() && entry.path().filename().string().find('$') == std::string::npos)
+      if (entry.is_regular_file() &&
+          entry.path().filename().string().find('$') == std::string::npos)
         fs::copy_file(entry.path(), dir_.path() / entry.path().filename());
     std::string error;
     EXPECT_TRUE(writeEndpointFile(endpointOf(origin), endpointOf(destination), error)) << error;
@@ -104,7 +108,8 @@ class NationalPlan {
     };
     std::vector<std::string> cells{text(plan_.origin.ctaf)};
     for (const auto& w : plan_.waypoints)
-      cells.push_back(w.form == WaypointForm::Intersection ? std::string(6, ' ') : text(w.frequency));
+      cells.push_back(w.form == WaypointForm::Intersection ? std::string(6, ' ')
+                                                           : text(w.frequency));
     cells.push_back(text(plan_.destination.ctaf));
     return cells;
   }
@@ -114,7 +119,8 @@ class NationalPlan {
   std::string printedLog(const std::string& departure) const {
     ScratchDir::write("platform.cfg", "printer = file log.prn\n");
     fs::remove("log.prn");  // the file target takes each job after the last
-    ProgramRun run = runProgram("hardlog", {"8500", "120", "999", "G", "80", "500", "9.5", departure}, "", 30000);
+    ProgramRun run = runProgram(
+        "hardlog", {"8500", "120", "999", "G", "80", "500", "9.5", departure}, "", 30000);
     EXPECT_EQ(run.status, 1) << run.err;
     return ScratchDir::read("log.prn");
   }
@@ -144,20 +150,22 @@ std::vector<PrintedRow> printedRows(const std::string& job) {
         line.find("LATTITUDE") == std::string::npos && line.find("LONGITUDE") == std::string::npos)
       lines.push_back(line);
   std::vector<PrintedRow> rows;
-  for (size_t i = 0; i + 1 < lines.size(); i += 2) rows.push_back({cellsOf(lines[i]), cellsOf(lines[i + 1])});
+  for (size_t i = 0; i + 1 < lines.size(); i += 2)
+    rows.push_back({cellsOf(lines[i]), cellsOf(lines[i + 1])});
   return rows;
 }
 
 TEST(NationalLog, TheLastArrivalIsTheDepartureAndTheFlightTime) {
   if (!haveNationalData()) GTEST_SKIP() << "no national data in " << nationalDataDir();
   NationalPlan flight("KSFO", "KLAS", {"OAK", "V244", "OAL", "V105", "LAS"});
-  for (const auto& [departure, minutes] : std::vector<std::pair<std::string, int>>{{"14:00", 14 * 60}, {"1400", 14 * 60},
-                                                                                   {"14:30", 14 * 60 + 30}}) {
+  for (const auto& [departure, minutes] : std::vector<std::pair<std::string, int>>{
+           {"14:00", 14 * 60}, {"1400", 14 * 60}, {"14:30", 14 * 60 + 30}}) {
     SCOPED_TRACE(departure);
     const std::string job = flight.printedLog(departure);
     const size_t time = job.find("TIME = ");
     ASSERT_NE(time, std::string::npos);
-    const int flown = std::atoi(job.substr(time + 7, 2).c_str()) * 60 + std::atoi(job.substr(time + 10, 2).c_str());
+    const int flown = std::atoi(job.substr(time + 7, 2).c_str()) * 60 +
+                      std::atoi(job.substr(time + 10, 2).c_str());
     const std::vector<PrintedRow> rows = printedRows(job);
     ASSERT_EQ(rows.size(), flight.plan().waypoints.size() + 1);
     const std::string last = rows.back().a[9];
@@ -172,7 +180,8 @@ TEST(NationalLog, FrequenciesWithBothDecimalsAndCoordinatesWithoutSixtyMinutes) 
   if (!haveNationalData()) GTEST_SKIP() << "no national data in " << nationalDataDir();
   for (const auto& [origin, destination, routing] :
        std::vector<std::tuple<const char*, const char*, std::vector<std::string>>>{
-           {"KSFO", "KLAS", {"OAK", "V244", "OAL", "V105", "LAS"}}, {"KLAX", "KBOS", {"LAX", "V16", "BOS"}}}) {
+           {"KSFO", "KLAS", {"OAK", "V244", "OAL", "V105", "LAS"}},
+           {"KLAX", "KBOS", {"LAX", "V16", "BOS"}}}) {
     SCOPED_TRACE(origin);
     NationalPlan flight(origin, destination, routing);
     const std::vector<std::string> frequencies = flight.frequencyCells();
@@ -193,7 +202,8 @@ TEST(NationalLog, FrequenciesWithBothDecimalsAndCoordinatesWithoutSixtyMinutes) 
       EXPECT_EQ(rows[k].b[3], frequencies[k] + " ") << "point " << k;
       fiveKhz += frequencies[k][5] == '5';
       for (const std::string& coordinate : {rows[k].a[2], rows[k].b[2]})
-        EXPECT_EQ(coordinate.find(" 60.0"), std::string::npos) << "point " << k << ": " << coordinate;
+        EXPECT_EQ(coordinate.find(" 60.0"), std::string::npos)
+            << "point " << k << ": " << coordinate;
     }
     if (std::string(origin) == "KLAX") {
       EXPECT_GT(fiveKhz, 0) << "a navaid on a .x5 frequency";
@@ -206,10 +216,12 @@ TEST(NationalLog, FrequenciesWithBothDecimalsAndCoordinatesWithoutSixtyMinutes) 
       if (!lines[i].empty() && lines[i][0] == '\xBA') {
         EXPECT_EQ(lines[i].size(), 80u) << lines[i];
       }
-      if (lines[i].find("_____\xBA") != std::string::npos) shown.push_back(cellsOf(lines[i + 1]).at(3));
+      if (lines[i].find("_____\xBA") != std::string::npos)
+        shown.push_back(cellsOf(lines[i + 1]).at(3));
     }
     ASSERT_EQ(shown.size(), frequencies.size());
-    for (size_t k = 0; k < shown.size(); ++k) EXPECT_EQ(shown[k], frequencies[k] + " ") << "point " << k;
+    for (size_t k = 0; k < shown.size(); ++k)
+      EXPECT_EQ(shown[k], frequencies[k] + " ") << "point " << k;
   }
 }
 
@@ -217,7 +229,8 @@ NavLogPoint withoutVariation(float latitude, float longitude) { return {latitude
 
 TEST(NationalLog, EveryLegOfLaxV16BosUsesAVariation) {
   if (!fs::exists(nationalDataDir() / "apt.dat"))
-    GTEST_SKIP() << "no national data in " << nationalDataDir() << " (scripts/build-data.sh builds it)";
+    GTEST_SKIP() << "no national data in " << nationalDataDir()
+                 << " (scripts/build-data.sh builds it)";
   ScratchDir dir;
   for (const auto& entry : fs::directory_iterator(nationalDataDir()))
     if (entry.is_regular_file() && entry.path().filename().string().find('$') == std::string::npos)
@@ -247,7 +260,8 @@ TEST(NationalLog, EveryLegOfLaxV16BosUsesAVariation) {
   int intersectionLegs = 0;
   for (size_t k = 0; k + 1 < points.size(); ++k) {
     int trueCourse = legGeometry(points[k], points[k + 1]).magCourse;
-    EXPECT_NE(courses[k] % 360, trueCourse % 360) << "leg " << k << " shows its true course " << trueCourse;
+    EXPECT_NE(courses[k] % 360, trueCourse % 360)
+        << "leg " << k << " shows its true course " << trueCourse;
     intersectionLegs += variations[k] == 0 && variations[k + 1] == 0;
   }
   EXPECT_GT(intersectionLegs, 0);  // the legs a variation of their own ends would leave true

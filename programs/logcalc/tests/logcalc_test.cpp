@@ -13,13 +13,13 @@
 #include "tests/support/scratch_dir.h"
 
 using common::Endpoint;
-using common::Waypoint;
-using common::WaypointForm;
-using common::WindEntry;
 using common::formatWaypoint;
 using common::kEndpointFile;
 using common::kRouteFile;
 using common::kWindFile;
+using common::Waypoint;
+using common::WaypointForm;
+using common::WindEntry;
 using common::writeEndpointFile;
 using common::writeWindFile;
 
@@ -27,7 +27,8 @@ namespace {
 
 const char* const kLog = "fplanout.$$$";
 
-Endpoint airport(const char* ident, const char* name, const char* city, float lat, float lon, int elevation) {
+Endpoint airport(const char* ident, const char* name, const char* city, float lat, float lon,
+                 int elevation) {
   Endpoint e;
   e.ident = ident;
   e.name = name;
@@ -69,8 +70,9 @@ Waypoint fix(const char* ident, float lat, float lon) {
 
 void writePlan(const std::vector<Waypoint>& route, const std::vector<WindEntry>& winds) {
   std::string error;
-  ASSERT_TRUE(writeEndpointFile(airport("KABQ", "ALBUQUERQUE INTL SUNPORT", "ALBUQUERQUE", 35.0402f, 106.6092f, 5355),
-                                airport("KDEN", "DENVER INTL", "DENVER", 39.8617f, 104.6731f, 5434), error));
+  ASSERT_TRUE(writeEndpointFile(
+      airport("KABQ", "ALBUQUERQUE INTL SUNPORT", "ALBUQUERQUE", 35.0402f, 106.6092f, 5355),
+      airport("KDEN", "DENVER INTL", "DENVER", 39.8617f, 104.6731f, 5434), error));
   std::string lines;
   for (const Waypoint& w : route) lines += formatWaypoint(w) + "\r\n";
   ScratchDir::write(kRouteFile, lines);
@@ -93,9 +95,12 @@ std::vector<std::string> logLines() {
 std::string plain(std::string line) {
   for (char& c : line) {
     unsigned char b = static_cast<unsigned char>(c);
-    if (b == 186) c = '|';
-    else if (b == 205) c = '=';
-    else if (b >= 185 && b <= 206) c = '+';
+    if (b == 186)
+      c = '|';
+    else if (b == 205)
+      c = '=';
+    else if (b >= 185 && b <= 206)
+      c = '+';
   }
   return line;
 }
@@ -106,14 +111,16 @@ ProgramRun logcalc(std::vector<std::string> args = {"8500", "120", "60", "G", "8
 }
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+    text.replace(at, from.size(), to);
   return text;
 }
 
 TEST(Logcalc, DirectFlightHasTwoRowsAndADestinationWithoutLeg) {
   ScratchDir dir;
   writePlan({}, {{"KABQ", 0, 0}});
-  ProgramRun run = logcalc({"1500", "120", "60", "G", "80", "500", "9.5"});  // below the field: no climb
+  ProgramRun run =
+      logcalc({"1500", "120", "60", "G", "80", "500", "9.5"});  // below the field: no climb
   ASSERT_EQ(run.status, 0) << run.err;
   auto lines = logLines();
   ASSERT_EQ(lines.size(), 3u + 5 + 3 * 2 - 1 + 1);
@@ -121,14 +128,22 @@ TEST(Logcalc, DirectFlightHasTwoRowsAndADestinationWithoutLeg) {
   EXPECT_EQ(lines[1], "Route Distance 303.6NM     Flight Time  2:31");
   EXPECT_EQ(lines[2], std::string(79, ' '));
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
-  EXPECT_EQ(plain(lines[3]), "+==========================+======+=======+=====+========+=======+=======+=====+");
-  EXPECT_EQ(plain(lines[4]), "|                          | FUEL |       | MAG |  DIST  | TIME  | SPEED |     |");
-  EXPECT_EQ(plain(lines[5]), "|        WAYPOINTS         | LEG  | IDENT | CRS |  LEG   |  LEG  |  EST  | ETA |");
-  EXPECT_EQ(plain(lines[6]), "|                          | REM  | FREQ. | HDG |  REM   |  REM  |  ACT  | ATA |");
-  EXPECT_EQ(plain(lines[8]), "| ALBUQUERQUE INTL SUNPORT | 23.9 | KABQ  | 008 |  303.6 | 02:31 |  120  |_____|");
-  EXPECT_EQ(plain(lines[9]), "| ALBUQUERQUE              | 36.1 |118.10 | 008 |    0.0 | 00:00 |       |     |");
-  EXPECT_EQ(plain(lines[11]), "| DENVER INTL              |  0.0 | KDEN  | 000 |    0.0 | 00:00 |    0  |_____|");
-  EXPECT_EQ(plain(lines[12]), "| DENVER                   | 36.1 |118.10 | 000 |    0.0 | 00:00 |       |     |");
+  EXPECT_EQ(plain(lines[3]),
+            "+==========================+======+=======+=====+========+=======+=======+=====+");
+  EXPECT_EQ(plain(lines[4]),
+            "|                          | FUEL |       | MAG |  DIST  | TIME  | SPEED |     |");
+  EXPECT_EQ(plain(lines[5]),
+            "|        WAYPOINTS         | LEG  | IDENT | CRS |  LEG   |  LEG  |  EST  | ETA |");
+  EXPECT_EQ(plain(lines[6]),
+            "|                          | REM  | FREQ. | HDG |  REM   |  REM  |  ACT  | ATA |");
+  EXPECT_EQ(plain(lines[8]),
+            "| ALBUQUERQUE INTL SUNPORT | 23.9 | KABQ  | 008 |  303.6 | 02:31 |  120  |_____|");
+  EXPECT_EQ(plain(lines[9]),
+            "| ALBUQUERQUE              | 36.1 |118.10 | 008 |    0.0 | 00:00 |       |     |");
+  EXPECT_EQ(plain(lines[11]),
+            "| DENVER INTL              |  0.0 | KDEN  | 000 |    0.0 | 00:00 |    0  |_____|");
+  EXPECT_EQ(plain(lines[12]),
+            "| DENVER                   | 36.1 |118.10 | 000 |    0.0 | 00:00 |       |     |");
   EXPECT_EQ(static_cast<unsigned char>(lines[13][0]), 200);
   EXPECT_EQ(static_cast<unsigned char>(lines[13][79]), 188);
 }
@@ -140,10 +155,12 @@ TEST(Logcalc, FuelUnitsAndCap) {
     const char* rate;
     const char* firstLine;
   } cases[] = {
-      {"240", "P", "60", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 40.0"},     // pounds: /6
-      {"245", "Pounds", "60", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 40.0"},  // remainder dropped
+      {"240", "P", "60", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 40.0"},  // pounds: /6
+      {"245", "Pounds", "60",
+       "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 40.0"},  // remainder dropped
       {"1500", "G", "10", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 999.0"},
-      {"240", "p", "10", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 240.0"},    // only "P" is pounds
+      {"240", "p", "10",
+       "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 240.0"},  // only "P" is pounds
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -171,20 +188,27 @@ TEST(Logcalc, RouteRowsWithClimbWindsAndAnIntersection) {
   ASSERT_EQ(lines.size(), 3u + 5 + 3 * 4 - 1 + 1);
   // Leg 0 ends its climb (mean heading, blended speed); leg 1 repeats the 20 knots under a
   // new direction; leg 2 has no wind entry and takes the variation of the destination.
-  EXPECT_EQ(plain(lines[8]), "| ALBUQUERQUE INTL SUNPORT |  3.5 | KABQ  | 026 |   42.9 | 00:22 |  116  |_____|");
-  EXPECT_EQ(plain(lines[9]), "| ALBUQUERQUE              | 56.5 |118.10 | 015 |  265.7 | 02:13 |       |     |");
-  EXPECT_EQ(plain(lines[11]), "| SANTA FE          , NM   |  5.0 | SAF   | 016 |   60.3 | 00:31 |  114  |_____|");
-  EXPECT_EQ(plain(lines[12]), "| VORTAC-H                 | 51.5 |116.10 | 007 |  205.4 | 01:42 |       |     |");
-  EXPECT_EQ(plain(lines[14]), "| ALIRE (RPRTING PNT)      | 16.2 |       | 001 |  205.4 | 01:42 |  120  |_____|");
-  EXPECT_EQ(plain(lines[15]), "| SAF R010/20              | 35.3 |       | 001 |    0.0 | 00:00 |       |     |");
+  EXPECT_EQ(plain(lines[8]),
+            "| ALBUQUERQUE INTL SUNPORT |  3.5 | KABQ  | 026 |   42.9 | 00:22 |  116  |_____|");
+  EXPECT_EQ(plain(lines[9]),
+            "| ALBUQUERQUE              | 56.5 |118.10 | 015 |  265.7 | 02:13 |       |     |");
+  EXPECT_EQ(plain(lines[11]),
+            "| SANTA FE          , NM   |  5.0 | SAF   | 016 |   60.3 | 00:31 |  114  |_____|");
+  EXPECT_EQ(plain(lines[12]),
+            "| VORTAC-H                 | 51.5 |116.10 | 007 |  205.4 | 01:42 |       |     |");
+  EXPECT_EQ(plain(lines[14]),
+            "| ALIRE (RPRTING PNT)      | 16.2 |       | 001 |  205.4 | 01:42 |  120  |_____|");
+  EXPECT_EQ(plain(lines[15]),
+            "| SAF R010/20              | 35.3 |       | 001 |    0.0 | 00:00 |       |     |");
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
 }
 
 TEST(Logcalc, LongestRouteGivesAllRows) {
   ScratchDir dir;
   std::vector<Waypoint> route;
-  for (int i = 0; i < 149; ++i) route.push_back(i % 3 ? navaid("SAF", 35.1f + i * 0.03f, 106.5f - i * 0.01f)
-                                                      : fix("ALIRE", 35.1f + i * 0.03f, 106.5f - i * 0.01f));
+  for (int i = 0; i < 149; ++i)
+    route.push_back(i % 3 ? navaid("SAF", 35.1f + i * 0.03f, 106.5f - i * 0.01f)
+                          : fix("ALIRE", 35.1f + i * 0.03f, 106.5f - i * 0.01f));
   writePlan(route, {{"KABQ", 200, 15}});
   ASSERT_EQ(logcalc().status, 0);
   EXPECT_EQ(logLines().size(), 3u + 5 + 3 * 151 - 1 + 1);
@@ -223,7 +247,8 @@ TEST(Logcalc, MalformedFilesAreRefusedWithTheirLine) {
     std::string content;
     const char* message;
   } cases[] = {
-      {kRouteFile, "SAF   35.6156 106.0894 Y 116.10 SANTA FE\r\n", "route$$$.$$$: line 1 cannot be read\n"},
+      {kRouteFile, "SAF   35.6156 106.0894 Y 116.10 SANTA FE\r\n",
+       "route$$$.$$$: line 1 cannot be read\n"},
       {kEndpointFile, "KABQ\r\n", "origdest.$$$: line 2 cannot be read\n"},
       {kWindFile, "KABQ 270\r\n", "planwind.$$$: line 1 cannot be read\n"},
       {kRouteFile, std::string("\x7f\x45\x4c\x46\x00\x01\x02", 7) + std::string(5000, '\xff'),
@@ -270,7 +295,8 @@ TEST(Logcalc, OnAFullDiskTheLogIsWholeOrAbsent) {
     ScratchDir dir;
     writePlan(route, winds);
     if (c.oldLog != nullptr) ScratchDir::write(kLog, c.oldLog);
-    const std::string plan = ScratchDir::read(kEndpointFile) + ScratchDir::read(kRouteFile) + ScratchDir::read(kWindFile);
+    const std::string plan = ScratchDir::read(kEndpointFile) + ScratchDir::read(kRouteFile) +
+                             ScratchDir::read(kWindFile);
     FullDisk disk(dir.path());
     ASSERT_TRUE(disk.leaveRoom(c.room)) << c.what;
     ProgramRun run = logcalc();
@@ -284,7 +310,9 @@ TEST(Logcalc, OnAFullDiskTheLogIsWholeOrAbsent) {
       EXPECT_EQ(run.err, "UNABLE TO WRITE fplanout.$$$\n") << c.what;
     }
     EXPECT_EQ(disk.names(), names) << c.what;
-    EXPECT_EQ(ScratchDir::read(kEndpointFile) + ScratchDir::read(kRouteFile) + ScratchDir::read(kWindFile), plan)
+    EXPECT_EQ(ScratchDir::read(kEndpointFile) + ScratchDir::read(kRouteFile) +
+                  ScratchDir::read(kWindFile),
+              plan)
         << c.what;
   }
 }
@@ -305,7 +333,8 @@ TEST(Logcalc, AWorkFileThatIsNoRegularFileEndsItAtOnce) {
     void (*make)(const char* name);
   } stands[] = {
       {"a FIFO", [](const char* name) { ASSERT_EQ(mkfifo(name, 0600), 0); }},
-      {"a link to /dev/zero", [](const char* name) { std::filesystem::create_symlink("/dev/zero", name); }},
+      {"a link to /dev/zero",
+       [](const char* name) { std::filesystem::create_symlink("/dev/zero", name); }},
       {"a directory", [](const char* name) { std::filesystem::create_directory(name); }},
   };
   for (const Stand& stand : stands) {
@@ -329,11 +358,16 @@ TEST(Logcalc, FiguresThatAreNoNumbersReadAsZero) {
     std::vector<std::string> args;
     const char* firstLine;
   } cases[] = {
-      {{"1500", "120", "60", "G", "80", "500", "NAN"}, "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
-      {{"1500", "120", "60", "G", "80", "500", "INF"}, "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
-      {{"1500", "120", "60", "G", "80", "500", "-infinity"}, "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
-      {{"1500", "120", "60", "G", "80", "500", "0x1p3"}, "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
-      {{"0x10", "120", "nan", "G", "80", "500", "9.5"}, "From KABQ  to KDEN  Fuel Needed 24.0 Fuel on Board 0.0"},
+      {{"1500", "120", "60", "G", "80", "500", "NAN"},
+       "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+      {{"1500", "120", "60", "G", "80", "500", "INF"},
+       "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+      {{"1500", "120", "60", "G", "80", "500", "-infinity"},
+       "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+      {{"1500", "120", "60", "G", "80", "500", "0x1p3"},
+       "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+      {{"0x10", "120", "nan", "G", "80", "500", "9.5"},
+       "From KABQ  to KDEN  Fuel Needed 24.0 Fuel on Board 0.0"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -343,7 +377,8 @@ TEST(Logcalc, FiguresThatAreNoNumbersReadAsZero) {
     const std::string log = ScratchDir::read(kLog);
     EXPECT_EQ(logLines()[0], c.firstLine) << c.args[6];
     for (const char* word : {"nan", "inf", "NAN", "INF"}) {
-      EXPECT_EQ(log.find(word), std::string::npos) << word << " with " << c.args[0] << " " << c.args[6];
+      EXPECT_EQ(log.find(word), std::string::npos)
+          << word << " with " << c.args[0] << " " << c.args[6];
       EXPECT_EQ((run.out + run.err).find(word), std::string::npos) << word;
     }
   }
@@ -351,14 +386,16 @@ TEST(Logcalc, FiguresThatAreNoNumbersReadAsZero) {
 
 TEST(Logcalc, WorkFilesWithAnyLineEndGiveTheSameLog) {
   ScratchDir dir;
-  writePlan({navaid("SAF", 35.6156f, 106.0894f), fix("ALIRE", 36.5f, 105.5f)}, {{"KABQ", 270, 20}, {"SAF", 300, -1}});
+  writePlan({navaid("SAF", 35.6156f, 106.0894f), fix("ALIRE", 36.5f, 105.5f)},
+            {{"KABQ", 270, 20}, {"SAF", 300, -1}});
   ASSERT_EQ(logcalc().status, 0);
   const std::string expected = ScratchDir::read(kLog);
   const std::string files[] = {kEndpointFile, kWindFile, kRouteFile};
   std::string original[3];
   for (int i = 0; i < 3; ++i) original[i] = ScratchDir::read(files[i]);
   for (const char* lineEnd : {"\n", "\r\r\n"}) {
-    for (int i = 0; i < 3; ++i) ScratchDir::write(files[i], replaceAll(original[i], "\r\n", lineEnd));
+    for (int i = 0; i < 3; ++i)
+      ScratchDir::write(files[i], replaceAll(original[i], "\r\n", lineEnd));
     std::remove(kLog);
     ProgramRun run = logcalc();
     ASSERT_EQ(run.status, 0) << run.err;

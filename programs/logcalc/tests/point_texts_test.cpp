@@ -17,8 +17,9 @@ TEST(PointTexts, IntersectionKinds) {
   struct Case {
     const char* type;
     const char* kind;
-  } kinds[] = {{"C ", "(COORDN  FIX)"}, {"R ", "(RPRTING PNT)"}, {"TF", "(APPRCH  FIX)"}, {"T ", "(TURNING PNT)"},
-               {"W ", "(IA WAYPOINT)"}, {"X ", "(AIRWAY XING)"}, {"Q ", "(INTERSXTION)"}, {"", "(INTERSXTION)"}};
+  } kinds[] = {{"C ", "(COORDN  FIX)"}, {"R ", "(RPRTING PNT)"}, {"TF", "(APPRCH  FIX)"},
+               {"T ", "(TURNING PNT)"}, {"W ", "(IA WAYPOINT)"}, {"X ", "(AIRWAY XING)"},
+               {"Q ", "(INTERSXTION)"}, {"", "(INTERSXTION)"}};
   for (const Case& c : kinds) {
     fix.fixType = c.type;
     EXPECT_EQ(waypointTexts(fix).label, std::string("JAMES ") + c.kind);

@@ -5,10 +5,10 @@
 
 #include "logshow/log_text.h"
 
-using logshow::LogText;
 using logshow::appendLogText;
 using logshow::kLogColumns;
 using logshow::kMaxLogLines;
+using logshow::LogText;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LogText log;

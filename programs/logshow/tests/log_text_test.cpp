@@ -8,9 +8,9 @@
 
 #include "tests/support/scratch_dir.h"
 
-using logshow::LogText;
 using logshow::kMaxLogBytes;
 using logshow::kMaxLogLines;
+using logshow::LogText;
 using logshow::readLogFile;
 
 namespace {

@@ -7,13 +7,13 @@
 #include "screen/keys.h"
 #include "screen/tests/screen_fixture.h"
 
-using screen::SetCursorPos, screen::GetCursorState, screen::ReadKey;
-using logshow::LogText;
-using logshow::ViewerStep;
 using logshow::drawLogPage;
+using logshow::LogText;
 using logshow::showMissingLog;
-using logshow::viewLog;
 using logshow::viewerKey;
+using logshow::ViewerStep;
+using logshow::viewLog;
+using screen::SetCursorPos, screen::GetCursorState, screen::ReadKey;
 
 namespace {
 
@@ -32,11 +32,10 @@ TEST(ViewerKey, MovesThePageNeverPastItsEnds) {
     int top, count;
     int expected;
   } cases[] = {
-      {kDown, 0, 151, 1},      {kUp, 1, 151, 0},        {kUp, 0, 151, 0},
-      {kDown, 128, 151, 128},  {kPgDn, 0, 151, 23},     {kPgDn, 120, 151, 128},
-      {kPgUp, 30, 151, 7},     {kPgUp, 7, 151, 0},      {kHome, 90, 151, 0},
-      {kEnd, 0, 151, 128},     {kEnd, 0, 23, 0},        {kEnd, 0, 24, 1},
-      {kDown, 0, 10, 0},       {kPgDn, 0, 0, 0},        {kEnd, 0, 0, 0},
+      {kDown, 0, 151, 1},  {kUp, 1, 151, 0},       {kUp, 0, 151, 0},    {kDown, 128, 151, 128},
+      {kPgDn, 0, 151, 23}, {kPgDn, 120, 151, 128}, {kPgUp, 30, 151, 7}, {kPgUp, 7, 151, 0},
+      {kHome, 90, 151, 0}, {kEnd, 0, 151, 128},    {kEnd, 0, 23, 0},    {kEnd, 0, 24, 1},
+      {kDown, 0, 10, 0},   {kPgDn, 0, 0, 0},       {kEnd, 0, 0, 0},
   };
   for (const Case& c : cases) {
     ViewerStep step = viewerKey(c.key, c.top, c.count);

@@ -10,9 +10,9 @@
 #include "tests/support/scratch_dir.h"
 
 using common::Endpoint;
-using common::Waypoint;
 using common::formatWaypoint;
 using common::kRouteFile;
+using common::Waypoint;
 using common::writeEndpointFile;
 using common::writeWindFile;
 
@@ -37,7 +37,8 @@ std::string computedLog(int count) {
     return e;
   };
   std::string error;
-  EXPECT_TRUE(writeEndpointFile(airport("KABQ", 35.04f, 106.61f), airport("KDEN", 39.86f, 104.67f), error));
+  EXPECT_TRUE(
+      writeEndpointFile(airport("KABQ", 35.04f, 106.61f), airport("KDEN", 39.86f, 104.67f), error));
   std::string route;
   for (int i = 0; i < count; ++i) {
     Waypoint w;

@@ -1,9 +1,9 @@
 #include "mapdeck/chart/airport_box.h"
 
-#include "mapdeck/core/airport_box_layout.h"
 #include "mapdeck/chart/chart_box.h"
 #include "mapdeck/chart/chart_fatal.h"
 #include "mapdeck/chart/start_airport.h"
+#include "mapdeck/core/airport_box_layout.h"
 #include "platform/graphics/graphics.h"
 
 namespace mapdeck {

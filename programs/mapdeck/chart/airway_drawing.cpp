@@ -12,7 +12,8 @@ namespace gfx = platform::graphics;
 namespace {
 constexpr int kLabelHalfWidth = 13, kLabelHeight = 10;
 
-std::vector<AirwayPoint> drawLine(const ChartView& view, const std::vector<aerodata::AirwayRecord>& records) {
+std::vector<AirwayPoint> drawLine(const ChartView& view,
+                                  const std::vector<aerodata::AirwayRecord>& records) {
   std::vector<AirwayPoint> points;
   points.reserve(records.size());
   for (const aerodata::AirwayRecord& r : records) {
@@ -37,8 +38,10 @@ void drawLabel(gfx::Point at, const std::string& name, int colour) {
 }
 }  // namespace
 
-void drawAirway(const ChartView& view, const std::string& name, const AirwayStyle& style, AirwayLabels& labels) {
-  const aerodata::IdentLookup found = aerodata::findIdent(name, aerodata::airwayIndexFile(style.kind));
+void drawAirway(const ChartView& view, const std::string& name, const AirwayStyle& style,
+                AirwayLabels& labels) {
+  const aerodata::IdentLookup found =
+      aerodata::findIdent(name, aerodata::airwayIndexFile(style.kind));
   if (found.fatal) chartFatal(*found.fatal);
   if (found.offset < 0) return;
   const aerodata::AirwayLines lines = aerodata::readAirway(style.kind, name, found.offset);
@@ -49,7 +52,8 @@ void drawAirway(const ChartView& view, const std::string& name, const AirwayStyl
   gfx::setFillColour(style.labelColour);
   gfx::setTextJustify(gfx::HorizontalJustify::Centre, gfx::VerticalJustify::Top);
   gfx::setTextSize(4);
-  for (const gfx::Point nominal : labelPositions(points)) drawLabel(labels.place(nominal), name, style.labelColour);
+  for (const gfx::Point nominal : labelPositions(points))
+    drawLabel(labels.place(nominal), name, style.labelColour);
 }
 
 }  // namespace mapdeck

@@ -11,6 +11,7 @@ namespace mapdeck {
 
 // Nothing is drawn for a name not in the kind's index. Fatal: "Can't open %s, err=%d" for
 // the index or the ".dat" file.
-void drawAirway(const ChartView& view, const std::string& name, const AirwayStyle& style, AirwayLabels& labels);
+void drawAirway(const ChartView& view, const std::string& name, const AirwayStyle& style,
+                AirwayLabels& labels);
 
 }  // namespace mapdeck

@@ -12,7 +12,8 @@ namespace mapdeck {
 
 namespace gfx = platform::graphics;
 
-ChartBox::ChartBox(int left, int top, int right, int bottom, int fillColour, const char* outOfMemory)
+ChartBox::ChartBox(int left, int top, int right, int bottom, int fillColour,
+                   const char* outOfMemory)
     : left_(left), top_(top) {
   MouseHide();
   try {

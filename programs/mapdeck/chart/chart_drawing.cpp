@@ -51,10 +51,12 @@ void drawNavaid(std::string_view ident, int x, int y, int magVar) {
   gfx::circle(x, y, 20);
   gfx::textAt(x, y + 6, ident);
   gfx::moveTo(x, y);
-  gfx::lineRel(static_cast<int>(std::trunc(-std::sin(magVar / common::kDegreesPerRadian) * 20)), -20);
+  gfx::lineRel(static_cast<int>(std::trunc(-std::sin(magVar / common::kDegreesPerRadian) * 20)),
+               -20);
 }
 
-void drawAirport(const ChartState& state, std::string_view ident, int x, int y, int blueFlag, int runwayLength) {
+void drawAirport(const ChartState& state, std::string_view ident, int x, int y, int blueFlag,
+                 int runwayLength) {
   if (runwayFilterHides(state.runwayFilter, runwayLength)) return;
   if (blueFlag != 0) gfx::setColour(9);
   gfx::rectangle(x - 1, y - 1, x + 1, y + 1);
@@ -67,8 +69,9 @@ std::string_view ownershipLegend(bool showPrivate) {
 }
 
 std::string_view runwayLegend(int runwayFilter) {
-  static constexpr std::string_view kTexts[5] = {"Runways >= 1000", "Runways >= 2000", "Runways >= 3000",
-                                                 "Runways >= 4000", "Runways >= 5000"};
+  static constexpr std::string_view kTexts[5] = {"Runways >= 1000", "Runways >= 2000",
+                                                 "Runways >= 3000", "Runways >= 4000",
+                                                 "Runways >= 5000"};
   return kTexts[runwayFilter >= 0 && runwayFilter < 5 ? runwayFilter : 0];
 }
 

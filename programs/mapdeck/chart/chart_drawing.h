@@ -9,7 +9,8 @@ namespace mapdeck {
 void drawGrid(const ChartView& view);
 void drawNavaid(std::string_view ident, int x, int y, int magVar);
 // Nothing when the runway filter hides the airport.
-void drawAirport(const ChartState& state, std::string_view ident, int x, int y, int blueFlag, int runwayLength);
+void drawAirport(const ChartState& state, std::string_view ident, int x, int y, int blueFlag,
+                 int runwayLength);
 void drawLegend(const ChartState& state);
 
 // The legend's names of the filters.

@@ -4,23 +4,23 @@
 #include <cstdlib>
 
 #include "mapdeck/chart/airport_box.h"
-#include "mapdeck/chart/chart_search.h"
 #include "mapdeck/chart/airway_overlay.h"
+#include "mapdeck/chart/chart_search.h"
 #include "mapdeck/chart/help_box.h"
 #include "mapdeck/chart/ident_move.h"
 #include "mapdeck/chart/mouse_buttons.h"
 #include "mapdeck/chart/navaid_box.h"
 #include "mapdeck/chart/redraw_chart.h"
 #include "mapdeck/chart/route_drawing.h"
-#include "mapdeck/core/view_keys.h"
 #include "mapdeck/chart/zoom_view.h"
+#include "mapdeck/core/view_keys.h"
 #include "platform/base/pc_keys.h"
 #include "platform/graphics/graphics.h"
 #include "screen/keys.h"
 #include "screen/mouse.h"
 
 using screen::ReadKey, screen::KeyWaiting, screen::IdleWait, screen::MousePointer,
-      screen::MouseHide, screen::MouseStatus, screen::PollMouseButtons;
+    screen::MouseHide, screen::MouseStatus, screen::PollMouseButtons;
 
 namespace mapdeck {
 

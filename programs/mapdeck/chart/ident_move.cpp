@@ -6,8 +6,8 @@
 #include "aerodata/airport_file.h"
 #include "mapdeck/chart/chart_fatal.h"
 #include "mapdeck/chart/start_airport.h"
-#include "platform/display/console.h"
 #include "mapdeck/chart/text_dialog.h"
+#include "platform/display/console.h"
 #include "screen/keys.h"
 
 using screen::ReadKey;

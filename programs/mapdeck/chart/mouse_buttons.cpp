@@ -4,7 +4,7 @@
 #include "screen/mouse.h"
 
 using screen::ReadKey, screen::KeyWaiting, screen::IdleWait, screen::MouseButtonInfo,
-      screen::MouseStatus, screen::MousePressInfo;
+    screen::MouseStatus, screen::MousePressInfo;
 
 namespace mapdeck {
 

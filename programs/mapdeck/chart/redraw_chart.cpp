@@ -16,19 +16,19 @@ void drawPoints(ChartState& state) {
   gfx::setTextJustify(gfx::HorizontalJustify::Centre, gfx::VerticalJustify::Top);
   gfx::setTextSize(4);
   gfx::setColour(12);
-  if (auto fatal = forEachVisibleNavaid(state.indexes.navaids, state.view, state.navaids,
-                                        [](const NavaidLocation& n, gfx::Point p) {
-                                          drawNavaid(n.ident, p.x, p.y, n.magVar);
-                                        }))
+  if (auto fatal = forEachVisibleNavaid(
+          state.indexes.navaids, state.view, state.navaids,
+          [](const NavaidLocation& n, gfx::Point p) { drawNavaid(n.ident, p.x, p.y, n.magVar); }))
     chartFatal(*fatal);
   gfx::setColour(15);
-  if (auto fatal = forEachVisibleAirport(state.indexes.airports, state.view, state.airports,
-                                         [&state](const AirportLocation& a, gfx::Point p) {
-                                           if (!ownershipHides(state.showPrivate, a.privateFlag))
-                                             drawAirport(state, a.ident, p.x, p.y, a.blueFlag, a.runwayLength);
-                                           if (!state.view.pointerIdent.empty() && a.ident == state.view.pointerIdent)
-                                             MouseMoveTo(p.x, p.y);
-                                         }))
+  if (auto fatal = forEachVisibleAirport(
+          state.indexes.airports, state.view, state.airports,
+          [&state](const AirportLocation& a, gfx::Point p) {
+            if (!ownershipHides(state.showPrivate, a.privateFlag))
+              drawAirport(state, a.ident, p.x, p.y, a.blueFlag, a.runwayLength);
+            if (!state.view.pointerIdent.empty() && a.ident == state.view.pointerIdent)
+              MouseMoveTo(p.x, p.y);
+          }))
     chartFatal(*fatal);
   state.view.pointerIdent.clear();
   drawLegend(state);

@@ -32,7 +32,8 @@ void drawRoute(const ChartView& view) {
 
   MouseHide();
   const gfx::Point origin = toScreen(view, ends->origin.latitude, ends->origin.longitude);
-  const gfx::Point destination = toScreen(view, ends->destination.latitude, ends->destination.longitude);
+  const gfx::Point destination =
+      toScreen(view, ends->destination.latitude, ends->destination.longitude);
   gfx::setColour(12);
   gfx::line(origin.x, origin.y, destination.x, destination.y);
   if (haveRoute) {

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "mapdeck/chart/airport_box.h"
+#include "mapdeck/chart/mouse_buttons.h"
 #include "mapdeck/chart/redraw_chart.h"
 #include "mapdeck/core/view_keys.h"
-#include "mapdeck/chart/mouse_buttons.h"
 #include "platform/graphics/graphics.h"
 #include "screen/keys.h"
 #include "screen/mouse.h"
 
 using screen::ReadKey, screen::KeyWaiting, screen::IdleWait, screen::MousePointer,
-      screen::MouseShow, screen::MouseHide, screen::MouseStatus, screen::PollMouseButtons;
+    screen::MouseShow, screen::MouseHide, screen::MouseStatus, screen::PollMouseButtons;
 
 namespace mapdeck {
 

@@ -28,11 +28,15 @@ int airportBoxTop(int pointerY) { return pointerY <= 240 ? 250 : 10; }
 std::vector<BoxText> airportBoxTexts(const aerodata::LoadedAirport& loaded) {
   const aerodata::AirportRecord& a = loaded.airport;
   std::vector<BoxText> texts = {
-      {kIdentX, 1, strfmt("IDENT: %-.4s  CTAF: %6.2f", a.ident.c_str(), static_cast<double>(a.ctaf))},
+      {kIdentX, 1,
+       strfmt("IDENT: %-.4s  CTAF: %6.2f", a.ident.c_str(), static_cast<double>(a.ctaf))},
       {kIdentX, 14, strfmt("%-32.32s", a.name.c_str())},
       {kIdentX, 27, strfmt("%-.26s, %s", a.city.c_str(), aerodata::stateText(a.stateIndex))},
-      {kIdentX, 40, "LOC: " + aerodata::latitudeDms(a.latitude) + " " + aerodata::longitudeDms(a.longitude)},
-      {kIdentX, 53, strfmt("ELE: %d MAGVAR: %d  TOWER: %s", a.elevation, a.magVar, aerodata::towerText(a.services))},
+      {kIdentX, 40,
+       "LOC: " + aerodata::latitudeDms(a.latitude) + " " + aerodata::longitudeDms(a.longitude)},
+      {kIdentX, 53,
+       strfmt("ELE: %d MAGVAR: %d  TOWER: %s", a.elevation, a.magVar,
+              aerodata::towerText(a.services))},
       {kIdentX, 66, std::string("SECTIONAL: ") + aerodata::sectionalText(a.sectionalIndex)},
       {kIdentX, 79, "RUNWAY"},
       {kLengthX, 79, "LENGTH"},

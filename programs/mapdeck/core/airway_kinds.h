@@ -15,8 +15,10 @@ struct AirwayStyle {
   const char* word;  // in "No %s airways to this VOR"
 };
 
-inline constexpr AirwayStyle kVictorAirways{aerodata::AirwayKind::Low, aerodata::files::kLowCrossReference, 13, 11, "Victor"};
-inline constexpr AirwayStyle kJetAirways{aerodata::AirwayKind::Jet, aerodata::files::kJetCrossReference, 10, 10, "Jet"};
+inline constexpr AirwayStyle kVictorAirways{aerodata::AirwayKind::Low,
+                                            aerodata::files::kLowCrossReference, 13, 11, "Victor"};
+inline constexpr AirwayStyle kJetAirways{aerodata::AirwayKind::Jet,
+                                         aerodata::files::kJetCrossReference, 10, 10, "Jet"};
 
 // A shown airway's kind by its name: victor when it begins with 'V', else jet.
 inline const AirwayStyle& styleOfAirway(const std::string& name) {

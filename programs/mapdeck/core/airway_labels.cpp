@@ -9,7 +9,9 @@ constexpr int kNavaidIdentLength = 3;
 // Far below any screen, far from overflowing: the shift of a place labelled without end.
 constexpr int kMaxShift = 1 << 20;
 
-bool nearScreen(const AirwayPoint& p) { return p.x >= -200 && p.x < 840 && p.y >= -200 && p.y < 680; }
+bool nearScreen(const AirwayPoint& p) {
+  return p.x >= -200 && p.x < 840 && p.y >= -200 && p.y < 680;
+}
 }  // namespace
 
 std::vector<gfx::Point> labelPositions(const std::vector<AirwayPoint>& points) {

@@ -8,7 +8,9 @@
 namespace mapdeck {
 
 namespace {
-bool isSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isSpace(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 }  // namespace
 
 ChartFieldReader::ChartFieldReader(const aerodata::ByteSource& source, std::int64_t start)

@@ -7,13 +7,14 @@
 namespace mapdeck {
 
 bool readAirportLocation(ChartFieldReader& in, AirportLocation& out) {
-  return in.text(out.ident, aerodata::chart_layout::airport_location::kIdentMax) && in.real(out.latitude) && in.real(out.longitude) &&
-         in.whole(out.privateFlag) && in.whole(out.blueFlag) && in.whole(out.runwayLength);
+  return in.text(out.ident, aerodata::chart_layout::airport_location::kIdentMax) &&
+         in.real(out.latitude) && in.real(out.longitude) && in.whole(out.privateFlag) &&
+         in.whole(out.blueFlag) && in.whole(out.runwayLength);
 }
 
 bool readNavaidLocation(ChartFieldReader& in, NavaidLocation& out) {
-  return in.text(out.ident, aerodata::chart_layout::navaid_location::kIdentMax) && in.real(out.latitude) && in.real(out.longitude) &&
-         in.whole(out.magVar);
+  return in.text(out.ident, aerodata::chart_layout::navaid_location::kIdentMax) &&
+         in.real(out.latitude) && in.real(out.longitude) && in.whole(out.magVar);
 }
 
 void AirportCellIndex::store(int lat, int lon, std::int32_t offset) {

@@ -28,7 +28,8 @@ bool withinLatitudes(const ChartView& view, float latitude) {
 }
 
 bool withinLongitudes(const ChartView& view, float longitude) {
-  return longitude >= static_cast<float>(view.lonMin) && longitude <= static_cast<float>(view.lonMax);
+  return longitude >= static_cast<float>(view.lonMin) &&
+         longitude <= static_cast<float>(view.lonMax);
 }
 
 int wholePixel(double v) {
@@ -44,8 +45,10 @@ int wholePixel(double v) {
 
 platform::graphics::Point toScreen(const ChartView& view, float latitude, float longitude) {
   const double lat = latitude, lon = longitude;
-  if (view.zoomed) return {wholePixel((view.lonMax - lon) * 400), wholePixel((view.latMax - lat) * 400)};
-  return {wholePixel((view.viewLon + 2.6 - lon) * 200), wholePixel((view.viewLat + 2.2 - lat) * 200)};
+  if (view.zoomed)
+    return {wholePixel((view.lonMax - lon) * 400), wholePixel((view.latMax - lat) * 400)};
+  return {wholePixel((view.viewLon + 2.6 - lon) * 200),
+          wholePixel((view.viewLat + 2.2 - lat) * 200)};
 }
 
 }  // namespace mapdeck

@@ -8,7 +8,8 @@
 namespace mapdeck {
 
 struct ChartView {
-  int viewLat = 0, viewLon = 0;  // the normal view shows viewLat - 0.2 .. + 2.2, viewLon - 0.6 .. + 2.6
+  int viewLat = 0,
+      viewLon = 0;  // the normal view shows viewLat - 0.2 .. + 2.2, viewLon - 0.6 .. + 2.6
   double latMin = 0, latMax = 0, lonMin = 0, lonMax = 0;
   bool zoomed = false;       // the zoom view is drawn: its projection
   std::string pointerIdent;  // the pointer goes to this airport at the next drawing

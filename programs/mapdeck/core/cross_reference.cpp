@@ -14,7 +14,8 @@ std::vector<std::string> airwaysAtNavaid(const aerodata::ByteSource& xrf, std::s
   std::vector<std::string> airways;
   ChartFieldReader in(xrf, 0);
   std::string ident, airway, unused, previous;
-  while (in.text(ident, kNavaidFieldLength) && in.text(airway, kAirwayNameLength) && in.text(unused, 0)) {
+  while (in.text(ident, kNavaidFieldLength) && in.text(airway, kAirwayNameLength) &&
+         in.text(unused, 0)) {
     if (ident != navaid) continue;
     if (airways.empty() || airway != previous) airways.push_back(airway);
     previous = airway;

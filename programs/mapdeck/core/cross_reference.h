@@ -13,7 +13,8 @@
 namespace mapdeck {
 
 // Longest airway name the chart keeps ("V1234" and the like).
-inline constexpr std::size_t kAirwayNameLength = aerodata::chart_layout::cross_reference::kAirwayNameMax;
+inline constexpr std::size_t kAirwayNameLength =
+    aerodata::chart_layout::cross_reference::kAirwayNameMax;
 
 // The airways of the navaid's entries in file order, an airway repeated by consecutive
 // matching entries listed once. Names are cut to kAirwayNameLength; an entry short of its

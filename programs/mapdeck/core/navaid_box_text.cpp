@@ -11,9 +11,11 @@ int navaidBoxTop(int pointerY) { return pointerY <= 240 ? 250 : 10; }
 
 std::array<std::string, 4> navaidBoxLines(const aerodata::NavaidRecord& n) {
   return {
-      strfmt("IDENT: %-.3s  FREQ: %6.2f CLASS: %c", n.ident.c_str(), static_cast<double>(n.frequency), n.navClass),
+      strfmt("IDENT: %-.3s  FREQ: %6.2f CLASS: %c", n.ident.c_str(),
+             static_cast<double>(n.frequency), n.navClass),
       strfmt("NAME: %-.19s %-2.2s", n.name.c_str(), n.state.c_str()),
-      "LOC: " + aerodata::latitudeDms(n.latitude) + "N " + aerodata::longitudeDms(n.longitude) + "W",
+      "LOC: " + aerodata::latitudeDms(n.latitude) + "N " + aerodata::longitudeDms(n.longitude) +
+          "W",
       strfmt("ELE: %d MAGVAR: %d  TYPE: %-6.6s", n.elevation, n.magVar, n.navType.c_str()),
   };
 }

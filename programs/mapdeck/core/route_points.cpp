@@ -33,7 +33,8 @@ std::vector<RoutePoint> readRoutePoints(const aerodata::ByteSource& route, std::
   aerodata::LineCursor lines(route, 0, kLineLimit);
   std::string line;
   RoutePoint p;
-  while (points.size() < maxPoints && lines.next(line) && scanPoint(line, false, p)) points.push_back(p);
+  while (points.size() < maxPoints && lines.next(line) && scanPoint(line, false, p))
+    points.push_back(p);
   return points;
 }
 

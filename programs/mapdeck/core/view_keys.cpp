@@ -13,8 +13,8 @@ struct Step {
 };
 namespace scan = platform::key::scan;
 constexpr Step kSteps[] = {
-    {scan::kUp, 1, 0},    {scan::kDown, -1, 0},  {scan::kLeft, 0, 1},  {scan::kRight, 0, -1},
-    {scan::kHome, 1, 1},  {scan::kPgUp, 1, -1},  {scan::kEnd, -1, 1},  {scan::kPgDn, -1, -1},
+    {scan::kUp, 1, 0},   {scan::kDown, -1, 0}, {scan::kLeft, 0, 1}, {scan::kRight, 0, -1},
+    {scan::kHome, 1, 1}, {scan::kPgUp, 1, -1}, {scan::kEnd, -1, 1}, {scan::kPgDn, -1, -1},
 };
 
 int wrap(int v, int first, int last) {

@@ -6,7 +6,8 @@
 namespace mapdeck {
 
 void forEachVisibleNavaid(const aerodata::ByteSource& loc, const NavaidLatIndex& index,
-                          const ChartView& view, OnScreenNavaids& list, const NavaidAction& action) {
+                          const ChartView& view, OnScreenNavaids& list,
+                          const NavaidAction& action) {
   list.clear();
   ChartFieldReader in(loc, index.at(view.viewLat - 1));
   NavaidLocation n;
@@ -20,7 +21,8 @@ void forEachVisibleNavaid(const aerodata::ByteSource& loc, const NavaidLatIndex&
 }
 
 void forEachVisibleAirport(const aerodata::ByteSource& loc, const AirportCellIndex& index,
-                           const ChartView& view, OnScreenAirports& list, const AirportAction& action) {
+                           const ChartView& view, OnScreenAirports& list,
+                           const AirportAction& action) {
   list.clear();
   const int firstLon = view.viewLon <= 67 ? view.viewLon : view.viewLon - 1;
   for (int row = view.viewLat - 1; row <= view.viewLat + 2; ++row) {
@@ -40,16 +42,18 @@ void forEachVisibleAirport(const aerodata::ByteSource& loc, const AirportCellInd
   }
 }
 
-std::optional<aerodata::Fatal> forEachVisibleNavaid(const NavaidLatIndex& index, const ChartView& view,
-                                                    OnScreenNavaids& list, const NavaidAction& action) {
+std::optional<aerodata::Fatal> forEachVisibleNavaid(const NavaidLatIndex& index,
+                                                    const ChartView& view, OnScreenNavaids& list,
+                                                    const NavaidAction& action) {
   const aerodata::FileSource loc(common::dataFilePath(aerodata::files::kNavaidLocations));
   if (!loc.isOpen()) return aerodata::Fatal{"NO nav.loc\n", 255};
   forEachVisibleNavaid(loc, index, view, list, action);
   return std::nullopt;
 }
 
-std::optional<aerodata::Fatal> forEachVisibleAirport(const AirportCellIndex& index, const ChartView& view,
-                                                     OnScreenAirports& list, const AirportAction& action) {
+std::optional<aerodata::Fatal> forEachVisibleAirport(const AirportCellIndex& index,
+                                                     const ChartView& view, OnScreenAirports& list,
+                                                     const AirportAction& action) {
   const aerodata::FileSource loc(common::dataFilePath(aerodata::files::kAirportLocations));
   if (!loc.isOpen()) return aerodata::Fatal{"NO apt.loc\n", 255};
   forEachVisibleAirport(loc, index, view, list, action);

@@ -41,13 +41,16 @@ using AirportAction = std::function<void(const AirportLocation&, platform::graph
 void forEachVisibleNavaid(const aerodata::ByteSource& loc, const NavaidLatIndex& index,
                           const ChartView& view, OnScreenNavaids& list, const NavaidAction& action);
 void forEachVisibleAirport(const aerodata::ByteSource& loc, const AirportCellIndex& index,
-                           const ChartView& view, OnScreenAirports& list, const AirportAction& action);
+                           const ChartView& view, OnScreenAirports& list,
+                           const AirportAction& action);
 
 // The same on "nav.loc" and "apt.loc" of the current directory. Fatal: "NO nav.loc",
 // "NO apt.loc" with a line end (status 255) when the file cannot be opened.
-std::optional<aerodata::Fatal> forEachVisibleNavaid(const NavaidLatIndex& index, const ChartView& view,
-                                                    OnScreenNavaids& list, const NavaidAction& action);
-std::optional<aerodata::Fatal> forEachVisibleAirport(const AirportCellIndex& index, const ChartView& view,
-                                                     OnScreenAirports& list, const AirportAction& action);
+std::optional<aerodata::Fatal> forEachVisibleNavaid(const NavaidLatIndex& index,
+                                                    const ChartView& view, OnScreenNavaids& list,
+                                                    const NavaidAction& action);
+std::optional<aerodata::Fatal> forEachVisibleAirport(const AirportCellIndex& index,
+                                                     const ChartView& view, OnScreenAirports& list,
+                                                     const AirportAction& action);
 
 }  // namespace mapdeck

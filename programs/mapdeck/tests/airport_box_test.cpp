@@ -38,10 +38,12 @@ void writeLocations(const std::vector<Location>& locations) {
   for (const Location& l : locations) {
     if (std::pair{int(l.lat), int(l.lon)} != cell) {
       cell = {int(l.lat), int(l.lon)};
-      ldx += std::to_string(cell.first) + " " + std::to_string(cell.second) + " " + std::to_string(loc.size()) + "\r\n";
+      ldx += std::to_string(cell.first) + " " + std::to_string(cell.second) + " " +
+             std::to_string(loc.size()) + "\r\n";
     }
     char line[80];
-    std::snprintf(line, sizeof line, "%-4s %8.4f %9.4f %d 0 %d\r\n", l.ident, l.lat, l.lon, l.priv, l.runway);
+    std::snprintf(line, sizeof line, "%-4s %8.4f %9.4f %d 0 %d\r\n", l.ident, l.lat, l.lon, l.priv,
+                  l.runway);
     loc += line;
   }
   ScratchDir::write("apt.loc", loc);
@@ -62,14 +64,17 @@ class AirportBox : public ::testing::Test {
     ScratchDir::write("nav.ldx", "38 0\r\n");
   }
   ScratchDir dir_;
-  const Pixel kfix_ = normalPixel(37, 121, 37.5f, 122.0f), ksac_ = normalPixel(37, 121, 38.5f, 121.5f);
-  const Pixel ksjx_ = normalPixel(37, 121, 37.3f, 121.9f), nodb_ = normalPixel(37, 121, 37.6f, 122.3f);
+  const Pixel kfix_ = normalPixel(37, 121, 37.5f, 122.0f),
+              ksac_ = normalPixel(37, 121, 38.5f, 121.5f);
+  const Pixel ksjx_ = normalPixel(37, 121, 37.3f, 121.9f),
+              nodb_ = normalPixel(37, 121, 37.6f, 122.3f);
 };
 
 TEST_F(AirportBox, AClickOpensTheBoxInTheHalfAwayFromThePointerAndRestoresTheChart) {
   ASSERT_GT(kfix_.y, 240);
   ASSERT_LE(ksac_.y, 240);
-  const ChartRun run = runChart({"KFIX"}, {click(kfix_), "key Enter", click(ksac_), click({600, 470})});
+  const ChartRun run =
+      runChart({"KFIX"}, {click(kfix_), "key Enter", click(ksac_), click({600, 470})});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   ASSERT_EQ(run.frames.size(), 5u);
   const Frame& chart = run.frames.at(0);
@@ -87,15 +92,16 @@ TEST_F(AirportBox, OnePixelOffStillFindsTheAirportTwoOffDoesNot) {
   }
   for (const auto& [dx, dy] : {std::pair{2, 0}, {0, -2}, {2, 2}, {-2, 1}}) {
     const ChartRun run = runChart({"KFIX"}, {click(kfix_, dx, dy), "key Up", "key Down"});
-    ASSERT_EQ(run.frames.size(), 4u) << "a click that opens nothing leaves the next keys to the chart";
+    ASSERT_EQ(run.frames.size(), 4u)
+        << "a click that opens nothing leaves the next keys to the chart";
     EXPECT_EQ(run.frames.at(1), run.frames.at(0)) << dx << "," << dy;
     EXPECT_NE(run.frames.at(2), run.frames.at(0)) << "Up reached the chart, not a box";
   }
 }
 
 TEST_F(AirportBox, HiddenAirportsAndAnAirportWithoutDataStillOpenABox) {
-  const ChartRun run = runChart({"KFIX"}, {"key Alt-R", click(ksac_), "key Enter", click(ksjx_), "key Enter",
-                                           click(nodb_), "key Enter"});
+  const ChartRun run = runChart({"KFIX"}, {"key Alt-R", click(ksac_), "key Enter", click(ksjx_),
+                                           "key Enter", click(nodb_), "key Enter"});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   ASSERT_EQ(run.frames.size(), 8u);
   const Frame& filtered = run.frames.at(1);
@@ -116,7 +122,8 @@ TEST_F(AirportBox, RunwayTextsAreCutAtTheBoxEdge) {
   rwy.replace(at + r::surface.offset, r::surface.width, std::string(r::surface.width, 'W'));
   ScratchDir::write("rwy.dat", rwy);
   const gfx::TextStyle size5{5, gfx::HorizontalJustify::Left, gfx::VerticalJustify::Top};
-  ASSERT_GT(kBoxLeft + 170 + gfx::textWidth(gfx::chartFont(), size5, std::string(12, 'W')), kBoxRight)
+  ASSERT_GT(kBoxLeft + 170 + gfx::textWidth(gfx::chartFont(), size5, std::string(12, 'W')),
+            kBoxRight)
       << "the surface reaches beyond the box";
 
   const ChartRun run = runChart({"KFIX"}, {click(kfix_), "key Enter"});
@@ -128,8 +135,8 @@ TEST_F(AirportBox, InTheZoomView) {
   const Pixel zoomed = zoomPixel(320, 40, 38, 122, 37.5f, 122.0f);
   const ChartRun zoom = runChart({"KFIX"}, {click(kfix_, 0, 0, "right"), "key Enter"});
   ASSERT_EQ(zoom.frames.size(), 3u);
-  const ChartRun run = runChart({"KFIX"}, {click(kfix_, 0, 0, "right"), click(zoomed, 1, 0), "key Enter",
-                                           click(zoomed, 2, 0), "key Enter"});
+  const ChartRun run = runChart({"KFIX"}, {click(kfix_, 0, 0, "right"), click(zoomed, 1, 0),
+                                           "key Enter", click(zoomed, 2, 0), "key Enter"});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   ASSERT_EQ(run.frames.size(), 6u);
   const Frame& view = zoom.frames.at(1);

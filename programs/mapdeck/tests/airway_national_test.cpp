@@ -16,8 +16,8 @@
 
 #include "mapdeck/tests/chart_frames.h"
 #include "mapdeck/tests/frame_checks.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/national_data.h"
+#include "tests/support/scratch_dir.h"
 
 namespace mapdeck::testing {
 namespace {
@@ -64,9 +64,11 @@ class NationalAirways : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(nationalDataDir() / "nav2low.xrf"))
-      GTEST_SKIP() << "no national data in " << nationalDataDir() << " (scripts/build-data.sh builds it)";
-    for (const char* name : {"apt.idx", "apt.dat", "rwy.dat", "apt.ldx", "apt.loc", "nav.ldx", "nav.loc", "nav.idx",
-                             "nav.dat", "low.idx", "low.dat", "jet.idx", "jet.dat", "nav2low.xrf", "nav2jet.xrf"})
+      GTEST_SKIP() << "no national data in " << nationalDataDir()
+                   << " (scripts/build-data.sh builds it)";
+    for (const char* name :
+         {"apt.idx", "apt.dat", "rwy.dat", "apt.ldx", "apt.loc", "nav.ldx", "nav.loc", "nav.idx",
+          "nav.dat", "low.idx", "low.dat", "jet.idx", "jet.dat", "nav2low.xrf", "nav2jet.xrf"})
       fs::create_symlink(nationalDataDir() / name, dir_.path() / name);
     std::ifstream in(nationalDataDir() / "nav.loc");
     Fix n;
@@ -105,10 +107,11 @@ class NationalAirways : public ::testing::Test {
     t.viewLon = static_cast<int>(std::trunc(lon + 0.5 - 1));
     std::vector<std::pair<Fix, Pixel>> listed;
     for (const Fix& n : navaids_) {
-      if (n.lat < float(t.viewLat - 0.15) || n.lat > float(t.viewLat + 2.1) || n.lon < float(t.viewLon - 0.45) ||
-          n.lon > float(t.viewLon + 2.45))
+      if (n.lat < float(t.viewLat - 0.15) || n.lat > float(t.viewLat + 2.1) ||
+          n.lon < float(t.viewLon - 0.45) || n.lon > float(t.viewLon + 2.45))
         continue;
-      if (listed.size() < 100) listed.push_back({n, normalPixel(t.viewLat, t.viewLon, n.lat, n.lon)});
+      if (listed.size() < 100)
+        listed.push_back({n, normalPixel(t.viewLat, t.viewLon, n.lat, n.lon)});
     }
     for (const auto& [n, p] : listed) {
       if (p.x < 40 || p.x > 600 || p.y < 40 || p.y > 440) continue;
@@ -128,8 +131,8 @@ class NationalAirways : public ::testing::Test {
 
   // Every fix on the screen of every airway listed carries the line colour, or sits under one
   // of the labels; returns how many fixes were checked.
-  int expectAirways(const Frame& f, const Target& t, const Kind& kind, const std::vector<std::string>& names,
-                    const std::string& what) {
+  int expectAirways(const Frame& f, const Target& t, const Kind& kind,
+                    const std::vector<std::string>& names, const std::string& what) {
     const auto& airways = kind.line == kVictor.line ? victorAirways_ : jetAirways_;
     int onScreen = 0, exact = 0;
     for (const std::string& name : names) {
@@ -144,10 +147,11 @@ class NationalAirways : public ::testing::Test {
           ++exact;
           continue;
         }
-        const bool underLabel = (colour == kind.label || colour == 0) &&
-                                countColour(f, p.x - 13, p.y - 10, p.x + 13, p.y + 10, kind.label) > 20;
-        EXPECT_TRUE(underLabel) << what << ": " << name << " at " << fix.ident << " (" << p.x << "," << p.y
-                                << ") has colour " << colour;
+        const bool underLabel =
+            (colour == kind.label || colour == 0) &&
+            countColour(f, p.x - 13, p.y - 10, p.x + 13, p.y + 10, kind.label) > 20;
+        EXPECT_TRUE(underLabel) << what << ": " << name << " at " << fix.ident << " (" << p.x << ","
+                                << p.y << ") has colour " << colour;
       }
     }
     EXPECT_GE(exact * 2, onScreen) << what << ": most fixes show the line itself";
@@ -168,17 +172,21 @@ TEST_F(NationalAirways, VictorAirwaysAtANavaidDrawnListedAndRedrawn) {
   for (const char* airport : {"KSTL", "KBOS", "KSLC"}) {
     SCOPED_TRACE(airport);
     const Target t = targetAt(airport);
-    const std::vector<std::string> names = crossReferenced(nationalDataDir() / kVictor.xrf, t.navaid.ident);
+    const std::vector<std::string> names =
+        crossReferenced(nationalDataDir() / kVictor.xrf, t.navaid.ident);
     watchList();
-    const ChartRun run = runChart({airport}, {move(t.at, 2, -2), "key Alt-V", "key Left", "key Right"});
+    const ChartRun run =
+        runChart({airport}, {move(t.at, 2, -2), "key Alt-V", "key Left", "key Right"});
     ASSERT_EQ(run.program.status, 0) << run.program.err;
     ASSERT_EQ(run.frames.size(), 5u);
     std::string listed;
     for (const std::string& n : names) listed += n + "\n";
     EXPECT_EQ(ScratchDir::read("seen.nav"), listed) << t.navaid.ident;
-    EXPECT_EQ(countColour(run.frames.at(0), 0, 0, 639, 479, kVictor.line), 0) << "nothing in the victor colour before";
+    EXPECT_EQ(countColour(run.frames.at(0), 0, 0, 639, 479, kVictor.line), 0)
+        << "nothing in the victor colour before";
     fixes += expectAirways(run.frames.at(2), t, kVictor, names, t.navaid.ident);
-    EXPECT_GT(countColour(run.frames.at(2), 0, 0, 639, 479, kVictor.label), 0) << "labels in their colour";
+    EXPECT_GT(countColour(run.frames.at(2), 0, 0, 639, 479, kVictor.label), 0)
+        << "labels in their colour";
     EXPECT_EQ(run.frames.at(4), run.frames.at(2)) << "a redraw draws the listed airways again";
   }
   EXPECT_GT(fixes, 20);
@@ -189,18 +197,20 @@ TEST_F(NationalAirways, JetRoutesReachFromTwoPixelsAltXAndTheNavaidBox) {
   for (const char* airport : {"KMSP", "KATL", "KPHX"}) {
     SCOPED_TRACE(airport);
     const Target t = targetAt(airport);
-    const std::vector<std::string> names = crossReferenced(nationalDataDir() / kJet.xrf, t.navaid.ident);
+    const std::vector<std::string> names =
+        crossReferenced(nationalDataDir() / kJet.xrf, t.navaid.ident);
     watchList();
-    const ChartRun run = runChart({airport}, {move(t.at, -2, 2), "key Alt-J", "key Alt-X", move(t.at, 3, 0),
-                                              "key Alt-V", move(t.at, 0, -3), "key Alt-N", move(t.at, 0, 0),
-                                              "key Alt-N", "key Enter"});
+    const ChartRun run = runChart(
+        {airport}, {move(t.at, -2, 2), "key Alt-J", "key Alt-X", move(t.at, 3, 0), "key Alt-V",
+                    move(t.at, 0, -3), "key Alt-N", move(t.at, 0, 0), "key Alt-N", "key Enter"});
     ASSERT_EQ(run.program.status, 0) << run.program.err;
     ASSERT_EQ(run.frames.size(), 11u);
     std::string listed;
     for (const std::string& n : names) listed += n + "\n";
     EXPECT_EQ(ScratchDir::read("seen.nav"), listed) << "only the jet request wrote the list";
     const Frame& chart = run.frames.at(0);
-    EXPECT_EQ(countColour(chart, 0, 0, 639, 479, kJet.line), 0) << "nothing in the jet colour before";
+    EXPECT_EQ(countColour(chart, 0, 0, 639, 479, kJet.line), 0)
+        << "nothing in the jet colour before";
     fixes += expectAirways(run.frames.at(2), t, kJet, names, t.navaid.ident);
     EXPECT_EQ(run.frames.at(3), chart) << "Alt-X: the chart redrawn without airways";
     EXPECT_EQ(run.frames.at(5), chart) << "3 pixels off: no navaid for Alt-V";

@@ -61,12 +61,17 @@ class AirwayOverlay : public ::testing::Test {
     ScratchDir::write("nav.ldx", "37 0\r\n");
     // Three victor airways over the one segment FXA-FXB: their labels fall on one place.
     writeAirways("low.dat", "low.idx",
-                 {{"V001", "FXA", 38.5f, 122.5f}, {"V001", "FXB", 38.5f, 121.5f},
-                  {"V002", "FXA", 38.5f, 122.5f}, {"V002", "FXB", 38.5f, 121.5f},
-                  {"V003", "FXA", 38.5f, 122.5f}, {"V003", "FXB", 38.5f, 121.5f}});
-    writeAirways("jet.dat", "jet.idx", {{"J001", "FXA", 38.5f, 122.5f}, {"J001", "FXZ", 37.5f, 121.0f}});
+                 {{"V001", "FXA", 38.5f, 122.5f},
+                  {"V001", "FXB", 38.5f, 121.5f},
+                  {"V002", "FXA", 38.5f, 122.5f},
+                  {"V002", "FXB", 38.5f, 121.5f},
+                  {"V003", "FXA", 38.5f, 122.5f},
+                  {"V003", "FXB", 38.5f, 121.5f}});
+    writeAirways("jet.dat", "jet.idx",
+                 {{"J001", "FXA", 38.5f, 122.5f}, {"J001", "FXZ", 37.5f, 121.0f}});
     // V077 is in no index: listed, but nothing is drawn for it.
-    ScratchDir::write("nav2low.xrf", "FXA V001 1\r\nFXA V002 1\r\nFXB V001 2\r\nFXA V077 1\r\nFXA V003 1\r\n");
+    ScratchDir::write("nav2low.xrf",
+                      "FXA V001 1\r\nFXA V002 1\r\nFXB V001 2\r\nFXA V077 1\r\nFXA V003 1\r\n");
     ScratchDir::write("nav2jet.xrf", "FXA J001 1\r\n");
     // The chart creates "lastshow.nav" in place, so a second name for the file keeps what
     // it last held after the chart deletes it at its end.
@@ -74,7 +79,9 @@ class AirwayOverlay : public ::testing::Test {
     fs::create_hard_link("lastshow.nav", "seen.nav");
   }
 
-  static std::string at(Pixel p) { return "move " + std::to_string(p.x) + " " + std::to_string(p.y); }
+  static std::string at(Pixel p) {
+    return "move " + std::to_string(p.x) + " " + std::to_string(p.y);
+  }
 
   ScratchDir dir_;
 };
@@ -97,7 +104,8 @@ TEST_F(AirwayOverlay, LabelsOnOnePlaceStackTwelvePixelsDown) {
 }
 
 TEST_F(AirwayOverlay, JetRoutesInTheirColourAndARedrawKeepsOnlyTheLastRequest) {
-  const ChartRun run = runChart({"KFIX"}, {at(kFxa), "key Alt-V", "key Alt-J", "key Up", "key Down"});
+  const ChartRun run =
+      runChart({"KFIX"}, {at(kFxa), "key Alt-V", "key Alt-J", "key Up", "key Down"});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   EXPECT_EQ(ScratchDir::read("seen.nav"), "J001\n");
   const Frame& jet = run.frames.at(3);
@@ -112,8 +120,8 @@ TEST_F(AirwayOverlay, JetRoutesInTheirColourAndARedrawKeepsOnlyTheLastRequest) {
 
 TEST_F(AirwayOverlay, NoAirwaysBoxEmptiesTheListAndRestoresTheChart) {
   ScratchDir::write("lastshow.nav", "V001\n");
-  const ChartRun run = runChart({"KFIX"}, {at(kFxz), "key Alt-V", "key Enter", "key Alt-J", "click 10 10 left",
-                                           "key Up", "key Down"});
+  const ChartRun run = runChart({"KFIX"}, {at(kFxz), "key Alt-V", "key Enter", "key Alt-J",
+                                           "click 10 10 left", "key Up", "key Down"});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   EXPECT_EQ(ScratchDir::read("seen.nav"), "");
   const Frame& before = run.frames.at(1);
@@ -133,14 +141,15 @@ TEST_F(AirwayOverlay, NoAirwaysBoxEmptiesTheListAndRestoresTheChart) {
 }
 
 TEST_F(AirwayOverlay, NavaidBoxInTheHalfAwayFromThePointer) {
-  const ChartRun run = runChart({"KFIX"}, {at(kFxa), "key Alt-N", "key Enter", at(kFxz), "key Alt-N",
-                                           "click 10 10 left"});
+  const ChartRun run = runChart(
+      {"KFIX"}, {at(kFxa), "key Alt-N", "key Enter", at(kFxz), "key Alt-N", "click 10 10 left"});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   const Frame& chart = run.frames.at(0);
   const struct {
     int frame, top;
     const char* what;
-  } boxes[] = {{2, 250, "FXA in the upper half: the box below"}, {5, 10, "FXZ in the lower half: the box above"}};
+  } boxes[] = {{2, 250, "FXA in the upper half: the box below"},
+               {5, 10, "FXZ in the lower half: the box above"}};
   for (const auto& b : boxes) {
     const Frame& f = run.frames.at(b.frame);
     EXPECT_EQ(f.at(180, b.top), 15) << b.what;
@@ -150,7 +159,8 @@ TEST_F(AirwayOverlay, NavaidBoxInTheHalfAwayFromThePointer) {
     EXPECT_EQ(f.at(179, b.top), chart.at(179, b.top)) << b.what;
   }
   // FXA's four lines of data and the prompt against FXZ's two lines.
-  EXPECT_GT(countColour(run.frames.at(2), 181, 251, 458, 328, 15), 2 * countColour(run.frames.at(5), 181, 11, 458, 88, 15));
+  EXPECT_GT(countColour(run.frames.at(2), 181, 251, 458, 328, 15),
+            2 * countColour(run.frames.at(5), 181, 11, 458, 88, 15));
   EXPECT_EQ(run.frames.at(3), chart);
   EXPECT_EQ(run.frames.at(6), chart);
 }
@@ -171,10 +181,22 @@ TEST_F(AirwayOverlay, Failures) {
     int status;
     std::string err;
   } cases[] = {
-      {"victor airway data", "low.dat", {at(kFxa), "key Alt-V"}, 255, "Can't open low.dat, err=2\n"},
-      {"victor airway index", "low.idx", {at(kFxa), "key Alt-V"}, 255, "Can't open low.idx, err=2\n"},
+      {"victor airway data",
+       "low.dat",
+       {at(kFxa), "key Alt-V"},
+       255,
+       "Can't open low.dat, err=2\n"},
+      {"victor airway index",
+       "low.idx",
+       {at(kFxa), "key Alt-V"},
+       255,
+       "Can't open low.idx, err=2\n"},
       {"jet route data", "jet.dat", {at(kFxa), "key Alt-J"}, 255, "Can't open jet.dat, err=2\n"},
-      {"the list cannot be created", "lastshow.nav", {at(kFxa), "key Alt-V"}, 255, "Error writing lastshow.nav\n"},
+      {"the list cannot be created",
+       "lastshow.nav",
+       {at(kFxa), "key Alt-V"},
+       255,
+       "Error writing lastshow.nav\n"},
       {"navaid index", "nav.idx", {at(kFxa), "key Alt-N"}, 255, "Cant open nav.idx\n"},
       {"navaid data", "nav.dat", {at(kFxa), "key Alt-N"}, 255, "NAV.DAT UNREADABLE\n"},
       {"cross-reference file", "nav2low.xrf", {at(kFxa), "key Alt-V"}, 0, ""},
@@ -208,7 +230,8 @@ TEST_F(AirwayOverlay, Failures) {
 TEST_F(AirwayOverlay, DamagedCrossReferenceFilesNeverCrash) {
   std::string garbage;
   for (int i = 0; i < 5000; ++i) garbage += static_cast<char>((i * 7919) % 256);
-  const std::string files[] = {garbage, "FXA", "FXA V001", "FXA " + std::string(100000, 'V') + " 1\n",
+  const std::string files[] = {garbage, "FXA", "FXA V001",
+                               "FXA " + std::string(100000, 'V') + " 1\n",
                                std::string(200000, ' ') + "FXA\tV001\t1"};
   for (const std::string& xrf : files) {
     ScratchDir::write("nav2low.xrf", xrf);

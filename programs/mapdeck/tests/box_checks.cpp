@@ -31,16 +31,20 @@ struct Text {
 
 std::vector<Text> expectedTexts(const std::string& ident) {
   aerodata::LoadedAirport l;
-  if (!aerodata::findAirport(ident, l, 7).found) return {{100, 50, "Error: NO DATA", true}, {100, 70, "Hit any Key", true}};
+  if (!aerodata::findAirport(ident, l, 7).found)
+    return {{100, 50, "Error: NO DATA", true}, {100, 70, "Hit any Key", true}};
   const aerodata::AirportRecord& a = l.airport;
   const aerodata::Dms lat = aerodata::toDms(a.latitude), lon = aerodata::toDms(a.longitude);
   std::vector<Text> t = {
       {3, 1, format("IDENT: %-.4s  CTAF: %6.2f", a.ident.c_str(), double(a.ctaf))},
       {3, 14, format("%-32.32s", a.name.c_str())},
       {3, 27, format("%-.26s, %s", a.city.c_str(), aerodata::stateText(a.stateIndex))},
-      {3, 40, format("LOC: %2d-%02d-%02d %3d-%02d-%02d", lat.degrees, lat.minutes, lat.seconds, lon.degrees,
-                     lon.minutes, lon.seconds)},
-      {3, 53, format("ELE: %d MAGVAR: %d  TOWER: %s", a.elevation, a.magVar, (a.services & 8) ? "Y" : "N")},
+      {3, 40,
+       format("LOC: %2d-%02d-%02d %3d-%02d-%02d", lat.degrees, lat.minutes, lat.seconds,
+              lon.degrees, lon.minutes, lon.seconds)},
+      {3, 53,
+       format("ELE: %d MAGVAR: %d  TOWER: %s", a.elevation, a.magVar,
+              (a.services & 8) ? "Y" : "N")},
       {3, 66, format("SECTIONAL: %s", aerodata::sectionalText(a.sectionalIndex))},
       {3, 79, "RUNWAY"},
       {90, 79, "LENGTH"},
@@ -65,8 +69,9 @@ gfx::FrameBuffer expectedBox(const std::string& ident, int top) {
   fb.rectangle(0, 0, 279, 199);
   fb.floodFill(1, 1, 15);
   for (const Text& t : expectedTexts(ident)) {
-    const gfx::TextStyle style{5, t.centred ? gfx::HorizontalJustify::Centre : gfx::HorizontalJustify::Left,
-                               gfx::VerticalJustify::Top};
+    const gfx::TextStyle style{
+        5, t.centred ? gfx::HorizontalJustify::Centre : gfx::HorizontalJustify::Left,
+        gfx::VerticalJustify::Top};
     gfx::drawText(fb, gfx::chartFont(), style, t.x, t.y, t.text);
   }
   return fb;

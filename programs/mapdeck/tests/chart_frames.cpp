@@ -51,7 +51,8 @@ ChartRun runChart(const std::vector<std::string>& args, const std::vector<std::s
   for (const auto& entry : fs::directory_iterator("frames")) {
     const std::string name = entry.path().filename().string();
     if (entry.path().extension() != ".png") continue;
-    if (std::optional<Frame> f = readFrame(entry.path().string())) run.frames[std::stoi(name)] = std::move(*f);
+    if (std::optional<Frame> f = readFrame(entry.path().string()))
+      run.frames[std::stoi(name)] = std::move(*f);
   }
   return run;
 }

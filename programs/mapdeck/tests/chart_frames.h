@@ -13,10 +13,12 @@
 namespace mapdeck::testing {
 
 struct Frame {
-  std::vector<std::uint8_t> pixels;  // 640 x 480 colour indexes; 255 for a colour not in the palette
+  std::vector<std::uint8_t>
+      pixels;  // 640 x 480 colour indexes; 255 for a colour not in the palette
   // 255 outside the screen.
   std::uint8_t at(int x, int y) const {
-    return x < 0 || y < 0 || x >= 640 || y >= 480 ? 255 : pixels[static_cast<std::size_t>(y) * 640 + x];
+    return x < 0 || y < 0 || x >= 640 || y >= 480 ? 255
+                                                  : pixels[static_cast<std::size_t>(y) * 640 + x];
   }
   bool operator==(const Frame&) const = default;
 };

@@ -37,8 +37,10 @@ class ChartHeadless : public ::testing::Test {
       float lat, lon;
       int priv, blue, runway;
     };
-    std::vector<A> airports = {{"PRV1", 37.25f, 122.75f, 1, 0, 4000}, {"KFIX", 37.5f, 122.0f, 0, 1, 8683},
-                               {"Z37", 37.5f, 124.9f, 0, 0, 3000},    {"PUB1", 38.0f, 121.5f, 0, 0, 1500},
+    std::vector<A> airports = {{"PRV1", 37.25f, 122.75f, 1, 0, 4000},
+                               {"KFIX", 37.5f, 122.0f, 0, 1, 8683},
+                               {"Z37", 37.5f, 124.9f, 0, 0, 3000},
+                               {"PUB1", 38.0f, 121.5f, 0, 0, 1500},
                                {"Z38", 38.5f, 124.9f, 0, 0, 3000}};
     airports.push_back({"KREN", renoLat_, renoLon_, 0, 0, 9000});
     std::sort(airports.begin(), airports.end(), [](const A& a, const A& b) {
@@ -48,10 +50,12 @@ class ChartHeadless : public ::testing::Test {
     for (const A& a : airports) {
       if (std::pair<int, int>{int(a.lat), int(a.lon)} != last) {
         last = {int(a.lat), int(a.lon)};
-        ldx += std::to_string(last.first) + " " + std::to_string(last.second) + " " + std::to_string(loc.size()) + "\r\n";
+        ldx += std::to_string(last.first) + " " + std::to_string(last.second) + " " +
+               std::to_string(loc.size()) + "\r\n";
       }
       char line[80];
-      std::snprintf(line, sizeof line, "%-4s %8.4f %9.4f %d %d %d\r\n", a.ident, a.lat, a.lon, a.priv, a.blue, a.runway);
+      std::snprintf(line, sizeof line, "%-4s %8.4f %9.4f %d %d %d\r\n", a.ident, a.lat, a.lon,
+                    a.priv, a.blue, a.runway);
       loc += line;
     }
     ScratchDir::write("apt.loc", loc);
@@ -63,11 +67,12 @@ class ChartHeadless : public ::testing::Test {
   }
 
   void writeRoute(bool withWaypoints) {
-    ScratchDir::write("origdest.$$$",
-                      "KFIX FIXTURE INTL                           FIXTURE CITY               CA\r\n"
-                      "KFIX OAK  37.5000 122.0000  14    13 118.85\r\n"
-                      "KDST DESTINATION                            DEST CITY                  CA\r\n"
-                      "KDST OAK  38.7500 120.7500  14   125 133.90\r\n");
+    ScratchDir::write(
+        "origdest.$$$",
+        "KFIX FIXTURE INTL                           FIXTURE CITY               CA\r\n"
+        "KFIX OAK  37.5000 122.0000  14    13 118.85\r\n"
+        "KDST DESTINATION                            DEST CITY                  CA\r\n"
+        "KDST OAK  38.7500 120.7500  14   125 133.90\r\n");
     if (withWaypoints)
       ScratchDir::write("route$$$.$$$",
                         "WESTY 38.0000 122.5000 Y RP REPORTING POINT\r\n"
@@ -104,8 +109,8 @@ TEST_F(ChartHeadless, FirstDrawingHasGridPointsAndLegendInTheirColours) {
 }
 
 TEST_F(ChartHeadless, KeysMoveTheViewAndWrapItsReferences) {
-  const ChartRun run = runChart({"KFIX"}, {"key Up", "key Down", "key Shift-Left", "key Shift-Left", "key Right",
-                                           "key Right", "key Right"});
+  const ChartRun run = runChart({"KFIX"}, {"key Up", "key Down", "key Shift-Left", "key Shift-Left",
+                                           "key Right", "key Right", "key Right"});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   ASSERT_EQ(run.frames.size(), 8u);
   expectAirport(run.frames.at(1), normalPixel(38, 121, 38.0f, 121.5f), 15, "PUB1 one degree north");
@@ -115,8 +120,8 @@ TEST_F(ChartHeadless, KeysMoveTheViewAndWrapItsReferences) {
 }
 
 TEST_F(ChartHeadless, FiltersHideAirportsAndNameThemselves) {
-  const ChartRun run = runChart({"KFIX"}, {"key Alt-R", "key Alt-R", "key Alt-R", "key Alt-R", "key Alt-R",
-                                           "key Alt-P"});
+  const ChartRun run = runChart(
+      {"KFIX"}, {"key Alt-R", "key Alt-R", "key Alt-R", "key Alt-R", "key Alt-R", "key Alt-P"});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   ASSERT_EQ(run.frames.size(), 7u);
   expectNoAirport(run.frames.at(1), normalPixel(37, 121, 38.0f, 121.5f), "PUB1 below 2000 feet");
@@ -124,7 +129,8 @@ TEST_F(ChartHeadless, FiltersHideAirportsAndNameThemselves) {
   expectNoAirport(run.frames.at(4), normalPixel(37, 121, 37.5f, 122.0f), "KFIX below 5000 feet");
   EXPECT_NE(run.frames.at(1), run.frames.at(2)) << "the legend names each threshold";
   EXPECT_EQ(run.frames.at(5), run.frames.at(0)) << "five times Alt-R is back to 1000 feet";
-  expectAirport(run.frames.at(6), normalPixel(37, 121, 37.25f, 122.75f), 15, "PRV1 with private airports");
+  expectAirport(run.frames.at(6), normalPixel(37, 121, 37.25f, 122.75f), 15,
+                "PRV1 with private airports");
   expectNoAirport(run.frames.at(6), normalPixel(37, 121, 37.5f, 122.0f), "KFIX (public)");
 }
 
@@ -148,7 +154,8 @@ TEST_F(ChartHeadless, HelpBoxAndItsRestorePixelForPixel) {
 // or the zoom view, not what the closing Escapes leave.
 TEST_F(ChartHeadless, AScriptEndingInsideABoxOrTheZoomEndsShowingIt) {
   const Pixel kfix = normalPixel(37, 121, 37.5f, 122.0f);
-  const std::string zoomAtKfix = "click " + std::to_string(kfix.x) + " " + std::to_string(kfix.y) + " right";
+  const std::string zoomAtKfix =
+      "click " + std::to_string(kfix.x) + " " + std::to_string(kfix.y) + " right";
   for (const std::string& last : {std::string("key F1"), zoomAtKfix}) {
     const ChartRun run = runChart({"KFIX"}, {last});
     EXPECT_EQ(run.program.status, 0) << last << ": " << run.program.err;
@@ -169,10 +176,11 @@ TEST_F(ChartHeadless, AScriptEndingInsideABoxOrTheZoomEndsShowingIt) {
 // frame is the zoom view without the box, the left click's frame the box over it.
 TEST_F(ChartHeadless, TheZoomsFrameComesBeforeTheBoxOfTheNextClick) {
   const Pixel kfix = normalPixel(37, 121, 37.5f, 122.0f);
-  const ChartRun zoomOnly =
-      runChart({"KFIX"}, {"click " + std::to_string(kfix.x) + " " + std::to_string(kfix.y) + " right"});
-  const ChartRun run = runChart({"KFIX"}, {"click " + std::to_string(kfix.x) + " " + std::to_string(kfix.y) + " right",
-                                           "click 319 239 left"});
+  const ChartRun zoomOnly = runChart(
+      {"KFIX"}, {"click " + std::to_string(kfix.x) + " " + std::to_string(kfix.y) + " right"});
+  const ChartRun run = runChart(
+      {"KFIX"}, {"click " + std::to_string(kfix.x) + " " + std::to_string(kfix.y) + " right",
+                 "click 319 239 left"});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   ASSERT_TRUE(run.frames.count(1) && run.frames.count(2) && zoomOnly.frames.count(1));
   EXPECT_EQ(run.frames.at(1), zoomOnly.frames.at(1)) << "the right click's frame is the zoom view";
@@ -208,7 +216,9 @@ TEST_F(ChartHeadless, AScriptEndingInsideAPromptEndsShowingIt) {
     EXPECT_FALSE(run.program.timedOut) << c.shown;
     ASSERT_FALSE(run.frames.empty()) << c.shown;
     EXPECT_EQ(run.frames.rbegin()->first, int(c.events.size())) << c.shown;
-    EXPECT_EQ(run.frames.rbegin()->second.pixels, textFrame({{0, 0, c.shown}}, 0, int(c.shown.size()))) << c.shown;
+    EXPECT_EQ(run.frames.rbegin()->second.pixels,
+              textFrame({{0, 0, c.shown}}, 0, int(c.shown.size())))
+        << c.shown;
   }
 }
 
@@ -217,18 +227,23 @@ TEST_F(ChartHeadless, RouteWithIntersectionTriangles) {
   const ChartRun run = runChart({"KFIX"}, {});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   const Frame& f = run.frames.at(0);
-  const Pixel origin = normalPixel(37, 121, 37.5f, 122.0f), destination = normalPixel(37, 121, 38.75f, 120.75f);
-  const Pixel westy = normalPixel(37, 121, 38.0f, 122.5f), fxb = normalPixel(37, 121, 37.75f, 121.25f);
+  const Pixel origin = normalPixel(37, 121, 37.5f, 122.0f),
+              destination = normalPixel(37, 121, 38.75f, 120.75f);
+  const Pixel westy = normalPixel(37, 121, 38.0f, 122.5f),
+              fxb = normalPixel(37, 121, 37.75f, 121.25f);
   const Pixel digits = normalPixel(37, 121, 37.9f, 121.9f);
   // The direct course at 45 degrees: every pixel of the diagonal is on it.
   ASSERT_EQ(destination.x - origin.x, origin.y - destination.y);
-  EXPECT_EQ(f.at((origin.x + destination.x) / 2, (origin.y + destination.y) / 2), 12) << "direct course";
+  EXPECT_EQ(f.at((origin.x + destination.x) / 2, (origin.y + destination.y) / 2), 12)
+      << "direct course";
   ASSERT_EQ(origin.x - westy.x, origin.y - westy.y);
   EXPECT_EQ(f.at(origin.x - 20, origin.y - 20), 11) << "first leg";
   EXPECT_EQ(f.at(westy.x, westy.y + 2), 11) << "WESTY's triangle";
   EXPECT_EQ(f.at(westy.x - 3, westy.y + 3), 11) << "WESTY's triangle";
-  EXPECT_GT(countColour(f, westy.x - 15, westy.y + 6, westy.x + 15, westy.y + 16, 11), 10) << "WESTY's ident";
-  EXPECT_NE(f.at(digits.x - 3, digits.y + 3), 11) << "no triangle for an ident starting with a digit";
+  EXPECT_GT(countColour(f, westy.x - 15, westy.y + 6, westy.x + 15, westy.y + 16, 11), 10)
+      << "WESTY's ident";
+  EXPECT_NE(f.at(digits.x - 3, digits.y + 3), 11)
+      << "no triangle for an ident starting with a digit";
   EXPECT_NE(f.at(fxb.x - 3, fxb.y + 3), 11) << "no triangle for a navaid";
   EXPECT_EQ(f.at(fxb.x, fxb.y), 11) << "the route reaches FXB";
 }
@@ -238,7 +253,8 @@ TEST_F(ChartHeadless, WithoutTheRouteFileOnlyTheDirectCourse) {
   const ChartRun run = runChart({"KFIX"}, {});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   const Frame& f = run.frames.at(0);
-  const Pixel origin = normalPixel(37, 121, 37.5f, 122.0f), destination = normalPixel(37, 121, 38.75f, 120.75f);
+  const Pixel origin = normalPixel(37, 121, 37.5f, 122.0f),
+              destination = normalPixel(37, 121, 38.75f, 120.75f);
   EXPECT_EQ(f.at((origin.x + destination.x) / 2, (origin.y + destination.y) / 2), 12);
   EXPECT_EQ(countColour(f, 0, 0, 639, 479, 11), 0) << "no route legs";
 }
@@ -246,8 +262,9 @@ TEST_F(ChartHeadless, WithoutTheRouteFileOnlyTheDirectCourse) {
 TEST_F(ChartHeadless, ZoomAtAPixelAndBack) {
   writeRoute(true);
   const Pixel kfix = normalPixel(37, 121, 37.5f, 122.0f);
-  const ChartRun run = runChart({"KFIX"}, {"click " + std::to_string(kfix.x) + " " + std::to_string(kfix.y) + " right",
-                                           "key Enter", "click 100 100 both"});
+  const ChartRun run = runChart(
+      {"KFIX"}, {"click " + std::to_string(kfix.x) + " " + std::to_string(kfix.y) + " right",
+                 "key Enter", "click 100 100 both"});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   ASSERT_EQ(run.frames.size(), 4u);
   const Frame& zoom = run.frames.at(1);
@@ -261,7 +278,8 @@ TEST_F(ChartHeadless, ZoomAtAPixelAndBack) {
   EXPECT_EQ(zoom.at(325, 80), 12);
   EXPECT_EQ(zoom.at(360, 35), 12) << "tick on the parallel at x 360";
   EXPECT_EQ(countColour(zoom, 0, 0, 639, 479, 11), 0) << "no route in the zoom";
-  EXPECT_EQ(run.frames.at(2), run.frames.at(0)) << "a key returns to the normal view with the route";
+  EXPECT_EQ(run.frames.at(2), run.frames.at(0))
+      << "a key returns to the normal view with the route";
   EXPECT_EQ(run.frames.at(3), run.frames.at(0)) << "both buttons do nothing";
 }
 
@@ -269,7 +287,8 @@ TEST_F(ChartHeadless, InsMovesToATypedIdent) {
   const ChartRun run = runChart({"KFIX"}, {"key Ins", "text kren", "key Enter"});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   ASSERT_TRUE(run.frames.count(3));
-  const int viewLat = static_cast<int>(std::trunc(renoLat_ + 0.5 - 1)), viewLon = static_cast<int>(std::trunc(renoLon_ + 0.5 - 1));
+  const int viewLat = static_cast<int>(std::trunc(renoLat_ + 0.5 - 1)),
+            viewLon = static_cast<int>(std::trunc(renoLon_ + 0.5 - 1));
   expectAirport(run.frames.at(3), normalPixel(viewLat, viewLon, renoLat_, renoLon_), 15, "KREN");
 }
 
@@ -315,7 +334,9 @@ TEST(ChartFailures, MessagesAndStatuses) {
     EXPECT_EQ(run.program.out, c.out) << c.err;
     EXPECT_EQ(run.program.err, c.err);
     // The chart's fatal errors delete the shown airways; the start-up refusals do not.
-    EXPECT_EQ(ScratchDir::exists("lastshow.nav"), c.status != 255 || c.err == std::string("Cant open apt.idx\n")) << c.err;
+    EXPECT_EQ(ScratchDir::exists("lastshow.nav"),
+              c.status != 255 || c.err == std::string("Cant open apt.idx\n"))
+        << c.err;
   }
 }
 
@@ -326,7 +347,8 @@ namespace mapdeck::testing {
 namespace {
 
 TEST_F(ChartHeadless, AnUnknownIdentAtInsLeavesTheView) {
-  const ChartRun run = runChart({"KFIX"}, {"key Ins", "text KZZZ", "key Enter", "key Enter", "key Up", "key Down"});
+  const ChartRun run =
+      runChart({"KFIX"}, {"key Ins", "text KZZZ", "key Enter", "key Enter", "key Up", "key Down"});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   ASSERT_FALSE(run.frames.empty());
   EXPECT_EQ(run.frames.rbegin()->second, run.frames.at(0));
@@ -335,19 +357,21 @@ TEST_F(ChartHeadless, AnUnknownIdentAtInsLeavesTheView) {
 // In text mode every event leaves the text screen as its frame; each dialog starts on a
 // cleared screen with the cursor at the top left, whatever the one before it left there.
 TEST_F(ChartHeadless, TextDialogsLeaveTheirTextScreenAsTheFrameOfEachEvent) {
-  const ChartRun run = runChart({"KFIX"}, {"key Ins", "text kzzz", "key Enter", "key Up",
-                                           "key F2", "text paxton", "key Enter", "key Up",
-                                           "key Ins", "text kren", "key Enter"});
+  const ChartRun run =
+      runChart({"KFIX"}, {"key Ins", "text kzzz", "key Enter", "key Up", "key F2", "text paxton",
+                          "key Enter", "key Up", "key Ins", "text kren", "key Enter"});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
   for (int n = 0; n <= 11; ++n) ASSERT_TRUE(run.frames.count(n)) << "frame " << n;
   const std::vector<std::uint8_t> prompt = textFrame({{0, 0, "Enter Ident: "}}, 0, 13);
   EXPECT_EQ(run.frames.at(1).pixels, prompt) << "the prompt";
   EXPECT_EQ(run.frames.at(2).pixels, textFrame({{0, 0, "Enter Ident: kzzz"}}, 0, 17)) << "typed";
-  EXPECT_EQ(run.frames.at(3).pixels,
-            textFrame({{0, 0, "Enter Ident: kzzz"}, {24, 29, "KZZZ not found.  Hit any key to return"}}, 24, 67))
+  EXPECT_EQ(run.frames.at(3).pixels, textFrame({{0, 0, "Enter Ident: kzzz"},
+                                                {24, 29, "KZZZ not found.  Hit any key to return"}},
+                                               24, 67))
       << "not found";
   EXPECT_EQ(run.frames.at(4), run.frames.at(0)) << "a key returns to the chart";
-  EXPECT_EQ(run.frames.at(5).pixels, textFrame({{0, 0, "Enter Search data: "}}, 0, 19)) << "the search prompt";
+  EXPECT_EQ(run.frames.at(5).pixels, textFrame({{0, 0, "Enter Search data: "}}, 0, 19))
+      << "the search prompt";
   // The listing: its first line, and the closing line between its triangles.
   const std::vector<std::uint8_t> listing =
       textFrame({{0, 0, "Searching PAXTON"}, {24, 29, "\x10Hit Any Key to Return\x11"}}, 24, 52);

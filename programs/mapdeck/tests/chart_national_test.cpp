@@ -17,8 +17,8 @@
 #include "mapdeck/tests/box_checks.h"
 #include "mapdeck/tests/chart_frames.h"
 #include "mapdeck/tests/frame_checks.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/national_data.h"
+#include "tests/support/scratch_dir.h"
 
 namespace mapdeck::testing {
 namespace {
@@ -35,8 +35,9 @@ std::vector<Place> readPlaces(const fs::path& path, bool airports) {
   std::ifstream in(path);
   std::vector<Place> places;
   Place p;
-  while (airports ? static_cast<bool>(in >> p.ident >> p.lat >> p.lon >> p.priv >> p.blue >> p.runway)
-                  : static_cast<bool>(in >> p.ident >> p.lat >> p.lon >> p.magVar))
+  while (airports
+             ? static_cast<bool>(in >> p.ident >> p.lat >> p.lon >> p.priv >> p.blue >> p.runway)
+             : static_cast<bool>(in >> p.ident >> p.lat >> p.lon >> p.magVar))
     places.push_back(p);
   return places;
 }
@@ -44,7 +45,7 @@ std::vector<Place> readPlaces(const fs::path& path, bool airports) {
 // What one picture shows: the normal view at a reference, or the zoom view at its reference.
 struct Shown {
   bool zoom = false;
-  int viewLat = 0, viewLon = 0;          // normal
+  int viewLat = 0, viewLon = 0;                    // normal
   int xRef = 0, yRef = 0, latRef = 0, lonRef = 0;  // zoom
   int runwayFilter = 0;
   bool showPrivate = false;
@@ -55,15 +56,19 @@ struct Shown {
       latMax = yRef / 400.0 + latRef, latMin = latRef - (480 - yRef) / 400.0;
       lonMax = xRef / 400.0 + lonRef, lonMin = lonRef - (640 - xRef) / 400.0;
     } else {
-      latMin = viewLat - 0.15, latMax = viewLat + 2.1, lonMin = viewLon - 0.45, lonMax = viewLon + 2.45;
+      latMin = viewLat - 0.15, latMax = viewLat + 2.1, lonMin = viewLon - 0.45,
+      lonMax = viewLon + 2.45;
     }
-    return p.lat >= float(latMin) && p.lat <= float(latMax) && p.lon >= float(lonMin) && p.lon <= float(lonMax);
+    return p.lat >= float(latMin) && p.lat <= float(latMax) && p.lon >= float(lonMin) &&
+           p.lon <= float(lonMax);
   }
   bool drawn(const Place& a) const {
-    return inside(a) && (a.priv != 0) == showPrivate && (runwayFilter == 0 || a.runway >= (runwayFilter + 1) * 1000);
+    return inside(a) && (a.priv != 0) == showPrivate &&
+           (runwayFilter == 0 || a.runway >= (runwayFilter + 1) * 1000);
   }
   Pixel pixel(const Place& p) const {
-    return zoom ? zoomPixel(xRef, yRef, latRef, lonRef, p.lat, p.lon) : normalPixel(viewLat, viewLon, p.lat, p.lon);
+    return zoom ? zoomPixel(xRef, yRef, latRef, lonRef, p.lat, p.lon)
+                : normalPixel(viewLat, viewLon, p.lat, p.lon);
   }
 };
 
@@ -71,8 +76,10 @@ class NationalChart : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(nationalDataDir() / "apt.loc"))
-      GTEST_SKIP() << "no national data in " << nationalDataDir() << " (scripts/build-data.sh builds it)";
-    for (const char* name : {"apt.idx", "apt.dat", "rwy.dat", "apt.ldx", "apt.loc", "nav.ldx", "nav.loc"})
+      GTEST_SKIP() << "no national data in " << nationalDataDir()
+                   << " (scripts/build-data.sh builds it)";
+    for (const char* name :
+         {"apt.idx", "apt.dat", "rwy.dat", "apt.ldx", "apt.loc", "nav.ldx", "nav.loc"})
       fs::create_symlink(nationalDataDir() / name, dir_.path() / name);
     airports_ = readPlaces(nationalDataDir() / "apt.loc", true);
     navaids_ = readPlaces(nationalDataDir() / "nav.loc", false);
@@ -85,7 +92,9 @@ class NationalChart : public ::testing::Test {
       if (s.drawn(a)) drawnAirports.push_back({&a, s.pixel(a)});
     for (const Place& n : navaids_)
       if (s.inside(n)) shownNavaids.push_back({&n, s.pixel(n)});
-    auto near = [](Pixel a, Pixel b, int dx, int dy) { return std::abs(a.x - b.x) <= dx && std::abs(a.y - b.y) <= dy; };
+    auto near = [](Pixel a, Pixel b, int dx, int dy) {
+      return std::abs(a.x - b.x) <= dx && std::abs(a.y - b.y) <= dy;
+    };
     // Symbols whole on the screen, clear of the legend, the labels and each other.
     auto clear = [&](const Place* self, Pixel p) {
       if (p.y >= 450 && std::abs(p.x - 320) < 90) return false;
@@ -124,9 +133,11 @@ Shown startOf(float lat, float lon) {
 TEST_F(NationalChart, ViewsAroundAirportsMovedAndFiltered) {
   int checked = 0;
   for (const char* ident : {"KDEN", "KSEA", "KMSY", "KJFK"}) {
-    const auto it = std::find_if(airports_.begin(), airports_.end(), [&](const Place& p) { return p.ident == ident; });
+    const auto it = std::find_if(airports_.begin(), airports_.end(),
+                                 [&](const Place& p) { return p.ident == ident; });
     ASSERT_NE(it, airports_.end()) << ident;
-    const ChartRun run = runChart({ident}, {"key Left", "key Shift-Down", "key Alt-R", "key Alt-R", "key PgUp"});
+    const ChartRun run =
+        runChart({ident}, {"key Left", "key Shift-Down", "key Alt-R", "key Alt-R", "key PgUp"});
     ASSERT_EQ(run.program.status, 0) << run.program.err;
     ASSERT_EQ(run.frames.size(), 6u) << ident;
     Shown s = startOf(it->lat, it->lon);
@@ -144,17 +155,20 @@ TEST_F(NationalChart, ViewsAroundAirportsMovedAndFiltered) {
 }
 
 TEST_F(NationalChart, PrivateAirportsZoomHelpAndIns) {
-  const ChartRun run = runChart({"KORD"}, {"key Alt-P", "click 333 222 right", "key Enter", "key F1", "key Enter",
-                                           "key Ins", "text KLAX", "key Enter"});
+  const ChartRun run =
+      runChart({"KORD"}, {"key Alt-P", "click 333 222 right", "key Enter", "key F1", "key Enter",
+                          "key Ins", "text KLAX", "key Enter"});
   ASSERT_EQ(run.program.status, 0) << run.program.err;
-  const auto ord = std::find_if(airports_.begin(), airports_.end(), [](const Place& p) { return p.ident == "KORD"; });
+  const auto ord = std::find_if(airports_.begin(), airports_.end(),
+                                [](const Place& p) { return p.ident == "KORD"; });
   ASSERT_NE(ord, airports_.end());
   Shown s = startOf(ord->lat, ord->lon);
   s.showPrivate = true;
   int checked = checkFrame(run.frames.at(1), s, "private");
 
   // The zoom at (333, 222), its reference computed as zoomAt does, in 32-bit reals.
-  const float latC = static_cast<float>(s.viewLat - 222 / 200.0 + 2.2), lonC = static_cast<float>(s.viewLon - 333 / 200.0 + 2.6);
+  const float latC = static_cast<float>(s.viewLat - 222 / 200.0 + 2.2),
+              lonC = static_cast<float>(s.viewLon - 333 / 200.0 + 2.6);
   Shown z = s;
   z.zoom = true;
   z.latRef = static_cast<int>(std::trunc(latC + 0.5));
@@ -167,7 +181,8 @@ TEST_F(NationalChart, PrivateAirportsZoomHelpAndIns) {
   EXPECT_EQ(run.frames.at(5), run.frames.at(1)) << "the help box's restore";
   EXPECT_GT(checked, 10) << "symbols checked";
 
-  const auto lax = std::find_if(airports_.begin(), airports_.end(), [](const Place& p) { return p.ident == "KLAX"; });
+  const auto lax = std::find_if(airports_.begin(), airports_.end(),
+                                [](const Place& p) { return p.ident == "KLAX"; });
   ASSERT_NE(lax, airports_.end());
   Shown at = startOf(lax->lat, lax->lon);
   at.showPrivate = false;  // KLAX is public
@@ -181,7 +196,8 @@ TEST_F(NationalChart, PrivateAirportsZoomHelpAndIns) {
 TEST_F(NationalChart, AirportBoxesAtClickedAirports) {
   int boxes = 0, upper = 0;
   for (const char* ident : {"KDEN", "KBOS", "KSAN", "KMSP"}) {
-    const auto it = std::find_if(airports_.begin(), airports_.end(), [&](const Place& p) { return p.ident == ident; });
+    const auto it = std::find_if(airports_.begin(), airports_.end(),
+                                 [&](const Place& p) { return p.ident == ident; });
     ASSERT_NE(it, airports_.end()) << ident;
     const Shown s = startOf(it->lat, it->lon);
     std::vector<std::pair<std::string, Pixel>> inView, chosen;
@@ -206,7 +222,8 @@ TEST_F(NationalChart, AirportBoxesAtClickedAirports) {
     for (std::size_t i = 0; i < chosen.size(); ++i) {
       const int top = chosen[i].second.y <= 240 ? 250 : 10;
       expectAirportBox(run.frames.at(int(2 * i + 1)), run.frames.at(0), chosen[i].first, top);
-      EXPECT_EQ(run.frames.at(int(2 * i + 2)), run.frames.at(0)) << chosen[i].first << ": the chart restored";
+      EXPECT_EQ(run.frames.at(int(2 * i + 2)), run.frames.at(0))
+          << chosen[i].first << ": the chart restored";
       ++boxes;
       upper += top == 250;
     }

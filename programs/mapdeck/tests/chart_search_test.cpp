@@ -27,14 +27,15 @@ namespace layout = aerodata::layout;
 std::vector<std::string> expectedMatches(const std::string& text) {
   const std::string apt = ScratchDir::read("apt.dat");
   std::vector<std::string> lines;
-  for (std::size_t at = 0; at + layout::airport::kSize <= apt.size(); at += layout::airport::kSize) {
+  for (std::size_t at = 0; at + layout::airport::kSize <= apt.size();
+       at += layout::airport::kSize) {
     unsigned char bytes[layout::airport::kSize];
     apt.copy(reinterpret_cast<char*>(bytes), layout::airport::kSize, at);
     const aerodata::AirportRecord a = aerodata::decodeAirport(bytes);
     if (a.name.find(text) == std::string::npos && a.city.find(text) == std::string::npos) continue;
     char line[120];
-    std::snprintf(line, sizeof line, "%-4.4s %-42.42s %-.26s, %s", a.ident.c_str(), a.name.c_str(), a.city.c_str(),
-                  aerodata::stateText(a.stateIndex));
+    std::snprintf(line, sizeof line, "%-4.4s %-42.42s %-.26s, %s", a.ident.c_str(), a.name.c_str(),
+                  a.city.c_str(), aerodata::stateText(a.stateIndex));
     lines.push_back(line);
   }
   return lines;
@@ -101,7 +102,8 @@ TEST_F(ChartSearch, ListsTheMatchesWithTheClosingLineThenRedrawsTheChart) {
   // came back as it was first drawn.
   const std::optional<Frame> first = frame(0), listing = frame(3), after = frame(4);
   ASSERT_TRUE(first && listing && after);
-  EXPECT_EQ(textRows(listing->pixels, 0, 0), textRows(textFrame({{0, 0, "Searching PAXTON"}}, 24, 0), 0, 0));
+  EXPECT_EQ(textRows(listing->pixels, 0, 0),
+            textRows(textFrame({{0, 0, "Searching PAXTON"}}, 24, 0), 0, 0));
   EXPECT_EQ(*after, *first);
 }
 
@@ -111,7 +113,8 @@ TEST_F(ChartSearch, EscapeAtThePagePromptReturnsAtOnce) {
   ASSERT_EQ(matches.size(), 23u);
   EXPECT_EQ(row(1), "Searching PAGETOWN");
   for (int i = 0; i < 22; ++i) EXPECT_EQ(row(i + 2), matches[std::size_t(i)]);
-  EXPECT_EQ(row(25), "                Any key to continue. ESC to quit search") << "no closing line";
+  EXPECT_EQ(row(25), "                Any key to continue. ESC to quit search")
+      << "no closing line";
   const std::optional<Frame> first = frame(0), back = frame(4), up = frame(5), down = frame(6);
   ASSERT_TRUE(first && back && up && down);
   EXPECT_EQ(*back, *first) << "the chart is redrawn";

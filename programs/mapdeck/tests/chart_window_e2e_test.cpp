@@ -20,8 +20,8 @@
 #include "platform/graphics/tests/shot_compare.h"
 #include "platform/graphics/tests/x_server.h"
 #include "platform/graphics/tests/xwd_image.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/national_data.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -142,18 +142,19 @@ void takeSteps(ChartWindow& chart, const std::vector<Step>& steps, const ChartRu
 
 // The chart in its window on the first view of the headless run, focused for keys.
 void expectFirstView(ChartWindow& chart, const ChartRun& headless) {
-  ASSERT_NE(chart.window(), "") << "no mapdeck window; it wrote: " << ScratchDir::read("mapdeck.out");
+  ASSERT_NE(chart.window(), "") << "no mapdeck window; it wrote: "
+                                << ScratchDir::read("mapdeck.out");
   ASSERT_EQ(chart.waitForPicture(headless.frames.at(0).pixels), "") << "the first view";
   ASSERT_TRUE(chart.xdotool({"windowfocus", "--sync", chart.window()}));
 }
 
 // Skips the test without the X tools or the national data.
-#define SKIP_WITHOUT_A_DESKTOP()                                                   \
-  do {                                                                             \
-    for (const char* tool : {"Xvfb", "xdotool", "xwd"})                            \
-      if (!toolExists(tool)) GTEST_SKIP() << tool << " is not installed";          \
-    if (!fs::exists(nationalDataDir() / "apt.ldx"))                                \
-      GTEST_SKIP() << "no national data in " << nationalDataDir();                 \
+#define SKIP_WITHOUT_A_DESKTOP()                                          \
+  do {                                                                    \
+    for (const char* tool : {"Xvfb", "xdotool", "xwd"})                   \
+      if (!toolExists(tool)) GTEST_SKIP() << tool << " is not installed"; \
+    if (!fs::exists(nationalDataDir() / "apt.ldx"))                       \
+      GTEST_SKIP() << "no national data in " << nationalDataDir();        \
   } while (false)
 
 TEST(ChartWindow, ShowsTheHeadlessViewAndTakesKeysAndClicksAsTheHeadlessEventsDo) {

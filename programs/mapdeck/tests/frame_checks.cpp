@@ -20,7 +20,8 @@ void expectAirport(const Frame& f, Pixel p, int colour, const std::string& what)
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx)
       if (dx != 0 || dy != 0) {
-        EXPECT_EQ(f.at(p.x + dx, p.y + dy), colour) << what << " at " << p.x + dx << "," << p.y + dy;
+        EXPECT_EQ(f.at(p.x + dx, p.y + dy), colour)
+            << what << " at " << p.x + dx << "," << p.y + dy;
       }
 }
 
@@ -36,7 +37,8 @@ void expectNavaid(const Frame& f, Pixel p, int magVar, const std::string& what) 
   EXPECT_EQ(f.at(p.x, p.y + 4), 12) << what << " foot";
   EXPECT_EQ(f.at(p.x + 20, p.y), 12) << what << " ring";
   EXPECT_EQ(f.at(p.x, p.y + 20), 12) << what << " ring";
-  const int dx = static_cast<int>(std::trunc(-std::sin(magVar * 3.14159265358979323846 / 180) * 20));
+  const int dx =
+      static_cast<int>(std::trunc(-std::sin(magVar * 3.14159265358979323846 / 180) * 20));
   EXPECT_EQ(f.at(p.x + dx, p.y - 20), 12) << what << " tick";
 }
 

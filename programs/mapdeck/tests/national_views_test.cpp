@@ -46,7 +46,8 @@ class NationalViews : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(nationalDataDir() / "apt.loc"))
-      GTEST_SKIP() << "no national data in " << nationalDataDir() << " (scripts/build-data.sh builds it)";
+      GTEST_SKIP() << "no national data in " << nationalDataDir()
+                   << " (scripts/build-data.sh builds it)";
   }
 };
 
@@ -72,12 +73,16 @@ TEST_F(NationalViews, ThePassesFindEveryPointInTheBoundsAndNoOther) {
       std::set<std::string> seenAirports, seenNavaids;
       OnScreenAirports airportList;
       OnScreenNavaids navaidList;
-      forEachVisibleAirport(aptLoc, cells, view, airportList, [&](const AirportLocation& a, platform::graphics::Point) {
-        seenAirports.insert(a.ident + "@" + std::to_string(a.latitude) + "," + std::to_string(a.longitude));
-      });
-      forEachVisibleNavaid(navLoc, lats, view, navaidList, [&](const NavaidLocation& n, platform::graphics::Point) {
-        seenNavaids.insert(n.ident + "@" + std::to_string(n.latitude) + "," + std::to_string(n.longitude));
-      });
+      forEachVisibleAirport(aptLoc, cells, view, airportList,
+                            [&](const AirportLocation& a, platform::graphics::Point) {
+                              seenAirports.insert(a.ident + "@" + std::to_string(a.latitude) + "," +
+                                                  std::to_string(a.longitude));
+                            });
+      forEachVisibleNavaid(navLoc, lats, view, navaidList,
+                           [&](const NavaidLocation& n, platform::graphics::Point) {
+                             seenNavaids.insert(n.ident + "@" + std::to_string(n.latitude) + "," +
+                                                std::to_string(n.longitude));
+                           });
       EXPECT_EQ(seenAirports, inside(airports, view)) << "airports of view " << lat << " " << lon;
       EXPECT_EQ(seenNavaids, inside(navaids, view)) << "navaids of view " << lat << " " << lon;
       ++views;

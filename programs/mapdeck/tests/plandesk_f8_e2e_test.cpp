@@ -8,26 +8,33 @@
 
 namespace {
 
+using harness::Key;
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
-using harness::Key;
 
 TEST(PlandeskChart, F8DrawsTheDestinationAndGivesTheFormBack) {
-  Desk d(DeskSetup{.files = {{"platform.cfg", "graphics = headless .\n"}, {"events", "key Alt-R\nkey F1\nkey Enter\n"}}});
+  Desk d(DeskSetup{.files = {{"platform.cfg", "graphics = headless .\n"},
+                             {"events", "key Alt-R\nkey F1\nkey Enter\n"}}});
   ASSERT_TRUE(d.waitForForm());
   d.typeInto(1, "KFIX");
   d->press(Key::F8);
-  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("0003.png"); }, 15000)) << "the chart's frames";
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("0003.png"); }, 15000))
+      << "the chart's frames";
   const std::string& form = plandesk::e2e::formImage();
-  ASSERT_TRUE(d->waitUntil([&] {
-    for (int col = 1; col <= 80; ++col)
-      if (d->ch(2, col) != static_cast<uint8_t>(form[static_cast<size_t>((80 + col - 1) * 2)])) return false;
-    return d->cursorRow() == 10 && d->cursorCol() == 10;
-  }, 10000)) << "the form is back";
+  ASSERT_TRUE(d->waitUntil(
+      [&] {
+        for (int col = 1; col <= 80; ++col)
+          if (d->ch(2, col) != static_cast<uint8_t>(form[static_cast<size_t>((80 + col - 1) * 2)]))
+            return false;
+        return d->cursorRow() == 10 && d->cursorCol() == 10;
+      },
+      10000))
+      << "the form is back";
   EXPECT_EQ(d.cells(10, 49, 4), "KFIX");
   EXPECT_TRUE(d->fileExists("0000.png"));
   d->type("k");
-  EXPECT_TRUE(d->waitUntil([&] { return d.cells(10, 10, 1) == "K"; })) << "the form takes keys again";
+  EXPECT_TRUE(d->waitUntil([&] { return d.cells(10, 10, 1) == "K"; }))
+      << "the form takes keys again";
 }
 
 }  // namespace

@@ -9,11 +9,13 @@ namespace mapdeck::testing {
 
 namespace gfx = platform::graphics;
 
-std::vector<std::uint8_t> textFrame(const std::vector<TextLine>& lines, int cursorRow, int cursorCol) {
+std::vector<std::uint8_t> textFrame(const std::vector<TextLine>& lines, int cursorRow,
+                                    int cursorCol) {
   std::vector<platform::Cell> cells(platform::kRows * platform::kCols, platform::Cell{' ', 7});
   for (const TextLine& l : lines)
     for (std::size_t i = 0; i < l.text.size(); ++i)
-      cells[std::size_t(l.row * platform::kCols + l.col) + i].ch = static_cast<std::uint8_t>(l.text[i]);
+      cells[std::size_t(l.row * platform::kCols + l.col) + i].ch =
+          static_cast<std::uint8_t>(l.text[i]);
   gfx::TextScreen screen;
   screen.cells = cells.data();
   screen.cursorRow = cursorRow;

@@ -13,7 +13,8 @@ struct TextLine {
   std::string text;
 };
 
-std::vector<std::uint8_t> textFrame(const std::vector<TextLine>& lines, int cursorRow, int cursorCol);
+std::vector<std::uint8_t> textFrame(const std::vector<TextLine>& lines, int cursorRow,
+                                    int cursorCol);
 
 // The frame's pixel rows of text rows first to last (0-based), as colour indexes.
 std::vector<std::uint8_t> textRows(const std::vector<std::uint8_t>& frame, int first, int last);

@@ -25,10 +25,10 @@ using common::strfmt;
 using harness::Key;
 using national::expectScreen;
 using national::National;
+using national::RunDir;
 using national::Screen;
 using national::screenCells;
 using national::startPlan;
-using national::RunDir;
 
 namespace {
 
@@ -78,8 +78,9 @@ class ExpectedPage {
     put(8, 27 + shift, strfmt("%5d", a.elevation));
     for (int i = 0; i < r.airport.runways.count && i < 7; ++i) {
       const aerodata::RunwayRecord& w = r.airport.runways.entries[size_t(i)];
-      put(10 + i, 3 + shift, strfmt("%-7.7s %5dx%03d %-12.12s %-6.6s", w.runwayIdent.c_str(), w.length,
-                                    w.width, w.surface.c_str(), w.lights.c_str()));
+      put(10 + i, 3 + shift,
+          strfmt("%-7.7s %5dx%03d %-12.12s %-6.6s", w.runwayIdent.c_str(), w.length, w.width,
+                 w.surface.c_str(), w.lights.c_str()));
     }
     if (!r.frequencies) return;
     const aerodata::FrequencyRecord& f = *r.frequencies;
@@ -95,9 +96,11 @@ class ExpectedPage {
     row(22, f.apchDep.data(), 4);
     row(23, f.apchDep.data() + 4, 4);
     if (f.primaryApchFreq != 0 && f.apchDep[0] == 0)
-      put(22, 9 + shift, strfmt("%-18.18s %6.2f", f.primaryApchName.c_str(), double(f.primaryApchFreq)));
+      put(22, 9 + shift,
+          strfmt("%-18.18s %6.2f", f.primaryApchName.c_str(), double(f.primaryApchFreq)));
     if (f.secondaryApchFreq != 0 && f.apchDep[4] == 0)
-      put(23, 9 + shift, strfmt("%-18.18s %6.2f", f.secondaryApchName.c_str(), double(f.secondaryApchFreq)));
+      put(23, 9 + shift,
+          strfmt("%-18.18s %6.2f", f.secondaryApchName.c_str(), double(f.secondaryApchFreq)));
   }
 
   // Every cell of rows 1-24, character and attribute, as the display shows it.
@@ -141,8 +144,9 @@ void expectPage(harness::Session& s, const fs::path& dir, const std::string& ori
 
   s.press(Key::Space);
   // Row 25 comes back as it was (blank, or the warning of an old data cycle).
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 22, 36) != "Hit Any Key to Return to Main Screen"; }))
-      << s.screen().text();
+  ASSERT_TRUE(s.waitUntil([&] {
+    return s.displayAt(25, 22, 36) != "Hit Any Key to Return to Main Screen";
+  })) << s.screen().text();
   s.settle();
   expectScreen(s, form);
   EXPECT_EQ(s.cursorRow(), 10);
@@ -189,8 +193,10 @@ TEST_F(National, NamedApproachInRow22AndNoFrequencyRecord) {
   f.secondaryApchName = "NORCAL DEP";
   f.secondaryApchFreq = 120.9f;
   f.tower = {120.5f, 0, 0, 0};
-  std::ofstream(run.path() / "freq.dat", std::ios::binary) << aerodata::encodeFrequencies(f, "KSFO");
-  std::ofstream(run.path() / "freq.idx", std::ios::binary) << aerodata::layout::index::line("KSFO", {0});
+  std::ofstream(run.path() / "freq.dat", std::ios::binary)
+      << aerodata::encodeFrequencies(f, "KSFO");
+  std::ofstream(run.path() / "freq.idx", std::ios::binary)
+      << aerodata::layout::index::line("KSFO", {0});
   harness::Session s({.program = "plandesk", .copyFiles = run.files()});
   startPlan(s, "KSFO", "KLAX");
   expectPage(s, run.path(), "KSFO", "KLAX");
@@ -223,7 +229,8 @@ struct UnreadableFile {
   const char* message;  // the start of row 25
 };
 
-class AirportPageUnreadable : public National, public ::testing::WithParamInterface<UnreadableFile> {};
+class AirportPageUnreadable : public National,
+                              public ::testing::WithParamInterface<UnreadableFile> {};
 
 TEST_P(AirportPageUnreadable, IsSaidAndTheFormComesBack) {
   RunDir run;
@@ -238,12 +245,14 @@ TEST_P(AirportPageUnreadable, IsSaidAndTheFormComesBack) {
   if (GetParam().directory) fs::create_directory(s.dir() / GetParam().name);
   s.press(Key::F3);
   const std::string message = GetParam().message;
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, int(message.size())) == message; })) << s.screen().text();
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, int(message.size())) == message; }))
+      << s.screen().text();
   s.settle(300);
   EXPECT_TRUE(s.running());
   EXPECT_EQ(s.displayAt(25, 1, int(message.size())), message);  // until a key
   s.press(Key::Space);
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, int(message.size())) != message; })) << s.screen().text();
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, int(message.size())) != message; }))
+      << s.screen().text();
   s.settle();
   expectScreen(s, form);
   EXPECT_EQ(s.cursorRow(), 10);
@@ -258,6 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableFile{"freq.idx", false, "Cant open freq.idx"},
                       UnreadableFile{"freq.dat", false, "freq.dat: No such file or directory"},
                       UnreadableFile{"freq.idx", true, "freq.idx: not a regular file"}),
-    namedBy([](const UnreadableFile& f) { return std::string(f.directory ? "directory " : "missing ") + f.name; }));
+    namedBy([](const UnreadableFile& f) {
+      return std::string(f.directory ? "directory " : "missing ") + f.name;
+    }));
 
 }  // namespace

@@ -4,19 +4,22 @@
 
 #include "plandesk/tests/desk_session.h"
 
+using harness::Key;
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
-using harness::Key;
 
 namespace {
 
 bool formRowsBack(Desk& d) {
   const std::string& form = plandesk::e2e::formImage();
-  return d->waitUntil([&] {
-    for (int col = 1; col <= 80; ++col)
-      if (d->ch(2, col) != static_cast<uint8_t>(form[static_cast<size_t>((80 + col - 1) * 2)])) return false;
-    return d->cursorRow() == 10 && d->cursorCol() == 10;
-  }, 10000);
+  return d->waitUntil(
+      [&] {
+        for (int col = 1; col <= 80; ++col)
+          if (d->ch(2, col) != static_cast<uint8_t>(form[static_cast<size_t>((80 + col - 1) * 2)]))
+            return false;
+        return d->cursorRow() == 10 && d->cursorCol() == 10;
+      },
+      10000);
 }
 
 TEST(ChildCommands, ChartRunsMapdeckWithTheDestinationCells) {
@@ -34,7 +37,8 @@ TEST(ChildCommands, PatternSearchWaitsOnRow25ThenGivesTheFormBack) {
   Desk d(DeskSetup{.recordingChildren = true});
   ASSERT_TRUE(d.waitForForm());
   d->alt('s');
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 28, 23) == "Hit any key to continue"; }, 10000));
+  ASSERT_TRUE(
+      d->waitUntil([&] { return d.cells(25, 28, 23) == "Hit any key to continue"; }, 10000));
   EXPECT_EQ(d.childRuns("portseek"), (std::vector<std::vector<std::string>>{{"portseek.exe"}}));
   // The child's screen stays until the key: the shell cleared rows 1-24 for it.
   EXPECT_EQ(d.cells(2, 1, 80), std::string(80, ' '));
@@ -79,7 +83,7 @@ TEST(Help, ShowsTheKeysUntilAKeyThenTheFormAsItWas) {
   EXPECT_EQ(d->attr(4, 35), 95);
   EXPECT_EQ(d->attr(12, 50), 95);
   EXPECT_EQ(d->ch(4, 35), 201);  // double frame
-  d->type("x");  // any key closes; it is not typed into the form
+  d->type("x");                  // any key closes; it is not typed into the form
   ASSERT_TRUE(d->waitUntil([&] { return d->displayText() == before; }));
   EXPECT_EQ(d->cursorRow(), 18);
   EXPECT_EQ(d->cursorCol(), 13);

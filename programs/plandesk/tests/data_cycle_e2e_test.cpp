@@ -8,9 +8,9 @@
 
 #include "plandesk/tests/desk_session.h"
 
+using harness::Key;
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
-using harness::Key;
 
 namespace {
 
@@ -21,10 +21,12 @@ std::string localDateDaysAgo(int daysAgo) {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const sys_days today = year{local.tm_year + 1900} / month{unsigned(local.tm_mon + 1)} / day{unsigned(local.tm_mday)};
+  const sys_days today =
+      year{local.tm_year + 1900} / month{unsigned(local.tm_mon + 1)} / day{unsigned(local.tm_mday)};
   const year_month_day then{today - days{daysAgo}};
   char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(then.year()), unsigned(then.month()), unsigned(then.day()));
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(then.year()), unsigned(then.month()),
+                unsigned(then.day()));
   return text;
 }
 
@@ -38,9 +40,12 @@ TEST(DataCycle, AnOldCycleIsNamedOnRow25AtStartUpACurrentOneIsNot) {
     Desk d(DeskSetup{.files = {{"cycle.txt", date + " FAA NASR\n"}}});
     ASSERT_TRUE(d.waitForForm()) << date;
     d.settle();
-    const std::string warning = "Data cycle " + date + " is over 56 days old: the data may be out of date";
+    const std::string warning =
+        "Data cycle " + date + " is over 56 days old: the data may be out of date";
     const std::string row25 = d.cells(25, 1, 80);
-    EXPECT_EQ(row25, c.warns ? warning + std::string(80 - warning.size(), ' ') : std::string(80, ' ')) << date;
+    EXPECT_EQ(row25,
+              c.warns ? warning + std::string(80 - warning.size(), ' ') : std::string(80, ' '))
+        << date;
     // The warning does not hold the form: typing goes to the first field.
     d->type("k");
     EXPECT_TRUE(d->waitUntil([&] { return d.cells(10, 10, 1) == "K"; })) << date;
@@ -63,7 +68,8 @@ TEST(DataCycle, TheHelpWindowNamesTheCycle) {
     ASSERT_TRUE(d.waitForForm());
     d->press(Key::F1);
     ASSERT_TRUE(d->waitForDisplayText("ALT X  Exit program"));
-    EXPECT_EQ(d.cells(19, 37, 38), c.line + std::string(38 - std::string(c.line).size(), ' ')) << c.file;
+    EXPECT_EQ(d.cells(19, 37, 38), c.line + std::string(38 - std::string(c.line).size(), ' '))
+        << c.file;
     EXPECT_EQ(d->ch(20, 35), 200) << c.file;  // the frame's corner below the line
   }
 }

@@ -23,17 +23,20 @@ TEST(DataCycleWarning, OnlyACycleMoreThan56DaysOldOnTheDayWarns) {
       {2026y / 10 / 29, 2026y / 10 / 1, false},   // not yet effective
       {2023y / 12 / 28, 2024y / 2 / 22, false},   // 56 days over a year end and a leap February
       {2023y / 12 / 28, 2024y / 2 / 23, true},
-      {2013y / 9 / 19, 2027y / 1 / 4, true},      // the FlightGear cycle, years old
+      {2013y / 9 / 19, 2027y / 1 / 4, true},  // the FlightGear cycle, years old
   };
   for (const Case& c : cases) {
     const year_month_day ymd{c.cycle};
-    const auto cycle = cycleOf(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())));
+    const auto cycle =
+        cycleOf(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())));
     const std::string warning = plandesk::cycleWarning(cycle, c.today);
     if (c.warns)
-      EXPECT_EQ(warning, "Data cycle " + cycle.effectiveDate() + " is over 56 days old: the data may be out of date")
+      EXPECT_EQ(warning, "Data cycle " + cycle.effectiveDate() +
+                             " is over 56 days old: the data may be out of date")
           << cycle.effectiveDate() << " on " << (c.today - c.cycle).count() << " days";
     else
-      EXPECT_EQ(warning, "") << cycle.effectiveDate() << " on " << (c.today - c.cycle).count() << " days";
+      EXPECT_EQ(warning, "") << cycle.effectiveDate() << " on " << (c.today - c.cycle).count()
+                             << " days";
   }
 }
 

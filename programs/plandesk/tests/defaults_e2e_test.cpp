@@ -8,16 +8,17 @@
 
 #include "plandesk/tests/desk_session.h"
 
+using harness::Key;
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
-using harness::Key;
 
 namespace {
 
 // Types figures shorter than their fields, then F7; returns "info.dft".
 std::string updateDefaults(Desk& d) {
   d->press(Key::F7);
-  EXPECT_TRUE(d->waitUntil([&] { return d->fileExists("info.dft") && d->cursorRow() == 10 && d->cursorCol() == 10; }));
+  EXPECT_TRUE(d->waitUntil(
+      [&] { return d->fileExists("info.dft") && d->cursorRow() == 10 && d->cursorCol() == 10; }));
   d.settle();
   return d->readFile("info.dft");
 }
@@ -57,10 +58,12 @@ TEST(UpdateDefaults, ShortValuesSurviveRestartsAndStillPassTheCheck) {
   EXPECT_EQ(d.cells(21, 45, 5), " 4500");
   EXPECT_EQ(d.cells(22, 30, 3), " 70");
   d->press(Key::F4);
-  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("logshow.args"); }, 10000)) << d->displayText();
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("logshow.args"); }, 10000))
+      << d->displayText();
   const auto logcalc = d.childRuns("logcalc");
   ASSERT_EQ(logcalc.size(), 1u);
-  EXPECT_EQ(logcalc[0], (std::vector<std::string>{"logcalc.exe", "4500", "90", "40", "G", "70", "500", "8"}));
+  EXPECT_EQ(logcalc[0],
+            (std::vector<std::string>{"logcalc.exe", "4500", "90", "40", "G", "70", "500", "8"}));
 }
 
 // The pilot's values are not saved: the file stays, row 25 says so until a key, and
@@ -71,7 +74,8 @@ TEST(UpdateDefaults, AFileThatCannotBeWrittenIsSaidAndTheValuesStayUnsaved) {
   std::filesystem::create_directory(d->dir() / "info.dft");  // in the way of the file
   d.typeInto(4, "C172");
   d->press(Key::F7);
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 24) == "UNABLE TO WRITE info.dft"; })) << d->displayText();
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 24) == "UNABLE TO WRITE info.dft"; }))
+      << d->displayText();
   EXPECT_TRUE(d->waitForText("UNABLE TO WRITE info.dft"));
   d->type(" ");
   ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 24) == std::string(24, ' '); }));

@@ -35,7 +35,8 @@ TEST_P(ParseDefaults, GivesEachFieldItsValue) {
   const ParseCase& c = GetParam();
   DefaultValues v = parse(c.file);
   for (int field = 4; field <= 14; ++field)
-    EXPECT_EQ(v.of(field), c.expected[static_cast<size_t>(field - 4)]) << c.what << ", field " << field;
+    EXPECT_EQ(v.of(field), c.expected[static_cast<size_t>(field - 4)])
+        << c.what << ", field " << field;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ParseCase{"as written, CR LF",
                   "C172 N123AB 085 120 60 G 080 0500 9.5 \r\n555-1234\r\nJOHN Q PILOT\r\n",
-                  {"C172", "N123AB", "085", "120", "60", "G", "080", "0500", "9.5", "JOHN Q PILOT", "555-1234"}},
+                  {"C172", "N123AB", "085", "120", "60", "G", "080", "0500", "9.5", "JOHN Q PILOT",
+                   "555-1234"}},
         ParseCase{"LF only, empty values as !",
                   "! ! 085 120 ! ! 080 0500 ! \n!\n!\n",
                   {"!", "!", "085", "120", "!", "!", "080", "0500", "!", "!", "!"}},
@@ -63,11 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"words split by tabs and blank lines",
                   "\n\tA\t\tB 085\n\n120 60 G 080 0500 9.5 P\nNAME\n",
                   {"A", "B", "085", "120", "60", "G", "080", "0500", "9.5", "NAME", "P"}}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<ParseCase>& info) {
+      return "case" + std::to_string(info.index);
+    });
 
 TEST(FormatDefaults, ThreeLinesNineWordsThenField14ThenField13) {
   DefaultValues v;
-  const char* values[] = {"C172", "N123AB", "085", "120", "!", "G", "080", "0500", "9.5", "JOHN Q PILOT", "!"};
+  const char* values[] = {"C172", "N123AB", "085", "120",          "!", "G",
+                          "080",  "0500",   "9.5", "JOHN Q PILOT", "!"};
   for (int field = 4; field <= 14; ++field) v.of(field) = values[field - 4];
   EXPECT_EQ(formatDefaults(v), "C172 N123AB 085 120 ! G 080 0500 9.5 \r\n!\r\nJOHN Q PILOT\r\n");
   // What is written reads back as it was.
@@ -89,12 +94,13 @@ TEST(StoredValue, BlanksAtBothEndsCutInnerBlanksJoined) {
       {11, "500 ", "500"},
       {5, "N12 AB", "N12_AB"},
       {4, "  C 172   ", "C_172"},
-      {12, "9\t5   ", "9_5"},       // a control character counts as a blank
+      {12, "9\t5   ", "9_5"},  // a control character counts as a blank
       {8, "        ", "!"},
       {13, " JOHN Q  PILOT   ", " JOHN Q  PILOT"},  // a line of its own: kept as typed
       {13, "   ", "!"},
   };
-  for (const Case& c : cases) EXPECT_EQ(storedValue(c.field, c.cells), c.stored) << c.field << " '" << c.cells << "'";
+  for (const Case& c : cases)
+    EXPECT_EQ(storedValue(c.field, c.cells), c.stored) << c.field << " '" << c.cells << "'";
 }
 
 }  // namespace

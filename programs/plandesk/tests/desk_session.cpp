@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kImages[] = {"amfl.scd", "afd.scd", "afpi.scd"};
-const char* const kRecordedChildren[] = {"legtune", "logcalc", "logshow", "hardlog", "addendum",
-                                         "mapdeck", "portseek", "briefer"};
+const char* const kRecordedChildren[] = {"legtune",  "logcalc", "logshow",  "hardlog",
+                                         "addendum", "mapdeck", "portseek", "briefer"};
 
 std::string readAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -64,14 +64,17 @@ const std::string& formImage() {
   return image;
 }
 
-std::string screenImage(const std::string& name) { return readAll(fs::path(NAVSUITE_SCREENS_DIR) / name); }
+std::string screenImage(const std::string& name) {
+  return readAll(fs::path(NAVSUITE_SCREENS_DIR) / name);
+}
 
 Desk::Desk(DeskSetup setup) {
   EXPECT_EQ(fixtureData().error(), "");
   harness::SessionOptions options;
   options.program = "plandesk";
   options.files = setup.files;
-  const fs::path dataDir = setup.dataDir.empty() ? fixtureData().dataDir() : fs::path(setup.dataDir);
+  const fs::path dataDir =
+      setup.dataDir.empty() ? fixtureData().dataDir() : fs::path(setup.dataDir);
   options.copyFiles = runFiles(dataDir, setup.without, setup.withEditorImage);
   options.start = false;
   options.rows = setup.rows;
@@ -86,8 +89,10 @@ Desk::Desk(DeskSetup setup) {
     else
       fs::copy_file(harness::programInBuild("routegen"), bin / "routegen");
     for (const char* child : kRecordedChildren) {
-      const bool real = std::find(setup.realChildren.begin(), setup.realChildren.end(), child) != setup.realChildren.end();
-      fs::copy_file(real ? harness::programInBuild(child) : fs::path(PLANDESK_CHILD_RECORDER), bin / child);
+      const bool real = std::find(setup.realChildren.begin(), setup.realChildren.end(), child) !=
+                        setup.realChildren.end();
+      fs::copy_file(real ? harness::programInBuild(child) : fs::path(PLANDESK_CHILD_RECORDER),
+                    bin / child);
     }
     options.program = (bin / "plandesk").string();
   }
@@ -142,23 +147,24 @@ std::vector<std::vector<std::string>> Desk::childRuns(const std::string& name) c
 }
 
 bool backOnTheForm(Desk& d) {
-  return d->waitUntil([&] { return d->cursorRow() == 10 && d->cursorCol() == 10 && d->attr(15, 40) != 52; }, 10000);
+  return d->waitUntil(
+      [&] { return d->cursorRow() == 10 && d->cursorCol() == 10 && d->attr(15, 40) != 52; }, 10000);
 }
 
 void typeFixturePlan(Desk& d) {
-  d.typeInto(0, "KFIX");     // origin, then destination
+  d.typeInto(0, "KFIX");  // origin, then destination
   d->type("KSAC");
-  d->type("FXA V2 FXB");      // routing1
+  d->type("FXA V2 FXB");           // routing1
   d->press(harness::Key::Tab, 2);  // past routing2 to planText1
   d->press(harness::Key::Tab, 2);  // planText1, planText2
-  d->type("085");            // altitude: 8500 ft with the form's 00
-  d->type("120");            // airspeed
-  d->type("60");             // fuel amount
+  d->type("085");                  // altitude: 8500 ft with the form's 00
+  d->type("120");                  // airspeed
+  d->type("60");                   // fuel amount
   d->press(harness::Key::Tab);
-  d->type("G");              // fuel unit
-  d->type("080");            // climb speed
-  d->type("0500");           // climb rate
-  d->type("9.5");            // fuel flow
+  d->type("G");     // fuel unit
+  d->type("080");   // climb speed
+  d->type("0500");  // climb rate
+  d->type("9.5");   // fuel flow
 }
 
 }  // namespace plandesk::e2e

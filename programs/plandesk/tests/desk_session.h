@@ -14,11 +14,11 @@ namespace plandesk::e2e {
 
 struct DeskSetup {
   std::map<std::string, std::string> files{};  // written into the working directory
-  std::vector<std::string> without{};        // run files left out ("afd.scd", "apt.idx"...)
+  std::vector<std::string> without{};          // run files left out ("afd.scd", "apt.idx"...)
   // plandesk runs from a directory of its own, beside stand-ins that record their argument
   // vectors (see child_recorder.cpp) for every child but routegen.
   bool recordingChildren = false;
-  bool recordRoutegen = false;  // with recordingChildren: routegen records too
+  bool recordRoutegen = false;              // with recordingChildren: routegen records too
   std::vector<std::string> realChildren{};  // with recordingChildren: these run as built
   // The editor's image "legtune.scd" beside the others, so that the editor F2 starts stays
   // open for the test to drive; without it the editor ends at once.
@@ -27,7 +27,7 @@ struct DeskSetup {
   // The databases are this directory's (a data directory databuild wrote) instead of the
   // fixture's.
   std::string dataDir{};
-  int rows = 25, cols = 80;              // the terminal's size
+  int rows = 25, cols = 80;  // the terminal's size
   std::string term = "xterm-256color";
 };
 

@@ -4,15 +4,16 @@
 #include "plandesk/tests/desk_session.h"
 #include "tests/support/case_names.h"
 
+using harness::Key;
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
-using harness::Key;
 
 namespace {
 
 const std::map<std::string, std::string> kWorkFiles = {
-    {"planwind.$$$", "KFIX 0 -1\r\n"}, {"fplanout.$$$", "log\r\n"}, {"origdest.$$$", "o\r\n"},
-    {"route$$$.$$$", ""},              {"plansupp.$$$", "p\r\n"},
+    {"planwind.$$$", "KFIX 0 -1\r\n"}, {"fplanout.$$$", "log\r\n"},
+    {"origdest.$$$", "o\r\n"},         {"route$$$.$$$", ""},
+    {"plansupp.$$$", "p\r\n"},
 };
 
 void expectWorkFilesAfterExit(Desk& d) {
@@ -96,7 +97,8 @@ TEST(Exit, AfterSavingTheDefaultsAnotherKeyStillReturnsToTheForm) {
   d->type("y");
   ASSERT_TRUE(d->waitForDisplayText("Hit ALT-X again"));
   d->press(Key::F2);
-  ASSERT_TRUE(d->waitUntil([&] { return d->displayText().find("Hit ALT-X again") == std::string::npos; }));
+  ASSERT_TRUE(
+      d->waitUntil([&] { return d->displayText().find("Hit ALT-X again") == std::string::npos; }));
   EXPECT_TRUE(d->running());
   EXPECT_TRUE(d->fileExists("info.dft"));
   // Saved: the next exit does not ask again.

@@ -5,9 +5,9 @@
 #include "plandesk/tests/desk_session.h"
 #include "tests/support/case_names.h"
 
+using harness::Key;
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
-using harness::Key;
 
 namespace {
 
@@ -30,8 +30,9 @@ TEST_F(FieldEditing, TypingUpperCasesAndMovesOnAtTheFieldsEnd) {
 }
 
 TEST_F(FieldEditing, TabAndEnterWalkTheSixteenFieldsAndWrap) {
-  const int firstCells[16][2] = {{10, 10}, {10, 49}, {18, 10}, {19, 3},  {21, 12}, {21, 33}, {21, 45}, {21, 57},
-                                 {21, 71}, {22, 14}, {22, 30}, {22, 48}, {22, 73}, {23, 9},  {23, 44}, {23, 70}};
+  const int firstCells[16][2] = {{10, 10}, {10, 49}, {18, 10}, {19, 3},  {21, 12}, {21, 33},
+                                 {21, 45}, {21, 57}, {21, 71}, {22, 14}, {22, 30}, {22, 48},
+                                 {22, 73}, {23, 9},  {23, 44}, {23, 70}};
   for (int i = 1; i <= 16; ++i) {
     d->press(i % 2 ? Key::Tab : Key::Enter);
     ASSERT_TRUE(cursorAt(firstCells[i % 16][0], firstCells[i % 16][1])) << "after " << i;
@@ -108,7 +109,8 @@ TEST_P(ChangeFlags, FollowTheFieldsGroup) {
     EXPECT_NE(d->displayRow(16).find("Hit any key to continue"), std::string::npos);
     EXPECT_EQ(d->attr(13, 21), 52);
     d->type(" ");
-    ASSERT_TRUE(d->waitUntil([&] { return d->displayText().find("DATA Changed!") == std::string::npos; }));
+    ASSERT_TRUE(
+        d->waitUntil([&] { return d->displayText().find("DATA Changed!") == std::string::npos; }));
   } else {
     // Not refused: the computation runs (here it stops at the unreasonable altitude).
     ASSERT_TRUE(d->waitForDisplayText("Unreasonable value"));
@@ -116,8 +118,9 @@ TEST_P(ChangeFlags, FollowTheFieldsGroup) {
   }
   d.settle();
   d->alt('x');
-  ASSERT_TRUE(d->waitForDisplayText(GetParam().defaultsChanged ? "Would you like to update the"
-                                                               : "Hit ALT-X again if you really want to exit"));
+  ASSERT_TRUE(d->waitForDisplayText(GetParam().defaultsChanged
+                                        ? "Would you like to update the"
+                                        : "Hit ALT-X again if you really want to exit"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, ChangeFlags,
@@ -125,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(Fields, ChangeFlags,
                                            TypedCase{3, true, false}, TypedCase{4, false, true},
                                            TypedCase{5, false, true}, TypedCase{14, false, true},
                                            TypedCase{15, false, false}),
-                         namedBy([](const TypedCase& c) { return "field " + std::to_string(c.field); }));
+                         namedBy([](const TypedCase& c) {
+                           return "field " + std::to_string(c.field);
+                         }));
 
 TEST(ChangeFlags, BackspaceMarksNothing) {
   Desk d;

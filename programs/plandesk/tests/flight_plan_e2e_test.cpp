@@ -8,10 +8,10 @@
 
 #include "plandesk/tests/desk_session.h"
 
+using harness::Key;
+using plandesk::e2e::backOnTheForm;
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
-using plandesk::e2e::backOnTheForm;
-using harness::Key;
 
 namespace {
 
@@ -20,15 +20,20 @@ TEST(ComputeAndView, ShowsTheLogOfTheVerifiedPlanThenTheFormAgain) {
   ASSERT_TRUE(d.waitForForm());
   plandesk::e2e::typeFixturePlan(d);
   d->press(Key::F2);
-  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("route$$$.$$$") && d->readFile("route$$$.$$$").size() > 0; }, 10000));
+  ASSERT_TRUE(d->waitUntil(
+      [&] { return d->fileExists("route$$$.$$$") && d->readFile("route$$$.$$$").size() > 0; },
+      10000));
   // The waypoint editor opens on the verified plan; leaving it with no wind typed saves one
   // line per point, the wind in effect being none.
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000)) << d->displayText();
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000))
+      << d->displayText();
   d->press(Key::Esc);
   ASSERT_TRUE(d->waitForDisplayText("Hit ESC again if you really want to exit"));
   d->press(Key::Esc);
   ASSERT_TRUE(backOnTheForm(d));
-  const std::string calm = "KFIX   0  -1\r\nFXA   0  -1\r\nWESTY   0  -1\r\nCROSS   0  -1\r\nSTRAI   0  -1\r\nFXB   0  -1\r\n";
+  const std::string calm =
+      "KFIX   0  -1\r\nFXA   0  -1\r\nWESTY   0  -1\r\nCROSS   0  -1\r\nSTRAI   0  -1\r\nFXB   0  "
+      "-1\r\n";
   EXPECT_EQ(d->readFile("planwind.$$$"), calm);
   d->press(Key::F4);
   ASSERT_TRUE(d->waitForText("From KFIX  to KSAC", 10000)) << d->screen().text();
@@ -46,7 +51,8 @@ TEST(ComputeAndView, AFailedComputationLeavesNoOldLogAndItsMessageInView) {
   ASSERT_TRUE(d.waitForForm());
   plandesk::e2e::typeFixturePlan(d);
   d->press(Key::F2);
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000)) << d->displayText();
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000))
+      << d->displayText();
   d->press(Key::Esc);
   ASSERT_TRUE(d->waitForDisplayText("Hit ESC again if you really want to exit"));
   d->press(Key::Esc);
@@ -104,12 +110,15 @@ TEST_P(CheckPlanValuesE2e, ShowTheBoxAndRunNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, CheckPlanValuesE2e,
-    ::testing::Values(Unreasonable{"AltitudeBelow1500", "014", "120", "080", "0500", "Altitude = 01400"},
-                      Unreasonable{"AltitudeOfNoNumber", ";x0", "120", "080", "0500", "Altitude = ;X000"},
-                      Unreasonable{"AirspeedBelow60", "045", "59 ", "080", "0500", "Airspeed = 59 "},
-                      Unreasonable{"ClimbSpeedBelow50", "045", "120", "49", "0500", "Climbspeed = 49 "},
-                      Unreasonable{"ClimbRateBelow100", "045", "120", "080", "99", "Climbrate = 99  "}),
-    [](const ::testing::TestParamInfo<Unreasonable>& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        Unreasonable{"AltitudeBelow1500", "014", "120", "080", "0500", "Altitude = 01400"},
+        Unreasonable{"AltitudeOfNoNumber", ";x0", "120", "080", "0500", "Altitude = ;X000"},
+        Unreasonable{"AirspeedBelow60", "045", "59 ", "080", "0500", "Airspeed = 59 "},
+        Unreasonable{"ClimbSpeedBelow50", "045", "120", "49", "0500", "Climbspeed = 49 "},
+        Unreasonable{"ClimbRateBelow100", "045", "120", "080", "99", "Climbrate = 99  "}),
+    [](const ::testing::TestParamInfo<Unreasonable>& info) {
+      return std::string(info.param.name);
+    });
 
 // F2 runs neither the route nor the editor at an altitude F4 would refuse.
 TEST(VerifyRoute, RefusesAnUnreasonableAltitudeFirst) {
@@ -140,7 +149,8 @@ TEST(ComputeAndPrint, AnAltitudeTypedWithoutItsLeadingZeroIsTheSame) {
     plandesk::e2e::typeFixturePlan(d);
     d.typeInto(6, altitudes[k]);
     d->press(Key::F2);
-    ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000)) << d->displayText();
+    ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000))
+        << d->displayText();
     d->press(Key::Esc);
     ASSERT_TRUE(d->waitForDisplayText("Hit ESC again if you really want to exit"));
     d->press(Key::Esc);
@@ -150,7 +160,8 @@ TEST(ComputeAndPrint, AnAltitudeTypedWithoutItsLeadingZeroIsTheSame) {
     d->press(Key::Esc);
     ASSERT_TRUE(backOnTheForm(d));
     d->press(Key::F5);
-    ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 11) == "Appended to"; }, 15000)) << d->displayText();
+    ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 11) == "Appended to"; }, 15000))
+        << d->displayText();
     d->type(" ");
     ASSERT_TRUE(backOnTheForm(d));
     const std::string job = d->readFile("log.prn");
@@ -194,9 +205,9 @@ TEST(ComputeAndPrint, RefusesADepartureTimeThatIsNoTimeOfDay) {
 TEST(ComputeAndView, EachValueIsOneArgumentWhateverItsBlanks) {
   Desk d(DeskSetup{.recordingChildren = true});
   ASSERT_TRUE(d.waitForForm());
-  d.typeInto(6, "045120");   // altitude, airspeed
-  d->type("$(id) ;");        // fuel amount: shell syntax, with blanks inside
-  d->press(Key::Tab, 2);     // fuel unit left blank
+  d.typeInto(6, "045120");  // altitude, airspeed
+  d->type("$(id) ;");       // fuel amount: shell syntax, with blanks inside
+  d->press(Key::Tab, 2);    // fuel unit left blank
   d->type("080");
   d->type("0500");
   d->type("9.5");
@@ -205,7 +216,8 @@ TEST(ComputeAndView, EachValueIsOneArgumentWhateverItsBlanks) {
   ASSERT_TRUE(backOnTheForm(d));
   const auto logcalc = d.childRuns("logcalc");
   ASSERT_EQ(logcalc.size(), 1u);
-  EXPECT_EQ(logcalc[0], (std::vector<std::string>{"logcalc.exe", "04500", "120", "$(ID) ;", "", "080", "0500", "9.5"}));
+  EXPECT_EQ(logcalc[0], (std::vector<std::string>{"logcalc.exe", "04500", "120", "$(ID) ;", "",
+                                                  "080", "0500", "9.5"}));
   EXPECT_EQ(d.childRuns("logshow"), (std::vector<std::vector<std::string>>{{"logshow.exe"}}));
 }
 
@@ -215,30 +227,31 @@ TEST(ComputeAndPrint, RunsTheLogPrinterThenWritesTheSupplementForAddendum) {
   d.typeInto(0, "KFIXKSAC");
   d->type("FXA V2 FXB");
   d.typeInto(6, "045");  // F2 takes the editor's winds at the altitude
-  d->press(Key::F2);  // verified, so F5 may print
+  d->press(Key::F2);     // verified, so F5 may print
   ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("legtune.args"); }, 10000));
   ASSERT_TRUE(backOnTheForm(d));
   d.typeInto(4, "CESSNA 172");  // planText1, with a blank
-  d->type("N123AB");          // planText2
+  d->type("N123AB");            // planText2
   d->type("045120");
   d->type("60");
   d->press(Key::Tab);
   d->type("G080");
   d->type("0500");
   d->type("9.5");
-  d->press(Key::Tab, 2);       // planText3 left empty
-  d->type("555 1234");         // planText4; the departure time stays blank
+  d->press(Key::Tab, 2);  // planText3 left empty
+  d->type("555 1234");    // planText4; the departure time stays blank
   d->press(Key::F5);
   ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("addendum.args"); }, 10000));
   dismissPrintedLine(d);
   ASSERT_TRUE(backOnTheForm(d));
   const auto hardlog = d.childRuns("hardlog");
   ASSERT_EQ(hardlog.size(), 1u);
-  EXPECT_EQ(hardlog[0],
-            (std::vector<std::string>{"hardlog.exe", "04500", "120", "60", "G", "080", "0500", "9.5", "!"}));
+  EXPECT_EQ(hardlog[0], (std::vector<std::string>{"hardlog.exe", "04500", "120", "60", "G", "080",
+                                                  "0500", "9.5", "!"}));
   EXPECT_EQ(d.childRuns("addendum"), (std::vector<std::vector<std::string>>{{"addendum.exe"}}));
   EXPECT_EQ(d->readFile("plansupp.$$$"),
-            "KFIX\r\nKSAC\r\nCESSNA_172\r\nN123AB\r\n04500\r\n120\r\n60\r\nG\r\n080\r\n0500\r\n9.5\r\n! \r\n"
+            "KFIX\r\nKSAC\r\nCESSNA_172\r\nN123AB\r\n04500\r\n120\r\n60\r\nG\r\n080\r\n0500\r\n9."
+            "5\r\n! \r\n"
             "555_1234\r\n!\r\nFXA V2 FXB\r\n");
 }
 
@@ -251,7 +264,8 @@ TEST(ComputeAndPrint, ASupplementThatCannotBeWrittenIsSaidAndAddendumDoesNotRun)
   d->type("080");
   d->type("0500");
   d->press(Key::F5);
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 28) == "UNABLE TO WRITE plansupp.$$$"; }, 10000));
+  ASSERT_TRUE(
+      d->waitUntil([&] { return d.cells(25, 1, 28) == "UNABLE TO WRITE plansupp.$$$"; }, 10000));
   EXPECT_TRUE(d->fileExists("hardlog.args"));
   EXPECT_FALSE(d->fileExists("addendum.args"));
   d->type(" ");  // read, then the form comes back
@@ -293,7 +307,8 @@ TEST(ComputeAndPrint, TheSupplementReachesThePrinterFileAndRow25SaysWhere) {
   d->type("0500");
   d->press(Key::F5);
   const std::string where = "Appended to supplement.prn";
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, int(where.size())) == where; }, 10000)) << d->displayText();
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, int(where.size())) == where; }, 10000))
+      << d->displayText();
   d.settle();
   EXPECT_EQ(d.cells(25, 1, int(where.size())), where);  // until a key is pressed
   d->type(" ");
@@ -301,7 +316,8 @@ TEST(ComputeAndPrint, TheSupplementReachesThePrinterFileAndRow25SaysWhere) {
   EXPECT_EQ(d.cells(25, 1, int(where.size())), std::string(where.size(), ' '));
 
   const std::string job = d->readFile("supplement.prn");
-  EXPECT_EQ(job.rfind("\f" + std::string(17, ' ') + "SKYFARER FLIGHT PLAN SUPPLEMENT\r\n", 0), 0u) << job.substr(0, 100);
+  EXPECT_EQ(job.rfind("\f" + std::string(17, ' ') + "SKYFARER FLIGHT PLAN SUPPLEMENT\r\n", 0), 0u)
+      << job.substr(0, 100);
   EXPECT_NE(job.find("\xBA ID: KFIX  NAME: "), std::string::npos);
   EXPECT_NE(job.find("\xBA ID: KSAC  NAME: "), std::string::npos);
   const size_t form = job.find('\f', 1);
@@ -340,7 +356,8 @@ TEST_P(ComputeAndPrintFailing, Row25SaysWhichJobFailedAndWhy) {
   Desk d(DeskSetup{.files = files, .recordingChildren = true, .realChildren = c.real});
   ASSERT_TRUE(d.waitForForm());
   for (const auto& [name, content] : c.files)
-    if (content.empty() && name == "faaplan.scd") std::filesystem::remove(d->dir() / name);  // an empty one: gone
+    if (content.empty() && name == "faaplan.scd")
+      std::filesystem::remove(d->dir() / name);  // an empty one: gone
   d.typeInto(0, "KFIXKSAC");
   d->type("FXA V2 FXB");
   d.typeInto(6, "045120");  // F2 takes the altitude as F4 does
@@ -352,7 +369,8 @@ TEST_P(ComputeAndPrintFailing, Row25SaysWhichJobFailedAndWhy) {
   ASSERT_TRUE(backOnTheForm(d));
   d->press(Key::F5);
   const std::string line = c.line;
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, int(line.size()) + 1) == line + " "; }, 15000))
+  ASSERT_TRUE(
+      d->waitUntil([&] { return d.cells(25, 1, int(line.size()) + 1) == line + " "; }, 15000))
       << d->displayText();
   d->type(" ");
   ASSERT_TRUE(backOnTheForm(d));
@@ -361,16 +379,30 @@ TEST_P(ComputeAndPrintFailing, Row25SaysWhichJobFailedAndWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Jobs, ComputeAndPrintFailing,
     ::testing::Values(
-        FailingPrint{"LogWithoutWinds", "file out.prn", {"hardlog", "addendum"},
-                     {{"origdest.$$$", "KFIX\r\nKSAC\r\n"}, {"route$$$.$$$", ""}, {"print.set", "27 64\n"}},
-                     "log: Unable to open planwind.$$$; supplement: appended to out.prn"},
-        FailingPrint{"CommandThatFails", "command /bin/false", {"addendum"}, {},
+        FailingPrint{
+            "LogWithoutWinds",
+            "file out.prn",
+            {"hardlog", "addendum"},
+            {{"origdest.$$$", "KFIX\r\nKSAC\r\n"}, {"route$$$.$$$", ""}, {"print.set", "27 64\n"}},
+            "log: Unable to open planwind.$$$; supplement: appended to out.prn"},
+        FailingPrint{"CommandThatFails",
+                     "command /bin/false",
+                     {"addendum"},
+                     {},
                      "supplement: /bin/false exited with status 1"},
-        FailingPrint{"FullFile", "file /dev/full", {"addendum"}, {},
+        FailingPrint{"FullFile",
+                     "file /dev/full",
+                     {"addendum"},
+                     {},
                      "supplement: /dev/full: No space left on device"},
         // The pages before the form went, but the supplement's own error is what row 25 says.
-        FailingPrint{"NoFormImage", "file out.prn", {"addendum"}, {{"faaplan.scd", ""}},
+        FailingPrint{"NoFormImage",
+                     "file out.prn",
+                     {"addendum"},
+                     {{"faaplan.scd", ""}},
                      "supplement: file faaplan.scd not found"}),
-    [](const ::testing::TestParamInfo<FailingPrint>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FailingPrint>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace

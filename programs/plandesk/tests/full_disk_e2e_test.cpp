@@ -11,9 +11,9 @@
 #include "plandesk/tests/desk_session.h"
 #include "tests/support/full_disk.h"
 
+using harness::Key;
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
-using harness::Key;
 
 namespace {
 
@@ -27,9 +27,9 @@ struct FullDiskCase {
   const char* routing;                       // over routing1, or nullptr
   std::size_t room;
   Key key;
-  std::string message;                       // on row 25
-  std::vector<std::string> created;          // files the command adds
-  void (*check)(Desk& d);                    // the files afterwards
+  std::string message;               // on row 25
+  std::vector<std::string> created;  // files the command adds
+  void (*check)(Desk& d);            // the files afterwards
 };
 
 void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.what; }
@@ -50,7 +50,8 @@ TEST_P(FullDiskE2e, FilesStayOrAreWholeAndRow25NamesTheFile) {
   ASSERT_TRUE(disk.leaveRoom(c.room, d->pid()));
 
   d->press(c.key);
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, int(c.message.size())) == c.message; }, 10000))
+  ASSERT_TRUE(
+      d->waitUntil([&] { return d.cells(25, 1, int(c.message.size())) == c.message; }, 10000))
       << d->displayText();
   d.settle();
   EXPECT_EQ(d.cells(25, 1, int(c.message.size())), c.message);  // still there: the shell waits

@@ -15,9 +15,9 @@
 #include "tests/harness/tmux_session.h"
 #include "tests/support/run_program.h"
 
+using harness::Key;
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
-using harness::Key;
 
 namespace fs = std::filesystem;
 
@@ -25,7 +25,8 @@ namespace {
 
 std::set<std::string> filesIn(const fs::path& dir) {
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(dir))
+    names.insert(entry.path().filename().string());
   return names;
 }
 
@@ -68,7 +69,8 @@ TEST(OnlyWhereItCanBeSeen, WithoutATerminalItEndsAtOnceAndWritesNothing) {
   ProgramRun run = runProgram("plandesk", {}, "KFIX\tKSAC\n\x1b[18~\x1bx\x1bx");
   fs::current_path(previous);
   EXPECT_EQ(run.status, 255);
-  EXPECT_NE(run.err.find("plandesk: needs a terminal to show its screen"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("plandesk: needs a terminal to show its screen"), std::string::npos)
+      << run.err;
   EXPECT_EQ(filesIn(d->dir()), before);
 }
 
@@ -116,7 +118,9 @@ TEST(JobControl, CtrlZGivesTheTerminalBackAndFgRedrawsTheWholeScreen) {
   tmux.sendKeys({"C-z"});
   ASSERT_TRUE(tmux.waitForText("Stopped")) << tmux.text();
   // The shell has the terminal as it was: line editing and echo on.
-  tmux.sendKeys({"clear; stty -a | tr ' ' '\\n' | grep -x -e icanon -e echo -e -icanon -e -echo | tr '\\n' ,", "Enter"});
+  tmux.sendKeys(
+      {"clear; stty -a | tr ' ' '\\n' | grep -x -e icanon -e echo -e -icanon -e -echo | tr '\\n' ,",
+       "Enter"});
   ASSERT_TRUE(tmux.waitForText("icanon,echo,")) << tmux.text();
   EXPECT_EQ(tmux.text().find("-icanon"), std::string::npos) << tmux.text();
 

@@ -4,8 +4,8 @@
 
 #include "plandesk/tests/desk_session.h"
 
-using plandesk::e2e::Desk;
 using harness::Key;
+using plandesk::e2e::Desk;
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <sstream>
 #include <thread>
 
+#include "common/plan/work_files.h"
 #include "common/winds/wind_station_list.h"
 #include "common/winds/winds_aloft_log.h"
-#include "common/plan/work_files.h"
 #include "plandesk/tests/national_run_dir.h"
 #include "tests/harness/program_session.h"
 #include "tests/harness/tmux_session.h"
@@ -58,15 +58,17 @@ TEST_F(National, CoastToCoastInTmux) {
   harness::TmuxSession tmux;
   ASSERT_TRUE(tmux.start({harness::programInBuild("plandesk").string()}, run.path()));
   ASSERT_TRUE(tmux.waitForText("F2 Verify", 5000)) << tmux.text();
-  tmux.sendKeys({"KLAX", "KBOS", "LAX V16 BOS", "Tab", "Tab", "Tab", "Tab", "085", "120", "60", "Tab", "G",
-                 "080", "0500", "9.5"});
+  tmux.sendKeys({"KLAX", "KBOS", "LAX V16 BOS", "Tab", "Tab", "Tab", "Tab", "085", "120", "60",
+                 "Tab", "G", "080", "0500", "9.5"});
   ASSERT_TRUE(tmux.waitForText("9.5", 3000)) << tmux.text();
   tmux.sendKeys({"F2"});
   const fs::path route = run.path() / "route$$$.$$$";
   ASSERT_TRUE(waitFor([&] { return lineCount(readAll(route)) == 143; }, 20000))
-      << lineCount(readAll(route)) << " lines\n" << tmux.text();
+      << lineCount(readAll(route)) << " lines\n"
+      << tmux.text();
   EXPECT_EQ(lineCount(readAll(run.path() / "origdest.$$$")), 4);
-  ASSERT_TRUE(waitFor([&] { return tmux.text().find("VERIFICATION") == std::string::npos; }, 10000));
+  ASSERT_TRUE(
+      waitFor([&] { return tmux.text().find("VERIFICATION") == std::string::npos; }, 10000));
 
   // The waypoint editor opens on the route; leaving it saves one wind line per point.
   ASSERT_TRUE(tmux.waitForText("KLAX       AIRPORT", 5000)) << tmux.text();
@@ -74,7 +76,8 @@ TEST_F(National, CoastToCoastInTmux) {
   ASSERT_TRUE(tmux.waitForText("Hit ESC again if you really want to exit", 5000)) << tmux.text();
   tmux.sendKeys({"Escape"});
   ASSERT_TRUE(tmux.waitForText("F2 Verify", 5000)) << tmux.text();
-  EXPECT_TRUE(waitFor([&] { return lineCount(readAll(run.path() / "planwind.$$$")) == 144; }, 10000))
+  EXPECT_TRUE(
+      waitFor([&] { return lineCount(readAll(run.path() / "planwind.$$$")) == 144; }, 10000))
       << lineCount(readAll(run.path() / "planwind.$$$")) << " wind lines";
   tmux.sendKeys({"F4"});
   ASSERT_TRUE(tmux.waitForText("From KLAX  to KBOS", 10000)) << tmux.text();
@@ -174,7 +177,8 @@ std::vector<ListedRow> listedRows(harness::Session& s) {
 // The log logcalc writes for the plan's files with the given winds, in a directory of its own.
 std::string logWith(const harness::Session& s, const std::string& winds) {
   ScratchDir scratch;
-  for (const char* name : {"origdest.$$$", "route$$$.$$$"}) ScratchDir::write(name, s.readFile(name));
+  for (const char* name : {"origdest.$$$", "route$$$.$$$"})
+    ScratchDir::write(name, s.readFile(name));
   ScratchDir::write("planwind.$$$", winds);
   const ProgramRun run = runProgram("logcalc", {"08500", "120", "60", "G", "080", "0500", "9.5"});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -204,15 +208,17 @@ TEST_F(National, TheEditorListsTheRouteAndF4FliesTheWindsTypedThere) {
   ASSERT_TRUE(s.waitForText("F2 Verify", 10000)) << s.screen().text();
   fillCoastToCoastForm(s);
   s.press(Key::F2);
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 3, 4) == "KLAX" && s.cursorRow() == 4 && s.cursorCol() == 2; },
-                          20000))
+  ASSERT_TRUE(s.waitUntil(
+      [&] { return s.displayAt(4, 3, 4) == "KLAX" && s.cursorRow() == 4 && s.cursorCol() == 2; },
+      20000))
       << s.screen().text();
 
   // The origin, the 143 waypoints and the destination, twenty rows at a time.
   std::vector<std::string> listed;
   for (const ListedRow& row : listedRows(s)) listed.push_back(row.ident);
   std::vector<std::string> expected = {"KLAX"};
-  for (const std::string& ident : firstWordsOfLines(s.readFile("route$$$.$$$"))) expected.push_back(ident);
+  for (const std::string& ident : firstWordsOfLines(s.readFile("route$$$.$$$")))
+    expected.push_back(ident);
   expected.push_back("KBOS");
   ASSERT_EQ(expected.size(), 145u);
   EXPECT_EQ(listed, expected);
@@ -260,7 +266,8 @@ std::vector<common::RefStation> stationsNearRoute(const std::vector<common::RefS
   std::vector<common::RefStation> near;
   for (const common::RefStation& station : stations)
     for (const common::Waypoint& w : points)
-      if (std::abs(station.latitude - w.latitude) < 3 && std::abs(station.longitude - w.longitude) < 3) {
+      if (std::abs(station.latitude - w.latitude) < 3 &&
+          std::abs(station.longitude - w.longitude) < 3) {
         near.push_back(station);
         break;
       }
@@ -272,28 +279,33 @@ std::vector<common::RefStation> stationsNearRoute(const std::vector<common::RefS
 TEST_F(National, InsFillsEveryRowFromTheBriefingLogAndF4FliesThoseWinds) {
   RunDir run;
   std::vector<common::RefStation> stations;
-  ASSERT_TRUE(common::readRefStations((nationalDataDir() / common::kWindStationFile).string(), stations));
+  ASSERT_TRUE(
+      common::readRefStations((nationalDataDir() / common::kWindStationFile).string(), stations));
   harness::Session s({.program = "plandesk", .copyFiles = run.files()});
   ASSERT_TRUE(s.waitForText("F2 Verify", 10000)) << s.screen().text();
   fillCoastToCoastForm(s);
   s.press(Key::F2);
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 3, 4) == "KLAX" && s.cursorRow() == 4 && s.cursorCol() == 2; },
-                          20000))
+  ASSERT_TRUE(s.waitUntil(
+      [&] { return s.displayAt(4, 3, 4) == "KLAX" && s.cursorRow() == 4 && s.cursorCol() == 2; },
+      20000))
       << s.screen().text();
 
   // One reading keeps kMaxStations forecast stations: the log holds those the route can take.
-  const std::vector<common::RefStation> near = stationsNearRoute(stations, s.readFile("route$$$.$$$"));
+  const std::vector<common::RefStation> near =
+      stationsNearRoute(stations, s.readFile("route$$$.$$$"));
   ASSERT_FALSE(near.empty());
   ASSERT_LE(near.size(), common::winds_log::kMaxStations) << "stations near the route";
   // Winds differ from station to station and level to level; with the national variations
   // the directions stay within 1 to 360.
   std::vector<std::string> idents;
   for (const common::RefStation& station : near) idents.push_back(station.ident);
-  s.writeFile("briefer.afp", feetLayoutLog(idents, [](size_t station, size_t level) {
-                return FeetGroup{int(15 + station % 10 + level % 2), int(10 + station * 7 % 60 + level)};
-              }));  // dated today: no caution box
+  s.writeFile(
+      "briefer.afp", feetLayoutLog(idents, [](size_t station, size_t level) {
+        return FeetGroup{int(15 + station % 10 + level % 2), int(10 + station * 7 % 60 + level)};
+      }));  // dated today: no caution box
   s.press(Key::Ins);
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 68, 3) != "   " && s.cursorRow() == 4; }, 10000))
+  ASSERT_TRUE(
+      s.waitUntil([&] { return s.displayAt(4, 68, 3) != "   " && s.cursorRow() == 4; }, 10000))
       << s.screen().text();
   s.settle();
   const std::string filled = s.readFile("planwind.$$$");
@@ -332,25 +344,32 @@ TEST_F(National, Timings) {
   harness::Session s({.program = "plandesk", .copyFiles = run.files(), .start = false});
   auto formShown = [&] {
     for (int col = 1; col <= 80; ++col)
-      if (s.ch(2, col) != static_cast<uint8_t>(form[static_cast<size_t>((80 + col - 1) * 2)])) return false;
+      if (s.ch(2, col) != static_cast<uint8_t>(form[static_cast<size_t>((80 + col - 1) * 2)]))
+        return false;
     return true;
   };
   const auto started = Clock::now();
   s.start();
   ASSERT_TRUE(s.waitUntil(formShown, 10000));
-  const double startUpMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+  const double startUpMs =
+      std::chrono::duration<double, std::milli>(Clock::now() - started).count();
 
   fillCoastToCoastForm(s);
   const auto pressed = Clock::now();
   s.press(Key::F2);
   ASSERT_TRUE(s.waitUntil([&] { return s.attr(15, 40) == 52; }, 5000));  // the box is up
   // Verified when the waypoint editor shows the route, its cursor on the origin's line.
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 3, 4) == "KLAX" && s.cursorRow() == 4 && s.cursorCol() == 2; }, 20000));
+  ASSERT_TRUE(s.waitUntil(
+      [&] { return s.displayAt(4, 3, 4) == "KLAX" && s.cursorRow() == 4 && s.cursorCol() == 2; },
+      20000));
   const double f2Ms = std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
   EXPECT_EQ(lineCount(s.readFile("route$$$.$$$")), 143);
-  std::printf("[ figures  ] start-up to the form: %.0f ms (%.0f ms after the 1000 ms title wait)\n", startUpMs,
-              startUpMs - 1000);
-  std::printf("[ figures  ] F2 on LAX V16 BOS (143 waypoints) to the editor's list: %.0f ms, of which 190 ms the growing box\n", f2Ms);
+  std::printf("[ figures  ] start-up to the form: %.0f ms (%.0f ms after the 1000 ms title wait)\n",
+              startUpMs, startUpMs - 1000);
+  std::printf(
+      "[ figures  ] F2 on LAX V16 BOS (143 waypoints) to the editor's list: %.0f ms, of which 190 "
+      "ms the growing box\n",
+      f2Ms);
   RecordProperty("startup_after_title_ms", static_cast<int>(startUpMs - 1000));
   RecordProperty("f2_ms", static_cast<int>(f2Ms));
 }

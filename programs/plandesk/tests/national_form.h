@@ -25,17 +25,20 @@ inline Screen screenCells(const harness::Session& s) {
 
 inline void expectScreen(const harness::Session& s, const Screen& expected) {
   const Screen shown = screenCells(s);
-  for (size_t row = 0; row < shown.size(); ++row) EXPECT_EQ(shown[row], expected[row]) << "row " << row + 1;
+  for (size_t row = 0; row < shown.size(); ++row)
+    EXPECT_EQ(shown[row], expected[row]) << "row " << row + 1;
 }
 
 // The form once it shows, with the two idents typed and shown by Alt-Z (the summary the
 // commands run first), the cursor back on the origin.
-inline void startPlan(harness::Session& s, const std::string& origin, const std::string& destination) {
+inline void startPlan(harness::Session& s, const std::string& origin,
+                      const std::string& destination) {
   ASSERT_TRUE(s.waitForText("F2 Verify", 10000)) << s.screen().text();
   s.type(origin + destination);
   s.alt('z');
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(11, 48, 3) != std::string(3, ' ') && s.cursorRow() == 10; }))
-      << s.screen().text();
+  ASSERT_TRUE(s.waitUntil([&] {
+    return s.displayAt(11, 48, 3) != std::string(3, ' ') && s.cursorRow() == 10;
+  })) << s.screen().text();
   s.settle();
 }
 

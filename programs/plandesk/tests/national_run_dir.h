@@ -42,7 +42,8 @@ class National : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(nationalDataDir() / "apt.dat"))
-      GTEST_SKIP() << "no national data in " << nationalDataDir() << " (scripts/build-data.sh builds it)";
+      GTEST_SKIP() << "no national data in " << nationalDataDir()
+                   << " (scripts/build-data.sh builds it)";
   }
 };
 

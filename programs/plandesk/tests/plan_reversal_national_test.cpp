@@ -14,14 +14,16 @@
 using harness::Key;
 using national::expectScreen;
 using national::National;
+using national::RunDir;
 using national::Screen;
 using national::screenCells;
-using national::RunDir;
 using national::startPlan;
 
 namespace {
 
-std::string padded(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
+std::string padded(const std::string& text, size_t width) {
+  return text + std::string(width - text.size(), ' ');
+}
 
 void typeRouting(harness::Session& s, const std::string& routing) {
   s.press(Key::Home);
@@ -32,8 +34,9 @@ void typeRouting(harness::Session& s, const std::string& routing) {
 // F6, and its summary shown for the new origin.
 void reverse(harness::Session& s, const std::string& newOrigin) {
   s.press(Key::F6);
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(10, 10, 4) == newOrigin && s.attr(10, 10) == 0x0E; }))
-      << s.screen().text();
+  ASSERT_TRUE(s.waitUntil([&] {
+    return s.displayAt(10, 10, 4) == newOrigin && s.attr(10, 10) == 0x0E;
+  })) << s.screen().text();
   s.settle();
 }
 
@@ -67,7 +70,8 @@ TEST_F(National, AReversedRoutingThatPassesRouting1ContinuesOnRouting2) {
   reverse(s, "KLAX");
   // Each word takes 6 cells; the 12th would start in column 76 and end past it.
   std::string line1, line2;
-  for (size_t i = 0; i < words.size(); ++i) (i < 11 ? line1 : line2) += words[words.size() - 1 - i] + " ";
+  for (size_t i = 0; i < words.size(); ++i)
+    (i < 11 ? line1 : line2) += words[words.size() - 1 - i] + " ";
   EXPECT_EQ(s.displayAt(18, 10, 70), padded(line1, 70));
   EXPECT_EQ(s.displayAt(19, 3, 77), padded(line2, 77));
 }
@@ -85,9 +89,11 @@ TEST_F(National, AReversedRoutingThatDoesNotFitLeavesTheFormAsItWas) {
   const Screen form = screenCells(s);
   s.press(Key::F6);
   const std::string message = "The reversed routing does not fit in the routing fields";
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, int(message.size())) == message; })) << s.screen().text();
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, int(message.size())) == message; }))
+      << s.screen().text();
   s.press(Key::Space);
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, int(message.size())) != message; })) << s.screen().text();
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, int(message.size())) != message; }))
+      << s.screen().text();
   s.settle();
   expectScreen(s, form);
   EXPECT_EQ(s.cursorRow(), 10);
@@ -97,14 +103,16 @@ TEST_F(National, AReversedRoutingThatDoesNotFitLeavesTheFormAsItWas) {
 std::vector<std::string> routeIdents(const std::string& route) {
   std::vector<std::string> idents;
   std::istringstream lines(route);
-  for (std::string line; std::getline(lines, line);) idents.push_back(line.substr(0, line.find(' ')));
+  for (std::string line; std::getline(lines, line);)
+    idents.push_back(line.substr(0, line.find(' ')));
   return idents;
 }
 
 // F2 through routegen and out of the waypoint editor; the route file it wrote.
 std::string verify(harness::Session& s) {
   s.press(Key::F2);
-  EXPECT_TRUE(s.waitUntil([&] { return s.displayAt(4, 3, 1) != " " && s.cursorRow() == 4; }, 20000)) << s.screen().text();
+  EXPECT_TRUE(s.waitUntil([&] { return s.displayAt(4, 3, 1) != " " && s.cursorRow() == 4; }, 20000))
+      << s.screen().text();
   s.press(Key::Esc);
   EXPECT_TRUE(s.waitForText("Hit ESC again if you really want to exit")) << s.screen().text();
   s.press(Key::Esc);

@@ -106,13 +106,14 @@ TEST_P(ReversedRoutingFit, OnlyWhenNoCharacterIsLeftOut) {
 // routing2, leaving one cell: a last word of one letter fills it, one of two does not fit.
 INSTANTIATE_TEST_SUITE_P(
     Routings, ReversedRoutingFit,
-    ::testing::Values(FitCase{"empty", "", true}, FitCase{"one airway", "SFO V23 LAX", true},
-                      FitCase{"continues on routing2", numberedWords(1, 20, 1), true},
-                      FitCase{"a first word longer than routing1 flows on", std::string(80, 'A'), true},
-                      FitCase{"the last cell taken", "A" + repeated(" ABC", 36), true},
-                      FitCase{"one character past the last cell", "AB" + repeated(" ABC", 36), false},
-                      FitCase{"a later word longer than routing1", std::string(80, 'A') + " B", false},
-                      FitCase{"37 words of 3 letters", repeated("ABC ", 37), false}),
+    ::testing::Values(
+        FitCase{"empty", "", true}, FitCase{"one airway", "SFO V23 LAX", true},
+        FitCase{"continues on routing2", numberedWords(1, 20, 1), true},
+        FitCase{"a first word longer than routing1 flows on", std::string(80, 'A'), true},
+        FitCase{"the last cell taken", "A" + repeated(" ABC", 36), true},
+        FitCase{"one character past the last cell", "AB" + repeated(" ABC", 36), false},
+        FitCase{"a later word longer than routing1", std::string(80, 'A') + " B", false},
+        FitCase{"37 words of 3 letters", repeated("ABC ", 37), false}),
     namedBy([](const FitCase& c) { return c.what; }));
 
 }  // namespace

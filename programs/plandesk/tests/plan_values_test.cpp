@@ -12,7 +12,8 @@ using plandesk::unreasonableValue;
 
 namespace {
 
-FlightFigures plan(std::string altitude, std::string airspeed, std::string climbSpeed, std::string climbRate) {
+FlightFigures plan(std::string altitude, std::string airspeed, std::string climbSpeed,
+                   std::string climbRate) {
   FlightFigures v;
   v.altitude = std::move(altitude);
   v.airspeed = std::move(airspeed);
@@ -44,9 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"Reasonable", plan("04500", "120", "080", "0500"), ""},
         CheckCase{"TheLimitsThemselves", plan("01500", "060", "050", "0100"), ""},
         CheckCase{"AltitudeBelow1500", plan("01400", "120", "080", "0500"), "Altitude = 01400"},
-        CheckCase{"AltitudeWithLeadingBlanks", plan("  500", "120", "080", "0500"), "Altitude =   500"},
+        CheckCase{"AltitudeWithLeadingBlanks", plan("  500", "120", "080", "0500"),
+                  "Altitude =   500"},
         CheckCase{"AltitudeOfNoNumber", plan(";x000", "120", "080", "0500"), "Altitude = ;x000"},
-        CheckCase{"AllBlankNamesTheAltitudeFirst", plan("   00", "   ", "   ", "    "), "Altitude =    00"},
+        CheckCase{"AllBlankNamesTheAltitudeFirst", plan("   00", "   ", "   ", "    "),
+                  "Altitude =    00"},
         CheckCase{"AirspeedBelow60", plan("08500", "59 ", "080", "0500"), "Airspeed = 59 "},
         CheckCase{"ClimbSpeedBelow50", plan("08500", "120", "049", "0500"), "Climbspeed = 049"},
         CheckCase{"ClimbRateBelow100", plan("08500", "120", "080", "99  "), "Climbrate = 99  "},

@@ -5,9 +5,9 @@
 
 namespace {
 
+using plandesk::PrintedJob;
 using platform::ChildResult;
 using platform::printer::JobOutcome;
-using plandesk::PrintedJob;
 
 const JobOutcome kNone{};
 const JobOutcome kAppended{JobOutcome::Printed, "Appended to out.prn"};
@@ -23,19 +23,23 @@ class PrintOutcomeLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(PrintOutcomeLine, NamesEachJobOnlyWhenOneFailed) {
   const LineCase& c = GetParam();
-  EXPECT_EQ(plandesk::printOutcomeLine({{"log", c.log}, {"supplement", c.supplement}}, "Appended to out.prn"),
+  EXPECT_EQ(plandesk::printOutcomeLine({{"log", c.log}, {"supplement", c.supplement}},
+                                       "Appended to out.prn"),
             c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Jobs, PrintOutcomeLine,
-    ::testing::Values(
-        LineCase{"BothPrinted", kAppended, kAppended, "Appended to out.prn"},
-        LineCase{"NoneReported", kNone, kNone, "Appended to out.prn"},
-        LineCase{"LogFailed", kNoWinds, kAppended, "log: Unable to open planwind.$$$; supplement: appended to out.prn"},
-        LineCase{"SupplementFailed", kAppended, {JobOutcome::Failed, "lp exited with status 1"},
-                 "log: appended to out.prn; supplement: lp exited with status 1"},
-        LineCase{"SilentJobLeftOut", kNone, kNoWinds, "supplement: Unable to open planwind.$$$"}),
+    ::testing::Values(LineCase{"BothPrinted", kAppended, kAppended, "Appended to out.prn"},
+                      LineCase{"NoneReported", kNone, kNone, "Appended to out.prn"},
+                      LineCase{"LogFailed", kNoWinds, kAppended,
+                               "log: Unable to open planwind.$$$; supplement: appended to out.prn"},
+                      LineCase{"SupplementFailed",
+                               kAppended,
+                               {JobOutcome::Failed, "lp exited with status 1"},
+                               "log: appended to out.prn; supplement: lp exited with status 1"},
+                      LineCase{"SilentJobLeftOut", kNone, kNoWinds,
+                               "supplement: Unable to open planwind.$$$"}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(ChildJobOutcome, AReportStandsElseAChildThatDidNotRunFailed) {

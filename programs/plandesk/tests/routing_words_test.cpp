@@ -22,12 +22,17 @@ INSTANTIATE_TEST_SUITE_P(
     Routings, RoutingWords,
     ::testing::Values(WordsCase{"", {}}, WordsCase{"      ", {}},
                       WordsCase{"LAX V16  BOS", {"LAX", "V16", "BOS"}},
-                      WordsCase{"  LAX\tV16\x01" "BOS  ", {"LAX", "V16", "BOS"}},
+                      WordsCase{"  LAX\tV16\x01"
+                                "BOS  ",
+                                {"LAX", "V16", "BOS"}},
                       // characters above 127 separate words, as blanks do
-                      WordsCase{"LAX\xB3V16\xFF" "BOS", {"LAX", "V16", "BOS"}},
+                      WordsCase{"LAX\xB3V16\xFF"
+                                "BOS",
+                                {"LAX", "V16", "BOS"}},
                       WordsCase{std::string("LAX\0V16", 7), {"LAX", "V16"}},
                       // shell syntax is only text: one word each, passed as it is
-                      WordsCase{";rm -rf $(x) `y` | z & >f", {";rm", "-rf", "$(x)", "`y`", "|", "z", "&", ">f"}}));
+                      WordsCase{";rm -rf $(x) `y` | z & >f",
+                                {";rm", "-rf", "$(x)", "`y`", "|", "z", "&", ">f"}}));
 
 TEST(RoutingWords, JoinAcrossTheTwoLinesWithoutASeparator) {
   std::string line1(70, ' ');

@@ -29,7 +29,8 @@ namespace {
 constexpr int kListAttr = 52, kHighlightAttr = 79;
 
 // A record as the file holds it: 170 bytes, zero-filled after each text.
-std::string record(const std::string& origin, const std::string& destination, const std::string& routing) {
+std::string record(const std::string& origin, const std::string& destination,
+                   const std::string& routing) {
   std::string bytes(170, '\0');
   bytes.replace(0, origin.size(), origin);
   bytes.replace(5, destination.size(), destination);
@@ -44,7 +45,9 @@ void typeRouting(harness::Session& s, const std::string& routing) {
   s.type(routing + std::string(147 - routing.size(), ' '));
 }
 
-std::string shownRouting(const harness::Session& s) { return s.displayAt(18, 10, 70) + s.displayAt(19, 3, 77); }
+std::string shownRouting(const harness::Session& s) {
+  return s.displayAt(18, 10, 70) + s.displayAt(19, 3, 77);
+}
 
 // F9 through its closing box; the box's first line as shown.
 std::string saveWithF9(harness::Session& s) {
@@ -52,7 +55,8 @@ std::string saveWithF9(harness::Session& s) {
   EXPECT_TRUE(s.waitForText("Hit a key to continue")) << s.screen().text();
   const std::string line = s.displayAt(14, 22, 37);
   s.press(Key::Space);
-  EXPECT_TRUE(s.waitUntil([&] { return s.screen().text().find("Hit a key") == std::string::npos; }));
+  EXPECT_TRUE(
+      s.waitUntil([&] { return s.screen().text().find("Hit a key") == std::string::npos; }));
   s.settle();
   return line;
 }
@@ -85,7 +89,8 @@ TEST_F(National, SaveWritesTheRecordAndReplacesItOnlyWhenAsked) {
   ASSERT_TRUE(s.waitForText("KSFO to KLAX routing exists")) << s.screen().text();
   EXPECT_EQ(s.displayAt(16, 22, 37), "Hit any key to replace or ESC to quit");
   s.press(Key::Esc);
-  ASSERT_TRUE(s.waitUntil([&] { return s.screen().text().find("routing exists") == std::string::npos; }));
+  ASSERT_TRUE(
+      s.waitUntil([&] { return s.screen().text().find("routing exists") == std::string::npos; }));
   s.settle();
   expectScreen(s, form);
   EXPECT_EQ(s.readFile("myroutes.sav"), first + second);
@@ -114,7 +119,8 @@ TEST_F(National, ARoutingOf147CharactersIsSavedAndRecalledWhole) {
 
   typeRouting(s, "");
   s.press(Key::F10);
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(9, 32, 12) == "KSFO to KLAX"; })) << s.screen().text();
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(9, 32, 12) == "KSFO to KLAX"; }))
+      << s.screen().text();
   s.press(Key::Enter);
   ASSERT_TRUE(s.waitUntil([&] { return shownRouting(s) == routing; })) << s.screen().text();
   EXPECT_EQ(s.displayAt(18, 10, 70), routing.substr(0, 70));
@@ -133,7 +139,9 @@ std::string tenRecords() {
   return bytes;
 }
 
-std::string listed(const std::pair<std::string, std::string>& pair) { return pair.first + " to " + pair.second; }
+std::string listed(const std::pair<std::string, std::string>& pair) {
+  return pair.first + " to " + pair.second;
+}
 
 class RecallList : public National {
  protected:
@@ -141,12 +149,15 @@ class RecallList : public National {
     National::SetUp();
     if (IsSkipped()) return;
     run_ = std::make_unique<RunDir>();
-    session_ = std::make_unique<harness::Session>(harness::SessionOptions{
-        .program = "plandesk", .files = {{"myroutes.sav", tenRecords()}}, .copyFiles = run_->files()});
+    session_ = std::make_unique<harness::Session>(
+        harness::SessionOptions{.program = "plandesk",
+                                .files = {{"myroutes.sav", tenRecords()}},
+                                .copyFiles = run_->files()});
     startPlan(s(), "KSFO", "KLAX");
     form_ = screenCells(s());
     s().press(Key::F10);
-    ASSERT_TRUE(s().waitUntil([&] { return s().displayAt(9, 32, 12) == listed(kTenPairs[0]); })) << s().screen().text();
+    ASSERT_TRUE(s().waitUntil([&] { return s().displayAt(9, 32, 12) == listed(kTenPairs[0]); }))
+        << s().screen().text();
     s().settle();
   }
   harness::Session& s() { return *session_; }
@@ -154,15 +165,18 @@ class RecallList : public National {
   // The seven rows show the pairs from the first, the highlight on one of them.
   void expectList(size_t first, int highlightRow) {
     for (int row = 9; row <= 15; ++row) {
-      EXPECT_EQ(s().displayAt(row, 32, 12), listed(kTenPairs[first + size_t(row - 9)])) << "row " << row;
-      EXPECT_EQ(s().attr(row, 40), row == highlightRow ? kHighlightAttr : kListAttr) << "row " << row;
+      EXPECT_EQ(s().displayAt(row, 32, 12), listed(kTenPairs[first + size_t(row - 9)]))
+          << "row " << row;
+      EXPECT_EQ(s().attr(row, 40), row == highlightRow ? kHighlightAttr : kListAttr)
+          << "row " << row;
     }
   }
   // The list closed and the form shows the pair with its routing.
   void expectChosen(size_t i) {
     const std::string routing = "R" + std::to_string(i + 1) + " V1 ";
-    ASSERT_TRUE(s().waitUntil([&] { return shownRouting(s()).substr(0, routing.size()) == routing; }))
-        << s().screen().text();
+    ASSERT_TRUE(s().waitUntil([&] {
+      return shownRouting(s()).substr(0, routing.size()) == routing;
+    })) << s().screen().text();
     s().settle();
     EXPECT_EQ(s().displayAt(10, 10, 4), kTenPairs[i].first);
     EXPECT_EQ(s().displayAt(10, 49, 4), kTenPairs[i].second);
@@ -237,14 +251,17 @@ TEST_F(RecallList, ClicksFarApartOnlyMoveTheHighlight) {
 TEST_F(RecallList, EscapeEndAndTheRightButtonCancel) {
   s().press(Key::Down, 2);
   s().press(Key::Esc);
-  ASSERT_TRUE(s().waitUntil([&] { return s().displayAt(9, 32, 4) != "KSFO"; })) << s().screen().text();
+  ASSERT_TRUE(s().waitUntil([&] { return s().displayAt(9, 32, 4) != "KSFO"; }))
+      << s().screen().text();
   s().settle();
   expectScreen(s(), form_);
-  for (const std::string& cancel : {s().keys().bytes(Key::End), harness::TermKeys::click(12, 40, 1)}) {
+  for (const std::string& cancel :
+       {s().keys().bytes(Key::End), harness::TermKeys::click(12, 40, 1)}) {
     s().press(Key::F10);
     ASSERT_TRUE(s().waitUntil([&] { return s().displayAt(9, 32, 12) == listed(kTenPairs[0]); }));
     s().sendBytes(cancel);
-    ASSERT_TRUE(s().waitUntil([&] { return s().displayAt(9, 32, 4) != "KSFO"; })) << s().screen().text();
+    ASSERT_TRUE(s().waitUntil([&] { return s().displayAt(9, 32, 4) != "KSFO"; }))
+        << s().screen().text();
     s().settle();
     expectScreen(s(), form_);
   }
@@ -255,7 +272,9 @@ TEST_F(RecallList, EscapeEndAndTheRightButtonCancel) {
 TEST_F(National, ASaveOnAFullDiskShowsTheErrorAndKeepsTheFile) {
   RunDir run;
   const std::string before = record("KLAX", "KSFO", "LAX V23 SFO");
-  harness::Session s({.program = "plandesk", .files = {{"myroutes.sav", before}}, .copyFiles = run.files(),
+  harness::Session s({.program = "plandesk",
+                      .files = {{"myroutes.sav", before}},
+                      .copyFiles = run.files(),
                       .start = false});
   FullDisk disk(s.dir());
   s.start();
@@ -270,7 +289,8 @@ TEST_F(National, ASaveOnAFullDiskShowsTheErrorAndKeepsTheFile) {
   EXPECT_EQ(s.readFile("myroutes.sav"), before);
   EXPECT_EQ(disk.names(), names);
   s.press(Key::Space);
-  ASSERT_TRUE(s.waitUntil([&] { return s.screen().text().find("SAVE File") == std::string::npos; }));
+  ASSERT_TRUE(
+      s.waitUntil([&] { return s.screen().text().find("SAVE File") == std::string::npos; }));
 }
 
 // A file written by other means: a record without terminators, one of bytes that are no
@@ -281,10 +301,12 @@ TEST_F(National, ADamagedFileIsListedAndKeptByteForByte) {
   std::string binary = record("K\x01\xFF", "\x1b[2J", "\x07\x1b]0;x\x07");
   const std::string tail(50, '\x7f');
   const std::string before = unterminated + binary + tail;
-  harness::Session s({.program = "plandesk", .files = {{"myroutes.sav", before}}, .copyFiles = run.files()});
+  harness::Session s(
+      {.program = "plandesk", .files = {{"myroutes.sav", before}}, .copyFiles = run.files()});
   startPlan(s, "KSFO", "KLAX");
   s.press(Key::F10);
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(9, 32, 12) == "AAAA to AAAA"; })) << s.screen().text();
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(9, 32, 12) == "AAAA to AAAA"; }))
+      << s.screen().text();
   EXPECT_EQ(s.ch(10, 33), 0x01);
   EXPECT_EQ(s.ch(10, 40), 0x1b);
   EXPECT_EQ(s.displayAt(11, 32, 12), std::string(12, ' '));  // the tail is no record
@@ -296,7 +318,8 @@ TEST_F(National, ADamagedFileIsListedAndKeptByteForByte) {
   s.type("KSFOKLAX");
   typeRouting(s, "SFO V23 LAX");
   saveWithF9(s);
-  EXPECT_EQ(s.readFile("myroutes.sav"), unterminated + binary + record("KSFO", "KLAX", "SFO V23 LAX") + tail);
+  EXPECT_EQ(s.readFile("myroutes.sav"),
+            unterminated + binary + record("KSFO", "KLAX", "SFO V23 LAX") + tail);
   EXPECT_TRUE(s.running());
 }
 
@@ -305,11 +328,13 @@ TEST_F(National, ADamagedFileIsListedAndKeptByteForByte) {
 TEST_F(National, ADoubleClickOnARowWithoutARecordLeavesTheForm) {
   RunDir run;
   const std::string two = record("KOAK", "KSMF", "R1 V1") + record("KSJC", "KFAT", "R2 V1");
-  harness::Session s({.program = "plandesk", .files = {{"myroutes.sav", two}}, .copyFiles = run.files()});
+  harness::Session s(
+      {.program = "plandesk", .files = {{"myroutes.sav", two}}, .copyFiles = run.files()});
   startPlan(s, "KSFO", "KLAX");
   const Screen form = screenCells(s);
   s.press(Key::F10);
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(9, 32, 12) == "KOAK to KSMF"; })) << s.screen().text();
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(9, 32, 12) == "KOAK to KSMF"; }))
+      << s.screen().text();
   s.settle();
   s.sendBytes(harness::TermKeys::click(13, 40) + harness::TermKeys::click(13, 40));
   s.settle(400);
@@ -331,7 +356,8 @@ TEST_F(National, RecallWithoutAFileSaysSo) {
   ASSERT_TRUE(s.waitForText("No Route File Currently Exists")) << s.screen().text();
   EXPECT_EQ(s.displayAt(16, 30, 21), "Hit a key to continue");
   s.press(Key::Space);
-  ASSERT_TRUE(s.waitUntil([&] { return s.screen().text().find("No Route File") == std::string::npos; }));
+  ASSERT_TRUE(
+      s.waitUntil([&] { return s.screen().text().find("No Route File") == std::string::npos; }));
   s.settle();
   expectScreen(s, form);
   EXPECT_FALSE(s.fileExists("myroutes.sav"));

@@ -15,15 +15,16 @@
 #include "common/plan/saved_routes.h"
 #include "plandesk/tests/desk_session.h"
 
+using harness::Key;
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
-using harness::Key;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const common::SavedRoute kFirst{"KSFO", "KLAX", "SFO V23 LAX"}, kSecond{"KOAK", "KSEA", "OAK V25 SEA"};
+const common::SavedRoute kFirst{"KSFO", "KLAX", "SFO V23 LAX"},
+    kSecond{"KOAK", "KSEA", "OAK V25 SEA"};
 const common::SavedRoute kFixture{"KFIX", "KSAC", "FXA V2 FXB"};  // the plan typeFixturePlan types
 
 std::string fileOf(const std::vector<common::SavedRoute>& routes) {
@@ -38,7 +39,8 @@ std::string saveWithF9(Desk& d) {
   EXPECT_TRUE(d->waitForText("Hit a key to continue", 10000)) << d->screen().text();
   const std::string line = d->displayAt(14, 22, 37);
   d->press(Key::Space);
-  EXPECT_TRUE(d->waitUntil([&] { return d->screen().text().find("Hit a key") == std::string::npos; }));
+  EXPECT_TRUE(
+      d->waitUntil([&] { return d->screen().text().find("Hit a key") == std::string::npos; }));
   return line;
 }
 
@@ -46,18 +48,22 @@ TEST(SharedSavedRoutes, APairSavedWhileRoutebookIsOpenSurvivesItsNextDelete) {
   Desk d({.files = {{common::kSavedRouteFile, fileOf({kFirst, kSecond})}}});
   ASSERT_TRUE(d.waitForForm());
   harness::Session book({.program = "routebook", .workDir = d->dir()});
-  ASSERT_TRUE(book.waitUntil([&] { return book.displayAt(5, 32, 12) == "KSFO to KLAX"; })) << book.displayText();
+  ASSERT_TRUE(book.waitUntil([&] { return book.displayAt(5, 32, 12) == "KSFO to KLAX"; }))
+      << book.displayText();
 
   plandesk::e2e::typeFixturePlan(d);
   EXPECT_EQ(saveWithF9(d), "     KFIX to KSAC route saved.       ");
   ASSERT_EQ(d->readFile(common::kSavedRouteFile), fileOf({kFirst, kSecond, kFixture}));
 
   book.press(Key::Del);  // the highlighted first record
-  ASSERT_TRUE(book.waitUntil([&] { return book.readFile(common::kSavedRouteFile).size() != 3 * 170; }));
+  ASSERT_TRUE(
+      book.waitUntil([&] { return book.readFile(common::kSavedRouteFile).size() != 3 * 170; }));
   EXPECT_EQ(book.readFile(common::kSavedRouteFile), fileOf({kSecond, kFixture}));
-  ASSERT_TRUE(book.waitUntil([&] { return book.displayAt(6, 32, 12) == "KFIX to KSAC"; })) << book.displayText();
+  ASSERT_TRUE(book.waitUntil([&] { return book.displayAt(6, 32, 12) == "KFIX to KSAC"; }))
+      << book.displayText();
   EXPECT_EQ(book.displayAt(5, 32, 12), "KOAK to KSEA");
-  const std::string changed = "myroutes.sav was changed by another program: the list shows it as it is now";
+  const std::string changed =
+      "myroutes.sav was changed by another program: the list shows it as it is now";
   EXPECT_EQ(book.displayAt(25, 1, int(changed.size())), changed);
   book.press(Key::Esc);
   EXPECT_EQ(book.waitExit(), 0);
@@ -73,7 +79,8 @@ TEST(SharedSavedRoutes, F9AgainstALockHeldElsewhereSaysSoOnRow25AndSavesNothing)
   ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
   d->press(Key::F9);
   const std::string busy = common::savedRoutesBusy();
-  ASSERT_TRUE(d->waitUntil([&] { return d->displayAt(25, 1, int(busy.size())) == busy; }, 10000)) << d->displayText();
+  ASSERT_TRUE(d->waitUntil([&] { return d->displayAt(25, 1, int(busy.size())) == busy; }, 10000))
+      << d->displayText();
   EXPECT_EQ(d->readFile(common::kSavedRouteFile), fileOf({kFirst}));
   EXPECT_EQ(d.cells(10, 10, 4), "KFIX");  // the form is back under the line
   d->press(Key::Space);
@@ -103,12 +110,14 @@ TEST(SharedSavedRoutes, LinkedSavedAndWorkFilesKeepTheirLinksAndTheirTargetsChan
   EXPECT_EQ(d->readFile("shared/routes.sav"), fileOf({kFirst, kFixture}));
 
   d->press(Key::F2);
-  ASSERT_TRUE(d->waitUntil([&] { return d->readFile("shared/route").substr(0, 4) == "FXA "; }, 10000));
+  ASSERT_TRUE(
+      d->waitUntil([&] { return d->readFile("shared/route").substr(0, 4) == "FXA "; }, 10000));
   EXPECT_TRUE(fs::is_symlink(d->dir() / "origdest.$$$"));
   EXPECT_TRUE(fs::is_symlink(d->dir() / "route$$$.$$$"));
   EXPECT_EQ(d->readFile("shared/origdest").substr(0, 5), "KFIX ");
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(shared)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(shared))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"origdest", "route", "routes.sav"}));
 }

@@ -11,9 +11,9 @@
 #include "plandesk/tests/desk_session.h"
 #include "tests/support/case_names.h"
 
+using harness::Key;
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
-using harness::Key;
 
 namespace {
 
@@ -26,7 +26,8 @@ bool showsImage(harness::Session& s, const std::string& img) {
   for (int row = 1; row <= 24; ++row)
     for (int col = 1; col <= 80; ++col) {
       size_t at = static_cast<size_t>(((row - 1) * 80 + (col - 1)) * 2);
-      if (s.ch(row, col) != static_cast<uint8_t>(img[at]) || s.attr(row, col) != static_cast<uint8_t>(img[at + 1]))
+      if (s.ch(row, col) != static_cast<uint8_t>(img[at]) ||
+          s.attr(row, col) != static_cast<uint8_t>(img[at + 1]))
         return false;
     }
   return true;
@@ -70,12 +71,17 @@ INSTANTIATE_TEST_SUITE_P(Images, StartUpWithout,
                          namedBy([](const MissingImage& c) { return c.file; }));
 
 TEST(StartUp, ShowsTheDefaultsInTheirFieldsInYellow) {
-  Desk d(DeskSetup{.files = {{"info.dft", "C172 N123AB 85 120 60 G 80 500 9.5 \r\n555-1234\r\nJOHN Q PILOT\r\n"}}});
+  Desk d(DeskSetup{
+      .files = {
+          {"info.dft", "C172 N123AB 85 120 60 G 80 500 9.5 \r\n555-1234\r\nJOHN Q PILOT\r\n"}}});
   ASSERT_TRUE(d.waitForForm());
   ASSERT_TRUE(d->waitUntil([&] { return d.cells(23, 9, 12) == "JOHN Q PILOT"; }));
-  struct Shown { int row, col; const char* text; } shown[] = {
-      {21, 12, "C172      "}, {21, 33, "N123AB"}, {21, 45, " 85"}, {21, 57, "120"},
-      {21, 71, "60      "},   {22, 14, "G"},      {22, 30, " 80"}, {22, 48, " 500"},
+  struct Shown {
+    int row, col;
+    const char* text;
+  } shown[] = {
+      {21, 12, "C172      "}, {21, 33, "N123AB"},   {21, 45, " 85"}, {21, 57, "120"},
+      {21, 71, "60      "},   {22, 14, "G"},        {22, 30, " 80"}, {22, 48, " 500"},
       {22, 73, "9.5   "},     {23, 44, "555-1234"},
   };
   for (const Shown& s : shown)
@@ -103,18 +109,18 @@ TEST(StartUp, UpdateDefaultsThenARestartShowsThem) {
   {
     Desk d;
     ASSERT_TRUE(d.waitForForm());
-    d.typeInto(4, "C172");        // planText1
+    d.typeInto(4, "C172");  // planText1
     d->press(Key::Tab);
-    d->type("N12 AB");            // planText2: the blank must not split the word
-    d->type("085120");            // altitude, airspeed
-    d->press(Key::Tab);           // fuel amount left blank
-    d->type("G080");              // fuel unit, climb speed
-    d->type("0500");              // climb rate
+    d->type("N12 AB");   // planText2: the blank must not split the word
+    d->type("085120");   // altitude, airspeed
+    d->press(Key::Tab);  // fuel amount left blank
+    d->type("G080");     // fuel unit, climb speed
+    d->type("0500");     // climb rate
     d->type("9.5");
     d->press(Key::Tab);
-    d->type("JOHN Q PILOT");      // planText3
+    d->type("JOHN Q PILOT");  // planText3
     d->press(Key::Tab);
-    d->type("555-1234");          // planText4
+    d->type("555-1234");  // planText4
     d->press(Key::F7);
     ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("info.dft") && d->cursorRow() == 10; }));
     written = d->readFile("info.dft");
@@ -151,6 +157,7 @@ TEST(StartUp, APrinterValueThatCannotWorkIsRefusedAtStart) {
 }
 
 TEST(StartUp, AGoodSettingsFileLetsTheShellStart) {
-  Desk d(DeskSetup{.files = {{"platform.cfg", "serial1 = /dev/ttyUSB0\n\n# chart\ngraphics = auto\n"}}});
+  Desk d(DeskSetup{
+      .files = {{"platform.cfg", "serial1 = /dev/ttyUSB0\n\n# chart\ngraphics = auto\n"}}});
   EXPECT_TRUE(d.waitForForm());
 }

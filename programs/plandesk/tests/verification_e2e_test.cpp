@@ -11,9 +11,9 @@
 
 using common::strfmt;
 
+using harness::Key;
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
-using harness::Key;
 
 namespace {
 
@@ -31,11 +31,14 @@ class Verification : public ::testing::Test {
     d.settle();
   }
   bool backOnTheForm() {
-    return d->waitUntil([&] {
-      // The cursor goes home before the saved rows are back: the origin's cells tell.
-      return d->cursorRow() == 10 && d->cursorCol() == 10 && d->attr(13, 40) != 52 &&
-             d->displayText().find("VERIFICATION") == std::string::npos && d.cells(10, 10, 4) != "    ";
-    }, 10000);
+    return d->waitUntil(
+        [&] {
+          // The cursor goes home before the saved rows are back: the origin's cells tell.
+          return d->cursorRow() == 10 && d->cursorCol() == 10 && d->attr(13, 40) != 52 &&
+                 d->displayText().find("VERIFICATION") == std::string::npos &&
+                 d.cells(10, 10, 4) != "    ";
+        },
+        10000);
   }
   Desk d;
 };
@@ -90,7 +93,8 @@ TEST_F(Verification, AnUnknownDestinationIsMarkedAndLeavesNoEndpointFile) {
   d.settle();
   d->type("KZZZ");
   d->press(Key::F2);
-  ASSERT_TRUE(d->waitUntil([&] { return d->attr(10, 49) == 207 && d->cursorRow() == 10 && d->cursorCol() == 49; }));
+  ASSERT_TRUE(d->waitUntil(
+      [&] { return d->attr(10, 49) == 207 && d->cursorRow() == 10 && d->cursorCol() == 49; }));
   d.settle();
   for (int col = 49; col <= 52; ++col) EXPECT_EQ(d->attr(10, col), 207) << col;
   EXPECT_FALSE(d->fileExists("origdest.$$$"));
@@ -123,20 +127,27 @@ TEST_F(Verification, AnEndpointFileThatCannotBeWrittenIsSaidAndNothingRuns) {
 }
 
 // The direct distance and course by the haversine formula, for comparison.
-void greatCircle(double lat1, double lon1, double lat2, double lon2, double& nm, double& trueCourse) {
+void greatCircle(double lat1, double lon1, double lat2, double lon2, double& nm,
+                 double& trueCourse) {
   const double r = M_PI / 180;
   double p1 = lat1 * r, p2 = lat2 * r, dl = (lon2 - lon1) * -r;  // west positive
   double a = std::sin((p2 - p1) / 2) * std::sin((p2 - p1) / 2) +
              std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
   nm = 2 * std::asin(std::sqrt(a)) / r * 60;
-  trueCourse = std::fmod(std::atan2(std::sin(dl) * std::cos(p2),
-                                    std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl)) / r + 360,
-                         360);
+  trueCourse = std::fmod(
+      std::atan2(std::sin(dl) * std::cos(p2),
+                 std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl)) /
+              r +
+          360,
+      360);
 }
 
 TEST_F(Verification, TheSummaryShowsBothAirportsAndTheDirectFlight) {
   d->alt('z');
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(16, 22, 6) != std::string(6, ' ') && d.cells(16, 22, 6).find('.') != std::string::npos; }));
+  ASSERT_TRUE(d->waitUntil([&] {
+    return d.cells(16, 22, 6) != std::string(6, ' ') &&
+           d.cells(16, 22, 6).find('.') != std::string::npos;
+  }));
   d.settle();
   // Origin and destination lines, yellow on black.
   EXPECT_EQ(d.cells(10, 10, 4), "KFIX");
@@ -159,7 +170,8 @@ TEST_F(Verification, TheSummaryShowsBothAirportsAndTheDirectFlight) {
   // Climb 8500 - 13 ft at 500 fpm and 80.5 kt, then cruise at 120.5 kt, no wind.
   const double climbMinutes = (8500 - 13) / 500.0;
   const double climbNm = 80.5 * climbMinutes / 60;
-  const double minutes = shownNm > climbNm ? climbNm / 80.5 * 60 + (shownNm - climbNm) / 120.5 * 60 : shownNm / 80.5 * 60;
+  const double minutes = shownNm > climbNm ? climbNm / 80.5 * 60 + (shownNm - climbNm) / 120.5 * 60
+                                           : shownNm / 80.5 * 60;
   const int whole = static_cast<int>(minutes);
   EXPECT_EQ(d.cells(16, 49, 5), strfmt("%02d:%02d", whole / 60, whole % 60));
   EXPECT_NEAR(std::stod(d.cells(16, 63, 6)), minutes / 60 * 9.5, 0.15);
@@ -194,8 +206,8 @@ TEST(VerificationWords, RoutegenGetsOneArgumentPerWordAndLegtuneTheAltitude) {
   d.settle();
   const auto routegen = d.childRuns("routegen");
   ASSERT_EQ(routegen.size(), 1u);
-  EXPECT_EQ(routegen[0], (std::vector<std::string>{"routegen.exe", "FXA", "V2", "FXB", ";TOUCH${IFS}X", "$(TOUCH",
-                                                    "Y)", "V16BOS"}));
+  EXPECT_EQ(routegen[0], (std::vector<std::string>{"routegen.exe", "FXA", "V2", "FXB",
+                                                   ";TOUCH${IFS}X", "$(TOUCH", "Y)", "V16BOS"}));
   const auto legtune = d.childRuns("legtune");
   ASSERT_EQ(legtune.size(), 1u);
   EXPECT_EQ(legtune[0], (std::vector<std::string>{"legtune.exe", "08500"}));

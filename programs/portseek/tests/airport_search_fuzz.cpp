@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t end = input.find('\n');
   std::string_view typed = input.substr(0, end);
-  std::string_view file = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+  std::string_view file =
+      end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
   const std::string text = aerodata::searchTextFromOutside(typed);
   aerodata::MemorySource apt(file);
   Sink sink;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/pc_keys.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
-#include "platform/base/pc_keys.h"
 #include "portseek/tests/airport_records.h"
 #include "tests/support/scratch_dir.h"
 
@@ -53,8 +53,8 @@ struct MatchCase {
 };
 
 TEST(AirportMatches, NameThenCityWithRunOnOfFullSlots) {
-  const std::string fullName(42, 'N');        // fills its slot: no NUL, runs into the city
-  const std::string fullCity(26, 'C');        // runs on into the fss ("ABC")
+  const std::string fullName(42, 'N');  // fills its slot: no NUL, runs into the city
+  const std::string fullCity(26, 'C');  // runs on into the fss ("ABC")
   const MatchCase cases[] = {
       {"in the name", "PINE FIELD", "TOWN", "PINE", true},
       {"in the city only", "PINE FIELD", "SPRINGS", "SPRING", true},
@@ -150,7 +150,10 @@ TEST(SearchingLine, ShowsTheText) {
 class Recorder : public aerodata::ListingOutput {
  public:
   explicit Recorder(std::vector<bool> answers = {}) : answers_(std::move(answers)) {}
-  void writeLine(std::string_view line) override { text += line; ++lines; }
+  void writeLine(std::string_view line) override {
+    text += line;
+    ++lines;
+  }
   bool pageFull() override {
     pausesAfter.push_back(lines);
     size_t n = pausesAfter.size() - 1;
@@ -300,8 +303,8 @@ TEST_F(ScanOnDisplay, TypedSearchTextEditsAndUpperCases) {
 
 TEST_F(ScanOnDisplay, EscapeErasesTheLineThenGivesUp) {
   using platform::key::ofChar;
-  platform::injectKeyWords({ofChar('a'), ofChar('b'), platform::key::kEsc, ofChar('c'),
-                            platform::key::kEnter});
+  platform::injectKeyWords(
+      {ofChar('a'), ofChar('b'), platform::key::kEsc, ofChar('c'), platform::key::kEnter});
   EXPECT_EQ(aerodata::readSearchText(), "C");
   EXPECT_EQ(row(1), "Enter Search data: c");
   platform::injectKeyWords({platform::key::kEsc});

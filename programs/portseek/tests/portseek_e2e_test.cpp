@@ -27,7 +27,8 @@ std::string lineOf(int i) {
 }
 
 Session onTerminal(int matches, std::vector<std::string> args) {
-  return Session({.program = "portseek", .args = std::move(args),
+  return Session({.program = "portseek",
+                  .args = std::move(args),
                   .files = {{"apt.dat", aptDat(pineAirports(matches))}}});
 }
 
@@ -145,10 +146,8 @@ TEST(PortseekFromPipe, AllArgumentsAreOneText) {
     std::string searched;
     std::vector<int> listed;  // indexes into airports, in file order
   } cases[] = {
-      {{"san", "jose"}, "SAN JOSE", {0}},
-      {{"SAN JOSE"}, "SAN JOSE", {0}},
-      {{"jose", "san"}, "JOSE SAN", {}},
-      {{"san", "", "jose"}, "SAN  JOSE", {3}},
+      {{"san", "jose"}, "SAN JOSE", {0}}, {{"SAN JOSE"}, "SAN JOSE", {0}},
+      {{"jose", "san"}, "JOSE SAN", {}},  {{"san", "", "jose"}, "SAN  JOSE", {3}},
       {{"san"}, "SAN", {0, 1, 2, 3}},
   };
   for (const Case& c : cases) {

@@ -13,7 +13,8 @@ std::string fileOf(const std::vector<common::SavedRoute>& routes) {
 std::vector<common::SavedRoute> numbered(std::size_t n) {
   std::vector<common::SavedRoute> routes;
   for (std::size_t i = 1; i <= n; ++i)
-    routes.push_back({common::strfmt("O%03zu", i), common::strfmt("D%03zu", i), common::strfmt("ROUTING %zu", i)});
+    routes.push_back({common::strfmt("O%03zu", i), common::strfmt("D%03zu", i),
+                      common::strfmt("ROUTING %zu", i)});
   return routes;
 }
 
@@ -30,7 +31,8 @@ std::string lineOf(const common::SavedRoute& route) {
 }
 
 bool listShows(harness::Session& s, const std::string& firstLine) {
-  return s.waitUntil([&] { return listLine(s, 5) == firstLine && s.displayAt(17, 24, 3) == "ESC"; });
+  return s.waitUntil(
+      [&] { return listLine(s, 5) == firstLine && s.displayAt(17, 24, 3) == "ESC"; });
 }
 
 }  // namespace book_fixture

@@ -29,8 +29,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kHighlight = 79;
-const std::string kChanged = "myroutes.sav was changed by another program: the list shows it as it is now";
-const std::string kGone = "That route was already gone from myroutes.sav: the list shows the file now";
+const std::string kChanged =
+    "myroutes.sav was changed by another program: the list shows it as it is now";
+const std::string kGone =
+    "That route was already gone from myroutes.sav: the list shows the file now";
 
 std::string row25(const harness::Session& s) { return s.displayAt(25, 1, 80); }
 std::string routingRow(const harness::Session& s) { return s.displayAt(21, 2, 78); }
@@ -44,15 +46,17 @@ void replaceFile(const harness::Session& s, const std::string& bytes) {
 void expectList(const harness::Session& s, const std::vector<SavedRoute>& routes) {
   for (int row = 5; row <= 11; ++row) {
     const std::size_t i = std::size_t(row - 5);
-    EXPECT_EQ(listLine(s, row), i < routes.size() ? lineOf(routes[i]) : std::string(12, ' ')) << row;
+    EXPECT_EQ(listLine(s, row), i < routes.size() ? lineOf(routes[i]) : std::string(12, ' '))
+        << row;
   }
 }
 
 struct MeanwhileCase {
   const char* what;
-  std::vector<std::size_t> meanwhile;  // the records of numbered(5) another program leaves (5: a new one)
-  Key key;                             // pressed with the highlight on record 1 (the second)
-  std::vector<std::size_t> after;      // the file then
+  std::vector<std::size_t>
+      meanwhile;  // the records of numbered(5) another program leaves (5: a new one)
+  Key key;        // pressed with the highlight on record 1 (the second)
+  std::vector<std::size_t> after;  // the file then
   std::string message;
   std::string routing;  // shown after
 };
@@ -78,7 +82,8 @@ TEST_P(RoutebookMeanwhile, TheChangeIsMadeOnTheFileAsItIsAndTheListShowsIt) {
   s.press(c.key);
   ASSERT_TRUE(s.waitUntil([&] { return row25(s) == padded(c.message); })) << s.displayText();
   EXPECT_EQ(s.readFile(common::kSavedRouteFile), fileOf(pick(c.after)));
-  ASSERT_TRUE(s.waitUntil([&] { return routingRow(s) == padded(c.routing).substr(0, 78); })) << s.displayText();
+  ASSERT_TRUE(s.waitUntil([&] { return routingRow(s) == padded(c.routing).substr(0, 78); }))
+      << s.displayText();
   expectList(s, pick(c.after));
   s.press(Key::Down);  // the next key clears the line
   ASSERT_TRUE(s.waitUntil([&] { return row25(s) == std::string(80, ' '); }));
@@ -87,15 +92,32 @@ TEST_P(RoutebookMeanwhile, TheChangeIsMadeOnTheFileAsItIsAndTheListShowsIt) {
   EXPECT_EQ(s.readFile(common::kSavedRouteFile), fileOf(pick(c.after)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RoutebookMeanwhile,
-    ::testing::Values(
-        MeanwhileCase{"delete after a record was added", {0, 1, 2, 3, 4}, Key::Del, {0, 2, 3, 4}, kChanged, "ROUTING 3"},
-        MeanwhileCase{"delete after the shown record moved", {4, 0, 1, 3}, Key::Del, {4, 0, 3}, kChanged, "ROUTING 1"},
-        MeanwhileCase{"delete of a record already gone", {0, 2, 3}, Key::Del, {0, 2, 3}, kGone, "ROUTING 3"},
-        MeanwhileCase{"sort after a record was added", {0, 1, 2, 3, 4}, Key::Ins, {4, 0, 1, 2, 3}, kChanged,
-                      "NEW ONE"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, RoutebookMeanwhile,
+                         ::testing::Values(MeanwhileCase{"delete after a record was added",
+                                                         {0, 1, 2, 3, 4},
+                                                         Key::Del,
+                                                         {0, 2, 3, 4},
+                                                         kChanged,
+                                                         "ROUTING 3"},
+                                           MeanwhileCase{"delete after the shown record moved",
+                                                         {4, 0, 1, 3},
+                                                         Key::Del,
+                                                         {4, 0, 3},
+                                                         kChanged,
+                                                         "ROUTING 1"},
+                                           MeanwhileCase{"delete of a record already gone",
+                                                         {0, 2, 3},
+                                                         Key::Del,
+                                                         {0, 2, 3},
+                                                         kGone,
+                                                         "ROUTING 3"},
+                                           MeanwhileCase{"sort after a record was added",
+                                                         {0, 1, 2, 3, 4},
+                                                         Key::Ins,
+                                                         {4, 0, 1, 2, 3},
+                                                         kChanged,
+                                                         "NEW ONE"}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(RoutebookChanges, ALockHeldElsewhereIsReportedAndNothingChanges) {
   const auto routes = numbered(3);
@@ -105,15 +127,19 @@ TEST(RoutebookChanges, ALockHeldElsewhereIsReportedAndNothingChanges) {
   ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
   const auto start = std::chrono::steady_clock::now();
   s.press(Key::Del);
-  ASSERT_TRUE(s.waitUntil([&] { return row25(s) == padded(common::savedRoutesBusy()); }, 10000)) << s.displayText();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, common::kSavedRouteLockWait + std::chrono::seconds(2));
+  ASSERT_TRUE(s.waitUntil([&] { return row25(s) == padded(common::savedRoutesBusy()); }, 10000))
+      << s.displayText();
+  EXPECT_LT(std::chrono::steady_clock::now() - start,
+            common::kSavedRouteLockWait + std::chrono::seconds(2));
   EXPECT_EQ(s.readFile(common::kSavedRouteFile), fileOf(routes));
   expectList(s, routes);
   EXPECT_TRUE(s.running());
 
   ::close(lock);  // released: the next DEL is made
   s.press(Key::Del);
-  ASSERT_TRUE(s.waitUntil([&] { return s.readFile(common::kSavedRouteFile) == fileOf({routes[1], routes[2]}); }));
+  ASSERT_TRUE(s.waitUntil([&] {
+    return s.readFile(common::kSavedRouteFile) == fileOf({routes[1], routes[2]});
+  }));
   ASSERT_TRUE(s.waitUntil([&] { return listLine(s, 5) == lineOf(routes[1]); }));
   EXPECT_EQ(row25(s), std::string(80, ' '));
   s.press(Key::Esc);
@@ -130,7 +156,9 @@ TEST(RoutebookChanges, ALinkedFileKeepsTheLinkAndItsTargetChanges) {
   s.start();
   ASSERT_TRUE(listShows(s, lineOf(routes[0])));
   s.press(Key::Del);
-  ASSERT_TRUE(s.waitUntil([&] { return s.readFile("shared/routes.sav") == fileOf({routes[1], routes[2]}); }));
+  ASSERT_TRUE(s.waitUntil([&] {
+    return s.readFile("shared/routes.sav") == fileOf({routes[1], routes[2]});
+  }));
   s.press(Key::Ins);
   s.press(Key::Esc);
   EXPECT_EQ(s.waitExit(), 0);

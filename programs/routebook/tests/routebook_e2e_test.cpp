@@ -25,11 +25,14 @@ namespace {
 
 constexpr int kHighlight = 79, kListFill = 52;
 
-const std::vector<SavedRoute> kThree = {
-    {"KSFO", "KSFO", "SFO V23 OAK"}, {"KOAK", "KLAX", "OAK V25 LAX"}, {"KSEA", "KPDX", "SEA V23 BTG"}};
+const std::vector<SavedRoute> kThree = {{"KSFO", "KSFO", "SFO V23 OAK"},
+                                        {"KOAK", "KLAX", "OAK V25 LAX"},
+                                        {"KSEA", "KPDX", "SEA V23 BTG"}};
 
 std::string routingRow(const harness::Session& s, int row) { return s.displayAt(row, 2, 78); }
-std::string padded(const std::string& text, std::size_t width = 78) { return text + std::string(width - text.size(), ' '); }
+std::string padded(const std::string& text, std::size_t width = 78) {
+  return text + std::string(width - text.size(), ' ');
+}
 
 // The highlight is on row and on no other list row.
 void expectHighlightOn(const harness::Session& s, int row) {
@@ -149,29 +152,35 @@ TEST_P(RoutebookDelete, TheFileLosesTheHighlightedRecordAndTheListFollows) {
   ASSERT_TRUE(listShows(s, lineOf(routes[0])));
   const int row = 5 + std::min(c.downs, 6);
   s.press(Key::Down, c.downs);
-  ASSERT_TRUE(s.waitUntil([&] { return s.attr(row, 31) == kHighlight && routingRow(s, 21) == padded("ROUTING " + std::to_string(c.downs + 1)); }));
+  ASSERT_TRUE(s.waitUntil([&] {
+    return s.attr(row, 31) == kHighlight &&
+           routingRow(s, 21) == padded("ROUTING " + std::to_string(c.downs + 1));
+  }));
   s.press(Key::Del);
   std::vector<SavedRoute> after;
   for (std::size_t i : c.kept) after.push_back(routes[i]);
   ASSERT_TRUE(s.waitUntil([&] { return s.readFile(common::kSavedRouteFile) == fileOf(after); }));
-  ASSERT_TRUE(s.waitUntil([&] { return routingRow(s, 21) == padded(c.routing); })) << s.displayText();
+  ASSERT_TRUE(s.waitUntil([&] { return routingRow(s, 21) == padded(c.routing); }))
+      << s.displayText();
   if (c.blankRow <= 11) {
     EXPECT_EQ(listLine(s, c.blankRow), std::string(12, ' '));
   }
   expectHighlightOn(s, row);  // the highlight stays on its row
   const std::size_t top = std::size_t(std::max(0, c.downs - 6));
-  for (int r = 5; r < c.blankRow; ++r) EXPECT_EQ(listLine(s, r), lineOf(after[top + std::size_t(r - 5)])) << r;
+  for (int r = 5; r < c.blankRow; ++r)
+    EXPECT_EQ(listLine(s, r), lineOf(after[top + std::size_t(r - 5)])) << r;
   leave(s);
   EXPECT_EQ(s.readFile(common::kSavedRouteFile), fileOf(after));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoutebookDelete,
-    ::testing::Values(DeleteCase{"first of three", 3, 0, {1, 2}, 7, "ROUTING 2"},
-                      DeleteCase{"last of three", 3, 2, {0, 1}, 7, ""},
-                      DeleteCase{"middle of ten, scrolled", 10, 7, {0, 1, 2, 3, 4, 5, 6, 8, 9}, 12, "ROUTING 9"},
-                      DeleteCase{"last of ten, scrolled", 10, 9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 11, ""},
-                      DeleteCase{"the only one", 1, 0, {}, 5, "No saved routes"}),
+    ::testing::Values(
+        DeleteCase{"first of three", 3, 0, {1, 2}, 7, "ROUTING 2"},
+        DeleteCase{"last of three", 3, 2, {0, 1}, 7, ""},
+        DeleteCase{"middle of ten, scrolled", 10, 7, {0, 1, 2, 3, 4, 5, 6, 8, 9}, 12, "ROUTING 9"},
+        DeleteCase{"last of ten, scrolled", 10, 9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 11, ""},
+        DeleteCase{"the only one", 1, 0, {}, 5, "No saved routes"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(RoutebookE2e, DeleteOnTheBlankRowAfterTheLastWasDeletedDoesNothing) {
@@ -191,9 +200,9 @@ TEST(RoutebookE2e, DeleteOnTheBlankRowAfterTheLastWasDeletedDoesNothing) {
 }
 
 TEST(RoutebookE2e, SortPutsKlaxBeforeKsfoAndGoesToTheFirstLine) {
-  const std::vector<SavedRoute> routes = {{"KOAK", "KSFO", "A"}, {"KSEA", "KLAX", "B"}, {"KBOS", "KSFO", "C"},
-                                          {"KSFO", "KLAX", "D"}, {"KPDX", "KBFL", "E"}, {"KSJC", "KLA", "F"},
-                                          {"KSMF", "KSEA", "G"}, {"KRNO", "KAAA", "H"}};
+  const std::vector<SavedRoute> routes = {
+      {"KOAK", "KSFO", "A"}, {"KSEA", "KLAX", "B"}, {"KBOS", "KSFO", "C"}, {"KSFO", "KLAX", "D"},
+      {"KPDX", "KBFL", "E"}, {"KSJC", "KLA", "F"},  {"KSMF", "KSEA", "G"}, {"KRNO", "KAAA", "H"}};
   harness::Session s(optionsFor(fileOf(routes)));
   ASSERT_TRUE(listShows(s, "KOAK to KSFO"));
   s.press(Key::Down, 7);
@@ -202,7 +211,8 @@ TEST(RoutebookE2e, SortPutsKlaxBeforeKsfoAndGoesToTheFirstLine) {
   const std::vector<SavedRoute> sorted = {routes[7], routes[4], routes[5], routes[1],
                                           routes[3], routes[6], routes[0], routes[2]};
   ASSERT_TRUE(s.waitUntil([&] { return s.readFile(common::kSavedRouteFile) == fileOf(sorted); }));
-  ASSERT_TRUE(s.waitUntil([&] { return listLine(s, 5) == "KRNO to KAAA" && routingRow(s, 21) == padded("H"); }));
+  ASSERT_TRUE(s.waitUntil(
+      [&] { return listLine(s, 5) == "KRNO to KAAA" && routingRow(s, 21) == padded("H"); }));
   for (int r = 5; r <= 11; ++r) EXPECT_EQ(listLine(s, r), lineOf(sorted[std::size_t(r - 5)])) << r;
   expectHighlightOn(s, 5);
   s.press(Key::Down);
@@ -239,7 +249,8 @@ TEST(RoutebookE2e, EscAndEndLeaveWithStatus0AndPutTheScreenBack) {
 
 TEST(RoutebookE2e, AnEmptyFileShowsNoSavedRoutesAndNoKeyChangesIt) {
   harness::Session s(optionsFor(""));
-  ASSERT_TRUE(s.waitUntil([&] { return routingRow(s, 21) == padded("No saved routes"); })) << s.displayText();
+  ASSERT_TRUE(s.waitUntil([&] { return routingRow(s, 21) == padded("No saved routes"); }))
+      << s.displayText();
   EXPECT_EQ(routingRow(s, 22), padded(""));
   for (int r = 5; r <= 11; ++r) EXPECT_EQ(listLine(s, r), std::string(12, ' '));
   for (Key key : {Key::Del, Key::Ins, Key::Down, Key::Up}) s.press(key);
@@ -280,16 +291,17 @@ TEST(RoutebookE2e, DamagedFilesNeverCrashIt) {
   std::string nonText(170 * 3, '\0');
   for (std::size_t i = 0; i < nonText.size(); ++i) nonText[i] = char((i * 37 + 11) % 256);
   const std::string cases[] = {
-      std::string(100, 'x'),                       // a short record only
-      std::string(170 * 2, 'A') + "KSF",           // no terminators, and a tail
-      nonText,                                     // every kind of byte
+      std::string(100, 'x'),              // a short record only
+      std::string(170 * 2, 'A') + "KSF",  // no terminators, and a tail
+      nonText,                            // every kind of byte
       std::string(170 * 9, '\xff'),
   };
   for (const std::string& bytes : cases) {
     SCOPED_TRACE(bytes.size());
     harness::Session s(optionsFor(bytes));
     ASSERT_TRUE(s.waitForDisplayText("ESC = Exit route editor")) << s.displayText();
-    for (Key key : {Key::Down, Key::Down, Key::Ins, Key::Down, Key::Del, Key::Up, Key::Del}) s.press(key);
+    for (Key key : {Key::Down, Key::Down, Key::Ins, Key::Down, Key::Del, Key::Up, Key::Del})
+      s.press(key);
     s.settle();
     EXPECT_TRUE(s.running());
     leave(s);
@@ -302,14 +314,17 @@ TEST(RoutebookE2e, DamagedFilesNeverCrashIt) {
 
 TEST(RoutebookE2e, AFullDiskLeavesTheFileAndTheListAsTheyWereAndSaysSo) {
   const auto routes = numbered(3);
-  harness::Session s({.program = "routebook", .files = {{common::kSavedRouteFile, fileOf(routes)}}, .start = false});
+  harness::Session s({.program = "routebook",
+                      .files = {{common::kSavedRouteFile, fileOf(routes)}},
+                      .start = false});
   FullDisk disk(s.dir());
   s.start();
   ASSERT_TRUE(listShows(s, lineOf(routes[0])));
   ASSERT_TRUE(disk.leaveRoom(0, s.pid()));
   s.press(Key::Del);
   const std::string message = "UNABLE TO WRITE myroutes.sav";
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, int(message.size())) == message; })) << s.displayText();
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(25, 1, int(message.size())) == message; }))
+      << s.displayText();
   EXPECT_EQ(s.readFile(common::kSavedRouteFile), fileOf(routes));
   EXPECT_EQ(listLine(s, 5), lineOf(routes[0]));
   EXPECT_EQ(routingRow(s, 21), padded("ROUTING 1"));

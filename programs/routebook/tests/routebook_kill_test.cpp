@@ -50,7 +50,8 @@ common::SavedRouteFile bigFile() {
 }
 
 // From the key to the new file on disk, run once to the end.
-Clock::duration measure(const std::string& before, const common::SavedRoute& first, const Operation& op) {
+Clock::duration measure(const std::string& before, const common::SavedRoute& first,
+                        const Operation& op) {
   harness::Session s(optionsFor(before));
   EXPECT_TRUE(listShows(s, lineOf(first)));
   const Clock::time_point start = Clock::now();
@@ -80,7 +81,8 @@ TEST(RoutebookKill, AFileKilledInTheMiddleOfASortOrADeleteIsTheOldOrTheNewOne) {
   for (int run = 0; run < kRuns; ++run) {
     const Operation& op = ops[std::size_t(run) % ops.size()];
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(op.duration).count();
-    const auto delay = std::chrono::microseconds(std::uniform_int_distribution<long>(0, long(us))(random));
+    const auto delay =
+        std::chrono::microseconds(std::uniform_int_distribution<long>(0, long(us))(random));
     SCOPED_TRACE(common::strfmt("run %d, kill after %ld us", run, long(delay.count())));
 
     harness::Session s(optionsFor(before));
@@ -97,17 +99,19 @@ TEST(RoutebookKill, AFileKilledInTheMiddleOfASortOrADeleteIsTheOldOrTheNewOne) {
     else if (now == op.after)
       ++sawAfter;
     else
-      ADD_FAILURE() << "a file of " << now.size() << " bytes that is neither the old nor the new one";
+      ADD_FAILURE() << "a file of " << now.size()
+                    << " bytes that is neither the old nor the new one";
   }
   std::printf("sort %ld ms, delete %ld ms; killed before the change %d times, after it %d times\n",
               long(std::chrono::duration_cast<std::chrono::milliseconds>(ops[0].duration).count()),
-              long(std::chrono::duration_cast<std::chrono::milliseconds>(ops[1].duration).count()), sawBefore,
-              sawAfter);
+              long(std::chrono::duration_cast<std::chrono::milliseconds>(ops[1].duration).count()),
+              sawBefore, sawAfter);
 }
 
 std::set<std::string> namesIn(const std::filesystem::path& dir) {
   std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.insert(entry.path().filename().string());
   return names;
 }
 
@@ -123,7 +127,8 @@ TEST(RoutebookKill, KilledDeletesLeaveNoTemporaryAfterTheNextChange) {
   const pid_t gone = ::fork();
   if (gone == 0) ::_exit(0);
   ::waitpid(gone, nullptr, 0);
-  ScratchDir::write(common::strfmt("myroutes.sav.%ld-0.tmp", long(gone)), before.substr(0, before.size() / 2));
+  ScratchDir::write(common::strfmt("myroutes.sav.%ld-0.tmp", long(gone)),
+                    before.substr(0, before.size() / 2));
 
   std::mt19937 random(99);
   common::SavedRouteFile expected = file;
@@ -131,7 +136,8 @@ TEST(RoutebookKill, KilledDeletesLeaveNoTemporaryAfterTheNextChange) {
     harness::Session s({.program = "routebook", .workDir = dir});
     ASSERT_TRUE(s.waitForDisplayText("ESC = Exit route editor"));
     s.press(Key::Del);
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 60)(random)));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 60)(random)));
     s.sendSignal(SIGKILL);
     EXPECT_EQ(s.waitExit(), 128 + SIGKILL);
     if (s.readFile(common::kSavedRouteFile) != common::serializeSavedRoutes(expected))
@@ -143,7 +149,10 @@ TEST(RoutebookKill, KilledDeletesLeaveNoTemporaryAfterTheNextChange) {
   ASSERT_TRUE(last.waitForDisplayText("ESC = Exit route editor"));
   last.press(Key::Del);
   ASSERT_TRUE(last.waitUntil(
-      [&] { return last.readFile(common::kSavedRouteFile) == common::serializeSavedRoutes(expected); }, 20000));
+      [&] {
+        return last.readFile(common::kSavedRouteFile) == common::serializeSavedRoutes(expected);
+      },
+      20000));
   last.press(Key::Esc);
   EXPECT_EQ(last.waitExit(), 0);
   EXPECT_EQ(namesIn(dir), std::set<std::string>{common::kSavedRouteFile});

@@ -15,9 +15,9 @@
 #include "tests/support/scratch_dir.h"
 #include "tools/databuild/tests/fixture_build.h"
 
-using common::Waypoint;
 using common::kRouteFile;
 using common::parseWaypoint;
+using common::Waypoint;
 
 namespace {
 
@@ -36,7 +36,8 @@ class Routegen : public ::testing::Test {
   }
   static fs::path data() { return built_->path() / "data"; }
   void SetUp() override {
-    for (const auto& file : fs::directory_iterator(data())) fs::copy(file.path(), dir_.path() / file.path().filename());
+    for (const auto& file : fs::directory_iterator(data()))
+      fs::copy(file.path(), dir_.path() / file.path().filename());
   }
 
   ProgramRun routegen(std::vector<std::string> items) { return runProgram("routegen", items); }
@@ -70,12 +71,13 @@ TEST_F(Routegen, AirwaysExpandInFlightOrderBothWays) {
     Points points;
   } cases[] = {
       {{"FXA", "V2", "FXB"}, {"FXA:Y", "WESTY:0", "CROSS:Y", "STRAI:0", "FXB:Y"}},
-      {{"fxb", "v2", "fxa"}, {"FXB:Y", "STRAI:0", "CROSS:Y", "WESTY:0", "FXA:Y"}},   // lower case, reversed
-      {{"FXA", "V002", "STRAI"}, {"FXA:Y", "WESTY:0", "CROSS:Y", "STRAI:Y"}},        // typed: Y
+      {{"fxb", "v2", "fxa"},
+       {"FXB:Y", "STRAI:0", "CROSS:Y", "WESTY:0", "FXA:Y"}},  // lower case, reversed
+      {{"FXA", "V002", "STRAI"}, {"FXA:Y", "WESTY:0", "CROSS:Y", "STRAI:Y"}},  // typed: Y
       {{"FXA", "V2", "CROSS", "V3", "FXC"}, {"FXA:Y", "WESTY:0", "CROSS:Y", "FXC:Y"}},
       {{"FXA", "J8", "FXB"}, {"FXA:Y", "JETTY:Y", "FXB:Y"}},
-      {{"FXA", "", "SFO", "CROSS"}, {"FXA:Y", "SFO:Y", "CROSS:Y"}},                   // empty words are no items
-      {{}, {}},                                                                         // a direct flight
+      {{"FXA", "", "SFO", "CROSS"}, {"FXA:Y", "SFO:Y", "CROSS:Y"}},  // empty words are no items
+      {{}, {}},                                                      // a direct flight
   };
   for (const Case& c : cases) {
     ProgramRun run = routegen(c.items);
@@ -88,7 +90,8 @@ TEST_F(Routegen, AirwaysExpandInFlightOrderBothWays) {
 TEST_F(Routegen, LinesCarryTheDatabaseRecords) {
   ASSERT_EQ(routegen({"FXA", "V2", "CROSS"}).status, 0);
   std::string bytes = ScratchDir::read(kRouteFile);
-  EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), "FXA   37.6000 122.1000 Y 115.80 FIXTURE ALPHA       CA VORTAC H -15");
+  EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")),
+            "FXA   37.6000 122.1000 Y 115.80 FIXTURE ALPHA       CA VORTAC H -15");
   EXPECT_NE(bytes.find("WESTY 37.6000 121.5000 0 R "), std::string::npos);
 }
 
@@ -97,14 +100,15 @@ TEST_F(Routegen, RefusedRoutingsSayWhyAndLeaveAnEmptyFile) {
     std::vector<std::string> items;
     std::string messages;
   } cases[] = {
-      {{"KSFO", "V2", "FXB"}, "KSFO Invalid Routing Data\n"},   // an airport is no routing item
-      {{"FXA", "ZZZZZ", "QQ", "V99", "J1"}, "ZZZZZ Invalid Routing Data\nQQ Invalid Routing Data\n"
-                                              "V099 Invalid Routing Data\nJ001 Invalid Routing Data\n"},
+      {{"KSFO", "V2", "FXB"}, "KSFO Invalid Routing Data\n"},  // an airport is no routing item
+      {{"FXA", "ZZZZZ", "QQ", "V99", "J1"},
+       "ZZZZZ Invalid Routing Data\nQQ Invalid Routing Data\n"
+       "V099 Invalid Routing Data\nJ001 Invalid Routing Data\n"},
       {{"FXA", "V2", "TOOLONGITEM"}, "TOOLONGITEM Invalid Routing Data\n"},
       {{"FXA", "V2", "FXC"}, "FXC not in V002\n"},
       {{"FXC", "V2", "FXA"}, "FXC not in V002\n"},
-      {{"FXA", "V2", "V3", "FXC"}, "V003 not in V002\n"},      // the neighbour of an airway is a fix
-      {{"V2", "FXB"}, " not in V002\n"},                       // nothing before the first airway
+      {{"FXA", "V2", "V3", "FXC"}, "V003 not in V002\n"},  // the neighbour of an airway is a fix
+      {{"V2", "FXB"}, " not in V002\n"},                   // nothing before the first airway
       {{"FXA", "V2"}, " not in V002\n"},
   };
   for (const Case& c : cases) {
@@ -161,8 +165,13 @@ TEST_F(Routegen, OnAFullDiskTheRouteIsWholeOrEmpty) {
   } cases[] = {
       {"no room", {"FXA", "V2", "FXB"}, nullptr, 0, 255, unwritten, 0},
       {"room for part of the route", longest, nullptr, 4096, 255, unwritten, 0},
-      {"a refused routing still empties the old route", {"FXA", "V2", "FXC"}, "old route\r\n", 0, 255,
-       "FXC not in V002\n", 0},
+      {"a refused routing still empties the old route",
+       {"FXA", "V2", "FXC"},
+       "old route\r\n",
+       0,
+       255,
+       "FXC not in V002\n",
+       0},
       {"a direct flight needs no room", {}, "old route\r\n", 0, 0, "", 0},
       {"room for the route", {"FXA", "V2", "FXB"}, nullptr, 64 * 1024, 0, "", 5},
   };

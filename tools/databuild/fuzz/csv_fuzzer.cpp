@@ -23,10 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view header = table.header(static_cast<int>(c));
     total += header.size();
     int found = table.column(header);
-    if (found < 0 || static_cast<std::size_t>(found) > c || table.header(found) != header) std::abort();
+    if (found < 0 || static_cast<std::size_t>(found) > c || table.header(found) != header)
+      std::abort();
   }
   for (std::size_t r = 0; r < table.rows(); ++r)
-    for (std::size_t c = 0; c < table.columns(); ++c) total += table.at(r, static_cast<int>(c)).size();
+    for (std::size_t c = 0; c < table.columns(); ++c)
+      total += table.at(r, static_cast<int>(c)).size();
   if (total > size) std::abort();
   return 0;
 }

@@ -22,23 +22,30 @@ struct CsvFile {
 
 constexpr CsvFile kFiles[] = {
     {"APT_BASE.csv",
-     "EFF_DATE,SITE_NO,SITE_TYPE_CODE,ARPT_ID,ICAO_ID,ARPT_NAME,CITY,STATE_CODE,COUNTRY_CODE,ARPT_STATUS,"
-     "LAT_DECIMAL,LONG_DECIMAL,ELEV,MAG_VARN,MAG_HEMIS,MAG_VARN_YEAR,CHART_NAME,FSS_ID,OWNERSHIP_TYPE_CODE,"
-     "FACILITY_USE_CODE,FUEL_TYPES,AIRFRAME_REPAIR_SER_CODE,PWR_PLANT_REPAIR_SER,TWR_TYPE_CODE\r\n"},
+     "EFF_DATE,SITE_NO,SITE_TYPE_CODE,ARPT_ID,ICAO_ID,ARPT_NAME,CITY,STATE_CODE,COUNTRY_CODE,ARPT_"
+     "STATUS,"
+     "LAT_DECIMAL,LONG_DECIMAL,ELEV,MAG_VARN,MAG_HEMIS,MAG_VARN_YEAR,CHART_NAME,FSS_ID,OWNERSHIP_"
+     "TYPE_CODE,"
+     "FACILITY_USE_CODE,FUEL_TYPES,AIRFRAME_REPAIR_SER_CODE,PWR_PLANT_REPAIR_SER,TWR_TYPE_"
+     "CODE\r\n"},
     {"APT_RWY.csv", "SITE_NO,RWY_ID,RWY_LEN,RWY_WIDTH,SURFACE_TYPE_CODE,RWY_LGT_CODE\r\n"},
     {"APT_RWY_END.csv", "SITE_NO,RWY_ID,RWY_END_ID,LAT_DECIMAL,LONG_DECIMAL\r\n"},
     {"FRQ.csv", "SERVICED_FACILITY,FREQ,FREQ_USE,TOWER_OR_COMM_CALL\r\n"},
     {"NAV_BASE.csv",
-     "NAV_ID,NAV_TYPE,NAV_STATUS,NAME,LAT_DECIMAL,LONG_DECIMAL,ELEV,MAG_VARN,MAG_VARN_HEMIS,FREQ,ALT_CODE,"
+     "NAV_ID,NAV_TYPE,NAV_STATUS,NAME,LAT_DECIMAL,LONG_DECIMAL,ELEV,MAG_VARN,MAG_VARN_HEMIS,FREQ,"
+     "ALT_CODE,"
      "NDB_CLASS_CODE\r\n"},
     {"FIX_BASE.csv", "FIX_ID,LAT_DECIMAL,LONG_DECIMAL,FIX_USE_CODE\r\n"},
-    {"AWY_SEG_ALT.csv", "AWY_LOCATION,AWY_ID,POINT_SEQ,FROM_POINT,FROM_PT_TYPE,AWY_SEG_GAP_FLAG\r\n"},
+    {"AWY_SEG_ALT.csv",
+     "AWY_LOCATION,AWY_ID,POINT_SEQ,FROM_POINT,FROM_PT_TYPE,AWY_SEG_GAP_FLAG\r\n"},
 };
 
 // The model's dipole alone: the airports' variation only needs to be some model's.
 constexpr const char* kDipoleModel =
-    "{\"epoch\": 2025, \"start_date\": \"2024-11-13T03:00:00.000Z\", \"end_date\": \"2029-11-13T03:00:00.000Z\","
-    " \"n_max\": 1, \"main_field_coeff_g\": [0, -29351.8, -1410.8], \"main_field_coeff_h\": [0, 0, 4545.4],"
+    "{\"epoch\": 2025, \"start_date\": \"2024-11-13T03:00:00.000Z\", \"end_date\": "
+    "\"2029-11-13T03:00:00.000Z\","
+    " \"n_max\": 1, \"main_field_coeff_g\": [0, -29351.8, -1410.8], \"main_field_coeff_h\": [0, 0, "
+    "4545.4],"
     " \"secular_var_coeff_g\": [0, 0, 0], \"secular_var_coeff_h\": [0, 0, 0]}";
 
 // The folder the files are written to, made once and removed when the fuzzer ends.
@@ -68,13 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   for (const CsvFile& file : kFiles) {
     const std::size_t end = std::min(input.find('\f'), input.size());
-    common::writeWholeFile(folder.path() + "/" + file.name, std::string(file.header) + std::string(input.substr(0, end)));
+    common::writeWholeFile(folder.path() + "/" + file.name,
+                           std::string(file.header) + std::string(input.substr(0, end)));
     input.remove_prefix(std::min(end + 1, input.size()));
   }
   databuild::BuiltData built;
   databuild::SourceReport report;
   std::string error;
-  if (!databuild::buildNasrData(folder.path(), folder.model(), 2026.0, built, report, error)) return 0;
+  if (!databuild::buildNasrData(folder.path(), folder.model(), 2026.0, built, report, error))
+    return 0;
   databuild::OutputFiles out = databuild::writeData(built);
   (void)out;
   return 0;

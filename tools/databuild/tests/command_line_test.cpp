@@ -12,9 +12,14 @@
 namespace {
 
 std::vector<std::string> fixtureArgs(const std::string& cities, const std::string& out) {
-  return {"--apt", fixturePath("apt.dat"), "--nav", fixturePath("nav.dat"), "--fix", fixturePath("fix.dat"),
-          "--awy", fixturePath("awy.dat"), "--cities", cities, "--wmm", fixturePath("wmm-2025.json"),
-          "--date", kFixtureModelDate, "--out", out};
+  return {"--apt",    fixturePath("apt.dat"),
+          "--nav",    fixturePath("nav.dat"),
+          "--fix",    fixturePath("fix.dat"),
+          "--awy",    fixturePath("awy.dat"),
+          "--cities", cities,
+          "--wmm",    fixturePath("wmm-2025.json"),
+          "--date",   kFixtureModelDate,
+          "--out",    out};
 }
 
 const char* kCitiesSql =
@@ -43,7 +48,8 @@ TEST(DatabuildCommand, WithoutAnOutputDirectoryRefusesWhenNotInstalled) {
   ASSERT_FALSE(std::filesystem::exists(beside)) << beside;
   ProgramRun run = runProgram("databuild", args);
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("no installed data directory " + (beside / "navsuite").string() + "; name one with --out"),
+  EXPECT_NE(run.err.find("no installed data directory " + (beside / "navsuite").string() +
+                         "; name one with --out"),
             std::string::npos)
       << run.err;
   EXPECT_FALSE(std::filesystem::exists(beside));
@@ -100,7 +106,8 @@ TEST(DatabuildCommand, AFailedWriteLeavesTheOldFilesAsTheyWere) {
   ScratchDir::write("out/nav.dat/keep", "x");
   run = runProgram("databuild", fixtureArgs("cities.sqlite", "out"));
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(ScratchDir::read("out/apt.idx"), "old") << "all files are put in place together or not at all";
+  EXPECT_EQ(ScratchDir::read("out/apt.idx"), "old")
+      << "all files are put in place together or not at all";
   for (const auto& entry : std::filesystem::directory_iterator("out"))
     EXPECT_NE(entry.path().extension(), ".part") << "no temporary file is left behind";
 }
@@ -113,7 +120,8 @@ TEST(DatabuildCommand, SourcesOfAnyContentBuildWithoutCrashing) {
   for (char& c : noise) c = static_cast<char>(random());
   // Lines that look like rows but hold nonsense: huge numbers, NaN, missing fields.
   std::string rows =
-      "1 99999999999 1 0 KXXX\n100 nan 1 0 0 0 9 0 09 inf -122 0 0 0 0 0 0 27 37 1e308 0 0 0 0 0 0\n"
+      "1 99999999999 1 0 KXXX\n100 nan 1 0 0 0 9 0 09 inf -122 0 0 0 0 0 0 27 37 1e308 0 0 0 0 0 "
+      "0\n"
       "10 37 -122 17x 1e300 1e300 0 0 1e300 121121 1\n50 -5 ATIS\n54 999999999999 TWR\n"
       "3 37 -122 1e40 1e40 1e40 1e300 ABC NAME VOR\n2 37 -122 0 0 0 0 \n"
       "WESTY 37 -122 EASTY 37 -121 1 0 0 V-J--V99999999999999\n"
@@ -121,9 +129,10 @@ TEST(DatabuildCommand, SourcesOfAnyContentBuildWithoutCrashing) {
   ScratchDir::write("noise.dat", noise);
   ScratchDir::write("rows.dat", rows + noise.substr(0, 5000) + rows);
   for (const char* source : {"noise.dat", "rows.dat"}) {
-    ProgramRun run = runProgram("databuild", {"--apt", source, "--nav", source, "--fix", source, "--awy", source,
-                                              "--cities", "cities.sqlite", "--wmm", fixturePath("wmm-2025.json"),
-                                              "--date", kFixtureModelDate, "--out", "out"});
+    ProgramRun run =
+        runProgram("databuild", {"--apt", source, "--nav", source, "--fix", source, "--awy", source,
+                                 "--cities", "cities.sqlite", "--wmm", fixturePath("wmm-2025.json"),
+                                 "--date", kFixtureModelDate, "--out", "out"});
     EXPECT_EQ(run.status, 0) << source << ": " << run.err;
     EXPECT_TRUE(ScratchDir::exists("out/apt.idx")) << source;
   }

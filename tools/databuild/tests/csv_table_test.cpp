@@ -16,7 +16,8 @@ Rows fieldsOf(const CsvTable& t) {
   Rows rows;
   for (std::size_t r = 0; r < t.rows(); ++r) {
     rows.emplace_back();
-    for (std::size_t c = 0; c < t.columns(); ++c) rows.back().emplace_back(t.at(r, static_cast<int>(c)));
+    for (std::size_t c = 0; c < t.columns(); ++c)
+      rows.back().emplace_back(t.at(r, static_cast<int>(c)));
   }
   return rows;
 }
@@ -27,15 +28,17 @@ TEST(CsvTable, ReadsWhatTheStandardAllows) {
     Rows rows;
   } cases[] = {
       {"A,B\n1,2\n", {{"1", "2"}}},
-      {"A,B\r\n1,2\r\n3,4", {{"1", "2"}, {"3", "4"}}},                        // CR LF, no final line end
-      {"A,B,C\n,,\n", {{"", "", ""}}},                                        // blank values
-      {"A,B\n\"100LL,A\",x\n", {{"100LL,A", "x"}}},                           // a quoted comma
-      {"A,B\n\"say \"\"hi\"\"\",\"\"\n", {{"say \"hi\"", ""}}},               // doubled quotes, quoted blank
-      {"A,B\n\"two\r\nlines\",2\n", {{"two\r\nlines", "2"}}},                 // a line end inside quotes
-      {"\"A\",\"B\"\r\n\"x\",5\r\n", {{"x", "5"}}},                           // quoted header, bare number
-      {"A\n\n", {{""}}},                                                      // one column: an empty line is a record
-      {"A,B\n", {}},                                                          // a header alone
-      {"\xEF\xBB\xBF" "A,B\n1,2\n", {{"1", "2"}}},                             // a byte order mark
+      {"A,B\r\n1,2\r\n3,4", {{"1", "2"}, {"3", "4"}}},           // CR LF, no final line end
+      {"A,B,C\n,,\n", {{"", "", ""}}},                           // blank values
+      {"A,B\n\"100LL,A\",x\n", {{"100LL,A", "x"}}},              // a quoted comma
+      {"A,B\n\"say \"\"hi\"\"\",\"\"\n", {{"say \"hi\"", ""}}},  // doubled quotes, quoted blank
+      {"A,B\n\"two\r\nlines\",2\n", {{"two\r\nlines", "2"}}},    // a line end inside quotes
+      {"\"A\",\"B\"\r\n\"x\",5\r\n", {{"x", "5"}}},              // quoted header, bare number
+      {"A\n\n", {{""}}},  // one column: an empty line is a record
+      {"A,B\n", {}},      // a header alone
+      {"\xEF\xBB\xBF"
+       "A,B\n1,2\n",
+       {{"1", "2"}}},  // a byte order mark
   };
   for (const Case& c : cases) {
     CsvTable t;
@@ -56,7 +59,8 @@ TEST(CsvTable, RefusesAnythingElseNamingFileAndLine) {
       {"A,B\n1,\"x\"y\n", "T.csv: line 2: text after a closing quote"},
       {"A,B\n1,x\"y\n", "T.csv: line 2: a quote inside an unquoted field"},
       {"A,B\r1,2\n", "T.csv: line 1: a carriage return without a line feed"},
-      {"A,B\n\"a\nb\",2\n1\n", "T.csv: line 4: 1 fields where the header has 2"},  // lines inside quotes count
+      {"A,B\n\"a\nb\",2\n1\n",
+       "T.csv: line 4: 1 fields where the header has 2"},  // lines inside quotes count
       {"", "T.csv: no header line"},
   };
   for (const Case& c : cases) {
@@ -71,7 +75,10 @@ TEST(CsvTable, RefusesAnythingElseNamingFileAndLine) {
 TEST(CsvTable, FindsColumnsByHeaderNameAndNamesAMissingOne) {
   CsvTable t;
   std::string error;
-  ASSERT_TRUE(t.parse("\xEF\xBB\xBF" "EFF_DATE,ARPT_ID,CITY\n2026/10/29,SFO,SAN FRANCISCO\n", "APT_BASE.csv", error));
+  ASSERT_TRUE(
+      t.parse("\xEF\xBB\xBF"
+              "EFF_DATE,ARPT_ID,CITY\n2026/10/29,SFO,SAN FRANCISCO\n",
+              "APT_BASE.csv", error));
   EXPECT_EQ(t.column("EFF_DATE"), 0);  // the byte order mark is no part of the first name
   EXPECT_EQ(t.column("CITY"), 2);
   EXPECT_EQ(t.column("city"), -1);  // names are matched exactly

@@ -24,7 +24,7 @@ TEST(AiracCycle, EffectiveDatesEvery28DaysFromTheEpoch) {
       {2013, 10, "2013-09-19"},  // the bundled FlightGear data's
       {2026, 1, "2026-01-22"},
       {2026, 13, "2026-12-24"},
-      {2026, 14, ""},            // 2027's first
+      {2026, 14, ""},  // 2027's first
       {2013, 0, ""},
   };
   for (const Case& c : cases) {
@@ -34,11 +34,13 @@ TEST(AiracCycle, EffectiveDatesEvery28DaysFromTheEpoch) {
 }
 
 TEST(AiracCycle, TheCycleAFlightGearVersionLineNames) {
-  auto cycle = databuild::flightGearCycle("1000 Version - data cycle 2013.10, build 20131335, metadata AptXP1000.");
+  auto cycle = databuild::flightGearCycle(
+      "1000 Version - data cycle 2013.10, build 20131335, metadata AptXP1000.");
   ASSERT_TRUE(cycle);
   EXPECT_EQ(cycle->text(), "2013-09-19 FlightGear 2013.10");
-  for (const char* line : {"1000 Version - hand-written fixture", "1000 Version - data cycle 2013.15, build 1",
-                           "1000 Version - data cycle 13.10", "1000 Version - data cycle 2013.1x"})
+  for (const char* line :
+       {"1000 Version - hand-written fixture", "1000 Version - data cycle 2013.15, build 1",
+        "1000 Version - data cycle 13.10", "1000 Version - data cycle 2013.1x"})
     EXPECT_FALSE(databuild::flightGearCycle(line)) << line;
 }
 
@@ -52,18 +54,22 @@ TEST(AiracCycle, TheFlightGearBuildWritesTheCycleItsAptDatNames) {
   std::string apt = readFile(fixturePath("apt.dat"));
   const std::string version = "1000 Version - hand-written fixture";
   ASSERT_NE(apt.find(version), std::string::npos);
-  apt.replace(apt.find(version), version.size(), "1000 Version - data cycle 2013.10, build 20131335,");
+  apt.replace(apt.find(version), version.size(),
+              "1000 Version - data cycle 2013.10, build 20131335,");
   ScratchDir::write("apt.dat", apt);
   ASSERT_EQ(makeSqliteFromSql(readFile(fixturePath("airports.sql")), "cities.sqlite"), "");
   auto build = [](const std::string& aptPath, const std::string& out) {
-    return runProgram("databuild", {"--apt", aptPath, "--nav", fixturePath("nav.dat"), "--fix", fixturePath("fix.dat"),
-                                    "--awy", fixturePath("awy.dat"), "--cities", "cities.sqlite", "--wmm",
-                                    fixturePath("wmm-2025.json"), "--date", kFixtureModelDate, "--out", out});
+    return runProgram(
+        "databuild",
+        {"--apt", aptPath, "--nav", fixturePath("nav.dat"), "--fix", fixturePath("fix.dat"),
+         "--awy", fixturePath("awy.dat"), "--cities", "cities.sqlite", "--wmm",
+         fixturePath("wmm-2025.json"), "--date", kFixtureModelDate, "--out", out});
   };
   ProgramRun named = build("apt.dat", "named");
   ASSERT_EQ(named.status, 0) << named.err;
   EXPECT_EQ(ScratchDir::read("named/cycle.txt"), "2013-09-19 FlightGear 2013.10\n");
-  EXPECT_NE(named.out.find("data cycle 2013-09-19 FlightGear 2013.10"), std::string::npos) << named.out;
+  EXPECT_NE(named.out.find("data cycle 2013-09-19 FlightGear 2013.10"), std::string::npos)
+      << named.out;
   ProgramRun unnamed = build(fixturePath("apt.dat"), "unnamed");  // the fixture's names none
   ASSERT_EQ(unnamed.status, 0) << unnamed.err;
   EXPECT_FALSE(ScratchDir::exists("unnamed/cycle.txt"));

@@ -42,9 +42,9 @@ TEST(DerivationRules, OwnershipFromNameAndIdentForm) {
       {"LEMOORE NAS", "KNLC", 3, 3, false},
       {"CAMP PENDLETON MCAS", "KNFG", 3, 3, false},
       {"A P HILL AAF", "KAPH", 4, 1, true},
-      {"SMITH RANCH", "CA12", 1, 1, true},        // the FAA's private-use ident form
-      {"O81 FIELD", "O81", 5, 0, false},          // three characters: public use
-      {"NASHVILLE INTL", "KBNA", 5, 0, false},    // NAS inside a word is no navy
+      {"SMITH RANCH", "CA12", 1, 1, true},      // the FAA's private-use ident form
+      {"O81 FIELD", "O81", 5, 0, false},        // three characters: public use
+      {"NASHVILLE INTL", "KBNA", 5, 0, false},  // NAS inside a word is no navy
   };
   for (const Case& c : cases) {
     Ownership o = ownershipOf(c.name, c.ident);
@@ -66,8 +66,8 @@ TEST(DerivationRules, SurfaceAndLightingWordsFitTheirSlots) {
 
 TEST(DerivationRules, FrequencyRecordFromRows50To56) {
   std::vector<SourceFrequency> rows = {
-      {50, 127.35, "ATIS"},      {51, 122.7, "CTAF"},      {52, 121.5, "CLNC"},
-      {53, 121.7, "GND"},        {54, 120.3, "TWR"},       {54, 120.3, "TWR"},
+      {50, 127.35, "ATIS"},       {51, 122.7, "CTAF"},       {52, 121.5, "CLNC"},
+      {53, 121.7, "GND"},         {54, 120.3, "TWR"},        {54, 120.3, "TWR"},
       {55, 135.05, "norcal app"}, {55, 120.4, "NORCAL APP"}, {56, 135.05, "NORCAL DEP"}};
   aerodata::FrequencyRecord r;
   ASSERT_TRUE(frequencyRecordOf(rows, r));
@@ -85,10 +85,12 @@ TEST(DerivationRules, FrequencyRecordFromRows50To56) {
   EXPECT_FLOAT_EQ(ctafOf(rows, true), 122.7f);
 
   // Without a CTAF row a towered airport's traffic frequency is its tower's (once it closes).
-  const std::vector<SourceFrequency> towerOnly = {{53, 121.6, "GND"}, {54, 118.6, "TWR"}, {54, 120.1, "TWR"}};
+  const std::vector<SourceFrequency> towerOnly = {
+      {53, 121.6, "GND"}, {54, 118.6, "TWR"}, {54, 120.1, "TWR"}};
   EXPECT_FLOAT_EQ(ctafOf(towerOnly, true), 118.6f);
   EXPECT_EQ(ctafOf(towerOnly, false), 0.0f) << "no tower: no tower frequency to take";
-  EXPECT_FLOAT_EQ(ctafOf({{54, 118.6, "TWR"}, {51, 122.95, "CTAF"}}, true), 122.95f) << "a CTAF row comes first";
+  EXPECT_FLOAT_EQ(ctafOf({{54, 118.6, "TWR"}, {51, 122.95, "CTAF"}}, true), 122.95f)
+      << "a CTAF row comes first";
   EXPECT_EQ(ctafOf({{53, 121.6, "GND"}}, true), 0.0f);
 
   std::vector<SourceFrequency> onlyDeparture = {{56, 125.1, "BAY DEP"}};
@@ -137,13 +139,14 @@ TEST(DerivationRules, ContiguousUsByTheNearestAirportOfTheCitySource) {
     LatLon p;
     const char* state;  // "" outside
   } cases[] = {
-      {{32.80, -117.20}, "CA"}, {{32.50, -116.95}, ""},  {{49.10, -123.10}, ""},
+      {{32.80, -117.20}, "CA"}, {{32.50, -116.95}, ""}, {{49.10, -123.10}, ""},
       {{48.70, -122.50}, "WA"}, {{21.30, -157.90}, ""},  // Hawaii: outside the box
       {{23.90, -117.0}, ""},                             // south of the box
   };
   for (const Case& c : cases) {
     int s = area.stateAt(c.p);
-    EXPECT_EQ(s < 0 ? std::string() : std::string(aerodata::stateText(s)), c.state) << c.p.lat << " " << c.p.lon;
+    EXPECT_EQ(s < 0 ? std::string() : std::string(aerodata::stateText(s)), c.state)
+        << c.p.lat << " " << c.p.lon;
   }
 }
 

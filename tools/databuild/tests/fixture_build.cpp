@@ -36,18 +36,20 @@ std::string buildFixtureData(const std::string& outDir) {
   std::string sql((std::istreambuf_iterator<char>(in)), {});
   std::string cities = outDir + ".cities.sqlite";
   if (std::string error = makeSqliteFromSql(sql, cities); !error.empty()) return error;
-  ProgramRun run = runProgram("databuild", {"--apt", fixturePath("apt.dat"), "--nav", fixturePath("nav.dat"),
-                                            "--fix", fixturePath("fix.dat"), "--awy", fixturePath("awy.dat"),
-                                            "--cities", cities, "--wmm", fixturePath("wmm-2025.json"),
-                                            "--date", kFixtureModelDate, "--out", outDir});
+  ProgramRun run =
+      runProgram("databuild", {"--apt", fixturePath("apt.dat"), "--nav", fixturePath("nav.dat"),
+                               "--fix", fixturePath("fix.dat"), "--awy", fixturePath("awy.dat"),
+                               "--cities", cities, "--wmm", fixturePath("wmm-2025.json"), "--date",
+                               kFixtureModelDate, "--out", outDir});
   if (run.status != 0)
     return "databuild ended with status " + std::to_string(run.status) + ": " + run.err;
   return "";
 }
 
 std::string buildNasrFixtureData(const std::string& outDir) {
-  ProgramRun run = runProgram("databuild", {"--nasr", fixturePath("nasr"), outDir, "--wmm", fixturePath("wmm-2025.json"),
-                                            "--date", kFixtureModelDate});
+  ProgramRun run =
+      runProgram("databuild", {"--nasr", fixturePath("nasr"), outDir, "--wmm",
+                               fixturePath("wmm-2025.json"), "--date", kFixtureModelDate});
   if (run.status != 0)
     return "databuild --nasr ended with status " + std::to_string(run.status) + ": " + run.err;
   return "";

@@ -160,8 +160,8 @@ TEST_F(FixtureOutput, EveryIndexPointsAtItsOwnRecordOrLine) {
 
 TEST_F(FixtureOutput, AirportsOfTheContiguousUsOnlyAndEachIdentOnce) {
   EXPECT_EQ(keys(index("apt.idx", 2)),
-            (std::vector<std::string>{"CA12", "KFAR", "KFIX", "KHLP", "KNFX", "KREN", "KSAC", "KSJX",
-                                      "O81", "PFX", "PFXA"}))
+            (std::vector<std::string>{"CA12", "KFAR", "KFIX", "KHLP", "KNFX", "KREN", "KSAC",
+                                      "KSJX", "O81", "PFX", "PFXA"}))
       << "closed KOLD, Mexican MMFX, the seaplane base and the heliport are left out";
   EXPECT_EQ(airport("KFIX").name, "FIXTURE INTL") << "the first listing of an ident wins";
 }
@@ -172,7 +172,8 @@ TEST_F(FixtureOutput, AirportRecordFollowsTheRules) {
   EXPECT_STREQ(aerodata::stateText(a.stateIndex), "CA");
   EXPECT_EQ(a.fss, "---");
   EXPECT_EQ(a.sectionalIndex, aerodata::kNoSectional);
-  EXPECT_EQ(a.magVar, -13) << "the World Magnetic Model's 12.8 E on 2026.0, not the nearest VOR's (FXA, 15 E)";
+  EXPECT_EQ(a.magVar, -13)
+      << "the World Magnetic Model's 12.8 E on 2026.0, not the nearest VOR's (FXA, 15 E)";
   EXPECT_FLOAT_EQ(a.latitude, 37.5f) << "position of the city source, 0.3 nm from the runway";
   EXPECT_FLOAT_EQ(a.longitude, 122.0f);
   EXPECT_EQ(a.elevation, 13);
@@ -243,15 +244,18 @@ TEST_F(FixtureOutput, FrequencyRecordsOnlyWhereThereAreFrequencies) {
 }
 
 TEST_F(FixtureOutput, NavaidsByTypeClassAndTheVorWinsAnIdent) {
-  EXPECT_EQ(keys(index("nav.idx", 1)), (std::vector<std::string>{"FXA", "FXB", "FXC", "FXN", "FXT", "NOV", "SFO"}))
+  EXPECT_EQ(keys(index("nav.idx", 1)),
+            (std::vector<std::string>{"FXA", "FXB", "FXC", "FXN", "FXT", "NOV", "SFO"}))
       << "no plain DME, ILS, or navaid outside the contiguous US; NOV from its airway";
   struct Case {
     const char *ident, *type;
     char cls;
     int magVar;
     float frequency;
-  } cases[] = {{"FXA", "VORTAC", 'H', -15, 115.8f}, {"FXB", "VORDME", 'L', -14, 112.0f},
-               {"FXC", "VOR   ", 'T', -15, 109.2f}, {"FXN", "NDB   ", 'L', -15, 350.0f},
+  } cases[] = {{"FXA", "VORTAC", 'H', -15, 115.8f},
+               {"FXB", "VORDME", 'L', -14, 112.0f},
+               {"FXC", "VOR   ", 'T', -15, 109.2f},
+               {"FXN", "NDB   ", 'L', -15, 350.0f},
                {"FXT", "TACAN ", 'L', -15, 113.1f}};
   for (const Case& c : cases) {
     aerodata::NavaidRecord n = navaid(c.ident);
@@ -261,7 +265,8 @@ TEST_F(FixtureOutput, NavaidsByTypeClassAndTheVorWinsAnIdent) {
     EXPECT_FLOAT_EQ(n.frequency, c.frequency) << c.ident;
     EXPECT_EQ(n.state, "CA") << c.ident;
   }
-  EXPECT_EQ(navaid("FXA").name, "FIXTURE ALPHA      ") << "blank-padded for the route file's columns";
+  EXPECT_EQ(navaid("FXA").name, "FIXTURE ALPHA      ")
+      << "blank-padded for the route file's columns";
 
   aerodata::NavaidRecord nov = navaid("NOV");  // on V9, not in nav.dat
   EXPECT_EQ(nov.name, "(NO NAVAID DATA)   ");
@@ -308,11 +313,13 @@ TEST_F(FixtureOutput, AirwaysChainedWithTheirFlags) {
                                   "V009  NOV     36.7000  120.2000 Y",
                                   "V009  NINER   37.2000  120.2000 Y",
                               }));
-  EXPECT_EQ(lines("jet.dat"), (std::vector<std::string>{"J008  FXA     37.6000  122.1000 Y",
-                                                        "J008  JETTY   37.8000  121.0000 Y",  // fix.dat's
-                                                        "J008  FXB     37.6000  120.0000 Y"}));
+  EXPECT_EQ(lines("jet.dat"),
+            (std::vector<std::string>{"J008  FXA     37.6000  122.1000 Y",
+                                      "J008  JETTY   37.8000  121.0000 Y",  // fix.dat's
+                                      "J008  FXB     37.6000  120.0000 Y"}));
   EXPECT_EQ(lines("nav2low.xrf"),
-            (std::vector<std::string>{"FXA V002  1", "FXB V002  5", "FXC V003  3", "FXN V005  1", "NOV V009  1"}));
+            (std::vector<std::string>{"FXA V002  1", "FXB V002  5", "FXC V003  3", "FXN V005  1",
+                                      "NOV V009  1"}));
   EXPECT_EQ(lines("nav2jet.xrf"), (std::vector<std::string>{"FXA J008  1", "FXB J008  3"}));
 }
 
@@ -329,15 +336,18 @@ std::map<std::pair<int, int>, long> backFilled(const std::vector<std::string>& l
   for (int a = 24; a <= 49; ++a)
     for (int b = 124; b >= 66; --b) {
       long& c = cell[{a, b}];
-      if (c != 0) r = c;
-      else c = r;
+      if (c != 0)
+        r = c;
+      else
+        c = r;
     }
   return cell;
 }
 
 TEST_F(FixtureOutput, ChartCellsReachEveryAirportIncludingTheFirst) {
   std::string loc = file("apt.loc");
-  ASSERT_EQ(loc.substr(0, 2), "\r\n") << "no airport at offset 0, which the chart takes for an empty cell";
+  ASSERT_EQ(loc.substr(0, 2), "\r\n")
+      << "no airport at offset 0, which the chart takes for an empty cell";
   auto cells = backFilled(lines("apt.ldx"));
   // Reading a row from a cell's offset must reach every airport of that cell.
   std::istringstream all(loc);
@@ -361,7 +371,8 @@ TEST_F(FixtureOutput, ChartCellsReachEveryAirportIncludingTheFirst) {
   EXPECT_EQ(lines("apt.loc")[1].substr(0, 4), "KNFX") << "by latitude degree, then longitude";
   EXPECT_NE(file("apt.loc").find("KFIX  37.5000  122.0000 0 1 8683"), std::string::npos)
       << "blue for a tower, the longest runway";
-  EXPECT_NE(file("apt.loc").find("CA12  37.2000  120.5000 1 0 3648"), std::string::npos) << "private";
+  EXPECT_NE(file("apt.loc").find("CA12  37.2000  120.5000 1 0 3648"), std::string::npos)
+      << "private";
 }
 
 TEST_F(FixtureOutput, NavaidChartFileByLatitudeWithoutNdbs) {
@@ -386,9 +397,9 @@ TEST_F(FixtureOutput, NavaidChartFileByLatitudeWithoutNdbs) {
 TEST_F(FixtureOutput, WindStationsFromVorAirportOrCitySource) {
   // RBL from the city source and SAC at KSAC take the airports' rule (the model's 13.4 E and
   // 12.9 E), SFO at its VOR the VOR's 17 E.
-  EXPECT_EQ(lines("windalft.loc"), (std::vector<std::string>{"RBL  40  9.00 122 15.00 -13",
-                                                             "SAC  38 30.00 121 30.00 -13",
-                                                             "SFO  37 37.20 122 22.20 -17"}));
+  EXPECT_EQ(lines("windalft.loc"),
+            (std::vector<std::string>{"RBL  40  9.00 122 15.00 -13", "SAC  38 30.00 121 30.00 -13",
+                                      "SFO  37 37.20 122 22.20 -17"}));
 }
 
 }  // namespace

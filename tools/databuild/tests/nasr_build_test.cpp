@@ -125,7 +125,9 @@ TEST_F(NasrBuild, EveryIdentOfEveryIndexIsFoundByTheSuitesLookUp) {
       if (std::string(name) == "apt.idx") {
         in >> second;
         auto search = aerodata::searchIdentIndexFile(path, ident, 2);
-        EXPECT_TRUE(search.entry && search.entry->offset == first && search.entry->secondOffset == second) << ident;
+        EXPECT_TRUE(search.entry && search.entry->offset == first &&
+                    search.entry->secondOffset == second)
+            << ident;
       } else {
         EXPECT_EQ(aerodata::findIdent(ident, path).offset, first) << name << " " << ident;
       }
@@ -152,7 +154,8 @@ TEST_F(NasrBuild, SanFranciscoInternationalCarriesWhatOnlyTheSubscriptionGives) 
   EXPECT_STREQ(aerodata::airframeRepairText(a.usage), "MAJOR");
   EXPECT_STREQ(aerodata::engineRepairText(a.services), "MAJOR");
   EXPECT_STREQ(aerodata::towerText(a.services), "Y");
-  EXPECT_EQ(aerodata::fuelsText(a.services, a.jetFuels), "100LL JET-A ");  // "100LL,A", a quoted comma
+  EXPECT_EQ(aerodata::fuelsText(a.services, a.jetFuels),
+            "100LL JET-A ");  // "100LL,A", a quoted comma
 
   ASSERT_EQ(sfo.runways.count, 2);
   const aerodata::RunwayRecord& r = sfo.runways.entries[0];
@@ -184,7 +187,8 @@ TEST_F(NasrBuild, TheOddRecordsOfTheRealFiles) {
   InDir in(out_);
   for (const char* ident : {"KSFO", "KOAK", "KPAO", "KSQL", "KHAF", "O27", "CA99", "CA96"})
     EXPECT_TRUE(aerodata::airportExists(ident).found) << ident;
-  for (const char* ident : {"SFO", "PAO", "CA97", "CA98"}) EXPECT_FALSE(aerodata::airportExists(ident).found) << ident;
+  for (const char* ident : {"SFO", "PAO", "CA97", "CA98"})
+    EXPECT_FALSE(aerodata::airportExists(ident).found) << ident;
 
   // A private field with quotes and a comma in its name and a runway without coordinates.
   aerodata::LoadedAirport p;
@@ -241,7 +245,7 @@ TEST_F(NasrBuild, NavaidsByTypeClassAndFrequency) {
       {"OAK", "VORTAC", 'H', 116.8f, -17},
       {"PYE", "VORTAC", 'H', 113.7f, -17},
       {"OSI", "VORDME", 'L', 113.9f, -17},
-      {"PA", "NDB   ", 'T', 385.0f, -17},      // an NDB takes the nearest VOR's variation
+      {"PA", "NDB   ", 'T', 385.0f, -17},  // an NDB takes the nearest VOR's variation
   };
   for (const Case& c : cases) {
     aerodata::NavaidRecord n = navaid(c.ident);
@@ -265,7 +269,8 @@ TEST_F(NasrBuild, FixTypesAndTheAirwaysFromTheirFixSequences) {
     EXPECT_EQ(aerodata::findIdent("BLANK", "intx.idx").offset, -1);  // no coordinates
   }
   // South to north; BRINY passed straight through; NOWHR, in no file, ends V25 at PYE.
-  EXPECT_EQ(airwayFixes("low.dat", "V025"), (std::vector<std::string>{"SFO:Y", "BRINY:0", "PYE:Y"}));
+  EXPECT_EQ(airwayFixes("low.dat", "V025"),
+            (std::vector<std::string>{"SFO:Y", "BRINY:0", "PYE:Y"}));
   // In POINT_SEQ order whatever the file's; the gap after OAK leaves two pieces, stored on.
   EXPECT_EQ(airwayFixes("low.dat", "V027"),
             (std::vector<std::string>{"PORTE:Y", "SFO:Y", "OAK:Y", "CROIT:Y", "PYE:Y"}));
@@ -277,7 +282,8 @@ TEST_F(NasrBuild, FixTypesAndTheAirwaysFromTheirFixSequences) {
   std::string name, fix, flag;
   float lat, lon;
   while (lines >> name >> fix >> lat >> lon >> flag)
-    EXPECT_GE(aerodata::findIdent(fix, fix.size() <= 3 ? "nav.idx" : "intx.idx").offset, 0) << name << " " << fix;
+    EXPECT_GE(aerodata::findIdent(fix, fix.size() <= 3 ? "nav.idx" : "intx.idx").offset, 0)
+        << name << " " << fix;
 }
 
 TEST_F(NasrBuild, TheDataCycleIsTheSubscriptionsEffectiveDate) {
@@ -291,7 +297,8 @@ TEST_F(NasrBuild, TheDataCycleIsTheSubscriptionsEffectiveDate) {
   for (const char* program : {"plandesk", "routegen", "mapdeck"}) {
     ProgramRun run = runProgram(program, {"--version"});
     EXPECT_EQ(run.status, 0) << program;
-    EXPECT_NE(run.out.find("data cycle: 2026-10-29 FAA NASR\n"), std::string::npos) << program << ": " << run.out;
+    EXPECT_NE(run.out.find("data cycle: 2026-10-29 FAA NASR\n"), std::string::npos)
+        << program << ": " << run.out;
   }
 }
 
@@ -303,11 +310,14 @@ TEST_F(NasrBuild, TheFaasZipWithItsCsvZipInsideBuildsTheSame) {
     fs::copy_file(entry.path(), fs::path("csv") / entry.path().filename());
   ASSERT_EQ(runTool({"zip", "-q", "-j", "-r", "sub/CSV_Data/29_Oct_2026_CSV.zip", "csv"}), 0);
   ScratchDir::write("sub/README.txt", "AIS subscriber files\n");
-  ASSERT_EQ(runTool({"zip", "-q", "-r", "../28DaySubscription_Effective_2026-10-29.zip", "."}, "sub"), 0);
-  ProgramRun run = runProgram("databuild", {"--nasr", "28DaySubscription_Effective_2026-10-29.zip", "out", "--wmm",
-                                            fixturePath("wmm-2025.json"), "--date", kFixtureModelDate});
+  ASSERT_EQ(
+      runTool({"zip", "-q", "-r", "../28DaySubscription_Effective_2026-10-29.zip", "."}, "sub"), 0);
+  ProgramRun run =
+      runProgram("databuild", {"--nasr", "28DaySubscription_Effective_2026-10-29.zip", "out",
+                               "--wmm", fixturePath("wmm-2025.json"), "--date", kFixtureModelDate});
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* file : {"apt.dat", "rwy.dat", "freq.dat", "nav.dat", "intx.dat", "low.dat", "cycle.txt"})
+  for (const char* file :
+       {"apt.dat", "rwy.dat", "freq.dat", "nav.dat", "intx.dat", "low.dat", "cycle.txt"})
     EXPECT_EQ(readFile(fs::path("out") / file), readFile(out_ / file)) << file;
 }
 
@@ -347,26 +357,33 @@ TEST(NasrRefusal, AMissingFileOrColumnIsNamedAndTheOutputIsUnchanged) {
   for (const Case& c : cases) {
     fs::remove_all("sub");
     copyFixture("sub", c.without, c.column);
-    ProgramRun run = runProgram("databuild", {"--nasr", "sub", "out", "--wmm", fixturePath("wmm-2025.json")});
+    ProgramRun run =
+        runProgram("databuild", {"--nasr", "sub", "out", "--wmm", fixturePath("wmm-2025.json")});
     EXPECT_EQ(run.status, 1) << c.without;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.without << ": " << run.err;
     EXPECT_EQ(ScratchDir::read("out/apt.idx"), "the old index\r\n") << c.without;
     EXPECT_EQ(ScratchDir::read("out/cycle.txt"), "2013-09-19 FlightGear 2013.10\n") << c.without;
-    EXPECT_EQ(std::distance(fs::directory_iterator("out"), fs::directory_iterator()), 2) << c.without;
+    EXPECT_EQ(std::distance(fs::directory_iterator("out"), fs::directory_iterator()), 2)
+        << c.without;
   }
   // A file that is not strict CSV is named with its line.
   fs::remove_all("sub");
   copyFixture("sub", "", "");
   std::ofstream("sub/FIX_BASE.csv", std::ios::app) << "2026/10/29,\"OPEN,K2\r\n";
-  ProgramRun run = runProgram("databuild", {"--nasr", "sub", "out", "--wmm", fixturePath("wmm-2025.json")});
+  ProgramRun run =
+      runProgram("databuild", {"--nasr", "sub", "out", "--wmm", fixturePath("wmm-2025.json")});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("FIX_BASE.csv: line 9: a quoted field is not closed"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("FIX_BASE.csv: line 9: a quoted field is not closed"), std::string::npos)
+      << run.err;
   EXPECT_EQ(ScratchDir::read("out/apt.idx"), "the old index\r\n");
 }
 
 TEST(NasrRefusal, AnIncompleteCommandLineIsTheUsage) {
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {"--nasr"}, {"--nasr", "sub"}, {"--nasr", "sub", "out"}, {"--nasr", "sub", "out", "--apt", "x"}}) {
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"--nasr"},
+                                             {"--nasr", "sub"},
+                                             {"--nasr", "sub", "out"},
+                                             {"--nasr", "sub", "out", "--apt", "x"}}) {
     ProgramRun run = runProgram("databuild", args);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("databuild --nasr ZIP_OR_FOLDER DIR [--wmm FILE]"), std::string::npos);
@@ -379,13 +396,15 @@ TEST(NasrRefusal, WithoutWmmTheModelIsTheDataDirectorysOrTheBuildIsRefused) {
   ScratchDir dir;
   ProgramRun none = runProgram("databuild", {"--nasr", fixturePath("nasr"), "out"});
   EXPECT_EQ(none.status, 1);
-  EXPECT_NE(none.err.find("no wmm-2025.json in the data directories"), std::string::npos) << none.err;
+  EXPECT_NE(none.err.find("no wmm-2025.json in the data directories"), std::string::npos)
+      << none.err;
   EXPECT_FALSE(std::filesystem::exists("out"));
 
   std::filesystem::create_directory("model");
   std::filesystem::copy_file(fixturePath("wmm-2025.json"), "model/wmm-2025.json");
   ::setenv("NAVSUITE_DATA", "model", 1);
-  ProgramRun installed = runProgram("databuild", {"--nasr", fixturePath("nasr"), "out", "--date", kFixtureModelDate});
+  ProgramRun installed =
+      runProgram("databuild", {"--nasr", fixturePath("nasr"), "out", "--date", kFixtureModelDate});
   ::unsetenv("NAVSUITE_DATA");
   ASSERT_EQ(installed.status, 0) << installed.err;
   EXPECT_TRUE(std::filesystem::exists("out/apt.idx"));

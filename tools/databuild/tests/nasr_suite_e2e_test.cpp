@@ -14,9 +14,9 @@
 namespace {
 
 using harness::Key;
+using plandesk::e2e::backOnTheForm;
 using plandesk::e2e::Desk;
 using plandesk::e2e::DeskSetup;
-using plandesk::e2e::backOnTheForm;
 
 std::vector<std::string> firstWords(const std::string& text) {
   std::vector<std::string> words;
@@ -36,12 +36,14 @@ TEST(NasrSuite, ThePlannerAndItsChildrenRunOnTheSubscriptionsData) {
                    .dataDir = data});
   ASSERT_TRUE(d.waitForForm());
   // The fixture's cycle, 2026-10-29, is more than 56 days before any day this test runs.
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 22) == "Data cycle 2026-10-29 "; })) << d->displayText();
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 22) == "Data cycle 2026-10-29 "; }))
+      << d->displayText();
   d->press(Key::F1);
   ASSERT_TRUE(d->waitForDisplayText("ALT X  Exit program"));
   EXPECT_EQ(d.cells(19, 37, 26), " DATA  2026-10-29 FAA NASR");
   d->type(" ");
-  ASSERT_TRUE(d->waitUntil([&] { return d->displayText().find("ALT X  Exit program") == std::string::npos; }));
+  ASSERT_TRUE(d->waitUntil(
+      [&] { return d->displayText().find("ALT X  Exit program") == std::string::npos; }));
 
   d.typeInto(0, "KSFO");
   d->type("KOAK");
@@ -55,14 +57,18 @@ TEST(NasrSuite, ThePlannerAndItsChildrenRunOnTheSubscriptionsData) {
 
   // F2: routegen walks V25 through BRINY, a fix only the fix file gives; the editor opens.
   d->press(Key::F2);
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KSFO       AIRPORT"; }, 10000)) << d->displayText();
-  EXPECT_EQ(firstWords(d->readFile("route$$$.$$$")), (std::vector<std::string>{"SFO", "BRINY", "PYE"}));
-  EXPECT_EQ(firstWords(d->readFile("origdest.$$$")), (std::vector<std::string>{"KSFO", "KSFO", "KOAK", "KOAK"}));
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KSFO       AIRPORT"; }, 10000))
+      << d->displayText();
+  EXPECT_EQ(firstWords(d->readFile("route$$$.$$$")),
+            (std::vector<std::string>{"SFO", "BRINY", "PYE"}));
+  EXPECT_EQ(firstWords(d->readFile("origdest.$$$")),
+            (std::vector<std::string>{"KSFO", "KSFO", "KOAK", "KOAK"}));
   d->press(Key::Esc);
   ASSERT_TRUE(d->waitForDisplayText("Hit ESC again if you really want to exit"));
   d->press(Key::Esc);
   ASSERT_TRUE(backOnTheForm(d));
-  EXPECT_EQ(firstWords(d->readFile("planwind.$$$")), (std::vector<std::string>{"KSFO", "SFO", "BRINY", "PYE"}));
+  EXPECT_EQ(firstWords(d->readFile("planwind.$$$")),
+            (std::vector<std::string>{"KSFO", "SFO", "BRINY", "PYE"}));
 
   // F3: the flight service station and the sectional the subscription names.
   d->press(Key::F3);
@@ -79,24 +85,28 @@ TEST(NasrSuite, ThePlannerAndItsChildrenRunOnTheSubscriptionsData) {
   d->press(Key::F4);
   ASSERT_TRUE(d->waitForText("From KSFO  to KOAK", 10000)) << d->screen().text();
   const std::string log = d->readFile("fplanout.$$$");
-  for (const char* point : {"SFO", "BRINY", "PYE"}) EXPECT_NE(log.find(point), std::string::npos) << point;
+  for (const char* point : {"SFO", "BRINY", "PYE"})
+    EXPECT_NE(log.find(point), std::string::npos) << point;
   d->press(Key::Esc);
   ASSERT_TRUE(backOnTheForm(d));
 
   // F5: the supplement's airport page prints the fuel and repair the subscription gives.
   d->press(Key::F5);
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 11) == "Appended to"; }, 15000)) << d->displayText();
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 11) == "Appended to"; }, 15000))
+      << d->displayText();
   d->type(" ");
   ASSERT_TRUE(backOnTheForm(d));
   const std::string job = d->readFile("log.prn");
-  const std::string supplement = job.substr(std::min(job.find("SKYFARER FLIGHT PLAN SUPPLEMENT"), job.size()));
+  const std::string supplement =
+      job.substr(std::min(job.find("SKYFARER FLIGHT PLAN SUPPLEMENT"), job.size()));
   for (const char* line : {"FSS: OAK    SECTIONAL: SAN FRANCISCO     MAGVAR: -13",
                            "REPAIR FACILTIES:  AIRFRAME MAJOR ENGINE MAJOR ", "FUEL: 100LL JET-A"})
     EXPECT_NE(supplement.find(line), std::string::npos) << line << "\n" << supplement;
 
   // F8: the chart draws the destination headless from the chart files, then the form is back.
   d->press(Key::F8);
-  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("0003.png"); }, 15000)) << "the chart's frames";
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("0003.png"); }, 15000))
+      << "the chart's frames";
   ASSERT_TRUE(backOnTheForm(d));
   EXPECT_TRUE(d->fileExists("0000.png"));
 }

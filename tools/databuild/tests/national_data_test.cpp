@@ -63,7 +63,10 @@ TEST_F(NationalData, HoldsTheExpectedNumbersOfRecords) {
   struct Case {
     const char* file;
     std::uintmax_t recordSize, atLeast;
-  } cases[] = {{"apt.dat", 95, 12000}, {"rwy.dat", 73, 14000}, {"nav.dat", 49, 1500}, {"intx.dat", 39, 50000}};
+  } cases[] = {{"apt.dat", 95, 12000},
+               {"rwy.dat", 73, 14000},
+               {"nav.dat", 49, 1500},
+               {"intx.dat", 39, 50000}};
   for (const Case& c : cases) {
     std::uintmax_t size = fs::file_size(dir_ / c.file);
     EXPECT_EQ(size % c.recordSize, 0u) << c.file;
@@ -97,7 +100,8 @@ TEST_F(NationalData, EveryIdentOfEveryIndexIsFoundAtItsOwnOffset) {
         EXPECT_EQ(lookup.offset, first) << name << " " << ident;
       } else {
         auto search = aerodata::searchIdentIndexFile(path, ident, 2);
-        bool ok = search.entry && search.entry->offset == first && search.entry->secondOffset == second;
+        bool ok =
+            search.entry && search.entry->offset == first && search.entry->secondOffset == second;
         found += ok;
         EXPECT_TRUE(ok) << name << " " << ident;
       }
@@ -168,7 +172,8 @@ TEST_F(NationalData, EveryAirportsVariationIsTheWorldMagneticModelsAtItsPosition
   }
   EXPECT_EQ(off, 0u) << "airports more than a degree off the model";
   EXPECT_GT(airports, 12000u);
-  std::printf("apt.dat: %zu airports, at most %.2f degrees from the model on %.2f\n", airports, worst, year);
+  std::printf("apt.dat: %zu airports, at most %.2f degrees from the model on %.2f\n", airports,
+              worst, year);
 }
 
 TEST_F(NationalData, EveryAirwayFixIsANavaidOrIntersectionAtTheLinesPosition) {
@@ -214,8 +219,8 @@ std::map<std::string, SegmentSet> sourceSegments(const std::string& path) {
     char a[16], b[16], names[512];
     double la, lo, lb, lob;
     int level, base, top;
-    if (std::sscanf(line, "%15s %lf %lf %15s %lf %lf %d %d %d %511s", a, &la, &lo, b, &lb, &lob, &level, &base,
-                    &top, names) != 10)
+    if (std::sscanf(line, "%15s %lf %lf %15s %lf %lf %d %d %d %511s", a, &la, &lo, b, &lb, &lob,
+                    &level, &base, &top, names) != 10)
       continue;
     std::string pair1 = std::min<std::string>(a, b), pair2 = std::max<std::string>(a, b);
     std::stringstream list(names);
@@ -237,12 +242,14 @@ std::map<std::string, std::vector<std::string>> storedAirways(const fs::path& da
 }
 
 // "V016" -> "V16", the source's spelling.
-std::string sourceName(const std::string& name) { return name.substr(0, 1) + std::to_string(std::stoi(name.substr(1))); }
+std::string sourceName(const std::string& name) {
+  return name.substr(0, 1) + std::to_string(std::stoi(name.substr(1)));
+}
 
 struct Walk {
-  std::size_t breaks = 0;     // consecutive stored fixes that no source segment joins
-  std::size_t reused = 0;     // source segments stored more than once
-  std::size_t missing = 0;    // source segments between stored fixes that were not stored
+  std::size_t breaks = 0;   // consecutive stored fixes that no source segment joins
+  std::size_t reused = 0;   // source segments stored more than once
+  std::size_t missing = 0;  // source segments between stored fixes that were not stored
 };
 
 Walk walk(const std::vector<std::string>& fixes, const SegmentSet& segments) {
@@ -251,9 +258,12 @@ Walk walk(const std::vector<std::string>& fixes, const SegmentSet& segments) {
   std::set<std::string> stored(fixes.begin(), fixes.end());
   for (std::size_t i = 1; i < fixes.size(); ++i) {
     auto key = std::make_pair(std::min(fixes[i - 1], fixes[i]), std::max(fixes[i - 1], fixes[i]));
-    if (!segments.count(key)) ++w.breaks;
-    else if (used.count(key)) ++w.reused;
-    else used.insert(key);
+    if (!segments.count(key))
+      ++w.breaks;
+    else if (used.count(key))
+      ++w.reused;
+    else
+      used.insert(key);
   }
   std::set<std::pair<std::string, std::string>> distinct(segments.begin(), segments.end());
   for (const auto& s : distinct)
@@ -279,7 +289,8 @@ TEST_F(NationalData, V016AndJ080AreStoredInFlightOrderAsTheSourceChainsThem) {
     EXPECT_EQ(w.missing, 0u) << c.name;
     EXPECT_EQ(fixes.front(), c.first) << c.name;
     EXPECT_EQ(fixes.back(), c.last) << c.name;
-    std::printf("%s: %zu fixes, %s to %s\n", c.name, fixes.size(), fixes.front().c_str(), fixes.back().c_str());
+    std::printf("%s: %zu fixes, %s to %s\n", c.name, fixes.size(), fixes.front().c_str(),
+                fixes.back().c_str());
   }
 }
 

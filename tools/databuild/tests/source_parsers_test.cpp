@@ -10,20 +10,21 @@ namespace {
 
 TEST(AirportSource, TakesHeadersRunwaysHelipadsAndFrequenciesOfBothFormats) {
   ScratchDir dir;
-  ScratchDir::write("apt.dat",
-                    "I\r\n1000 Version\r\n"
-                    "100 30 1 0 0 0 2 0 09 37 -122 0 0 0 0 0 0 27 37 -121.99 0 0 0 0 0 0\r\n"  // no airport yet
-                    "1 13 1 0 KABC Alpha  Field\r\n"
-                    "100 30.48 2 0 0.00 0 3 0 09 37.0 -122.01 0 0 0 0 0 0 27 37.0 -121.99 0 0 0 0 0 0\r\n"
-                    "100 30.48 2 0 0.00 0 3 0 09 37.0\r\n"  // cut short: skipped
-                    "10 38.0 -121.0 17x 170.00 3000 0.0 0.0 60 121121 3 0 0 0.25 0\r\n"
-                    "10 38.0 -121.0 xxx 170.00 3000 0.0 0.0 60 111111 1 0 0 0.25 0\r\n"  // taxiway
-                    "102 H1 37.1 -122.1 0 18 18 1 0 0 0 0\r\n"
-                    "55 12035 NORCAL APP\r\n"
-                    "54 abc TWR\r\n"  // not a frequency: skipped
-                    "17 90 0 0 HELI Heliport\r\n"
-                    "99\r\n"
-                    "1 13 1 0 AFTR After the end\r\n");
+  ScratchDir::write(
+      "apt.dat",
+      "I\r\n1000 Version\r\n"
+      "100 30 1 0 0 0 2 0 09 37 -122 0 0 0 0 0 0 27 37 -121.99 0 0 0 0 0 0\r\n"  // no airport yet
+      "1 13 1 0 KABC Alpha  Field\r\n"
+      "100 30.48 2 0 0.00 0 3 0 09 37.0 -122.01 0 0 0 0 0 0 27 37.0 -121.99 0 0 0 0 0 0\r\n"
+      "100 30.48 2 0 0.00 0 3 0 09 37.0\r\n"  // cut short: skipped
+      "10 38.0 -121.0 17x 170.00 3000 0.0 0.0 60 121121 3 0 0 0.25 0\r\n"
+      "10 38.0 -121.0 xxx 170.00 3000 0.0 0.0 60 111111 1 0 0 0.25 0\r\n"  // taxiway
+      "102 H1 37.1 -122.1 0 18 18 1 0 0 0 0\r\n"
+      "55 12035 NORCAL APP\r\n"
+      "54 abc TWR\r\n"  // not a frequency: skipped
+      "17 90 0 0 HELI Heliport\r\n"
+      "99\r\n"
+      "1 13 1 0 AFTR After the end\r\n");
   std::vector<SourceAirport> out;
   ParseResult r = readAirportSource("apt.dat", out);
   ASSERT_TRUE(r.ok) << r.error;
@@ -65,8 +66,9 @@ TEST(AirportSource, AnEndWrittenXxxIsTheOtherEndsReciprocal) {
   for (const Case& c : cases) {
     ScratchDir dir;
     ScratchDir::write("apt.dat", std::string("I\r\n1000 Version\r\n1 4 1 0 KPAO Palo Alto\r\n") +
-                                     "100 22.86 1 0 0.00 0 2 0 " + c.end1 + " 37.458 -122.112 0 0 2 0 0 2 " +
-                                     c.end2 + " 37.464 -122.118 0 0 2 0 0 2\r\n99\r\n");
+                                     "100 22.86 1 0 0.00 0 2 0 " + c.end1 +
+                                     " 37.458 -122.112 0 0 2 0 0 2 " + c.end2 +
+                                     " 37.464 -122.118 0 0 2 0 0 2\r\n99\r\n");
     std::vector<SourceAirport> out;
     ASSERT_TRUE(readAirportSource("apt.dat", out).ok);
     ASSERT_EQ(out.size(), 1u);
@@ -79,10 +81,13 @@ TEST(AirportSource, AnEndWrittenXxxIsTheOtherEndsReciprocal) {
 
 TEST(NavaidSource, FindsTheNameColumnByTheFileVersion) {
   ScratchDir dir;
-  ScratchDir::write("810.dat", "I\r\n810 Version\r\n3 37.6 -122.3 7 11580 40 17.0 SFO SAN FRANCISCO VOR-DME\r\n99\r\n");
-  ScratchDir::write("1100.dat",
-                    "I\r\n1100 Version\r\n3 37.6 -122.3 7 11580 40 17.0 SFO ENRT K2 SAN FRANCISCO VOR-DME\r\n"
-                    "3 37.6 -122.3 7 x 40 17.0 BAD ENRT K2 NAME VOR\r\n99\r\n");
+  ScratchDir::write(
+      "810.dat",
+      "I\r\n810 Version\r\n3 37.6 -122.3 7 11580 40 17.0 SFO SAN FRANCISCO VOR-DME\r\n99\r\n");
+  ScratchDir::write(
+      "1100.dat",
+      "I\r\n1100 Version\r\n3 37.6 -122.3 7 11580 40 17.0 SFO ENRT K2 SAN FRANCISCO VOR-DME\r\n"
+      "3 37.6 -122.3 7 x 40 17.0 BAD ENRT K2 NAME VOR\r\n99\r\n");
   for (const char* file : {"810.dat", "1100.dat"}) {
     std::vector<SourceNavaid> out;
     ParseResult r = readNavaidSource(file, out);
@@ -97,9 +102,11 @@ TEST(NavaidSource, FindsTheNameColumnByTheFileVersion) {
 
 TEST(FixAndAirwaySources, ReadSegmentsAndEveryNameOfASegment) {
   ScratchDir dir;
-  ScratchDir::write("fix.dat", "I\r\n600 Version\r\n 37.6 -121.5 WESTY\r\n 91.0 0 BADPO\r\nnot a fix\r\n99\r\n");
-  ScratchDir::write("awy.dat", "I\r\n640 Version\r\nAAAAA 37 -121 BBB 38 -121 1 040 180 V16-T245-J8\r\n"
-                               "AAAAA 37 -121 BBB\r\n99\r\n");
+  ScratchDir::write(
+      "fix.dat", "I\r\n600 Version\r\n 37.6 -121.5 WESTY\r\n 91.0 0 BADPO\r\nnot a fix\r\n99\r\n");
+  ScratchDir::write("awy.dat",
+                    "I\r\n640 Version\r\nAAAAA 37 -121 BBB 38 -121 1 040 180 V16-T245-J8\r\n"
+                    "AAAAA 37 -121 BBB\r\n99\r\n");
   std::vector<SourceFix> fixes;
   ParseResult r = readFixSource("fix.dat", fixes);
   ASSERT_TRUE(r.ok);
@@ -117,11 +124,13 @@ TEST(FixAndAirwaySources, ReadSegmentsAndEveryNameOfASegment) {
 
 TEST(CitySource, ReadsTheAirportsTableAndRefusesAnythingElse) {
   ScratchDir dir;
-  ASSERT_EQ(makeSqliteFromSql("CREATE TABLE airports (icao TEXT, faa TEXT, local TEXT, name TEXT, city TEXT,"
-                              " state TEXT, country_code TEXT, latitude REAL, longitude REAL);"
-                              "INSERT INTO airports VALUES ('KSFO','SFO','SFO','x','San Francisco','US-CA','US',37.6,-122.4);"
-                              "INSERT INTO airports VALUES ('XXXX',NULL,NULL,'x',NULL,NULL,'US',NULL,NULL);",
-                              "good.sqlite"),
+  ASSERT_EQ(makeSqliteFromSql(
+                "CREATE TABLE airports (icao TEXT, faa TEXT, local TEXT, name TEXT, city TEXT,"
+                " state TEXT, country_code TEXT, latitude REAL, longitude REAL);"
+                "INSERT INTO airports VALUES ('KSFO','SFO','SFO','x','San "
+                "Francisco','US-CA','US',37.6,-122.4);"
+                "INSERT INTO airports VALUES ('XXXX',NULL,NULL,'x',NULL,NULL,'US',NULL,NULL);",
+                "good.sqlite"),
             "");
   std::vector<CityRow> rows;
   ParseResult r = readCitySource("good.sqlite", rows);

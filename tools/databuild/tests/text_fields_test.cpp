@@ -19,9 +19,11 @@ TEST(TextFields, NumbersMustBeWholeTokens) {
     const char* text;
     bool ok;
     double value;
-  } cases[] = {{"37.5", true, 37.5},  {"-122.25", true, -122.25}, {"+5", true, 5},
-               {"12x", false, 0},     {"", false, 0},             {"-", false, 0},
-               {"1e400", false, 0},   {"nan(", false, 0},         {"0010", true, 10}};
+  } cases[] = {{"37.5", true, 37.5}, {"-122.25", true, -122.25},
+               {"+5", true, 5},      {"12x", false, 0},
+               {"", false, 0},       {"-", false, 0},
+               {"1e400", false, 0},  {"nan(", false, 0},
+               {"0010", true, 10}};
   for (const Case& c : cases) {
     double v = -1;
     EXPECT_EQ(parseDouble(c.text, v), c.ok) << c.text;
@@ -41,12 +43,14 @@ TEST(TextFields, UpperAsciiFoldsAccentsAndDropsWhatTheScreenCannotShow) {
     std::string in, out;
   } cases[] = {
       {"San Francisco Intl", "SAN FRANCISCO INTL"},
-      {"San Jos\xC3\xA9", "SAN JOSE"},              // UTF-8 (the city source)
-      {"Montr\xE9" "al", "MONTREAL"},               // Latin-1 (apt.dat)
-      {"Caf\xE2\x82\xAC Field", "CAF FIELD"},       // a code point beyond Latin-1
+      {"San Jos\xC3\xA9", "SAN JOSE"},  // UTF-8 (the city source)
+      {"Montr\xE9"
+       "al",
+       "MONTREAL"},                            // Latin-1 (apt.dat)
+      {"Caf\xE2\x82\xAC Field", "CAF FIELD"},  // a code point beyond Latin-1
       {"  two   blanks\t\ttab  ", "TWO BLANKS TAB"},
       {"bell\x07here", "BELLHERE"},
-      {"\xC3", "A"},                                // a cut sequence: Latin-1 A-tilde
+      {"\xC3", "A"},  // a cut sequence: Latin-1 A-tilde
   };
   for (const Case& c : cases) EXPECT_EQ(upperAscii(c.in), c.out) << c.in;
 }

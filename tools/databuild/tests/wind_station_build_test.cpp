@@ -28,7 +28,8 @@ TEST(WindStationBuild, ReadsTheFixtureBuildsStations) {
 
 TEST(WindStationBuild, ReadsEveryNationalStation) {
   const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA");
-  const std::string path = std::string(dir ? dir : NAVSUITE_SOURCE_DIR "/build/run") + "/windalft.loc";
+  const std::string path =
+      std::string(dir ? dir : NAVSUITE_SOURCE_DIR "/build/run") + "/windalft.loc";
   if (!std::filesystem::exists(path)) GTEST_SKIP() << "no national data (" << path << ")";
   std::string text = ScratchDir::read(path);
   std::size_t lines = 0;

@@ -27,7 +27,8 @@ WorldMagneticModel fixtureModel() {
 std::string packageFile(const std::string& name) {
   const char* cache = std::getenv("NAVSUITE_CACHE");
   const char* home = std::getenv("HOME");
-  return (cache ? cache : std::string(home ? home : "") + "/.cache/navsuite-sources") + "/geomagnetism/" + name;
+  return (cache ? cache : std::string(home ? home : "") + "/.cache/navsuite-sources") +
+         "/geomagnetism/" + name;
 }
 
 TEST(WorldMagneticModel, DeclinationOfRowsOfTheModelsTestValues) {
@@ -35,14 +36,15 @@ TEST(WorldMagneticModel, DeclinationOfRowsOfTheModelsTestValues) {
   struct Case {
     double year, heightKm, lat, lon, declination;
   } cases[] = {
-      {2025.0, 28, 89, -121, -99.77}, {2025.5, 63, 26, 81, 0.51},     {2026.0, 69, 23, 63, 1.17},
-      {2026.5, 43, 17, 52, 1.19},     {2027.0, 57, -43, 50, -48.27},  {2027.5, 73, -72, 95, -102.64},
-      {2028.0, 21, 6, -32, -14.34},   {2028.5, 59, 32, 163, 0.15},    {2029.0, 41, 42, -19, -4.13},
+      {2025.0, 28, 89, -121, -99.77}, {2025.5, 63, 26, 81, 0.51},    {2026.0, 69, 23, 63, 1.17},
+      {2026.5, 43, 17, 52, 1.19},     {2027.0, 57, -43, 50, -48.27}, {2027.5, 73, -72, 95, -102.64},
+      {2028.0, 21, 6, -32, -14.34},   {2028.5, 59, 32, 163, 0.15},   {2029.0, 41, 42, -19, -4.13},
       {2029.5, 77, -18, 138, 4.45},
   };
   const WorldMagneticModel model = fixtureModel();
   for (const Case& c : cases)
-    EXPECT_NEAR(model.declination({c.lat, c.lon}, c.heightKm, c.year), c.declination, kDeclinationTolerance)
+    EXPECT_NEAR(model.declination({c.lat, c.lon}, c.heightKm, c.year), c.declination,
+                kDeclinationTolerance)
         << c.year << " " << c.lat << " " << c.lon;
 }
 
@@ -59,12 +61,13 @@ TEST(WorldMagneticModel, DeclinationOfEveryTestValueOfThePackage) {
   int rows = 0;
   while (std::getline(csv, line)) {
     double year, heightKm, lat, lon, x, y, z, h, f, inclination, declination;
-    if (std::sscanf(line.c_str(), "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &year, &heightKm, &lat, &lon, &x,
-                    &y, &z, &h, &f, &inclination, &declination) != 11)
+    if (std::sscanf(line.c_str(), "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &year, &heightKm,
+                    &lat, &lon, &x, &y, &z, &h, &f, &inclination, &declination) != 11)
       continue;
     if (!model.covers(year)) continue;  // the rows of the earlier models
     ++rows;
-    EXPECT_NEAR(model.declination({lat, lon}, heightKm, year), declination, kDeclinationTolerance) << line;
+    EXPECT_NEAR(model.declination({lat, lon}, heightKm, year), declination, kDeclinationTolerance)
+        << line;
   }
   EXPECT_GE(rows, 90) << "the 2025 model's rows";
 }
@@ -80,21 +83,26 @@ TEST(WorldMagneticModel, CoefficientFileIsReadOrRefused) {
   EXPECT_FALSE(model.covers(2024.8));
   EXPECT_FALSE(model.covers(2030.0));
 
-  const std::string dates = R"("epoch": 2025, "start_date": "2024-11-13T03:00:00.000Z", "end_date": "2029-11-13")";
-  const std::string arrays = R"("main_field_coeff_g": [0, 1, 2], "main_field_coeff_h": [0, 0, 3],)"
-                             R"( "secular_var_coeff_g": [0, 0, 0], "secular_var_coeff_h": [0, 0, 0])";
+  const std::string dates =
+      R"("epoch": 2025, "start_date": "2024-11-13T03:00:00.000Z", "end_date": "2029-11-13")";
+  const std::string arrays =
+      R"("main_field_coeff_g": [0, 1, 2], "main_field_coeff_h": [0, 0, 3],)"
+      R"( "secular_var_coeff_g": [0, 0, 0], "secular_var_coeff_h": [0, 0, 0])";
   WmmCoefficients c;
   std::string error;
-  EXPECT_TRUE(parseWmmCoefficients("{" + dates + ", \"n_max\": 1, \"other\": [1], \"x\": \"y\", " + arrays + "}", c,
-                                   error))
+  EXPECT_TRUE(parseWmmCoefficients(
+      "{" + dates + ", \"n_max\": 1, \"other\": [1], \"x\": \"y\", " + arrays + "}", c, error))
       << error;
   EXPECT_EQ(c.nMax, 1);
   for (const std::string& bad : {
-           std::string(""), std::string("{"), "{" + dates + ", \"n_max\": 1, " + arrays,  // cut short
-           "{" + dates + ", \"n_max\": 2, " + arrays + "}",                                // arrays too short
-           "{" + dates + ", \"n_max\": 99, " + arrays + "}",                               // degree unheard of
-           "{" + dates + ", \"n_max\": 1.5, " + arrays + "}", "{" + dates + ", " + arrays + "}",  // no n_max
-           "{\"n_max\": 1, " + arrays + "}",                                                // no validity
+           std::string(""),
+           std::string("{"),
+           "{" + dates + ", \"n_max\": 1, " + arrays,         // cut short
+           "{" + dates + ", \"n_max\": 2, " + arrays + "}",   // arrays too short
+           "{" + dates + ", \"n_max\": 99, " + arrays + "}",  // degree unheard of
+           "{" + dates + ", \"n_max\": 1.5, " + arrays + "}",
+           "{" + dates + ", " + arrays + "}",  // no n_max
+           "{\"n_max\": 1, " + arrays + "}",   // no validity
            "{" + dates + ", \"n_max\": 1, \"nested\": {\"a\": 1}, " + arrays + "}",
            "{" + dates + ", \"n_max\": 1, " + arrays + "} trailing",
            "{" + dates + ", \"n_max\": 1e999, " + arrays + "}",
@@ -119,7 +127,8 @@ TEST(WorldMagneticModel, ADegreeAboveWhatTheArraysHoldEvaluatesWhatTheyHold) {
   const LatLon sanFrancisco{37.6, -122.4};
   EXPECT_DOUBLE_EQ(WorldMagneticModel(claimsMore).declination(sanFrancisco, 0, 2026),
                    WorldMagneticModel(dipole).declination(sanFrancisco, 0, 2026));
-  EXPECT_DOUBLE_EQ(WorldMagneticModel(WmmCoefficients()).declination(sanFrancisco, 0, 2026), 0.0) << "no field";
+  EXPECT_DOUBLE_EQ(WorldMagneticModel(WmmCoefficients()).declination(sanFrancisco, 0, 2026), 0.0)
+      << "no field";
 }
 
 TEST(WorldMagneticModel, ModelDateFromADecimalYearOrADay) {
@@ -128,12 +137,22 @@ TEST(WorldMagneticModel, ModelDateFromADecimalYearOrADay) {
     bool ok;
     double year;
   } cases[] = {
-      {"2026.0", true, 2026.0},      {"2026", true, 2026.0},          {"2027.25", true, 2027.25},
-      {"2026-01-01", true, 2026.0},  {"2026-07-02", true, 2026.0 + 182 / 365.0},
-      {"2028-12-31", true, 2028.0 + 365 / 366.0},                      {"2028-02-29", true, 2028.0 + 59 / 366.0},
-      {"2026-02-29", false, 0},      {"2026-13-01", false, 0},        {"2026-00-10", false, 0},
-      {"26-01-01xx", false, 0},      {"", false, 0},                  {"today", false, 0},
-      {"nan", false, 0},             {"1e308", false, 0},             {"-2026", false, 0},
+      {"2026.0", true, 2026.0},
+      {"2026", true, 2026.0},
+      {"2027.25", true, 2027.25},
+      {"2026-01-01", true, 2026.0},
+      {"2026-07-02", true, 2026.0 + 182 / 365.0},
+      {"2028-12-31", true, 2028.0 + 365 / 366.0},
+      {"2028-02-29", true, 2028.0 + 59 / 366.0},
+      {"2026-02-29", false, 0},
+      {"2026-13-01", false, 0},
+      {"2026-00-10", false, 0},
+      {"26-01-01xx", false, 0},
+      {"", false, 0},
+      {"today", false, 0},
+      {"nan", false, 0},
+      {"1e308", false, 0},
+      {"-2026", false, 0},
   };
   for (const Case& c : cases) {
     double year = -1;

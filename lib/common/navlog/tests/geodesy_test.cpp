@@ -16,16 +16,34 @@ struct DistanceCase {
 
 TEST(GreatCircleDistance, EachFormAndOrderKeepsItsResults) {
   const DistanceCase cases[] = {
-      {{35.0402, 106.6092}, {39.8617, 104.6731},
-       303.61034656292833, 303.61051743018191, 303.61034656292833, 303.61051743018191},
-      {{48.472, 84.865}, {48.665, 83.684},
-       48.298013722895703, 48.297917084838033, 48.298013722895703, 48.297917084838026},
-      {{28.531, 112.631}, {29.325, 113.335},
-       60.301399869768574, 60.3017182488462, 60.301399869768588, 60.301718248846214},
-      {{40, 100}, {40, 99}, 45.962517466742192, 45.96233361896838, 45.962517466742192, 45.96233361896838},
+      {{35.0402, 106.6092},
+       {39.8617, 104.6731},
+       303.61034656292833,
+       303.61051743018191,
+       303.61034656292833,
+       303.61051743018191},
+      {{48.472, 84.865},
+       {48.665, 83.684},
+       48.298013722895703,
+       48.297917084838033,
+       48.298013722895703,
+       48.297917084838026},
+      {{28.531, 112.631},
+       {29.325, 113.335},
+       60.301399869768574,
+       60.3017182488462,
+       60.301399869768588,
+       60.301718248846214},
+      {{40, 100},
+       {40, 99},
+       45.962517466742192,
+       45.96233361896838,
+       45.962517466742192,
+       45.96233361896838},
   };
   for (const DistanceCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.a.latitude << " " << c.a.longitude << " to " << c.b.latitude);
+    SCOPED_TRACE(testing::Message()
+                 << c.a.latitude << " " << c.a.longitude << " to " << c.b.latitude);
     EXPECT_EQ(greatCircleDistance(c.a, c.b), c.timesReciprocalAB);
     EXPECT_EQ(greatCircleDistance(c.b, c.a), c.timesReciprocalBA);
     EXPECT_EQ(greatCircleDistance(c.a, c.b, Cotangent::OverTangent), c.overTangentAB);
@@ -50,7 +68,8 @@ TEST(TrueCourse, QuadrantsAndCardinalPoints) {
       {{41, 101}, 60 * 1.4142135623730951, 315},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(trueCourse({40, 100}, c.to, c.distance), c.course, 1e-6) << c.to.latitude << " " << c.to.longitude;
+    EXPECT_NEAR(trueCourse({40, 100}, c.to, c.distance), c.course, 1e-6)
+        << c.to.latitude << " " << c.to.longitude;
   }
 }
 

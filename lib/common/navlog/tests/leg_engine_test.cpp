@@ -7,12 +7,14 @@
 namespace common {
 namespace {
 
-Leg geometry(float fromLat, float fromLon, float toLat, float toLon, int16_t fromVar = 0, int16_t toVar = 0) {
+Leg geometry(float fromLat, float fromLon, float toLat, float toLon, int16_t fromVar = 0,
+             int16_t toVar = 0) {
   return legGeometry({fromLat, fromLon, fromVar}, {toLat, toLon, toVar});
 }
 
 // The leg flown on the given course and wind at the given cruise airspeed.
-void perform(Leg& leg, int16_t magCourse, int16_t windDir, int16_t windVel, int16_t airspeed, EngineState& state) {
+void perform(Leg& leg, int16_t magCourse, int16_t windDir, int16_t windVel, int16_t airspeed,
+             EngineState& state) {
   leg.magCourse = magCourse;
   leg.windDir = windDir;
   leg.windVel = windVel;
@@ -41,10 +43,10 @@ TEST(LegGeometry, KnownLegAndCardinalCourses) {
     float toLat, toLon;
     int course;
   } cases[] = {
-      {39, 100, 180},   // due south
-      {40, 99, 90},     // due east (longitude is west positive)
-      {40, 101, 270},   // due west
-      {41, 100, 0},     // due north: 0, not 360
+      {39, 100, 180},  // due south
+      {40, 99, 90},    // due east (longitude is west positive)
+      {40, 101, 270},  // due west
+      {41, 100, 0},    // due north: 0, not 360
   };
   for (const Case& c : cases) {
     Leg leg = geometry(40, 100, c.toLat, c.toLon);
@@ -73,17 +75,18 @@ TEST(LegGeometry, VariationWrapsAndComesFromTheStartUnlessZero) {
     int16_t fromVar, toVar;
     int magCourse;
   } cases[] = {
-      {40, 100, 41, 100.12f, 10, 0, 5},                       // 355 + 10
+      {40, 100, 41, 100.12f, 10, 0, 5},                         // 355 + 10
       {35.0402f, 106.6092f, 39.8617f, 104.6731f, -20, 0, 358},  // 18 - 20
-      {40, 100, 41, 100.232f, 10, 0, 360},                    // 350 + 10: north is 360, not 0
-      {40, 100, 41, 99.768f, 350, 0, 360},                    // 10 + 350
-      {40, 100, 41, 99.768f, -10, 0, 0},                      // 10 - 10: 0 stays 0
+      {40, 100, 41, 100.232f, 10, 0, 360},                      // 350 + 10: north is 360, not 0
+      {40, 100, 41, 99.768f, 350, 0, 360},                      // 10 + 350
+      {40, 100, 41, 99.768f, -10, 0, 0},                        // 10 - 10: 0 stays 0
       // A leg from an intersection (variation 0) takes the variation of the point it goes to.
       {40, 100, 40, 99, 0, 12, 102},
       {40, 100, 40, 99, -3, 12, 87},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(geometry(c.fromLat, c.fromLon, c.toLat, c.toLon, c.fromVar, c.toVar).magCourse, c.magCourse)
+    EXPECT_EQ(geometry(c.fromLat, c.fromLon, c.toLat, c.toLon, c.fromVar, c.toVar).magCourse,
+              c.magCourse)
         << c.toLat << " " << c.toLon << " variation " << c.fromVar << " " << c.toVar;
   }
 }
@@ -126,23 +129,28 @@ TEST_P(LegVariation, IntersectionLegsKeepTheLastVariation) {
   ASSERT_EQ(log.legs.size(), c.legVariation.size()) << c.what;
   for (size_t k = 0; k < log.legs.size(); ++k) {
     int trueCourse = legGeometry(trueOnly[k], trueOnly[k + 1]).magCourse;
-    EXPECT_EQ(log.legs[k].magCourse % 360, (trueCourse + c.legVariation[k] + 360) % 360) << c.what << ", leg " << k;
+    EXPECT_EQ(log.legs[k].magCourse % 360, (trueCourse + c.legVariation[k] + 360) % 360)
+        << c.what << ", leg " << k;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, LegVariation,
-    ::testing::Values(
-        VariationCase{"intersection to intersection after a navaid",
-                      {{'A', 14}, {'V', 15}, {'I', 99}, {'I', 99}, {'A', 13}}, {14, 15, 15, 13}},
-        VariationCase{"intersections from the origin, destination without variation",
-                      {{'A', -14}, {'I', 0}, {'I', 0}, {'A', 0}}, {-14, -14, -14}},
-        VariationCase{"the nearest variation before the leg, not the origin's",
-                      {{'A', 0}, {'I', 0}, {'V', 12}, {'I', 0}, {'I', 0}, {'A', 0}}, {0, 12, 12, 12, 12}},
-        VariationCase{"all zeros", {{'A', 0}, {'I', 0}, {'I', 0}, {'A', 0}}, {0, 0, 0}},
-        // One end with a variation: the start's, else the end's, as always.
-        VariationCase{"one non-zero end keeps its rule",
-                      {{'A', 0}, {'V', -5}, {'I', 0}, {'A', 8}}, {-5, -5, 8}}),
+    ::testing::Values(VariationCase{"intersection to intersection after a navaid",
+                                    {{'A', 14}, {'V', 15}, {'I', 99}, {'I', 99}, {'A', 13}},
+                                    {14, 15, 15, 13}},
+                      VariationCase{"intersections from the origin, destination without variation",
+                                    {{'A', -14}, {'I', 0}, {'I', 0}, {'A', 0}},
+                                    {-14, -14, -14}},
+                      VariationCase{"the nearest variation before the leg, not the origin's",
+                                    {{'A', 0}, {'I', 0}, {'V', 12}, {'I', 0}, {'I', 0}, {'A', 0}},
+                                    {0, 12, 12, 12, 12}},
+                      VariationCase{
+                          "all zeros", {{'A', 0}, {'I', 0}, {'I', 0}, {'A', 0}}, {0, 0, 0}},
+                      // One end with a variation: the start's, else the end's, as always.
+                      VariationCase{"one non-zero end keeps its rule",
+                                    {{'A', 0}, {'V', -5}, {'I', 0}, {'A', 8}},
+                                    {-5, -5, 8}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(LegPerformance, HeadwindAndCalm) {
@@ -151,7 +159,7 @@ TEST(LegPerformance, HeadwindAndCalm) {
   leg.distance = 100;
   perform(leg, 90, 90, 20, 120, state);  // wind from straight ahead
   EXPECT_EQ(leg.heading, 90);
-  EXPECT_EQ(leg.groundSpeed, 100);              // 120 - 20 + 0.5, truncated
+  EXPECT_EQ(leg.groundSpeed, 100);  // 120 - 20 + 0.5, truncated
   EXPECT_DOUBLE_EQ(leg.time, 100 / 100.5 * 60);
   EXPECT_NEAR(leg.fuel, leg.time / 60 * 9.5, 1e-9);
 
@@ -167,9 +175,9 @@ TEST(LegPerformance, CrosswindCorrectsIntoTheWind) {
   Leg leg;
   leg.distance = 100;
   perform(leg, 360, 270, 30, 120, state);  // wind from the west: turn left
-  EXPECT_EQ(leg.heading, 346);                    // 360 - asin(0.25) = 345.5
+  EXPECT_EQ(leg.heading, 346);             // 360 - asin(0.25) = 345.5
   perform(leg, 360, 90, 30, 120, state);   // from the east: turn right
-  EXPECT_EQ(leg.heading, 14);                     // 14.48 + 0.5, truncated
+  EXPECT_EQ(leg.heading, 14);              // 14.48 + 0.5, truncated
 }
 
 TEST(LegPerformance, CrosswindFasterThanTheAircraftStaysFinite) {
@@ -222,7 +230,8 @@ TEST(LegPerformance, ShortClimbsEndOnTheFirstLeg) {
     leg.distance = 60;
     perform(leg, 90, 0, 0, 120, state);
     double climbDistance = 80.5 * minutes / 60;
-    double time = c.climbs ? climbDistance / 80.5 * 60 + (60 - climbDistance) / 120.5 * 60 : 60 / 120.5 * 60;
+    double time =
+        c.climbs ? climbDistance / 80.5 * 60 + (60 - climbDistance) / 120.5 * 60 : 60 / 120.5 * 60;
     EXPECT_DOUBLE_EQ(leg.time, time) << c.altitude;
     EXPECT_DOUBLE_EQ(state.climbTimeLeft, c.climbs ? 0 : minutes) << c.altitude;
   }
@@ -233,7 +242,7 @@ TEST(LegPerformance, ClimbLongerThanTheFirstLegGoesOn) {
   Leg first;
   first.distance = 10;
   perform(first, 90, 270, 10, 120, state);  // tailwind in the climb
-  EXPECT_EQ(first.groundSpeed, 90);               // 80 + 10 + 0.5
+  EXPECT_EQ(first.groundSpeed, 90);         // 80 + 10 + 0.5
   EXPECT_DOUBLE_EQ(first.time, 10 / 90.5 * 60);
   EXPECT_DOUBLE_EQ(state.climbTimeLeft, 10 - first.time);
 

@@ -25,11 +25,11 @@ TEST(FlightArgs, ConvertAsTheShellPassesThem) {
   EXPECT_FLOAT_EQ(p.fuelRate, 9.5f);
 
   FlightParams odd = parse({"12x", "65656", "abc", "", "-5", "99999999999999", "1e999"});
-  EXPECT_EQ(odd.altitude, 12);        // leading digits count
-  EXPECT_EQ(odd.airspeed, 120);       // the low 16 bits, as a short keeps them
+  EXPECT_EQ(odd.altitude, 12);   // leading digits count
+  EXPECT_EQ(odd.airspeed, 120);  // the low 16 bits, as a short keeps them
   EXPECT_EQ(odd.fuelAmount, 0);
   EXPECT_EQ(odd.climbSpeed, -5);
-  EXPECT_EQ(odd.climbRate, -1);       // saturated at 32 bits, then its low 16 bits
+  EXPECT_EQ(odd.climbRate, -1);  // saturated at 32 bits, then its low 16 bits
   EXPECT_TRUE(std::isfinite(odd.fuelRate));
 }
 

@@ -34,7 +34,8 @@ std::string fileOf(std::initializer_list<SavedRoute> routes) {
 
 std::set<std::string> namesHere() {
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(".")) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator("."))
+    names.insert(entry.path().filename().string());
   return names;
 }
 
@@ -50,7 +51,8 @@ class HeldLock {
   int fd_;
 };
 
-const SavedRoute kA{"KSFO", "KLAX", "SFO V23 LAX"}, kB{"KOAK", "KSEA", "OAK V25"}, kC{"KBOS", "KJFK", "BOS"};
+const SavedRoute kA{"KSFO", "KLAX", "SFO V23 LAX"}, kB{"KOAK", "KSEA", "OAK V25"},
+    kC{"KBOS", "KJFK", "BOS"};
 
 bool appendC(SavedRouteFile& file) {
   appendSavedRoute(file, kC);
@@ -73,7 +75,8 @@ TEST(SavedRouteChange, IsMadeOnTheFileAsItIsAndLeavesOnlyTheFile) {
   EXPECT_EQ(namesHere(), std::set<std::string>{kSavedRouteFile});
 
   // A change that finds nothing to do writes nothing.
-  struct stat before {}, after {};
+  struct stat before {
+  }, after{};
   ::stat(kSavedRouteFile, &before);
   change = changeSavedRoutes([](SavedRouteFile&) { return false; });
   EXPECT_EQ(change.status, Status::Unchanged);
@@ -85,7 +88,8 @@ TEST(SavedRouteChange, IsMadeOnTheFileAsItIsAndLeavesOnlyTheFile) {
 TEST(SavedRouteChange, AMissingFileIsCreatedOnlyWhenAsked) {
   ScratchDir dir;
   int edits = 0;
-  SavedRouteChange change = changeSavedRoutes([&](SavedRouteFile& file) { return ++edits, appendC(file); });
+  SavedRouteChange change =
+      changeSavedRoutes([&](SavedRouteFile& file) { return ++edits, appendC(file); });
   EXPECT_EQ(change.status, Status::ReadFailed);
   EXPECT_EQ(change.error, ENOENT);
   EXPECT_EQ(edits, 0);
@@ -112,7 +116,8 @@ TEST(SavedRouteChange, ALockHeldLongerThanTheWaitIsGivenUpAndNothingChanges) {
     int edits = 0;
     const Clock::time_point start = Clock::now();
     const SavedRouteChange change =
-        changeSavedRoutes([&](SavedRouteFile& file) { return ++edits, appendC(file); }, {.lockWait = std::chrono::milliseconds(300)});
+        changeSavedRoutes([&](SavedRouteFile& file) { return ++edits, appendC(file); },
+                          {.lockWait = std::chrono::milliseconds(300)});
     const auto waited = Clock::now() - start;
     EXPECT_EQ(change.status, Status::Busy);
     EXPECT_EQ(edits, 0);

@@ -20,7 +20,8 @@ std::string bytesOf(const SavedRouteBytes& record) {
 }
 
 // A record as its three zero-filled slots, written out by hand.
-std::string slots(const std::string& origin, const std::string& destination, const std::string& routing) {
+std::string slots(const std::string& origin, const std::string& destination,
+                  const std::string& routing) {
   auto slot = [](std::string text, std::size_t width) {
     text.resize(width, '\0');
     return text;
@@ -28,7 +29,8 @@ std::string slots(const std::string& origin, const std::string& destination, con
   return slot(origin, 5) + slot(destination, 5) + slot(routing, 160);
 }
 
-std::string record(const std::string& origin, const std::string& destination, const std::string& routing) {
+std::string record(const std::string& origin, const std::string& destination,
+                   const std::string& routing) {
   return bytesOf(encodeSavedRoute({origin, destination, routing}));
 }
 
@@ -142,8 +144,9 @@ TEST(SavedRouteFile, ShortTailIsNeverARecordAndIsWrittenBackAfterEveryChange) {
 }
 
 TEST(SavedRouteFile, PairLookupTakesTheFirstMatchOfBothIdentsInOrder) {
-  const SavedRouteFile file = parseSavedRoutes(record("KSFO", "KLAX", "first") + record("KLAX", "KSFO", "back") +
-                                               record("KSFO", "KLAXX", "cut to KLAX") + record("KSFO", "KLAX", "second"));
+  const SavedRouteFile file =
+      parseSavedRoutes(record("KSFO", "KLAX", "first") + record("KLAX", "KSFO", "back") +
+                       record("KSFO", "KLAXX", "cut to KLAX") + record("KSFO", "KLAX", "second"));
   EXPECT_EQ(findSavedRoute(file, "KSFO", "KLAX"), 0u);
   EXPECT_EQ(findSavedRoute(file, "KLAX", "KSFO"), 1u);
   EXPECT_EQ(findSavedRoute(file, "KSFO", "KSEA"), std::nullopt);
@@ -177,10 +180,12 @@ TEST(SavedRouteFile, DeleteMovesTheLaterRecordsUp) {
 }
 
 TEST(SavedRouteFile, SortIsByteWiseOnDestinationAndKeepsEqualOnesInOrder) {
-  SavedRouteFile file = parseSavedRoutes(record("1", "KSFO", "") + record("2", "KLAX", "") + record("3", "\xc0", "") +
-                                         record("4", "KLA", "") + record("5", "KLAX", "") + record("6", "", ""));
+  SavedRouteFile file =
+      parseSavedRoutes(record("1", "KSFO", "") + record("2", "KLAX", "") + record("3", "\xc0", "") +
+                       record("4", "KLA", "") + record("5", "KLAX", "") + record("6", "", ""));
   sortSavedRoutesByDestination(file);
-  EXPECT_EQ(destinations(file), (std::vector<std::string>{"", "KLA", "KLAX", "KLAX", "KSFO", "\xc0"}));
+  EXPECT_EQ(destinations(file),
+            (std::vector<std::string>{"", "KLA", "KLAX", "KLAX", "KSFO", "\xc0"}));
   EXPECT_EQ(file.route(2).origin, "2");
   EXPECT_EQ(file.route(3).origin, "5");
 }
@@ -195,7 +200,8 @@ TEST(SavedRouteFile, ReadTellsAMissingFileFromOneThatCannotBeRead) {
   std::filesystem::create_directory(kSavedRouteFile);
   EXPECT_FALSE(readSavedRouteFile(file, failure));
   EXPECT_TRUE(failure.notRegular);
-  EXPECT_FALSE(writeSavedRouteFile(parseSavedRoutes(record("A", "B", ""))));  // never replaces a directory
+  EXPECT_FALSE(
+      writeSavedRouteFile(parseSavedRoutes(record("A", "B", ""))));  // never replaces a directory
   EXPECT_TRUE(std::filesystem::is_directory(kSavedRouteFile));
 
   ScratchDir::write("empty.sav", "");

@@ -5,9 +5,9 @@
 #include "tests/support/scratch_dir.h"
 
 using common::FlightFigures;
-using common::SupplementValues;
 using common::kSupplementFile;
 using common::readSupplementFile;
+using common::SupplementValues;
 using common::writeSupplementFile;
 
 namespace {
@@ -84,31 +84,37 @@ TEST_P(ValueRules, WriteAndReadBack) {
 }
 
 const std::string kRouting1 = "SFO V27 AVE V248 GMN V12 LAX" + std::string(42, ' ');  // 70 cells
-const std::string kRouting2 = "SMO  " + std::string(72, 'X');                          // 77 cells
+const std::string kRouting2 = "SMO  " + std::string(72, 'X');                         // 77 cells
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ValueRules,
     ::testing::Values(
         ValueCase{"empty plan text", &value<&SupplementValues::planText1>, "          ", "! "},
         ValueCase{"two words", &value<&SupplementValues::planText1>, "TWO WORDS ", "TWO_WORDS"},
-        ValueCase{"inner blanks of the fourth text", &value<&SupplementValues::planText4>, " A  B", "_A__B"},
+        ValueCase{"inner blanks of the fourth text", &value<&SupplementValues::planText4>, " A  B",
+                  "_A__B"},
         ValueCase{"blank departure time", &value<&SupplementValues::departureTime>, "       ", "!"},
         ValueCase{"departure time", &value<&SupplementValues::departureTime>, "1430Z  ", "1430Z"},
         ValueCase{"ident up to its first blank", &value<&SupplementValues::origin>, "SFO X", "SFO"},
-        ValueCase{"empty fuel amount stays empty", &figure<&FlightFigures::fuelAmount>, "        ", ""},
-        ValueCase{"trailing control characters cut", &figure<&FlightFigures::airspeed>, "110\x01\x1f", "110"},
+        ValueCase{"empty fuel amount stays empty", &figure<&FlightFigures::fuelAmount>, "        ",
+                  ""},
+        ValueCase{"trailing control characters cut", &figure<&FlightFigures::airspeed>,
+                  "110\x01\x1f", "110"},
         ValueCase{"routing over both lines, no separator", &value<&SupplementValues::routing>,
                   kRouting1 + kRouting2, (kRouting1 + kRouting2)},
         ValueCase{"routing past 147 cells is cut", &value<&SupplementValues::routing>,
                   kRouting1 + kRouting2 + "EXTRA", kRouting1 + kRouting2},
-        ValueCase{"line break inside a value", &value<&SupplementValues::planText2>, "AB\r\nCD", "AB"},
+        ValueCase{"line break inside a value", &value<&SupplementValues::planText2>, "AB\r\nCD",
+                  "AB"},
         ValueCase{"value longer than its slot", &figure<&FlightFigures::climbRate>,
                   std::string(50, '9'), std::string(38, '9')}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(SupplementFile, ReaderAcceptsLfAndBoundsEveryValue) {
-  std::string text = "KSFO\nKLAX\n" + std::string(100, 'T') + "\nB\n65\n110\n\n\n75\n500\n\n"
-                     "C\nD\n1430\n" + std::string(300, 'R') + "\n";
+  std::string text = "KSFO\nKLAX\n" + std::string(100, 'T') +
+                     "\nB\n65\n110\n\n\n75\n500\n\n"
+                     "C\nD\n1430\n" +
+                     std::string(300, 'R') + "\n";
   ScratchDir::write(kSupplementFile, text);
   SupplementValues v;
   ASSERT_TRUE(readSupplementFile(v));

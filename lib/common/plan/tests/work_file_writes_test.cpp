@@ -14,7 +14,8 @@ namespace common {
 namespace {
 
 const std::string kOldEndpoints = "old endpoints\r\n";
-const std::string kOldRoute = "LAX   33.9331 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H  15\r\n";
+const std::string kOldRoute =
+    "LAX   33.9331 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H  15\r\n";
 const std::string kOldWinds = "KLAX 270  20\r\n";
 
 struct WriterCase {
@@ -53,10 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                                    destination.ident = "KSFO";
                                    return writeEndpointFile(origin, destination, error);
                                  }},
-                      WriterCase{kWindFile,
-                                 [](std::string& error) {
-                                   return writeWindFile({{"KLAX", 250, 15}, {"LAX", 260, 20}}, error);
-                                 }},
+                      WriterCase{
+                          kWindFile,
+                          [](std::string& error) {
+                            return writeWindFile({{"KLAX", 250, 15}, {"LAX", 260, 20}}, error);
+                          }},
                       WriterCase{kTempRouteFile,
                                  [](std::string& error) { return keepWaypoints({"LAX"}, error); }}),
     [](const auto& info) { return "case" + std::to_string(info.index); });

@@ -5,25 +5,26 @@
 #include "tests/support/scratch_dir.h"
 
 using common::Endpoint;
-using common::Waypoint;
-using common::WaypointForm;
-using common::WindEntry;
 using common::formatWaypoint;
+using common::keepWaypoints;
 using common::kEndpointFile;
 using common::kRouteFile;
 using common::kTempRouteFile;
 using common::kWindFile;
-using common::keepWaypoints;
 using common::parseWaypoint;
 using common::readEndpointFile;
 using common::readRouteFile;
 using common::readWindFile;
+using common::Waypoint;
+using common::WaypointForm;
+using common::WindEntry;
 using common::writeEndpointFile;
 using common::writeWindFile;
 
 namespace {
 
-Endpoint sampleEndpoint(const std::string& ident, const std::string& name, const std::string& city) {
+Endpoint sampleEndpoint(const std::string& ident, const std::string& name,
+                        const std::string& city) {
   Endpoint e;
   e.ident = ident;
   e.name = name;
@@ -68,8 +69,9 @@ Waypoint sampleIntersection() {
 TEST(EndpointFile, RoundTripKeepsFieldsAndWritesCrLf) {
   ScratchDir dir;
   std::string error;
-  ASSERT_TRUE(writeEndpointFile(sampleEndpoint("KLAX", "LOS ANGELES INTL", "LOS ANGELES"),
-                                sampleEndpoint("KBOS", "GENERAL EDWARD LAWRENCE LOGAN INTL", "BOSTON"), error));
+  ASSERT_TRUE(writeEndpointFile(
+      sampleEndpoint("KLAX", "LOS ANGELES INTL", "LOS ANGELES"),
+      sampleEndpoint("KBOS", "GENERAL EDWARD LAWRENCE LOGAN INTL", "BOSTON"), error));
   std::string bytes = ScratchDir::read(kEndpointFile);
   EXPECT_EQ(bytes.substr(0, 79),
             "KLAX LOS ANGELES INTL                           LOS ANGELES                CA\r\n");
@@ -110,7 +112,8 @@ TEST(EndpointFile, NameCityAndStateRoundTripUpToTheirFullWidths) {
     Endpoint origin = sampleEndpoint("KABQ", c.name, c.city);
     origin.state = c.state;
     std::string error;
-    ASSERT_TRUE(writeEndpointFile(origin, sampleEndpoint("KBOS", "LOGAN", "BOSTON"), error)) << c.what;
+    ASSERT_TRUE(writeEndpointFile(origin, sampleEndpoint("KBOS", "LOGAN", "BOSTON"), error))
+        << c.what;
     Endpoint read, destination;
     ASSERT_TRUE(readEndpointFile(read, destination, error)) << c.what << ": " << error;
     EXPECT_EQ(read.name, c.readName) << c.what;
@@ -144,11 +147,12 @@ TEST(EndpointFile, WriterKeepsRecordTextsFromBreakingItsLines) {
 
 TEST(EndpointFile, ReadsLfLineEndsAndKeepsFirstNameCharacterEvenWhenBlank) {
   ScratchDir dir;
-  ScratchDir::write(kEndpointFile,
-                    "X1    \n"
-                    "X1 FSS 40.0 100.0 5 1000 122.8\n"
-                    "KDEN DENVER INTL                                DENVER                     CO\n"
-                    "KDEN DEN 39.8617 104.6731 -10 5434 118.1\n");
+  ScratchDir::write(
+      kEndpointFile,
+      "X1    \n"
+      "X1 FSS 40.0 100.0 5 1000 122.8\n"
+      "KDEN DENVER INTL                                DENVER                     CO\n"
+      "KDEN DEN 39.8617 104.6731 -10 5434 118.1\n");
   Endpoint origin, destination;
   std::string error;
   ASSERT_TRUE(readEndpointFile(origin, destination, error)) << error;
@@ -175,7 +179,8 @@ TEST(EndpointFile, FaultsNameTheFileAndLine) {
        "origdest.$$$: line 4 cannot be read"},
       {"line too long", std::string(200, 'A') + "\r\n" + position + name + position,
        "origdest.$$$: line 1 cannot be read"},
-      {"NUL byte", name + position + std::string("KD\0N\r\n", 6) + position, "origdest.$$$: line 3 cannot be read"},
+      {"NUL byte", name + position + std::string("KD\0N\r\n", 6) + position,
+       "origdest.$$$: line 3 cannot be read"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -227,7 +232,8 @@ TEST(WaypointLine, ControlCharactersFromTheDatabaseBecomeBlanks) {
   Waypoint navaid = sampleNavaid();
   navaid.name = "LOS\r\nANGELES";
   navaid.navClass = '\0';
-  EXPECT_EQ(formatWaypoint(navaid), "LAX   33.9331 118.4320 Y 113.60 LOS  ANGELES        CA VORTAC    15");
+  EXPECT_EQ(formatWaypoint(navaid),
+            "LAX   33.9331 118.4320 Y 113.60 LOS  ANGELES        CA VORTAC    15");
   Waypoint fix = sampleIntersection();
   fix.description = "PDZ\nR032";
   EXPECT_EQ(formatWaypoint(fix), "JAMES 34.5000 117.2500 0 R  PDZ R032");
@@ -239,7 +245,8 @@ TEST(WaypointLine, FormFollowsIdentLength) {
   ASSERT_TRUE(parseWaypoint("12345 34.5000 117.2500 Y X  ", w));
   EXPECT_EQ(w.form, WaypointForm::Intersection);
   EXPECT_EQ(w.description, "");
-  ASSERT_TRUE(parseWaypoint("V     33.9331 118.4320 Y 113.60 A B C D E F G H I J CA VOR    L  -3", w));
+  ASSERT_TRUE(
+      parseWaypoint("V     33.9331 118.4320 Y 113.60 A B C D E F G H I J CA VOR    L  -3", w));
   EXPECT_EQ(w.form, WaypointForm::Navaid);
   EXPECT_EQ(w.ident, "V");
   EXPECT_EQ(w.name, "A B C D E F G H I J");  // embedded blanks do not move later fields
@@ -249,20 +256,24 @@ TEST(WaypointLine, FormFollowsIdentLength) {
 
 TEST(WaypointLine, RejectsLinesWhoseColumnsDoNotHoldAWaypoint) {
   const std::string good = "LAX   33.9331 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H  15";
-  ASSERT_TRUE([&] { Waypoint w; return parseWaypoint(good, w); }());
+  ASSERT_TRUE([&] {
+    Waypoint w;
+    return parseWaypoint(good, w);
+  }());
   const char* bad[] = {
-      "",
-      "LAX",
-      " LAX  33.9331 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H  15",   // ident not at column 0
-      "LAXXXX 33.931 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H  15",   // ident too long
-      "LA X  33.9331 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H  15",   // two tokens in the ident
-      "LAX   33.93X1 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H  15",   // latitude
+      "", "LAX",
+      " LAX  33.9331 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H  15",  // ident not at column
+                                                                              // 0
+      "LAXXXX 33.931 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H  15",  // ident too long
+      "LA X  33.9331 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H  15",  // two tokens in the
+                                                                              // ident
+      "LAX   33.93X1 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H  15",  // latitude
       "LAX   33.9331 -118.4320 Y 113.60 LOS ANGELES         CA VORTAC H  15",  // negative longitude
       "LAX   33.9331 118.4320 Y 1113.60 LOS ANGELES         CA VORTAC H  15",  // frequency of 1000+
       "LAX   33.9331 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H",       // short
       "LAX   33.9331 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H  XY",   // variation
       "JAMES 34.5000 117.2500 0 ",                                             // no type code
-      "JAMES 34.5000 117.2500 0XR  PDZ",                                       // flag and type run together
+      "JAMES 34.5000 117.2500 0XR  PDZ",  // flag and type run together
   };
   for (const char* line : bad) {
     Waypoint w;
@@ -273,7 +284,8 @@ TEST(WaypointLine, RejectsLinesWhoseColumnsDoNotHoldAWaypoint) {
 TEST(RouteFile, ReadsInOrderAndRefusesMoreThan149) {
   ScratchDir dir;
   std::string route;
-  for (int i = 0; i < 149; ++i) route += formatWaypoint(i % 2 ? sampleNavaid() : sampleIntersection()) + "\r\n";
+  for (int i = 0; i < 149; ++i)
+    route += formatWaypoint(i % 2 ? sampleNavaid() : sampleIntersection()) + "\r\n";
   ScratchDir::write(kRouteFile, route);
   std::vector<Waypoint> waypoints;
   std::string error;

@@ -22,8 +22,10 @@ class DataVariable {
     ::setenv(kDataDirectoryVariable, value.c_str(), 1);
   }
   ~DataVariable() {
-    if (had_) ::setenv(kDataDirectoryVariable, old_.c_str(), 1);
-    else ::unsetenv(kDataDirectoryVariable);
+    if (had_)
+      ::setenv(kDataDirectoryVariable, old_.c_str(), 1);
+    else
+      ::unsetenv(kDataDirectoryVariable);
   }
 
  private:
@@ -73,9 +75,9 @@ TEST(DataCycle, ParsesOnlyAWholeValidLine) {
   ASSERT_TRUE(parseDataCycle("2024-02-29"));
   EXPECT_EQ(parseDataCycle("2024-02-29")->text(), "2024-02-29");
 
-  for (const char* bad : {"", "2026-1-31 X", "2026-13-01", "2026-00-10", "2025-02-29",
-                          "2026-04-31", "2026-12-31X", "26-12-31", "2026/12/31", "1899-01-01",
-                          "2026-12-31 bad\x01"})
+  for (const char* bad :
+       {"", "2026-1-31 X", "2026-13-01", "2026-00-10", "2025-02-29", "2026-04-31", "2026-12-31X",
+        "26-12-31", "2026/12/31", "1899-01-01", "2026-12-31 bad\x01"})
     EXPECT_FALSE(parseDataCycle(bad)) << bad;
 }
 

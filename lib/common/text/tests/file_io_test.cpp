@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 
 std::set<std::string> namesIn(const fs::path& dir) {
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(dir))
+    names.insert(entry.path().filename().string());
   return names;
 }
 
@@ -82,11 +83,13 @@ TEST_P(WriteWholeFileFailure, OldFileStaysAndNothingIsLeftBehind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteWholeFileFailure,
-    ::testing::Values(
-        FailureCase{"target is a directory", [] { fs::create_directory("fplanout.$$$"); }, "fplanout.$$$", EISDIR},
-        FailureCase{"target is a named pipe", [] { ASSERT_EQ(mkfifo("plansupp.$$$", 0600), 0); }, "plansupp.$$$",
-                    EINVAL},
-        FailureCase{"directory missing", [] {}, "missing/origdest.$$$", ENOENT}),
+    ::testing::Values(FailureCase{"target is a directory",
+                                  [] { fs::create_directory("fplanout.$$$"); }, "fplanout.$$$",
+                                  EISDIR},
+                      FailureCase{"target is a named pipe",
+                                  [] { ASSERT_EQ(mkfifo("plansupp.$$$", 0600), 0); },
+                                  "plansupp.$$$", EINVAL},
+                      FailureCase{"directory missing", [] {}, "missing/origdest.$$$", ENOENT}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(WriteWholeFile, ReadOnlyDirectoryKeepsTheOldFile) {
@@ -147,9 +150,15 @@ TEST_P(WriteWholeFileBothWays, ALinkIsWrittenThroughAndStays) {
   };
   const Case cases[] = {
       {"beside", {{"myroutes.sav", "shared.sav"}}, "myroutes.sav", "shared.sav"},
-      {"in another directory", {{"myroutes.sav", "../other/routes.sav"}}, "myroutes.sav", "../other/routes.sav"},
+      {"in another directory",
+       {{"myroutes.sav", "../other/routes.sav"}},
+       "myroutes.sav",
+       "../other/routes.sav"},
       {"absolute", {{"origdest.$$$", "@/other/od"}}, "origdest.$$$", "../other/od"},
-      {"a chain of two", {{"info.dft", "link2"}, {"link2", "../other/info.dft"}}, "info.dft", "../other/info.dft"},
+      {"a chain of two",
+       {{"info.dft", "link2"}, {"link2", "../other/info.dft"}},
+       "info.dft",
+       "../other/info.dft"},
       {"from a subdirectory", {{"sub/info.dft", "../../other/x"}}, "sub/info.dft", "../other/x"},
   };
   for (const Case& c : cases) {
@@ -210,13 +219,13 @@ TEST_P(WriteWholeFileBothWays, TemporariesOfWritersThatEndedAreRemovedAtTheNextW
   const std::string dead = std::to_string(deadProcess());
   const std::string alive = std::to_string(::getppid());
   const std::set<std::string> kept = {
-      "myroutes.sav." + alive + "-0.tmp",      // its writer still runs
-      "other.sav." + dead + "-0.tmp",          // another file's
-      "myroutes.sav." + dead + "-0.tmpx",      // no temporary's name
-      "myroutes.sav." + dead + ".tmp",
-      "myroutes.sav.x" + dead + "-0.tmp",
+      "myroutes.sav." + alive + "-0.tmp",  // its writer still runs
+      "other.sav." + dead + "-0.tmp",      // another file's
+      "myroutes.sav." + dead + "-0.tmpx",  // no temporary's name
+      "myroutes.sav." + dead + ".tmp",    "myroutes.sav.x" + dead + "-0.tmp",
   };
-  const std::set<std::string> removed = {"myroutes.sav." + dead + "-0.tmp", "myroutes.sav." + dead + "-15.tmp"};
+  const std::set<std::string> removed = {"myroutes.sav." + dead + "-0.tmp",
+                                         "myroutes.sav." + dead + "-15.tmp"};
   for (const std::string& name : kept) ScratchDir::write(name, "keep");
   for (const std::string& name : removed) ScratchDir::write(name, std::string(1000, 'x'));
   fs::create_directory("myroutes.sav." + dead + "-1.tmp");  // only files are removed
@@ -243,7 +252,8 @@ TEST_P(WriteWholeFileBothWays, AWriterKilledHalfWayLeavesNothingAfterTheNextWrit
     if (writer == 0) {
       for (;;) writeWholeFile("myroutes.sav", newContent);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(1000, 60000)(random)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(1000, 60000)(random)));
     ::kill(writer, SIGKILL);
     ::waitpid(writer, nullptr, 0);
     const std::size_t size = fs::file_size("myroutes.sav");

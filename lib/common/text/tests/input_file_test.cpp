@@ -8,9 +8,9 @@
 #include <chrono>
 #include <filesystem>
 
-#include "common/text/file_io.h"
 #include "common/plan/supplement_file.h"
 #include "common/plan/work_files.h"
+#include "common/text/file_io.h"
 #include "tests/support/scratch_dir.h"
 
 namespace common {

@@ -30,7 +30,7 @@ const NumberCase kCases[] = {
     {"5.", 5, 5, std::nullopt, 5},
     {"-1.25e2", -1, -125, std::nullopt, -125},
     {"1E+3", 1, 1000, std::nullopt, 1000},
-    {"2e", 2, 2, std::nullopt, std::nullopt},      // an "e" without digits ends the number
+    {"2e", 2, 2, std::nullopt, std::nullopt},  // an "e" without digits ends the number
     {"3e-x", 3, 3, std::nullopt, std::nullopt},
     {"12abc", 12, 12, std::nullopt, std::nullopt},
     {"", 0, 0, std::nullopt, std::nullopt},
@@ -107,7 +107,7 @@ TEST(TextFields, TrimsCutCodes32AndBelowOnly) {
       {"   ", "", ""},
       {" A B \x01\x1F ", " A B", "A B"},
       {std::string("\0\tX\0\r\n", 6), std::string("\0\tX", 3), "X"},
-      {"!x!", "!x!", "!x!"},                 // code 33 is text
+      {"!x!", "!x!", "!x!"},                    // code 33 is text
       {"\xA0X\xFF", "\xA0X\xFF", "\xA0X\xFF"},  // so is every code above 127
   };
   for (const Case& c : cases) {

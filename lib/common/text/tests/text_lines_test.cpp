@@ -20,7 +20,9 @@ std::vector<std::string> linesOf(const std::string& bytes, size_t maxLength = 8)
   std::string line;
   TextLineReader::Result result;
   while ((result = reader.next(line)) != TextLineReader::End)
-    lines.push_back(result == TextLineReader::Line ? line : result == TextLineReader::TooLong ? "!" : "?");
+    lines.push_back(result == TextLineReader::Line      ? line
+                    : result == TextLineReader::TooLong ? "!"
+                                                        : "?");
   std::fclose(file);
   return lines;
 }
@@ -36,15 +38,16 @@ TEST(TextLineReader, CarriageReturnsBeforeTheLineEndAreNoPartOfTheLine) {
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\r\r\nb\r\r\n", {"a", "b"}},
       {"a\r\n\r\n", {"a", ""}},
-      {"a\rb\r\n", {"a\rb"}},           // a CR inside the line stays
-      {"last\r", {"last"}},             // the end of the file ends the line too
+      {"a\rb\r\n", {"a\rb"}},  // a CR inside the line stays
+      {"last\r", {"last"}},    // the end of the file ends the line too
       {"last\r\r", {"last"}},
       {"12345678\r\r\r\n", {"12345678"}},  // a full line is not too long for its line end
       {"123456789\r\n", {"!"}},
       {"1234567\r8\r\n", {"!"}},
       {std::string("a\0\r\n", 4), {"?"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(linesOf(c.bytes), c.lines) << testing::PrintToString(c.bytes);
+  for (const Case& c : cases)
+    EXPECT_EQ(linesOf(c.bytes), c.lines) << testing::PrintToString(c.bytes);
 }
 
 TEST(TextLineReader, ARunOfCarriageReturnsHoldsNothing) {

@@ -33,7 +33,9 @@ std::string readmeExample(const std::string& marker) {
   return readme.substr(first, fenceClose - first);
 }
 
-const LevelWind& at(const WindStation& station, int32_t altitude) { return station.levels[levelIndex(altitude)]; }
+const LevelWind& at(const WindStation& station, int32_t altitude) {
+  return station.levels[levelIndex(altitude)];
+}
 
 const WindStation& station(const WindForecast& forecast, const char* ident) {
   const WindStation* found = forecast.find(forecast.sets.at(0), ident);

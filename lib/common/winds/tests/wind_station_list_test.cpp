@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string>
 
-using common::RefStation;
-using common::TextLineReader;
 using common::kMaxRefStations;
 using common::parseRefStations;
 using common::readRefStations;
+using common::RefStation;
+using common::TextLineReader;
 
 namespace {
 
@@ -33,8 +33,9 @@ TEST(WindStationList, ReadsTheBuildersLayout) {
 }
 
 TEST(WindStationList, StopsAtTheFirstLineThatHoldsNoStation) {
-  auto stations = parseText("ABI  32 28.87  99 51.82  -4\n\nABQ  35  2.57 106 48.97  -9\nBAD 1 2 3\n"
-                            "BOS  42 21.47  70 59.38  14\n");
+  auto stations = parseText(
+      "ABI  32 28.87  99 51.82  -4\n\nABQ  35  2.57 106 48.97  -9\nBAD 1 2 3\n"
+      "BOS  42 21.47  70 59.38  14\n");
   ASSERT_EQ(stations.size(), 2u);
   EXPECT_EQ(stations[1].ident, "ABQ");
   EXPECT_TRUE(parseText("TOOLONGID 1 2 3 4 5\n").empty());

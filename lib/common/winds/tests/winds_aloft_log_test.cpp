@@ -1,5 +1,5 @@
-#include "common/winds/tests/winds_text.h"
 #include "common/winds/winds_aloft_log.h"
+#include "common/winds/tests/winds_text.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ TEST(WindsLogGroups, DecodeTheHighSpeedAndLightAndVariableRules) {
   struct Case {
     const char* group;
     int direction, speed;
-  } cases[] = {{"2415", 24, 15}, {"7325", 23, 125}, {"9900", 27, 0}, {"3600", 36, 0},
-               {"3799", -13, 199}, {"0000", 0, 0}};
+  } cases[] = {{"2415", 24, 15}, {"7325", 23, 125},  {"9900", 27, 0},
+               {"3600", 36, 0},  {"3799", -13, 199}, {"0000", 0, 0}};
   for (const Case& c : cases) {
     LevelWind wind;
     ASSERT_TRUE(decodeGroup(c.group, wind)) << c.group;
@@ -43,7 +43,8 @@ TEST(WindsLogGroups, DecodeTheHighSpeedAndLightAndVariableRules) {
     EXPECT_TRUE(wind.given);
   }
   LevelWind wind;
-  for (const char* bad : {"    ", "24 5", "2a15", "241", "+215"}) EXPECT_FALSE(decodeGroup(bad, wind)) << bad;
+  for (const char* bad : {"    ", "24 5", "2a15", "241", "+215"})
+    EXPECT_FALSE(decodeGroup(bad, wind)) << bad;
 }
 
 TEST(WindsLogFeet, ReadsIdentsEveryEightColumnsAndGroupsUnderThem) {
@@ -70,7 +71,8 @@ TEST(WindsLogFeet, ReadsIdentsEveryEightColumnsAndGroupsUnderThem) {
   for (int32_t level : {3000, 12000, 30000})
     EXPECT_FALSE(at(f.stations[level == 12000 ? 2 : 1], level).given) << level;
   EXPECT_FALSE(at(f.stations[1], 6000).given);  // no 6000-foot line at all
-  WindForecast calm = parseText(std::string(kTitle) + "\nFEET  ABI     ABQ\n 3000 0000+05 2     \n");
+  WindForecast calm =
+      parseText(std::string(kTitle) + "\nFEET  ABI     ABQ\n 3000 0000+05 2     \n");
   EXPECT_TRUE(at(calm.stations[0], 3000).given);
   EXPECT_EQ(at(calm.stations[0], 3000).direction, 0);
   EXPECT_EQ(at(calm.stations[0], 3000).speed, 0);
@@ -110,7 +112,8 @@ TEST(WindsLogFeet, TheLineEndingTheLevelLinesIsOnlyCheckedForTheEndMark) {
 TEST(WindsLogFeet, AHeaderRightAfterTheLevelLinesIsNotRead) {
   // It ends the level lines, so it is only checked for the end mark; its level lines are
   // then no table's.
-  WindForecast f = parseText(std::string(kTitle) + "\nFEET  ABI\n 3000 2215\nFEET  ABQ\n 3000 3410\n");
+  WindForecast f =
+      parseText(std::string(kTitle) + "\nFEET  ABI\n 3000 2215\nFEET  ABQ\n 3000 3410\n");
   ASSERT_EQ(f.stations.size(), 1u);
   EXPECT_EQ(f.stations[0].ident, "ABI");
   EXPECT_EQ(at(f.stations[0], 3000).speed, 15);
@@ -122,8 +125,9 @@ TEST(WindsLogFeet, AnEndMarkBeforeAnyStationDoesNotEndTheLog) {
 }
 
 TEST(WindsLogSets, EachTitleStartsASetAtTheStationCount) {
-  std::string log = std::string("A TEMPS NEG first\n") + "FEET  ABI     ABQ\n 3000 2215    3410\n\n" +
-                    "B TEMPS NEG second\n" + "FEET  ABI\n 3000 0101\n";
+  std::string log = std::string("A TEMPS NEG first\n") +
+                    "FEET  ABI     ABQ\n 3000 2215    3410\n\n" + "B TEMPS NEG second\n" +
+                    "FEET  ABI\n 3000 0101\n";
   WindForecast f = parseText(log);
   ASSERT_EQ(f.sets.size(), 2u);
   EXPECT_EQ(f.sets[0].title, "A TEMPS NEG first");
@@ -138,8 +142,9 @@ TEST(WindsLogSets, EachTitleStartsASetAtTheStationCount) {
 
 TEST(WindsLogSets, ASetFollowedByOneStartingAtStationZeroRunsToTheLastStation) {
   // A and B both start at 0: A ends at the last station read, past C's start; B ends at C.
-  std::string log = std::string("A TEMPS NEG\nB TEMPS NEG\n") + "FEET  ABI     ABQ\n 3000 2215    3410\n\n" +
-                    "C TEMPS NEG\n" + "FEET  BOS\n 3000 0101\n";
+  std::string log = std::string("A TEMPS NEG\nB TEMPS NEG\n") +
+                    "FEET  ABI     ABQ\n 3000 2215    3410\n\n" + "C TEMPS NEG\n" +
+                    "FEET  BOS\n 3000 0101\n";
   WindForecast f = parseText(log);
   ASSERT_EQ(f.sets.size(), 3u);
   struct Span {
@@ -167,10 +172,12 @@ TEST(WindsLogLimits, MalformedLogsKeepTheLimits) {
     manyStations += header + "\n 3000" + std::string(200, ' ') + "\n";
   }
   std::string nineSets;
-  for (int k = 0; k < 9; ++k) nineSets += strfmt("SET %d TEMPS NEG\nFEET  K%02d\n 3000 2215\n\n", k, k);
+  for (int k = 0; k < 9; ++k)
+    nineSets += strfmt("SET %d TEMPS NEG\nFEET  K%02d\n 3000 2215\n\n", k, k);
   std::string garbage;
   for (int i = 0; i < 5000; ++i) garbage += char((i * 7919) % 256);
-  std::string longLine = std::string(kTitle) + "\nFEET  " + std::string(1 << 20, 'X') + "\n 3000 2215\n";
+  std::string longLine =
+      std::string(kTitle) + "\nFEET  " + std::string(1 << 20, 'X') + "\n 3000 2215\n";
   struct Case {
     const char* name;
     std::string log;
@@ -214,7 +221,8 @@ TEST(WindsLogFt, ReadsTheBulletinFixtureInItsOwnColumns) {
   EXPECT_EQ(at(abi, 24000).speed, 55);
   EXPECT_EQ(at(abi, 39000).direction, 23);  // 731960: 73 - 50, 19 + 100 knots
   EXPECT_EQ(at(abi, 39000).speed, 119);
-  for (int32_t missing : {15000, 21000, 45000, 53000}) EXPECT_FALSE(at(abi, missing).given) << missing;
+  for (int32_t missing : {15000, 21000, 45000, 53000})
+    EXPECT_FALSE(at(abi, missing).given) << missing;
   const WindStation& abq = f.stations[1];
   EXPECT_FALSE(at(abq, 3000).given);  // blank groups: not forecast
   EXPECT_FALSE(at(abq, 6000).given);
@@ -229,7 +237,8 @@ TEST(WindsLogFt, ReadsTheBulletinFixtureInItsOwnColumns) {
 }
 
 TEST(WindsLogFt, TheTableEndsAtTheFirstLineThatIsNoStation) {
-  std::string log = std::string(kTitle) + "\nFT  3000    6000\nABI 2215 2320+12\n\nXYZ 1111 1111+11\n" +
+  std::string log = std::string(kTitle) +
+                    "\nFT  3000    6000\nABI 2215 2320+12\n\nXYZ 1111 1111+11\n" +
                     "SECOND TEMPS NEG\nFT  3000    6000\nBOS 3410 0220+05\n";
   WindForecast f = parseText(log);
   ASSERT_EQ(f.stations.size(), 2u);
@@ -244,7 +253,8 @@ TEST(WindsLogLayouts, BothFixturesHoldTheSameForecastAtTheBulletinsLevels) {
   // The bulletin's levels: those some station of it forecasts.
   std::array<bool, kLevelCount> bulletinLevel{};
   for (const WindStation& station : ft.stations)
-    for (std::size_t j = 0; j < kLevelCount; ++j) bulletinLevel[j] = bulletinLevel[j] || station.levels[j].given;
+    for (std::size_t j = 0; j < kLevelCount; ++j)
+      bulletinLevel[j] = bulletinLevel[j] || station.levels[j].given;
   for (std::size_t s = 0; s < ft.stations.size(); ++s) {
     EXPECT_EQ(ft.stations[s].ident, feet.stations[s].ident);
     for (std::size_t j = 0; j < kLevelCount; ++j) {
@@ -254,7 +264,8 @@ TEST(WindsLogLayouts, BothFixturesHoldTheSameForecastAtTheBulletinsLevels) {
         EXPECT_EQ(a.given, feet.stations[s].levels[j].given) << ft.stations[s].ident << kLevels[j];
       }
       if (!a.given) continue;
-      EXPECT_EQ(a.direction, feet.stations[s].levels[j].direction) << ft.stations[s].ident << kLevels[j];
+      EXPECT_EQ(a.direction, feet.stations[s].levels[j].direction)
+          << ft.stations[s].ident << kLevels[j];
       EXPECT_EQ(a.speed, feet.stations[s].levels[j].speed) << ft.stations[s].ident << kLevels[j];
     }
   }
@@ -283,15 +294,18 @@ TEST(WindsLogLayouts, TheManualsExamplesReadAsTheFixtures) {
     const char* fixture;
   } cases[] = {{"THE FEET TABLE", "briefer-feet.afp"}, {"THE FB BULLETIN", "briefer-ft.afp"}};
   for (const auto& c : cases) {
-    const WindForecast shown = parseText(manualExample(c.heading)), fixture = readFixture(c.fixture);
+    const WindForecast shown = parseText(manualExample(c.heading)),
+                       fixture = readFixture(c.fixture);
     ASSERT_EQ(shown.sets.size(), fixture.sets.size()) << c.heading;
-    for (std::size_t k = 0; k < shown.sets.size(); ++k) EXPECT_EQ(shown.sets[k].title, fixture.sets[k].title);
+    for (std::size_t k = 0; k < shown.sets.size(); ++k)
+      EXPECT_EQ(shown.sets[k].title, fixture.sets[k].title);
     ASSERT_EQ(shown.stations.size(), fixture.stations.size()) << c.heading;
     for (std::size_t s = 0; s < shown.stations.size(); ++s) {
       const WindStation &a = shown.stations[s], &b = fixture.stations[s];
       EXPECT_EQ(a.ident, b.ident) << c.heading;
       for (std::size_t j = 0; j < kLevelCount; ++j) {
-        const std::string where = std::string(c.heading) + " " + b.ident + " " + std::to_string(kLevels[j]);
+        const std::string where =
+            std::string(c.heading) + " " + b.ident + " " + std::to_string(kLevels[j]);
         EXPECT_EQ(a.levels[j].given, b.levels[j].given) << where;
         EXPECT_EQ(a.levels[j].direction, b.levels[j].direction) << where;
         EXPECT_EQ(a.levels[j].speed, b.levels[j].speed) << where;

@@ -16,7 +16,8 @@ const std::string kFixtures = NAVSUITE_SOURCE_DIR "/data/fixtures/winds/";
 WindStation feetStation(std::initializer_list<std::tuple<int32_t, int, int>> winds) {
   WindStation station{"ABI", Layout::Feet, {}};
   for (LevelWind& level : station.levels) level.given = true;
-  for (auto [altitude, direction, speed] : winds) station.levels[levelIndex(altitude)] = {direction, speed, true};
+  for (auto [altitude, direction, speed] : winds)
+    station.levels[levelIndex(altitude)] = {direction, speed, true};
   return station;
 }
 
@@ -36,34 +37,34 @@ TEST(WindsInterpolation, DirectionsTakeTheShortWayRoundNorth) {
     double f;
     int expected;
   } cases[] = {
-      {270, 300, 0.5, 285}, {340, 20, 0.5, 360}, {350, 50, 0.5, 20}, {20, 340, 0.5, 360},
-      {50, 350, 0.5, 20},   {270, 300, 0.0, 270}, {0, 0, 0.0, 360},  {360, 360, 0.0, 360},
+      {270, 300, 0.5, 285},  {340, 20, 0.5, 360},  {350, 50, 0.5, 20}, {20, 340, 0.5, 360},
+      {50, 350, 0.5, 20},    {270, 300, 0.0, 270}, {0, 0, 0.0, 360},   {360, 360, 0.0, 360},
       {300, 270, 0.25, 293},  // the step is truncated before the lower direction is added
   };
   for (const Case& c : cases)
-    EXPECT_EQ(interpolateDirection(c.a, c.b, c.f), c.expected) << c.a << " to " << c.b << " at " << c.f;
+    EXPECT_EQ(interpolateDirection(c.a, c.b, c.f), c.expected)
+        << c.a << " to " << c.b << " at " << c.f;
 }
 
 TEST(WindsInterpolation, EveryDirectionWrittenLiesFrom1To360) {
   struct Case {
     int degrees, expected;
-  } cases[] = {{0, 360},   {-7, 353},    {366, 6},     {360, 360}, {1, 1},     {361, 1},
-               {-359, 1},  {-360, 360},  {-361, 359},  {720, 360}, {-130, 230}, {185, 185}};
+  } cases[] = {{0, 360},  {-7, 353},   {366, 6},    {360, 360}, {1, 1},      {361, 1},
+               {-359, 1}, {-360, 360}, {-361, 359}, {720, 360}, {-130, 230}, {185, 185}};
   for (const Case& c : cases) EXPECT_EQ(flyableDirection(c.degrees), c.expected) << c.degrees;
 }
 
 TEST(WindsInterpolation, TheLevelBracketOfTheCruiseAltitude) {
-  WindStation station = feetStation({{3000, 22, 15}, {6000, 27, 10}, {9000, 30, 20}, {12000, 34, 40}});
+  WindStation station =
+      feetStation({{3000, 22, 15}, {6000, 27, 10}, {9000, 30, 20}, {12000, 34, 40}});
   struct Case {
     int32_t altitude;
     int direction, speed;
   } cases[] = {
-      {9000, 300, 20},   // f = 0: the 9000-foot group unchanged
-      {7500, 285, 15},   // halfway
-      {2500, 220, 15},   // below 3000 feet: the 3000-foot group
-      {-100, 220, 15},
-      {3000, 220, 15},
-      {11000, 326, 33},  // two thirds: 300 + 26, 20 + 13.3
+      {9000, 300, 20},                                      // f = 0: the 9000-foot group unchanged
+      {7500, 285, 15},                                      // halfway
+      {2500, 220, 15},                                      // below 3000 feet: the 3000-foot group
+      {-100, 220, 15},  {3000, 220, 15}, {11000, 326, 33},  // two thirds: 300 + 26, 20 + 13.3
       {13500, 350, 20},  // halfway to a forecast calm at 15000, read as north at 0 knots
       {60000, 360, 0},   // above 53000: its calm group
   };
@@ -108,7 +109,7 @@ TEST(WindsInterpolation, BulletinAndFeetLayoutsAgreeAtTheLevelsBothHave) {
   ASSERT_EQ(feet.stations.size(), 4u);
   // Altitudes whose bracketing levels both layouts give (between 12000 and 24000 and above
   // 39000 the "FEET" table has levels of its own); ABQ forecasts nothing below 9000 in either.
-  const int32_t altitudes[] = {3000, 4500, 6000, 7000, 9000, 10500, 12000, 18000,
+  const int32_t altitudes[] = {3000,  4500,  6000,  7000,  9000,  10500, 12000, 18000,
                                24000, 27000, 30000, 32500, 34000, 36000, 39000};
   for (std::size_t s = 0; s < ft.stations.size(); ++s) {
     const WindStation& a = ft.stations[s];
@@ -125,7 +126,8 @@ TEST(WindsInterpolation, BulletinAndFeetLayoutsAgreeAtTheLevelsBothHave) {
 TEST(WindsStations, DistancesOrderStationsByNearness) {
   EXPECT_NEAR(stationDistance({33.0, 100.0}, {34.0, 100.0}), 60.0, 0.01);
   EXPECT_NEAR(stationDistance({33.0, 100.0}, {33.0, 100.0}), 0.0, 0.01);
-  EXPECT_LT(stationDistance({33.0, 100.0}, {33.5, 100.5}), stationDistance({33.0, 100.0}, {34.0, 100.2}));
+  EXPECT_LT(stationDistance({33.0, 100.0}, {33.5, 100.5}),
+            stationDistance({33.0, 100.0}, {34.0, 100.2}));
 }
 
 // From the point to the station with the division by the tangent, to the last bit: a change
@@ -151,7 +153,8 @@ class WindsRoute : public ::testing::Test {
 };
 
 TEST_F(WindsRoute, EachPointTakesItsNearestStationWithItsVariation) {
-  auto winds = compute({{"KAAA", 33.1, 100.1}, {"P1", 35.9, 100.0}, {"P2", 34.4, 100.0}}, forecast.sets[1]);
+  auto winds =
+      compute({{"KAAA", 33.1, 100.1}, {"P1", 35.9, 100.0}, {"P2", 34.4, 100.0}}, forecast.sets[1]);
   ASSERT_EQ(winds.size(), 3u);
   EXPECT_EQ(winds[0].ident, "KAAA");
   EXPECT_EQ(winds[0].windDir, 277);
@@ -166,11 +169,12 @@ TEST_F(WindsRoute, TheVariationNeverTakesADirectionOutOf1To360) {
   forecast.stations[1].levels[levelIndex(9000)].direction = 1;  // BBB 010
   stations[0].magVar = 355;                                     // 365
   stations[1].magVar = -15;                                     // -5
-  auto winds = compute({{"KAAA", 33.1, 100.1}, {"P1", 35.9, 100.0}, {"FAR", 45.0, 80.0}}, forecast.sets[1]);
+  auto winds =
+      compute({{"KAAA", 33.1, 100.1}, {"P1", 35.9, 100.0}, {"FAR", 45.0, 80.0}}, forecast.sets[1]);
   EXPECT_EQ(winds[0].windDir, 5);
   EXPECT_EQ(winds[1].windDir, 355);
   EXPECT_EQ(winds[2].windDir, 355);  // the kept station, its variation with it
-  stations[0].magVar = -10;  // 010 less 10 is north: 360, never 0
+  stations[0].magVar = -10;          // 010 less 10 is north: 360, never 0
   EXPECT_EQ(compute({{"KAAA", 33.1, 100.1}}, forecast.sets[1])[0].windDir, 360);
 }
 

@@ -25,10 +25,10 @@ TEST(PcKeys, WordsTheSuiteTestsFor) {
     uint16_t got, want;
   };
   const Case cases[] = {
-      {key::alt('x'), 0x2D00}, {key::alt('z'), 0x2C00}, {key::alt('s'), 0x1F00},
-      {key::alt('d'), 0x2000}, {key::f(1), 0x3B00},     {key::f(10), 0x4400},
+      {key::alt('x'), 0x2D00},     {key::alt('z'), 0x2C00},     {key::alt('s'), 0x1F00},
+      {key::alt('d'), 0x2000},     {key::f(1), 0x3B00},         {key::f(10), 0x4400},
       {key::ofChar('\r'), 0x1C0D}, {key::ofChar(0x7f), 0x0E08}, {key::ofChar(27), 0x011B},
-      {key::ofChar('\t'), 0x0F09}, {key::ofChar('5'), 0x0635}, {key::ofChar('%'), 0x0625},
+      {key::ofChar('\t'), 0x0F09}, {key::ofChar('5'), 0x0635},  {key::ofChar('%'), 0x0625},
       {key::ofChar(0xE9), 0x00E9},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want);

@@ -24,7 +24,8 @@ std::string wordsOf(const DecisionCase& c) {
   std::string words = kDash[static_cast<int>(c.dashWords)];
   for (const std::string& a : c.arguments) {
     words += a.empty() ? " empty" : " ";
-    for (const char ch : a) words += ch == '-' ? std::string(" dash ") : ch == '.' ? " dot " : std::string(1, ch);
+    for (const char ch : a)
+      words += ch == '-' ? std::string(" dash ") : ch == '.' ? " dot " : std::string(1, ch);
   }
   return words;
 }
@@ -48,16 +49,13 @@ constexpr OptionAction kRun = OptionAction::run, kHelp = OptionAction::help,
 INSTANTIATE_TEST_SUITE_P(
     Words, OptionWords,
     ::testing::Values(
-        DecisionCase{options, {}, kRun, ""},
-        DecisionCase{options, {"KLAX"}, kRun, ""},
+        DecisionCase{options, {}, kRun, ""}, DecisionCase{options, {"KLAX"}, kRun, ""},
         DecisionCase{options, {"-"}, kRun, ""},  // a lone dash is a word
-        DecisionCase{options, {""}, kRun, ""},
-        DecisionCase{options, {"--help"}, kHelp, ""},
+        DecisionCase{options, {""}, kRun, ""}, DecisionCase{options, {"--help"}, kHelp, ""},
         DecisionCase{options, {"KLAX", "--version"}, kVersion, ""},
         DecisionCase{options, {"--Help"}, kRefuse, "--Help"},
-        DecisionCase{options, {"--"}, kRefuse, "--"},
-        DecisionCase{options, {"-h"}, kRefuse, "-h"},
-        DecisionCase{options, {"-5"}, kRefuse, "-5"},  // no numbers taken
+        DecisionCase{options, {"--"}, kRefuse, "--"}, DecisionCase{options, {"-h"}, kRefuse, "-h"},
+        DecisionCase{options, {"-5"}, kRefuse, "-5"},                      // no numbers taken
         DecisionCase{options, {"--bogus", "--help"}, kRefuse, "--bogus"},  // the first decides
         DecisionCase{options, {"--help", "--bogus"}, kHelp, ""},
         DecisionCase{numbers, {"-100", "120", "-.5", "-0"}, kRun, ""},

@@ -12,8 +12,8 @@
 #include <regex>
 #include <sstream>
 
-#include "tests/support/scratch_dir.h"
 #include "tests/support/case_names.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -68,8 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"serial1 = /dev/a\nserial1 = /dev/b\n",
                 "platform.cfg line 2: \"serial1\" is set twice"},
         BadCase{"bad\x1b[2J = 1\n", "platform.cfg line 1: unknown setting \"bad\\x1B[2J\""},
-        BadCase{"caf\xc3\xa9\x7f\r\x01 = 1\n", "platform.cfg line 1: unknown setting \"caf\\xC3\\xA9\\x7F\\x0D\\x01\""}),
-    namedBy([](const BadCase& c) { return std::string_view(c.error).substr(std::string_view("platform.cfg ").size()); }));
+        BadCase{"caf\xc3\xa9\x7f\r\x01 = 1\n",
+                "platform.cfg line 1: unknown setting \"caf\\xC3\\xA9\\x7F\\x0D\\x01\""}),
+    namedBy([](const BadCase& c) {
+      return std::string_view(c.error).substr(std::string_view("platform.cfg ").size());
+    }));
 
 class SettingsFile : public ::testing::Test {
  protected:
@@ -126,7 +129,8 @@ TEST(SettingsManual, NamesOnlyKnownSettingsAndItsExampleIsTaken) {
 
   const std::regex heading(R"(\*([a-z0-9]+)\* = _)");
   int named = 0;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), heading); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), heading);
+       it != std::sregex_iterator(); ++it) {
     const std::string line = (*it)[1].str() + " = x\n";
     EXPECT_EQ(platform::parseSettings(line, "platform.cfg").error, "") << line;
     ++named;
@@ -137,7 +141,8 @@ TEST(SettingsManual, NamesOnlyKnownSettingsAndItsExampleIsTaken) {
   const std::size_t open = text.find("```\n", example);
   const std::size_t close = text.find("\n```", open);
   ASSERT_NE(close, std::string::npos) << "no example";
-  const platform::SettingsText parsed = platform::parseSettings(text.substr(open + 4, close - open - 3), "platform.cfg");
+  const platform::SettingsText parsed =
+      platform::parseSettings(text.substr(open + 4, close - open - 3), "platform.cfg");
   EXPECT_EQ(parsed.error, "");
   EXPECT_FALSE(parsed.settings.empty());
 }

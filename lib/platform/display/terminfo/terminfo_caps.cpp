@@ -103,18 +103,18 @@ TermCaps loadTermCaps(const char* term) {
     for (int i = 0; i < 8; ++i) caps.setab[i] = param(ab, i);
 
   static const KeyCap kKeyCaps[] = {
-      {"kf1", key::f(1)},   {"kf2", key::f(2)},   {"kf3", key::f(3)},   {"kf4", key::f(4)},
-      {"kf5", key::f(5)},   {"kf6", key::f(6)},   {"kf7", key::f(7)},   {"kf8", key::f(8)},
-      {"kf9", key::f(9)},   {"kf10", key::f(10)}, {"kf11", key::kF11},  {"kf12", key::kF12},
-      {"kcuu1", key::kUp},  {"kcud1", key::kDown}, {"kcub1", key::kLeft}, {"kcuf1", key::kRight},
-      {"khome", key::kHome}, {"kend", key::kEnd},  {"kpp", key::kPgUp},  {"knp", key::kPgDn},
-      {"kich1", key::kIns}, {"kdch1", key::kDel},  {"kcbt", key::kShiftTab},
-      {"kbs", key::kBackspace}, {"kent", key::kEnter},
-      {"ka1", key::kHome},  {"ka3", key::kPgUp},   {"kb2", key::kCentre},
-      {"kc1", key::kEnd},   {"kc3", key::kPgDn},
-      {"kLFT", key::kShiftLeft}, {"kRIT", key::kShiftRight},
-      {"kri", key::kShiftUp}, {"kind", key::kShiftDown},
-      {"kHOM", key::kShiftHome}, {"kEND", key::kShiftEnd},
+      {"kf1", key::f(1)},        {"kf2", key::f(2)},         {"kf3", key::f(3)},
+      {"kf4", key::f(4)},        {"kf5", key::f(5)},         {"kf6", key::f(6)},
+      {"kf7", key::f(7)},        {"kf8", key::f(8)},         {"kf9", key::f(9)},
+      {"kf10", key::f(10)},      {"kf11", key::kF11},        {"kf12", key::kF12},
+      {"kcuu1", key::kUp},       {"kcud1", key::kDown},      {"kcub1", key::kLeft},
+      {"kcuf1", key::kRight},    {"khome", key::kHome},      {"kend", key::kEnd},
+      {"kpp", key::kPgUp},       {"knp", key::kPgDn},        {"kich1", key::kIns},
+      {"kdch1", key::kDel},      {"kcbt", key::kShiftTab},   {"kbs", key::kBackspace},
+      {"kent", key::kEnter},     {"ka1", key::kHome},        {"ka3", key::kPgUp},
+      {"kb2", key::kCentre},     {"kc1", key::kEnd},         {"kc3", key::kPgDn},
+      {"kLFT", key::kShiftLeft}, {"kRIT", key::kShiftRight}, {"kri", key::kShiftUp},
+      {"kind", key::kShiftDown}, {"kHOM", key::kShiftHome},  {"kEND", key::kShiftEnd},
       {"kPRV", key::kShiftPgUp}, {"kNXT", key::kShiftPgDn},
   };
   for (const KeyCap& k : kKeyCaps) {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/display/display.h"
 #include "platform/base/pc_keys.h"
+#include "platform/display/display.h"
 
 #include <unistd.h>
 

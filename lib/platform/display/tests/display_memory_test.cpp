@@ -64,8 +64,8 @@ TEST(DisplayMemory, OnlyDisplayObjectsAreMapped) {
 TEST(DisplayMemory, UnusableEnvironmentGivesANewObject) {
   int blank = memfd_create("blank", 0);
   ASSERT_EQ(ftruncate(blank, sizeof(DisplayMemory)), 0);
-  const std::string values[] = {"", "abc", "1", "2", "-3", "2147483648", "7x",
-                                std::to_string(blank), "999"};
+  const std::string values[] = {
+      "", "abc", "1", "2", "-3", "2147483648", "7x", std::to_string(blank), "999"};
   for (const std::string& value : values) {
     int status = inChild([&] {
       setenv(platform::kDisplayFdEnv, value.c_str(), 1);

@@ -78,8 +78,10 @@ void HeadlessTarget::waiting() {
   // written at once, by show.
   if (ended_ || releasePending_ || writtenFor_ == delivered_) return;
   // In text mode the frame of the event is the text screen as the program waits with it.
-  if (hidden_) writeFrame(textScreenFrame(displayedTextScreen()));
-  else if (!last_.empty()) writeFrame(last_);
+  if (hidden_)
+    writeFrame(textScreenFrame(displayedTextScreen()));
+  else if (!last_.empty())
+    writeFrame(last_);
 }
 
 void HeadlessTarget::writeFrame(std::span<const uint8_t> picture) {
@@ -105,8 +107,10 @@ bool HeadlessTarget::service(short) {
     ended_ = true;
     // A text prompt takes Escape as clearing its line: there the script's end is the
     // window's close, which ends the program from wherever it is.
-    if (hidden_) windowClosed();
-    else pushKeyWord(key::kEsc);
+    if (hidden_)
+      windowClosed();
+    else
+      pushKeyWord(key::kEsc);
     return true;
   }
   const HeadlessEvent& e = events_[next_++];

@@ -35,12 +35,12 @@ class HeadlessTarget : public Target, public EventSource {
 
   std::string dir_;
   std::vector<HeadlessEvent> events_;
-  size_t next_ = 0;          // the next event to deliver
-  int delivered_ = 0;        // events delivered, a click from its press
-  int writtenFor_ = -1;      // the number of the last PNG written
-  bool armed_ = false;       // the program waits: one step may be delivered
+  size_t next_ = 0;      // the next event to deliver
+  int delivered_ = 0;    // events delivered, a click from its press
+  int writtenFor_ = -1;  // the number of the last PNG written
+  bool armed_ = false;   // the program waits: one step may be delivered
   bool releasePending_ = false;
-  bool ended_ = false;       // the script is over: Escapes only
+  bool ended_ = false;  // the script is over: Escapes only
   bool hidden_ = false;
   bool opened_ = false;
   std::vector<uint8_t> last_;  // the picture last shown

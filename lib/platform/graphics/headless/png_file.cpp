@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/graphics/graphics.h"
 #include "common/text/file_io.h"
+#include "platform/graphics/graphics.h"
 
 namespace platform::graphics {
 

@@ -11,8 +11,8 @@ struct PictureSize {
 
 // The largest picture of the frame's shape that fits the terminal of rows x cols cells of
 // cellWidth x cellHeight pixels and leaves its last row free (a picture that reached it
-// would scroll the screen on many terminals): a whole multiple of the frame (at most twice) when one fits,
-// else shrunk. The frame's own size when the cell size is unknown (0).
+// would scroll the screen on many terminals): a whole multiple of the frame (at most twice) when
+// one fits, else shrunk. The frame's own size when the cell size is unknown (0).
 PictureSize fitPicture(int cellWidth, int cellHeight, int rows, int cols);
 
 // The scale that makes a terminal pixel (0-based) under the picture a frame-buffer pixel.

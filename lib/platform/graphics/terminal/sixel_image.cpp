@@ -19,7 +19,8 @@ int appendOutput(char* data, int size, void* priv) {
 std::vector<uint8_t> scaledFrame(std::span<const uint8_t> frame, PictureSize picture) {
   std::vector<uint8_t> out(size_t(picture.width) * size_t(picture.height));
   std::vector<int> column(size_t(picture.width));
-  for (int x = 0; x < picture.width; ++x) column[size_t(x)] = int(int64_t(x) * kWidth / picture.width);
+  for (int x = 0; x < picture.width; ++x)
+    column[size_t(x)] = int(int64_t(x) * kWidth / picture.width);
   for (int y = 0; y < picture.height; ++y) {
     const uint8_t* src = frame.data() + size_t(int64_t(y) * kHeight / picture.height) * kWidth;
     uint8_t* dst = out.data() + size_t(y) * size_t(picture.width);

@@ -11,9 +11,9 @@ namespace platform::graphics {
 struct TerminalReplies {
   bool attributesSeen = false;  // the device-attributes answer came (terminals answer in order)
   bool sixel = false;           // and it names attribute 4
-  int cellWidth = 0, cellHeight = 0;   // pixels; 0 when not answered
-  int areaWidth = 0, areaHeight = 0;   // pixels; 0 when not answered
-  bool pixelMouse = false;      // the terminal knows mode 1016 and may switch it on
+  int cellWidth = 0, cellHeight = 0;  // pixels; 0 when not answered
+  int areaWidth = 0, areaHeight = 0;  // pixels; 0 when not answered
+  bool pixelMouse = false;            // the terminal knows mode 1016 and may switch it on
 };
 
 // Takes the complete answers out of pending into replies; the other bytes (keys typed

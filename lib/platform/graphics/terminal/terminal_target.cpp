@@ -34,8 +34,10 @@ class TerminalTarget : public Target {
     }
     const TerminalReplies replies = askTerminal();
     if (!replies.sixel) {
-      error = "graphics = terminal: this terminal shows no sixel graphics (xterm -ti vt340, "
-              "foot, WezTerm and mlterm do); " + std::string(kOtherTargets);
+      error =
+          "graphics = terminal: this terminal shows no sixel graphics (xterm -ti vt340, "
+          "foot, WezTerm and mlterm do); " +
+          std::string(kOtherTargets);
       return false;
     }
     cellWidth_ = replies.cellWidth;

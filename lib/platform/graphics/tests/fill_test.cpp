@@ -88,8 +88,8 @@ TEST(FillPolygon, TheRouteTriangleIsSolid) {
   for (int row = y - 6; row <= y + 6; ++row)
     for (int col = x - 6; col <= x + 6; ++col) {
       const int k = row - (y - 4);
-      const bool in = (k >= 0 && k <= 8 && 2 * std::abs(col - x) <= k) ||
-                      outline.pixel(col, row) != 0;
+      const bool in =
+          (k >= 0 && k <= 8 && 2 * std::abs(col - x) <= k) || outline.pixel(col, row) != 0;
       ASSERT_EQ(fb.pixel(col, row), in ? 11 : 0) << col << "," << row;
     }
 }

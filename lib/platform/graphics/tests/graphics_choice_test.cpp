@@ -20,12 +20,9 @@ TEST(GraphicsChoice, TerminalAndAutoAreTargetsAndAutoIsTheDefault) {
     const char* value;
     GraphicsSetting::Kind kind;
   } cases[] = {
-      {"terminal", GraphicsSetting::Terminal},
-      {"  terminal ", GraphicsSetting::Terminal},
-      {"auto", GraphicsSetting::Auto},
-      {"", GraphicsSetting::Auto},
-      {"terminal 2", GraphicsSetting::Invalid},
-      {"auto x", GraphicsSetting::Invalid},
+      {"terminal", GraphicsSetting::Terminal},  {"  terminal ", GraphicsSetting::Terminal},
+      {"auto", GraphicsSetting::Auto},          {"", GraphicsSetting::Auto},
+      {"terminal 2", GraphicsSetting::Invalid}, {"auto x", GraphicsSetting::Invalid},
       {"terminals", GraphicsSetting::Invalid},
   };
   for (const auto& c : cases)
@@ -42,8 +39,9 @@ TEST(GraphicsChoice, AutoWithNeitherWindowNorTerminalSaysHowToChoose) {
                                      platform::graphics::makeTerminalTarget);
   std::string error;
   EXPECT_FALSE(platform::graphics::makeAutoTarget()->open(error));
-  for (const char* part : {"DISPLAY", "no terminal to draw in", "\"graphics = window\"",
-                           "\"graphics = terminal\"", "\"graphics = headless DIR\"", "platform.cfg"})
+  for (const char* part :
+       {"DISPLAY", "no terminal to draw in", "\"graphics = window\"", "\"graphics = terminal\"",
+        "\"graphics = headless DIR\"", "platform.cfg"})
     EXPECT_NE(error.find(part), std::string::npos) << part << " in: " << error;
 }
 

@@ -18,7 +18,7 @@
 #include "screen/mouse.h"
 
 using screen::MousePointer, screen::MouseShow, screen::MouseHide, screen::MouseStatus,
-      screen::MousePressInfo, screen::MouseRangeX, screen::MouseRangeY;
+    screen::MousePressInfo, screen::MouseRangeX, screen::MouseRangeY;
 
 namespace g = platform::graphics;
 

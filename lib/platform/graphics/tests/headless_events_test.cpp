@@ -39,13 +39,15 @@ TEST(HeadlessEvents, EveryKeyNameHasItsWord) {
     uint16_t word;
   };
   const Name names[] = {
-      {"Enter", 0x1C0D},     {"F1", 0x3B00},        {"F2", 0x3C00},       {"Up", 0x4800},
-      {"Down", 0x5000},      {"Left", 0x4B00},      {"Right", 0x4D00},    {"Home", 0x4700},
-      {"End", 0x4F00},       {"PgUp", 0x4900},      {"PgDn", 0x5100},     {"Ins", 0x5200},
-      {"Alt-J", 0x2400},     {"Alt-N", 0x3100},     {"Alt-P", 0x1900},    {"Alt-R", 0x1300},
-      {"Alt-X", 0x2D00},     {"Shift-Down", 0x5032}, {"Shift-Left", 0x4B34},
-      {"Shift-Right", 0x4D36}, {"Shift-Home", 0x4737}, {"Shift-End", 0x4F31},
-      {"Shift-PgUp", 0x4939}, {"Shift-PgDn", 0x5133}, {"Shift-Ins", 0x5230},
+      {"Enter", 0x1C0D},      {"F1", 0x3B00},          {"F2", 0x3C00},
+      {"Up", 0x4800},         {"Down", 0x5000},        {"Left", 0x4B00},
+      {"Right", 0x4D00},      {"Home", 0x4700},        {"End", 0x4F00},
+      {"PgUp", 0x4900},       {"PgDn", 0x5100},        {"Ins", 0x5200},
+      {"Alt-J", 0x2400},      {"Alt-N", 0x3100},       {"Alt-P", 0x1900},
+      {"Alt-R", 0x1300},      {"Alt-X", 0x2D00},       {"Shift-Down", 0x5032},
+      {"Shift-Left", 0x4B34}, {"Shift-Right", 0x4D36}, {"Shift-Home", 0x4737},
+      {"Shift-End", 0x4F31},  {"Shift-PgUp", 0x4939},  {"Shift-PgDn", 0x5133},
+      {"Shift-Ins", 0x5230},
   };
   for (const Name& n : names) EXPECT_EQ(keyWordOfName(n.name), n.word) << n.name;
   EXPECT_EQ(keyWordOfName("escape"), 0);

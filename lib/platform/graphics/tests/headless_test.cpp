@@ -58,7 +58,8 @@ class Headless : public ::testing::Test {
 };
 
 TEST_F(Headless, OneFrameForEachHandledEventThenTheEndAsAtEscape) {
-  const ProgramRun r = run("key Up\nmove 100 100\nkey Up\nclick 300 300 left\nclick 500 100 right\n");
+  const ProgramRun r =
+      run("key Up\nmove 100 100\nkey Up\nclick 300 300 left\nclick 500 100 right\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "key 4800\nkey 4800\nclick 1 at 300 300\nclick 2 at 500 100\nkey 011B\n");
   for (int n = 0; n <= 5; ++n) ASSERT_TRUE(ScratchDir::exists(frame(n))) << n;
@@ -123,15 +124,17 @@ TEST_F(Headless, WithoutATargetTheProgramSaysHowToSetOne) {
     const char* error;
   };
   const Case cases[] = {
-      {"", "No graphics for the chart: no window system (DISPLAY and WAYLAND_DISPLAY are not "
-           "set), and this program was built without the terminal target; set \"graphics = "
-           "window\", \"graphics = terminal\" or \"graphics = headless DIR\" in platform.cfg\n"},
-      {"graphics = terminal\n", "This program was built without the terminal target: set "
-                                "\"graphics = window\" in platform.cfg\n"},
-      {"graphics = window\n", "This program was built without the graphics window: set "
-                              "\"graphics = headless DIR\" in platform.cfg\n"},
-      {"graphics = headless nowhere\n",
-       "Cannot read nowhere/events: No such file or directory\n"},
+      {"",
+       "No graphics for the chart: no window system (DISPLAY and WAYLAND_DISPLAY are not "
+       "set), and this program was built without the terminal target; set \"graphics = "
+       "window\", \"graphics = terminal\" or \"graphics = headless DIR\" in platform.cfg\n"},
+      {"graphics = terminal\n",
+       "This program was built without the terminal target: set "
+       "\"graphics = window\" in platform.cfg\n"},
+      {"graphics = window\n",
+       "This program was built without the graphics window: set "
+       "\"graphics = headless DIR\" in platform.cfg\n"},
+      {"graphics = headless nowhere\n", "Cannot read nowhere/events: No such file or directory\n"},
   };
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");

@@ -37,9 +37,9 @@ TEST(Lines, DottedPatternRunsFromTheFirstPointAndRestartsForEachLine) {
   FrameBuffer fb;
   fb.clearScreen();
   fb.setLineStyle(LineStyle::Dotted);
-  fb.line(0, 0, 19, 0);   // 1100 1100 ... from x = 0
-  fb.line(19, 1, 0, 1);   // the same pattern from x = 19 leftwards
-  fb.line(0, 2, 0, 9);    // and downwards
+  fb.line(0, 0, 19, 0);  // 1100 1100 ... from x = 0
+  fb.line(19, 1, 0, 1);  // the same pattern from x = 19 leftwards
+  fb.line(0, 2, 0, 9);   // and downwards
   for (int i = 0; i < 20; ++i) {
     const bool on = i % 4 < 2;
     EXPECT_EQ(fb.pixel(i, 0), on ? 15 : 0) << i;
@@ -56,14 +56,25 @@ TEST(Lines, RectangleIsFourLinesEachWithItsOwnPattern) {
   FrameBuffer fb;
   fb.clearScreen();
   fb.rectangle(10, 20, 12, 22);
-  EXPECT_EQ(pixelsOf(fb, 15), (PixelSet{{10, 20}, {11, 20}, {12, 20}, {12, 21}, {12, 22},
-                                        {11, 22}, {10, 22}, {10, 21}}));
+  EXPECT_EQ(
+      pixelsOf(fb, 15),
+      (PixelSet{{10, 20}, {11, 20}, {12, 20}, {12, 21}, {12, 22}, {11, 22}, {10, 22}, {10, 21}}));
   fb.clearScreen();
   fb.setLineStyle(LineStyle::Dotted);
   fb.rectangle(0, 0, 5, 5);
   // Each side starts its pattern at its first corner: (0,0)->(5,0), (5,0)->(5,5), ...
-  EXPECT_EQ(pixelsOf(fb, 15), (PixelSet{{0, 0}, {1, 0}, {4, 0}, {5, 0}, {5, 1}, {5, 4},
-                                        {5, 5}, {4, 5}, {1, 5}, {0, 5}, {0, 4}, {0, 1}}));
+  EXPECT_EQ(pixelsOf(fb, 15), (PixelSet{{0, 0},
+                                        {1, 0},
+                                        {4, 0},
+                                        {5, 0},
+                                        {5, 1},
+                                        {5, 4},
+                                        {5, 5},
+                                        {4, 5},
+                                        {1, 5},
+                                        {0, 5},
+                                        {0, 4},
+                                        {0, 1}}));
 }
 
 TEST(Lines, PositionMovesWithLineToAndLineRelButNotWithLine) {

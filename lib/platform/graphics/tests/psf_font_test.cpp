@@ -83,7 +83,11 @@ TEST(PsfFont, ReadsPsf1GlyphsAndItsTableOfSingleCodePoints) {
 TEST(PsfFont, ReadsPsf2GlyphsOfAnyWidthAndItsUtf8Table) {
   // 3 glyphs 12 wide: two bytes a row. Glyph 0 is '☺' (E2 98 BA); glyph 1 'x' then a
   // sequence; glyph 2 nothing.
-  std::string table = "\xe2\x98\xba\xff" "x\xfe" "ab\xff" "\xff";
+  std::string table =
+      "\xe2\x98\xba\xff"
+      "x\xfe"
+      "ab\xff"
+      "\xff";
   const PsfFont f = parsePsf(psf2(3, 12, 10, 1, table, 36));
   ASSERT_EQ(f.error, "");
   EXPECT_EQ(f.width, 12);
@@ -117,21 +121,41 @@ TEST(PsfFont, RefusesWhatIsNotWhole) {
       {"PSF1 table of odd length", psf1(16, 2, goodTable + "x")},
       {"PSF1 bytes after the table", psf1(16, 2, goodTable + "xx")},
       {"PSF2 header cut", psf2(1, 8, 8, 0).substr(0, 31)},
-      {"PSF2 version 1", [] { std::string s = psf2(1, 8, 8, 0); s[4] = 1; return s; }()},
+      {"PSF2 version 1",
+       [] {
+         std::string s = psf2(1, 8, 8, 0);
+         s[4] = 1;
+         return s;
+       }()},
       {"PSF2 unknown flag", psf2(1, 8, 8, 2)},
       {"PSF2 no glyphs", psf2(0, 8, 8, 0)},
       {"PSF2 too many glyphs", psf2(1, 8, 8, 0).substr(0, 16) + std::string("\x01\x00\x01\x00", 4) +
                                    psf2(1, 8, 8, 0).substr(20)},
       {"PSF2 width 0", psf2(1, 0, 8, 0)},
       {"PSF2 too tall", psf2(1, 8, 65, 0)},
-      {"PSF2 header larger than the file", psf2(1, 8, 8, 0).substr(0, 8) + std::string("\xff\x00\x00\x00", 4) +
+      {"PSF2 header larger than the file", psf2(1, 8, 8, 0).substr(0, 8) +
+                                               std::string("\xff\x00\x00\x00", 4) +
                                                psf2(1, 8, 8, 0).substr(12)},
-      {"PSF2 header smaller than 32", [] { std::string s = psf2(1, 8, 8, 0); s[8] = 16; return s; }()},
-      {"PSF2 glyph bytes not its size", [] { std::string s = psf2(1, 8, 8, 0); s[20] = 9; return s; }()},
+      {"PSF2 header smaller than 32",
+       [] {
+         std::string s = psf2(1, 8, 8, 0);
+         s[8] = 16;
+         return s;
+       }()},
+      {"PSF2 glyph bytes not its size",
+       [] {
+         std::string s = psf2(1, 8, 8, 0);
+         s[20] = 9;
+         return s;
+       }()},
       {"PSF2 glyphs cut", psf2(2, 8, 8, 0).substr(0, 32 + 15)},
-      {"PSF2 table cut", psf2(2, 8, 8, 1, "a\xff" "b")},
+      {"PSF2 table cut", psf2(2, 8, 8, 1,
+                              "a\xff"
+                              "b")},
       {"PSF2 table bad UTF-8", psf2(1, 8, 8, 1, "\xc3\xff")},
-      {"PSF2 bytes after the table", psf2(1, 8, 8, 1, "a\xff" "b")},
+      {"PSF2 bytes after the table", psf2(1, 8, 8, 1,
+                                          "a\xff"
+                                          "b")},
       {"PSF2 bytes after the glyphs", psf2(1, 8, 8, 0, "z")},
   };
   for (const Case& c : cases) {
@@ -179,7 +203,8 @@ TEST(ConsoleFont, TheCompiledInFontHasEveryCharacterOfTheCodePage) {
     if (ch != ' ' && ch != 0xff) {
       EXPECT_FALSE(blank(ch)) << "character " << ch;
     }
-  for (int y = 0; y < kGlyphHeight; ++y) EXPECT_EQ(f.rows[0xdb][y], 0xff) << "the full block, row " << y;
+  for (int y = 0; y < kGlyphHeight; ++y)
+    EXPECT_EQ(f.rows[0xdb][y], 0xff) << "the full block, row " << y;
   // The light horizontal line of the box glyphs: one or two full rows, the others empty.
   int fullRows = 0;
   for (int y = 0; y < kGlyphHeight; ++y) {

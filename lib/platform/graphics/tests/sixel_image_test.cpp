@@ -27,9 +27,9 @@ Decoded decode(const std::string& sixel) {
   unsigned char* palette = nullptr;
   int colours = 0;
   std::string copy = sixel;
-  SIXELSTATUS status = sixel_decode_raw(reinterpret_cast<unsigned char*>(copy.data()),
-                                        int(copy.size()), &pixels, &d.width, &d.height,
-                                        &palette, &colours, nullptr);
+  SIXELSTATUS status =
+      sixel_decode_raw(reinterpret_cast<unsigned char*>(copy.data()), int(copy.size()), &pixels,
+                       &d.width, &d.height, &palette, &colours, nullptr);
   EXPECT_FALSE(SIXEL_FAILED(status));
   if (SIXEL_FAILED(status)) return d;
   for (int i = 0; i < d.width * d.height; ++i) {

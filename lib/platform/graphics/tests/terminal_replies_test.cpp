@@ -5,8 +5,8 @@
 
 namespace {
 
-using platform::graphics::TerminalReplies;
 using platform::graphics::takeReplies;
+using platform::graphics::TerminalReplies;
 
 struct AttributesCase {
   const char* name;

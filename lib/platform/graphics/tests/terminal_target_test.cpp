@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -25,8 +25,8 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/tests/probe_frame.h"
 #include "tests/harness/terminal_emulator.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/national_data.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -89,12 +89,14 @@ class FakeTerminal {
     return true;
   }
   std::optional<int> waitExit(int timeoutMs = 5000) {
-    waitUntil([&] {
-      int st = 0;
-      if (!status_ && waitpid(pid_, &st, WNOHANG) == pid_)
-        status_ = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-      return status_.has_value();
-    }, timeoutMs);
+    waitUntil(
+        [&] {
+          int st = 0;
+          if (!status_ && waitpid(pid_, &st, WNOHANG) == pid_)
+            status_ = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+          return status_.has_value();
+        },
+        timeoutMs);
     return status_;
   }
   // A key for the probe, waiting until it is handled.
@@ -123,7 +125,9 @@ class FakeTerminal {
  private:
   void pump(int ms) {
     if (master_ < 0) return;
-    struct pollfd p {master_, POLLIN, 0};
+    struct pollfd p {
+      master_, POLLIN, 0
+    };
     if (poll(&p, 1, ms) <= 0) return;
     char buf[65536];
     ssize_t n = read(master_, buf, sizeof buf);
@@ -199,9 +203,9 @@ TEST(TerminalTarget, ShowsOnePicturePerChangeAndNoneWhenUnchanged) {
   EXPECT_EQ(t.output().substr(before - 3, 3), "\x1b[H");
   unsigned char *pixels = nullptr, *palette = nullptr;
   int w = 0, h = 0, colours = 0;
-  ASSERT_FALSE(SIXEL_FAILED(sixel_decode_raw(reinterpret_cast<unsigned char*>(last.data()),
-                                             int(last.size()), &pixels, &w, &h, &palette,
-                                             &colours, nullptr)));
+  ASSERT_FALSE(
+      SIXEL_FAILED(sixel_decode_raw(reinterpret_cast<unsigned char*>(last.data()), int(last.size()),
+                                    &pixels, &w, &h, &palette, &colours, nullptr)));
   EXPECT_EQ(w, kWidth);
   EXPECT_GE(h, kHeight);
   const std::vector<uint8_t> frame = probeFrame(3);
@@ -265,9 +269,9 @@ TEST(TerminalTarget, AResizedTerminalGetsThePictureRefittedAndTheMouseFollows) {
   std::string last = pictures(after).back();
   unsigned char *pixels = nullptr, *palette = nullptr;
   int w = 0, h = 0, colours = 0;
-  ASSERT_FALSE(SIXEL_FAILED(sixel_decode_raw(reinterpret_cast<unsigned char*>(last.data()),
-                                             int(last.size()), &pixels, &w, &h, &palette,
-                                             &colours, nullptr)));
+  ASSERT_FALSE(
+      SIXEL_FAILED(sixel_decode_raw(reinterpret_cast<unsigned char*>(last.data()), int(last.size()),
+                                    &pixels, &w, &h, &palette, &colours, nullptr)));
   free(pixels);
   free(palette);
   // 24 rows of 13 pixels above the last row, in the frame's shape.
@@ -294,7 +298,8 @@ TEST(TerminalTarget, HideGivesTheTextScreenBackWhole) {
   // What came after the picture repaints everything on its own: fed to a terminal full of
   // something else, it gives the text screen.
   harness::TerminalEmulator other(kRowsOfTerminal, kColsOfTerminal);
-  for (int r = 0; r < kRowsOfTerminal; ++r) other.feed(std::string(kColsOfTerminal - 1, '#') + "\r\n");
+  for (int r = 0; r < kRowsOfTerminal; ++r)
+    other.feed(std::string(kColsOfTerminal - 1, '#') + "\r\n");
   other.feed("\x1b[H");
   other.feed(after);
   EXPECT_EQ(other.text(), text);
@@ -356,7 +361,8 @@ class ChartInTerminal : public ::testing::Test {
     if (!std::filesystem::exists(data / "apt.ldx")) GTEST_SKIP() << "no national data in " << data;
     linkNationalData();
     std::ofstream("platform.cfg") << "graphics = terminal\n";
-    chart_.emplace(Answers{}, std::vector<std::string>{std::string(NAVSUITE_BIN_DIR) + "/mapdeck", "KORD"});
+    chart_.emplace(Answers{},
+                   std::vector<std::string>{std::string(NAVSUITE_BIN_DIR) + "/mapdeck", "KORD"});
     ASSERT_TRUE(chart_->waitUntil([&] { return pictures(chart_->output()).size() == 1; }, 10000));
   }
 
@@ -403,8 +409,9 @@ TEST_F(ChartInTerminal, EachInsDialogOfTheChartStartsOnAClearedScreen) {
   ASSERT_TRUE(t.waitUntil([&] { return promptRow() > 0; })) << t.screen().text();
   EXPECT_EQ(promptRow(), 1);
   t.send("zzzz\r");
-  ASSERT_TRUE(t.waitUntil([&] { return t.screen().contains("ZZZZ not found.  Hit any key to return"); }))
-      << t.screen().text();
+  ASSERT_TRUE(t.waitUntil([&] {
+    return t.screen().contains("ZZZZ not found.  Hit any key to return");
+  })) << t.screen().text();
   t.send("x");
   ASSERT_TRUE(t.waitUntil([&] { return pictures(t.output()).size() == 2; })) << "back to the chart";
 
@@ -413,7 +420,8 @@ TEST_F(ChartInTerminal, EachInsDialogOfTheChartStartsOnAClearedScreen) {
     t.send(kIns);
     ASSERT_TRUE(t.waitUntil([&] { return promptRow() > 0; })) << t.screen().text();
     t.idle(200);
-    EXPECT_EQ(t.screen().rowText(1), prompt + std::string(size_t(kColsOfTerminal) - prompt.size(), ' '))
+    EXPECT_EQ(t.screen().rowText(1),
+              prompt + std::string(size_t(kColsOfTerminal) - prompt.size(), ' '))
         << t.screen().text();
     for (int r = 2; r <= kRowsOfTerminal; ++r)
       EXPECT_EQ(t.screen().rowText(r), std::string(size_t(kColsOfTerminal), ' ')) << "row " << r;

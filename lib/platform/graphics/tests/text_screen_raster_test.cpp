@@ -25,10 +25,13 @@ struct Screen {
   Cell& at(int row, int col) { return cells[size_t(row) * kCols + size_t(col)]; }
 };
 
-uint8_t px(const std::vector<uint8_t>& frame, int x, int y) { return frame[size_t(y) * kWidth + size_t(x)]; }
+uint8_t px(const std::vector<uint8_t>& frame, int x, int y) {
+  return frame[size_t(y) * kWidth + size_t(x)];
+}
 
 // The glyph of ch drawn at a cell, compared with the font: fg where its bits are set.
-void expectGlyph(const std::vector<uint8_t>& frame, int row, int col, uint8_t ch, uint8_t fg, uint8_t bg) {
+void expectGlyph(const std::vector<uint8_t>& frame, int row, int col, uint8_t ch, uint8_t fg,
+                 uint8_t bg) {
   const ConsoleFont& font = consoleFont();
   for (int y = 0; y < kGlyphHeight; ++y)
     for (int x = 0; x < kGlyphWidth; ++x) {
@@ -65,14 +68,12 @@ TEST(TextScreenRaster, TheCursorCoversTheRowsOfItsShapeInTheCellsForeground) {
     uint8_t start, end;
     int first, last;  // -1 for none
   } cases[] = {
-      {6, 7, 12, 15},    // the PC's underline, stretched to the 16-row cell
-      {0, 7, 0, 15},     // the block
-      {3, 5, 6, 11},
-      {13, 14, 13, 14},  // a shape of the 16-row cell taken as it is
-      {12, 20, 12, 15},  // clipped to the cell
-      {0x20, 7, -1, -1}, // start bit 5: hidden
-      {0x26, 7, -1, -1},
-      {5, 2, -1, -1},    // start after end: no cursor
+      {6, 7, 12, 15},                       // the PC's underline, stretched to the 16-row cell
+      {0, 7, 0, 15},                        // the block
+      {3, 5, 6, 11},     {13, 14, 13, 14},  // a shape of the 16-row cell taken as it is
+      {12, 20, 12, 15},                     // clipped to the cell
+      {0x20, 7, -1, -1},                    // start bit 5: hidden
+      {0x26, 7, -1, -1}, {5, 2, -1, -1},    // start after end: no cursor
   };
   for (const Case& c : cases) {
     const CursorRows rows = cursorRows(c.start, c.end);

@@ -42,10 +42,10 @@ TEST(HersheyFont, ReadsRecordsAcrossContinuationLinesAndPenUps) {
 
 TEST(HersheyFont, DamagedRecordsAreRefusedWithTheirLine) {
   const char* damaged[] = {
-      "12345  1JZ\n12345  9MWRF\n",   // fewer vertices than counted
-      "12345  1JZ\nabcde  1JZ\n",      // no number
-      "12345  0JZ\n",                  // no bounds
-      "12345  2JZ\x01R\n",            // a control character as a coordinate
+      "12345  1JZ\n12345  9MWRF\n",  // fewer vertices than counted
+      "12345  1JZ\nabcde  1JZ\n",    // no number
+      "12345  0JZ\n",                // no bounds
+      "12345  2JZ\x01R\n",           // a control character as a coordinate
   };
   for (const char* text : damaged) {
     const HersheyFont font = parseJhf(text);

@@ -2,20 +2,20 @@
 // keys and clicks the program sees.
 #include "platform/graphics/window/window_target.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <chrono>
 #include <memory>
-#include <utility>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/base/event_wait.h"
@@ -40,8 +40,8 @@ constexpr int kScreenWidth = 1280, kScreenHeight = 1024;  // the window's scale 
 TEST(WindowScale, IsTheLargestWholeFactorThatFits) {
   struct Case {
     int width, height, scale;
-  } cases[] = {{640, 480, 1}, {1279, 959, 1}, {1280, 960, 2}, {1920, 1080, 2},
-               {2560, 1440, 3}, {3840, 2160, 4}, {800, 400, 1}, {0, 0, 1}};
+  } cases[] = {{640, 480, 1},   {1279, 959, 1},  {1280, 960, 2}, {1920, 1080, 2},
+               {2560, 1440, 3}, {3840, 2160, 4}, {800, 400, 1},  {0, 0, 1}};
   for (const Case& c : cases)
     EXPECT_EQ(windowScale(c.width, c.height), c.scale) << c.width << " x " << c.height;
 }
@@ -54,8 +54,10 @@ class ScopedEnv {
     setenv(name, value, 1);
   }
   ~ScopedEnv() {
-    if (old_.empty()) unsetenv(name_);
-    else setenv(name_, old_.c_str(), 1);
+    if (old_.empty())
+      unsetenv(name_);
+    else
+      setenv(name_, old_.c_str(), 1);
   }
 
  private:
@@ -222,9 +224,9 @@ TEST_F(WindowUnderX, KeysArriveAsPcKeyboardWords) {
   struct Case {
     const char* keys;
     uint16_t word;
-  } cases[] = {{"Escape", key::kEsc}, {"Up", key::kUp},      {"F1", key::f(1)},
+  } cases[] = {{"Escape", key::kEsc}, {"Up", key::kUp},        {"F1", key::f(1)},
                {"alt+v", 0x2F00},     {"Return", key::kEnter}, {"a", 0x1E61},
-               {"shift+a", 0x1E41},   {"7", 0x0837},         {"KP_Up", key::kUp}};
+               {"shift+a", 0x1E41},   {"7", 0x0837},           {"KP_Up", key::kUp}};
   for (const Case& c : cases) {
     xdotool({"key", c.keys});
     EXPECT_EQ(nextKey(), c.word) << c.keys;

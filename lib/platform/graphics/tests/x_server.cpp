@@ -102,8 +102,8 @@ XServer::XServer(int width, int height, std::string& error) {
   // that end alone must be inherited.
   fcntl(fds[1], F_SETFD, 0);
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                "-nolisten", "tcp", "-noreset"},
+  pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten",
+                "tcp", "-noreset"},
                -1);
   ::close(fds[1]);
   std::string number;

@@ -14,14 +14,14 @@
 #include <thread>
 #include <vector>
 
-#include "platform/graphics/graphics.h"
 #include "mapdeck/tests/chart_frames.h"
+#include "platform/graphics/graphics.h"
 #include "platform/graphics/tests/probe_frame.h"
 #include "platform/graphics/tests/shot_compare.h"
 #include "platform/graphics/tests/x_server.h"
 #include "platform/graphics/tests/xwd_image.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/national_data.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -59,20 +59,22 @@ class XtermSession {
     unsetenv("NAVSUITE_DISPLAY_FD");
     unsetenv("NAVSUITE_DISPLAY_TTY");
     // 110 x 40 cells of 6 x 13 pixels: the frame fits at its own size above the last row.
-    std::vector<std::string> argv = {"xterm", "-ti", "vt340", "-fn", "fixed", "-b", "0",
-                                     "-geometry", "110x40+0+0", "-e"};
+    std::vector<std::string> argv = {"xterm", "-ti", "vt340",     "-fn",        "fixed",
+                                     "-b",    "0",   "-geometry", "110x40+0+0", "-e"};
     argv.insert(argv.end(), program.begin(), program.end());
     xterm_ = startTool(argv);
     const bool probe = program.front().ends_with("/sixel-probe");
-    eventually([&] {
-      if (probe) {
-        if (!lines("probe.ready").empty()) window_ = lines("probe.ready").front();
-      } else {
-        std::string found = runTool({"xdotool", "search", "--class", "XTerm"}).out;
-        window_ = found.substr(0, found.find('\n'));
-      }
-      return !window_.empty();
-    }, 10000);
+    eventually(
+        [&] {
+          if (probe) {
+            if (!lines("probe.ready").empty()) window_ = lines("probe.ready").front();
+          } else {
+            std::string found = runTool({"xdotool", "search", "--class", "XTerm"}).out;
+            window_ = found.substr(0, found.find('\n'));
+          }
+          return !window_.empty();
+        },
+        10000);
   }
   ~XtermSession() { stopTool(xterm_); }
   bool ready() const { return !window_.empty(); }
@@ -88,9 +90,11 @@ class XtermSession {
   // Waits until the window shows the frame; the last difference when it never does.
   std::string waitForFrame(const std::vector<uint8_t>& frame, int timeoutMs) const {
     std::string difference;
-    eventually([&] {
-      return (difference = frameMismatchAtTopLeft(shot(), frame, kSixelRounding)).empty();
-    }, timeoutMs);
+    eventually(
+        [&] {
+          return (difference = frameMismatchAtTopLeft(shot(), frame, kSixelRounding)).empty();
+        },
+        timeoutMs);
     return difference;
   }
   // A key typed into xterm, waited for until the probe has handled it.
@@ -104,8 +108,7 @@ class XtermSession {
   }
   void click() { runTool({"xdotool", "click", "1"}); }
   bool ended() {
-    return eventually([&] { return toolEnded(xterm_); }) &&
-           (xterm_ = -1, true);
+    return eventually([&] { return toolEnded(xterm_); }) && (xterm_ = -1, true);
   }
 
  private:
@@ -135,8 +138,7 @@ TEST(XtermSixel, ShowsTheFrameTakesKeysAndAPixelClickAndGivesTheTextBack) {
   EXPECT_EQ(lines("keys.log").back(), "326D x=100 y=50 buttons=0 presses=1 at 100,50");
 
   ASSERT_TRUE(x.key("h"));
-  EXPECT_TRUE(eventually([&] { return x.shot() == text; }))
-      << "the text screen is not as it was";
+  EXPECT_TRUE(eventually([&] { return x.shot() == text; })) << "the text screen is not as it was";
   ASSERT_TRUE(x.key("q"));
   EXPECT_TRUE(x.ended());
 }
@@ -184,10 +186,11 @@ TEST(XtermSixel, PlandeskF8ShowsTheChartInTheSameTerminalAndGivesTheFormBack) {
   // Data of this cycle: the planner's warning of old data stands on row 25 only until a child
   // returns, and the form is compared whole.
   fs::remove("cycle.txt");
-  const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  const std::chrono::year_month_day today{
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
   char cycle[32];
-  std::snprintf(cycle, sizeof cycle, "%04d-%02u-%02u TEST\n", int(today.year()), unsigned(today.month()),
-                unsigned(today.day()));
+  std::snprintf(cycle, sizeof cycle, "%04d-%02u-%02u TEST\n", int(today.year()),
+                unsigned(today.month()), unsigned(today.day()));
   std::ofstream("cycle.txt") << cycle;
   mapdeck::testing::ChartRun headless = mapdeck::testing::runChart({"KORD"}, {});
   ASSERT_FALSE(headless.frames.empty());
@@ -217,8 +220,7 @@ TEST(XtermSixel, PlandeskF8ShowsTheChartInTheSameTerminalAndGivesTheFormBack) {
   const std::string difference = x.waitForFrame(view, 15000);
   EXPECT_TRUE(difference.empty()) << "not the headless view: " << difference;
   runTool({"xdotool", "key", "Escape"});
-  EXPECT_TRUE(eventually([&] { return x.shot() == form; }, 10000))
-      << "the form is not as it was";
+  EXPECT_TRUE(eventually([&] { return x.shot() == form; }, 10000)) << "the form is not as it was";
 }
 
 }  // namespace chart

@@ -7,9 +7,26 @@ namespace {
 constexpr size_t kHeaderFields = 25;
 constexpr size_t kColourSize = 12;
 enum Field {
-  kHeaderSize, kVersion, kFormat, kDepth, kWidth, kHeight, kXOffset, kByteOrder, kBitmapUnit,
-  kBitOrder, kBitmapPad, kBitsPerPixel, kBytesPerLine, kVisualClass, kRedMask, kGreenMask,
-  kBlueMask, kBitsPerRgb, kColourMapEntries, kColours
+  kHeaderSize,
+  kVersion,
+  kFormat,
+  kDepth,
+  kWidth,
+  kHeight,
+  kXOffset,
+  kByteOrder,
+  kBitmapUnit,
+  kBitOrder,
+  kBitmapPad,
+  kBitsPerPixel,
+  kBytesPerLine,
+  kVisualClass,
+  kRedMask,
+  kGreenMask,
+  kBlueMask,
+  kBitsPerRgb,
+  kColourMapEntries,
+  kColours
 };
 constexpr uint32_t kZPixmap = 2, kLsbFirst = 0;
 
@@ -63,8 +80,7 @@ bool readXwd(std::string_view bytes, XwdImage& image, std::string& error) {
         pixel |= lsbFirst ? byte << (8 * i) : byte << (8 * (step - 1 - i));
       }
       image.rgb[y * width + x] = channel(pixel, h[kRedMask]) << 16 |
-                                 channel(pixel, h[kGreenMask]) << 8 |
-                                 channel(pixel, h[kBlueMask]);
+                                 channel(pixel, h[kGreenMask]) << 8 | channel(pixel, h[kBlueMask]);
     }
   }
   return true;

@@ -11,19 +11,32 @@ namespace {
 // The plain word of a cursor, editing or function key off the keypad; 0 for other keys.
 uint16_t plainWord(SDL_Keycode sym) {
   switch (sym) {
-    case SDLK_UP: return key::kUp;
-    case SDLK_DOWN: return key::kDown;
-    case SDLK_LEFT: return key::kLeft;
-    case SDLK_RIGHT: return key::kRight;
-    case SDLK_HOME: return key::kHome;
-    case SDLK_END: return key::kEnd;
-    case SDLK_PAGEUP: return key::kPgUp;
-    case SDLK_PAGEDOWN: return key::kPgDn;
-    case SDLK_INSERT: return key::kIns;
-    case SDLK_DELETE: return key::kDel;
-    case SDLK_F11: return key::kF11;
-    case SDLK_F12: return key::kF12;
-    default: break;
+    case SDLK_UP:
+      return key::kUp;
+    case SDLK_DOWN:
+      return key::kDown;
+    case SDLK_LEFT:
+      return key::kLeft;
+    case SDLK_RIGHT:
+      return key::kRight;
+    case SDLK_HOME:
+      return key::kHome;
+    case SDLK_END:
+      return key::kEnd;
+    case SDLK_PAGEUP:
+      return key::kPgUp;
+    case SDLK_PAGEDOWN:
+      return key::kPgDn;
+    case SDLK_INSERT:
+      return key::kIns;
+    case SDLK_DELETE:
+      return key::kDel;
+    case SDLK_F11:
+      return key::kF11;
+    case SDLK_F12:
+      return key::kF12;
+    default:
+      break;
   }
   if (sym >= SDLK_F1 && sym <= SDLK_F10) return key::f(int(sym - SDLK_F1) + 1);
   return 0;
@@ -35,11 +48,11 @@ struct KeypadKey {
 };
 
 constexpr KeypadKey kKeypad[] = {
-    {SDL_SCANCODE_KP_7, key::kHome}, {SDL_SCANCODE_KP_8, key::kUp},
-    {SDL_SCANCODE_KP_9, key::kPgUp}, {SDL_SCANCODE_KP_4, key::kLeft},
-    {SDL_SCANCODE_KP_5, key::kCentre}, {SDL_SCANCODE_KP_6, key::kRight},
-    {SDL_SCANCODE_KP_1, key::kEnd}, {SDL_SCANCODE_KP_2, key::kDown},
-    {SDL_SCANCODE_KP_3, key::kPgDn}, {SDL_SCANCODE_KP_0, key::kIns},
+    {SDL_SCANCODE_KP_7, key::kHome},     {SDL_SCANCODE_KP_8, key::kUp},
+    {SDL_SCANCODE_KP_9, key::kPgUp},     {SDL_SCANCODE_KP_4, key::kLeft},
+    {SDL_SCANCODE_KP_5, key::kCentre},   {SDL_SCANCODE_KP_6, key::kRight},
+    {SDL_SCANCODE_KP_1, key::kEnd},      {SDL_SCANCODE_KP_2, key::kDown},
+    {SDL_SCANCODE_KP_3, key::kPgDn},     {SDL_SCANCODE_KP_0, key::kIns},
     {SDL_SCANCODE_KP_PERIOD, key::kDel},
 };
 
@@ -75,20 +88,31 @@ uint16_t pcWordOfKey(const SDL_Keysym& k) {
     return pad.word;
   }
   switch (k.scancode) {
-    case SDL_SCANCODE_KP_ENTER: return key::charWithMods('\r', mods);
-    case SDL_SCANCODE_KP_PLUS: return key::charWithMods('+', mods);
-    case SDL_SCANCODE_KP_MINUS: return key::charWithMods('-', mods);
-    case SDL_SCANCODE_KP_MULTIPLY: return key::charWithMods('*', mods);
-    case SDL_SCANCODE_KP_DIVIDE: return key::charWithMods('/', mods);
-    default: break;
+    case SDL_SCANCODE_KP_ENTER:
+      return key::charWithMods('\r', mods);
+    case SDL_SCANCODE_KP_PLUS:
+      return key::charWithMods('+', mods);
+    case SDL_SCANCODE_KP_MINUS:
+      return key::charWithMods('-', mods);
+    case SDL_SCANCODE_KP_MULTIPLY:
+      return key::charWithMods('*', mods);
+    case SDL_SCANCODE_KP_DIVIDE:
+      return key::charWithMods('/', mods);
+    default:
+      break;
   }
   if (uint16_t plain = plainWord(k.sym)) return key::withMods(plain, mods);
   switch (k.sym) {
-    case SDLK_RETURN: return key::charWithMods('\r', mods);
-    case SDLK_ESCAPE: return key::charWithMods(27, mods);
-    case SDLK_BACKSPACE: return key::charWithMods(8, mods);
-    case SDLK_TAB: return key::charWithMods('\t', mods);
-    default: break;
+    case SDLK_RETURN:
+      return key::charWithMods('\r', mods);
+    case SDLK_ESCAPE:
+      return key::charWithMods(27, mods);
+    case SDLK_BACKSPACE:
+      return key::charWithMods(8, mods);
+    case SDLK_TAB:
+      return key::charWithMods('\t', mods);
+    default:
+      break;
   }
   if (k.sym >= ' ' && k.sym < 0x7f)
     return key::charWithMods(uint8_t(typed(char(k.sym), k.mod)), mods);

@@ -35,10 +35,14 @@ constexpr auto kShortestPress = std::chrono::milliseconds(60);
 // The mouse driver's numbers of SDL's buttons; -1 for buttons the driver has none for.
 int driverButton(uint8_t sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -278,7 +282,7 @@ class WindowTarget final : public Target, public EventSource {
   int scale_ = 1;
   int fd_ = -1;
   bool textMode_ = false;
-  bool closed_ = false;             // the close button was pressed
+  bool closed_ = false;                  // the close button was pressed
   int reportedX_ = -1, reportedY_ = -1;  // where the window last put the pointer
   Clock::time_point pressedAt_[3] = {};
   std::optional<SDL_Event> heldRelease_;

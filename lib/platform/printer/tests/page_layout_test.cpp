@@ -36,28 +36,43 @@ TEST(PageLayout, PagesFollowTheFormFeeds) {
     const char* stream;
     std::size_t pages;
   } cases[] = {
-      {"", 1},                        // an empty job is one blank sheet
+      {"", 1},  // an empty job is one blank sheet
       {"A", 1},
-      {"\x0c" "A", 1},                // a job starts with a form feed: no blank first sheet
-      {"\x1b@\r\n\x0c" "A", 1},       // set-up bytes and line ends print nothing
-      {"\x0c" "A\x0c" "B", 2},
-      {"A\x0c", 1},                   // a trailing form feed leaves no blank last sheet
-      {"\x0c" "A\x0c\x0c" "B", 3},   // a blank sheet asked for between pages stays
+      {"\x0c"
+       "A",
+       1},  // a job starts with a form feed: no blank first sheet
+      {"\x1b@\r\n\x0c"
+       "A",
+       1},  // set-up bytes and line ends print nothing
+      {"\x0c"
+       "A\x0c"
+       "B",
+       2},
+      {"A\x0c", 1},  // a trailing form feed leaves no blank last sheet
+      {"\x0c"
+       "A\x0c\x0c"
+       "B",
+       3},  // a blank sheet asked for between pages stays
       {"A\x0c\x0c", 2},
   };
-  for (const Case& c : cases) EXPECT_EQ(layoutPages(c.stream).size(), c.pages) << '"' << c.stream << '"';
+  for (const Case& c : cases)
+    EXPECT_EQ(layoutPages(c.stream).size(), c.pages) << '"' << c.stream << '"';
 }
 
 TEST(PageLayout, TheLogHasOnePagePerFormFeed) {
   for (int legs : {1, 18, 19, 35, 36, 150}) {
     const std::string stream = printer_sample::navLogStream(legs);
-    EXPECT_EQ(layoutPages(stream).size(), std::size_t(printer_sample::navLogPages(legs))) << legs << " legs";
+    EXPECT_EQ(layoutPages(stream).size(), std::size_t(printer_sample::navLogPages(legs)))
+        << legs << " legs";
     EXPECT_EQ(std::count(stream.begin(), stream.end(), '\x0c'), printer_sample::navLogPages(legs));
   }
 }
 
 TEST(PageLayout, LinesCarryTheirTextAndPitch) {
-  const std::vector<Page> pages = layoutPages("\x0c\x0f" "AB\r\nCD\x12" "EF\r\n\x0f\xc9\xcd\xbb\r\n\x12xyz");
+  const std::vector<Page> pages = layoutPages(
+      "\x0c\x0f"
+      "AB\r\nCD\x12"
+      "EF\r\n\x0f\xc9\xcd\xbb\r\n\x12xyz");
   ASSERT_EQ(pages.size(), 1u);
   const Page& page = pages[0];
   ASSERT_EQ(page.runs.size(), 5u);
@@ -111,7 +126,11 @@ TEST(PageLayout, Codepage437MapsToTheDisplayGlyphs) {
 }
 
 TEST(PageLayout, ControlBytesPrintNothing) {
-  const Page page = layoutPages(std::string("a\x00\x07\x0b\x7f" "b\tc\x08" "d", 10))[0];
+  const Page page =
+      layoutPages(std::string("a\x00\x07\x0b\x7f"
+                              "b\tc\x08"
+                              "d",
+                              10))[0];
   EXPECT_EQ(lineText(page, 0), "ab      d");  // tab to column 8, backspace over the c
 }
 
@@ -120,28 +139,61 @@ TEST(EscSequence, SkipsTheCodeAndItsParameters) {
     std::string stream;
     const char* printed;
   } cases[] = {
-      {"\x1b@A", "A"},                                   // reset
-      {"\x1b!\x41" "A", "A"},                           // master select, its byte not printed
-      {"\x1bx\x01" "A", "A"},                           // letter quality
-      {std::string("\x1b" "C\x00\x0b" "A", 5), "A"},    // page length in inches
-      {"\x1b" "C\x42" "A", "A"},                        // page length in lines
-      {std::string("\x1b$\x10\x00" "A", 5), "A"},      // absolute position
-      {std::string("\x1bK\x03\x00" "xyzA", 8), "A"},    // 3 columns of bit image
-      {std::string("\x1b*\x21\x02\x00" "123456A", 12), "A"},  // 24-dot mode: 3 bytes a column
-      {std::string("\x1b(U\x01\x00\x0a" "A", 7), "A"},  // extended command with its data
-      {std::string("\x1b" "D\x08\x10\x00" "A", 6), "A"},  // tab stops to NUL
-      {"\x1b~A", "~A"},                                  // unknown: only the ESC goes
-      {"A\x1b", "A"},                                    // cut off at the end
-      {"A\x1bK\xff\xff", "A"},                           // a bit image longer than the stream
+      {"\x1b@A", "A"},  // reset
+      {"\x1b!\x41"
+       "A",
+       "A"},  // master select, its byte not printed
+      {"\x1bx\x01"
+       "A",
+       "A"},  // letter quality
+      {std::string("\x1b"
+                   "C\x00\x0b"
+                   "A",
+                   5),
+       "A"},  // page length in inches
+      {"\x1b"
+       "C\x42"
+       "A",
+       "A"},  // page length in lines
+      {std::string("\x1b$\x10\x00"
+                   "A",
+                   5),
+       "A"},  // absolute position
+      {std::string("\x1bK\x03\x00"
+                   "xyzA",
+                   8),
+       "A"},  // 3 columns of bit image
+      {std::string("\x1b*\x21\x02\x00"
+                   "123456A",
+                   12),
+       "A"},  // 24-dot mode: 3 bytes a column
+      {std::string("\x1b(U\x01\x00\x0a"
+                   "A",
+                   7),
+       "A"},  // extended command with its data
+      {std::string("\x1b"
+                   "D\x08\x10\x00"
+                   "A",
+                   6),
+       "A"},                    // tab stops to NUL
+      {"\x1b~A", "~A"},         // unknown: only the ESC goes
+      {"A\x1b", "A"},           // cut off at the end
+      {"A\x1bK\xff\xff", "A"},  // a bit image longer than the stream
   };
   for (const Case& c : cases) EXPECT_EQ(lineText(layoutPages(c.stream)[0], 0), c.printed);
 }
 
 TEST(EscSequence, NeverRunsPastTheStream) {
   for (std::string s : {std::string("\x1b"), std::string("\x1b*"), std::string("\x1b*\x48\xff"),
-                        std::string("\x1b" "D"), std::string("\x1b(x\xff\xff")})
+                        std::string("\x1b"
+                                    "D"),
+                        std::string("\x1b(x\xff\xff")})
     EXPECT_LE(escSequenceLength(s), s.size());
-  EXPECT_EQ(escSequenceLength(std::string("\x1b" "D" "0123456789012345678901234567890123456789", 42)), 35u);
+  EXPECT_EQ(escSequenceLength(std::string("\x1b"
+                                          "D"
+                                          "0123456789012345678901234567890123456789",
+                                          42)),
+            35u);
 }
 
 }  // namespace

@@ -26,9 +26,10 @@ TEST(PdfJobName, NamesByProgramTimeAndCounter) {
 }
 
 TEST(PdfJobName, OtherFilesAreNoJobs) {
-  for (const char* name : {"notes.pdf", "hardlog-20261224-143005.txt", "-20261224-143005.pdf",
-                           "hardlog-2026122-143005.pdf", "hardlog-20261224-1430x5.pdf",
-                           "hardlog-20261224-143005-1.pdf", "hardlog-20261224-143005-.pdf", ".pdf", ""})
+  for (const char* name :
+       {"notes.pdf", "hardlog-20261224-143005.txt", "-20261224-143005.pdf",
+        "hardlog-2026122-143005.pdf", "hardlog-20261224-1430x5.pdf",
+        "hardlog-20261224-143005-1.pdf", "hardlog-20261224-143005-.pdf", ".pdf", ""})
     EXPECT_FALSE(parsePdfJobName(name)) << name;
 }
 

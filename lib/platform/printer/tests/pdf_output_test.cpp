@@ -72,8 +72,9 @@ TEST_F(LogPdfTest, OnePagePerFormFeedOnLetterPaper) {
 
 TEST_F(LogPdfTest, TheTextHoldsTheHeadingsAndBoxGlyphs) {
   const std::string text = commandOutput("pdftotext -layout job.pdf -");
-  for (const char* expected : {"SKYFARER FLIGHT PLAN", "COORDINATE", "LATTITUDE", "FROM", "TO", "ARRIVAL",
-                               "WAYPOINT 039", "╔", "═", "╦", "╗", "║", "╠", "╬", "╣", "╚", "╩", "╝"})
+  for (const char* expected :
+       {"SKYFARER FLIGHT PLAN", "COORDINATE", "LATTITUDE", "FROM", "TO", "ARRIVAL", "WAYPOINT 039",
+        "╔", "═", "╦", "╗", "║", "╠", "╬", "╣", "╚", "╩", "╝"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 3);
 }
@@ -123,7 +124,8 @@ TEST_F(JobPdfTest, TheLongestSupplementPageGoesOnToTheNextSheet) {
   const int rest = 1 + 2 * printer_sample::kLongestAirportPageLines + 1 - 64;
   EXPECT_NEAR(highest(sheets[1]), kTopMarginPt, kLinePt / 2);
   EXPECT_NEAR(lowest(sheets[1]), kTopMarginPt + rest * kLinePt, kLinePt / 2);
-  EXPECT_NEAR(lowest(sheets[2]), kTopMarginPt + printer_sample::kPlanFormRows * kLinePt, kLinePt / 2);
+  EXPECT_NEAR(lowest(sheets[2]), kTopMarginPt + printer_sample::kPlanFormRows * kLinePt,
+              kLinePt / 2);
 }
 
 }  // namespace

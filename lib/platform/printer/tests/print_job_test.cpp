@@ -68,7 +68,8 @@ TEST_F(PrintJobTest, PrintScreenAddsTheRowsToTheJob) {
   const std::string printed = ScratchDir::read("screen.prn");
   EXPECT_EQ(printed.substr(0, 1), "\x0c");
   size_t rows = 0;
-  for (size_t at = printed.find("\r\n"); at != std::string::npos; at = printed.find("\r\n", at + 2)) ++rows;
+  for (size_t at = printed.find("\r\n"); at != std::string::npos; at = printed.find("\r\n", at + 2))
+    ++rows;
   EXPECT_EQ(rows, 25u);
 }
 

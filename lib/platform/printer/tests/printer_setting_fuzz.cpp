@@ -27,7 +27,8 @@ void checkTarget(std::string_view value) {
   for (bool lpOnPath : {false, true}) {
     const TargetSetting t = platform::printer::parseTargetSetting(value, lpOnPath);
     if (t.kind == TargetSetting::Invalid && t.error.empty()) std::abort();
-    if ((t.kind == TargetSetting::Pdf || t.kind == TargetSetting::File) && (t.place.empty() || t.place.size() >= 4096))
+    if ((t.kind == TargetSetting::Pdf || t.kind == TargetSetting::File) &&
+        (t.place.empty() || t.place.size() >= 4096))
       std::abort();
     if (t.kind == TargetSetting::Command && t.argv.empty()) std::abort();
     if (t.kind == TargetSetting::Cups && !t.place.empty() && t.place.front() == '-') std::abort();

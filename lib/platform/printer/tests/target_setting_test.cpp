@@ -34,9 +34,9 @@ TEST(TargetSetting, ReadsTheFourTargetsAndTheDefault) {
 
 TEST(TargetSetting, RefusesWhatNamesNoTarget) {
   const std::string longPath = "pdf /" + std::string(4095, 'd');
-  for (const std::string& value : std::vector<std::string>{"lpt1", "pdf", "file", "command", "cups a b", "cups -oraw",
-                                                           "PDF .", "pdff .", "cups -d", longPath, "file " + longPath,
-                                                           std::string("pdf lo\0gs", 9)}) {
+  for (const std::string& value : std::vector<std::string>{
+           "lpt1", "pdf", "file", "command", "cups a b", "cups -oraw", "PDF .", "pdff .", "cups -d",
+           longPath, "file " + longPath, std::string("pdf lo\0gs", 9)}) {
     TargetSetting t = parseTargetSetting(value, true);
     EXPECT_EQ(t.kind, TargetSetting::Invalid) << value;
     EXPECT_FALSE(t.error.empty()) << value;

@@ -1,7 +1,7 @@
 #include "platform/printer/target.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,11 +110,11 @@ TEST(CommandTarget, FailuresAreNotDelivered) {
     std::string value;
     bool ready;
   } cases[] = {
-      {"command false", true},                                    // exits non-zero
-      {"command no-such-program-here", false},                    // not on the PATH
-      {"command " + dir.path().string() + "/takes-half", true},   // exits 0 before taking it all
+      {"command false", true},                                      // exits non-zero
+      {"command no-such-program-here", false},                      // not on the PATH
+      {"command " + dir.path().string() + "/takes-half", true},     // exits 0 before taking it all
       {"command " + dir.path().string() + "/reads-nothing", true},  // never reads: given up
-      {"command " + dir.path().string(), false},                  // a directory is no program
+      {"command " + dir.path().string(), false},                    // a directory is no program
   };
   for (const Case& c : cases) {
     auto t = target(c.value);
@@ -158,8 +158,8 @@ TEST(CupsTarget, HandsAPdfToLpWithTheQueue) {
   std::filesystem::create_directory("bin");
   const std::string here = dir.path().string();
   // A stand-in lp: keeps its arguments and the file it was given.
-  writeScript("bin/lp", "printf '%s\\n' \"$@\" > " + here + "/args\nfor f; do :; done\ncp \"$f\" " + here +
-                            "/got.pdf\n");
+  writeScript("bin/lp", "printf '%s\\n' \"$@\" > " + here + "/args\nfor f; do :; done\ncp \"$f\" " +
+                            here + "/got.pdf\n");
   PathSet path(here + "/bin:/usr/bin:/bin");
   auto t = makeTarget(parseTargetSetting("cups Office", true), "hardlog", kShort);
   ASSERT_TRUE(t->canTake());
@@ -203,7 +203,8 @@ TEST(CupsTarget, LpInTheWorkingDirectoryIsNeverRun) {
     EXPECT_EQ(t->send("job").error, "lp not found") << "PATH=" << relative;
   }
   PathSet path(dir.path().string() + "/bin");
-  EXPECT_TRUE(makeTarget(parseTargetSetting("cups", true), "hardlog", kShort)->send("job").delivered);
+  EXPECT_TRUE(
+      makeTarget(parseTargetSetting("cups", true), "hardlog", kShort)->send("job").delivered);
 }
 
 TEST(PdfTarget, OneFilePerJobNamedByProgramAndTime) {

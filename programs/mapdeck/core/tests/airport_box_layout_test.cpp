@@ -15,7 +15,7 @@ TEST(AirportUnderPointer, WithinOnePixelOnBothAxesAndTheFirstOfTheList) {
     int x, y;
     const char* expected;  // nullptr: none
   } cases[] = {
-      {100, 200, "KONE"}, {99, 199, "KONE"},  {101, 201, "KONE"}, {102, 202, "KTWO"},
+      {100, 200, "KONE"},  {99, 199, "KONE"},   {101, 201, "KONE"}, {102, 202, "KTWO"},
       {302, 300, nullptr}, {300, 298, nullptr}, {299, 301, "KFAR"}, {0, 0, nullptr},
   };
   for (const Case& c : cases) {
@@ -44,8 +44,8 @@ TEST(AirportBoxTexts, TheRecordsFieldsInTheirFormatsAndPlaces) {
   a.ident = "KBOX";
   a.name = "A NAME LONGER THAN THIRTY-TWO CHARACTERS";
   a.city = "BOXFORD";
-  a.stateIndex = 17;       // MA
-  a.sectionalIndex = 26;   // NEW YORK
+  a.stateIndex = 17;      // MA
+  a.sectionalIndex = 26;  // NEW YORK
   a.latitude = 42.5f;
   a.longitude = 71.75f;
   a.ctaf = 122.8f;

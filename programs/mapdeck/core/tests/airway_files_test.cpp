@@ -14,7 +14,9 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-Names at(const std::string& xrf, const char* navaid) { return airwaysAtNavaid(aerodata::MemorySource(xrf), navaid); }
+Names at(const std::string& xrf, const char* navaid) {
+  return airwaysAtNavaid(aerodata::MemorySource(xrf), navaid);
+}
 
 TEST(CrossReference, ListsTheNavaidsAirwaysOnceForEachRunOfRepeats) {
   const std::string xrf =
@@ -63,7 +65,8 @@ TEST(ShownAirways, ReadsEveryNameCutToFiveCharacters) {
       {"V016\r\n\r\n  J005", {"V016", "J005"}},
       {"V0123456789\n", {"V0123"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(readShownAirways(aerodata::MemorySource(c.file)), c.expected) << c.file;
+  for (const auto& c : cases)
+    EXPECT_EQ(readShownAirways(aerodata::MemorySource(c.file)), c.expected) << c.file;
 }
 
 // Memory that remembers the furthest byte asked for.

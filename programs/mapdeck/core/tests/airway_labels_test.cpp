@@ -38,13 +38,16 @@ TEST(AirwayLabelPositions, OnePerStretchFromTheStartOrANavaid) {
       {"NN", {105}, "a single segment: its midpoint"},
       {"NININ", {110, 130}, "stretches of two segments: their middle point"},
       {"NIIIN", {120}, "a stretch of four segments: point j + 2"},
-      {"IIN", {110}, "the first point always starts a stretch; the second, an intersection, does not"},
+      {"IIN",
+       {110},
+       "the first point always starts a stretch; the second, an intersection, does not"},
       {"NIII", {110}, "no navaid after: the stretch runs to the last point, (0 + 3) / 2"},
       {"NNN", {105, 115}, "each navaid starts a stretch; the last point starts none"},
       {"N", {}, "a single point has no segment"},
       {"", {}, "no points"},
   };
-  for (const auto& c : cases) EXPECT_EQ(xs(labelPositions(airway(c.kinds))), c.expected) << c.kinds << ": " << c.why;
+  for (const auto& c : cases)
+    EXPECT_EQ(xs(labelPositions(airway(c.kinds))), c.expected) << c.kinds << ": " << c.why;
 }
 
 TEST(AirwayLabelPositions, StretchesStartingFarOffTheScreenGetNone) {
@@ -98,8 +101,9 @@ TEST(NavaidUnderPointer, WithinTwoPixelsOnBothAxesTheFirstWins) {
   const struct {
     int x, y;
     std::string expected;  // "": none
-  } cases[] = {{100, 100, "AAA"}, {98, 102, "AAA"}, {102, 98, "AAA"}, {103, 100, "BBB"}, {104, 102, "BBB"},
-               {105, 100, ""},    {100, 103, ""},    {97, 100, ""},    {2000000000, -2000000000, ""}};
+  } cases[] = {{100, 100, "AAA"}, {98, 102, "AAA"},  {102, 98, "AAA"},
+               {103, 100, "BBB"}, {104, 102, "BBB"}, {105, 100, ""},
+               {100, 103, ""},    {97, 100, ""},     {2000000000, -2000000000, ""}};
   for (const auto& c : cases) {
     const OnScreenPoint* found = navaidUnderPointer(list, c.x, c.y);
     EXPECT_EQ(found ? found->ident : "", c.expected) << c.x << "," << c.y;

@@ -13,7 +13,8 @@ TEST(ChartFieldReader, ReadsFieldsAcrossLinesAndCutsTexts) {
   std::string ident;
   float lat = 0, lon = 0;
   int a = 0, b = 0, c = 0;
-  ASSERT_TRUE(in.text(ident, 4) && in.real(lat) && in.real(lon) && in.whole(a) && in.whole(b) && in.whole(c));
+  ASSERT_TRUE(in.text(ident, 4) && in.real(lat) && in.real(lon) && in.whole(a) && in.whole(b) &&
+              in.whole(c));
   EXPECT_EQ(ident, "KLAX");
   EXPECT_FLOAT_EQ(lat, 33.9425f);
   EXPECT_FLOAT_EQ(lon, 118.4081f);
@@ -28,9 +29,12 @@ TEST(ChartFieldReader, RefusesWhatIsNoNumber) {
   };
   const std::string overLong(60, '1');
   const Case cases[] = {
-      {"12", true, true},       {"-7", true, true},   {"12abc", false, false}, {"abc", false, false},
-      {"1.5", false, true},     {"nan", false, false}, {"inf", false, false},  {"1e99", false, false},
-      {"99999999999", false, true}, {overLong.c_str(), false, false}, {"", false, false},
+      {"12", true, true},           {"-7", true, true},
+      {"12abc", false, false},      {"abc", false, false},
+      {"1.5", false, true},         {"nan", false, false},
+      {"inf", false, false},        {"1e99", false, false},
+      {"99999999999", false, true}, {overLong.c_str(), false, false},
+      {"", false, false},
   };
   for (const Case& c : cases) {
     const std::string text = c.text;
@@ -40,7 +44,8 @@ TEST(ChartFieldReader, RefusesWhatIsNoNumber) {
     ChartFieldReader a(bytes, 0), b(bytes, 0);
     EXPECT_EQ(a.whole(i), c.whole) << text;
     EXPECT_EQ(b.real(f), c.real) << text;
-    EXPECT_EQ(a.position(), static_cast<std::int64_t>(text.size())) << "a refused field is consumed";
+    EXPECT_EQ(a.position(), static_cast<std::int64_t>(text.size()))
+        << "a refused field is consumed";
   }
 }
 

@@ -36,7 +36,8 @@ TEST(AirportCellIndex, EdgeRowsAndColumnsAreNeverBackFilled) {
 
 TEST(ChartIndexes, EntriesOutsideTheTablesOrMalformedAreIgnoredOrEndTheReading) {
   const aerodata::MemorySource apt(
-      "60 150 40\r\n40 64 50\r\n40 100 -5\r\n40 101 99999999999\r\n40 100 70\r\n40 x 80\r\n41 100 90\r\n");
+      "60 150 40\r\n40 64 50\r\n40 100 -5\r\n40 101 99999999999\r\n40 100 70\r\n40 x 80\r\n41 100 "
+      "90\r\n");
   const AirportCellIndex a = readAirportCellIndex(apt);
   EXPECT_EQ(a.at(40, 100), 70);
   EXPECT_EQ(a.at(41, 100), 70) << "the entry after the malformed one is not read";
@@ -49,7 +50,8 @@ TEST(ChartIndexes, EntriesOutsideTheTablesOrMalformedAreIgnoredOrEndTheReading) 
 }
 
 TEST(LocationRecords, ReadAsTheirConversionsAndStopAtAMismatch) {
-  const aerodata::MemorySource loc("\r\nKFIXY  37.5000  122.0000 0 1 8683\r\nCA12 37.2 120.5 1 0\r\nXX 1 2 3 4 5\r\n");
+  const aerodata::MemorySource loc(
+      "\r\nKFIXY  37.5000  122.0000 0 1 8683\r\nCA12 37.2 120.5 1 0\r\nXX 1 2 3 4 5\r\n");
   ChartFieldReader in(loc, 0);
   AirportLocation a;
   ASSERT_TRUE(readAirportLocation(in, a));

@@ -25,7 +25,8 @@ TEST(ChartView, StartViewTakesTheNearestWholeDegreeMinusOne) {
     float lat, lon;
     int viewLat, viewLon;
   };
-  for (const Case& c : {Case{40.49f, 74.5f, 39, 74}, Case{40.5f, 74.49f, 40, 73}, Case{24.0f, 67.0f, 23, 66}}) {
+  for (const Case& c :
+       {Case{40.49f, 74.5f, 39, 74}, Case{40.5f, 74.49f, 40, 73}, Case{24.0f, 67.0f, 23, 66}}) {
     ChartView view;
     startView(view, c.lat, c.lon);
     EXPECT_EQ(view.viewLat, c.viewLat) << c.lat;
@@ -53,7 +54,8 @@ TEST(ChartView, NormalProjectionPutsTheGridAtItsPixels) {
   view.viewLat = 30;
   view.viewLon = 90;
   for (int d = 0; d <= 2; ++d) {
-    const platform::graphics::Point p = toScreen(view, static_cast<float>(30 + d), static_cast<float>(90 + d));
+    const platform::graphics::Point p =
+        toScreen(view, static_cast<float>(30 + d), static_cast<float>(90 + d));
     EXPECT_EQ(p.x, 520 - 200 * d);
     EXPECT_EQ(p.y, 440 - 200 * d);
   }

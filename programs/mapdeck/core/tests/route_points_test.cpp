@@ -30,7 +30,8 @@ TEST(RoutePoints, TakesIdentAndPositionOfTheEndsAndWaypoints) {
 }
 
 TEST(RoutePoints, AShortOrDamagedEndpointFileDrawsNoRoute) {
-  for (const char* text : {"", "KSFO x\r\nKSFO OAK 37 122 1 1 1\r\nKLAX\r\n", "a\nKSFO OAK 37 122\nb\nKLAX HHR 33 zz\n"}) {
+  for (const char* text : {"", "KSFO x\r\nKSFO OAK 37 122 1 1 1\r\nKLAX\r\n",
+                           "a\nKSFO OAK 37 122\nb\nKLAX HHR 33 zz\n"}) {
     const aerodata::MemorySource bytes(text);
     EXPECT_FALSE(readPlanEnds(bytes)) << text;
   }

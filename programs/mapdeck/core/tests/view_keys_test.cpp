@@ -34,8 +34,10 @@ TEST(MoveView, StepsAndWrapsTheReferences) {
     view.viewLat = c.lat;
     view.viewLon = c.lon;
     EXPECT_TRUE(moveView(view, c.key, c.shifted));
-    EXPECT_EQ(view.viewLat, c.wantLat) << c.lat << "," << c.lon << " key " << int(c.key) << " shifted " << c.shifted;
-    EXPECT_EQ(view.viewLon, c.wantLon) << c.lat << "," << c.lon << " key " << int(c.key) << " shifted " << c.shifted;
+    EXPECT_EQ(view.viewLat, c.wantLat)
+        << c.lat << "," << c.lon << " key " << int(c.key) << " shifted " << c.shifted;
+    EXPECT_EQ(view.viewLon, c.wantLon)
+        << c.lat << "," << c.lon << " key " << int(c.key) << " shifted " << c.shifted;
   }
 }
 
