@@ -14,6 +14,7 @@ packages=(
   nodejs procps
   libsdl2-dev xvfb xdotool x11-apps xterm
   scdoc man-db groff-base bsdextrautils
+  clang-format git
 )
 
 missing=()
