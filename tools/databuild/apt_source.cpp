@@ -9,7 +9,7 @@
 #include "common/text/number_text.h"
 #include "tools/databuild/line_source.h"
 #include "tools/databuild/source_parsers.h"
-#include "tools/databuild/text_fields.h"
+#include "tools/databuild/source_text.h"
 
 namespace databuild {
 

@@ -1,11 +1,11 @@
-#include "tools/databuild/text_fields.h"
+#include "tools/databuild/source_text.h"
 
 #include <gtest/gtest.h>
 
 namespace databuild {
 namespace {
 
-TEST(TextFields, SplitsAtRunsOfBlanksTabsAndCarriageReturns) {
+TEST(SourceText, SplitsAtRunsOfBlanksTabsAndCarriageReturns) {
   std::string_view t[4];
   ASSERT_EQ(splitTokens("  1\t 13  1 KSFO\r", t, 4), 4u);
   EXPECT_EQ(t[0], "1");
@@ -14,7 +14,7 @@ TEST(TextFields, SplitsAtRunsOfBlanksTabsAndCarriageReturns) {
   EXPECT_EQ(splitTokens(" \t ", t, 4), 0u);
 }
 
-TEST(TextFields, UpperAsciiFoldsAccentsAndDropsWhatTheScreenCannotShow) {
+TEST(SourceText, UpperAsciiFoldsAccentsAndDropsWhatTheScreenCannotShow) {
   struct Case {
     std::string in, out;
   } cases[] = {
@@ -31,7 +31,7 @@ TEST(TextFields, UpperAsciiFoldsAccentsAndDropsWhatTheScreenCannotShow) {
   for (const Case& c : cases) EXPECT_EQ(upperAscii(c.in), c.out) << c.in;
 }
 
-TEST(TextFields, IsLettersWantsExactlyNUpperCaseLetters) {
+TEST(SourceText, IsLettersWantsExactlyNUpperCaseLetters) {
   EXPECT_TRUE(isLetters("WESTY", 5));
   EXPECT_FALSE(isLetters("10002", 5));
   EXPECT_FALSE(isLetters("westy", 5));
