@@ -1,14 +1,15 @@
 // apt.dat (X-Plane 1000 format, with the 810 runway row still accepted): airport headers,
 // runways, helipads and frequencies. Every other row (taxiways, signs, lights, ...) is passed
 // over by its row code alone, which keeps this parse close to the cost of decompression.
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 #include <utility>
 
+#include "common/text/number_text.h"
 #include "tools/databuild/line_source.h"
 #include "tools/databuild/source_parsers.h"
-#include "tools/databuild/text_fields.h"
+#include "tools/databuild/source_text.h"
 
 namespace databuild {
 
@@ -29,7 +30,8 @@ int rowCode(std::string_view line) {
 
 bool readPosition(std::string_view lat, std::string_view lon, LatLon& out) {
   double a, b;
-  if (!parseDouble(lat, a) || !parseDouble(lon, b) || !validPosition(a, b)) return false;
+  if (!common::wholeReal(lat, a) || !common::wholeReal(lon, b) || !validPosition(a, b))
+    return false;
   out = {a, b};
   return true;
 }
@@ -89,8 +91,9 @@ void numberBothEnds(SourceRunway& r) {
 bool readRunway1000(const std::string_view* t, std::size_t n, SourceRunway& r) {
   if (n < 20) return false;
   double width;
-  long surface, edge;
-  if (!parseDouble(t[1], width) || !parseLong(t[2], surface) || !parseLong(t[6], edge))
+  std::int32_t surface, edge;
+  if (!common::wholeReal(t[1], width) || !common::wholeInteger(t[2], surface) ||
+      !common::wholeInteger(t[6], edge))
     return false;
   if (!readPosition(t[9], t[10], r.a) || !readPosition(t[18], t[19], r.b)) return false;
   if (!(width >= 0 && width < 10000)) return false;
@@ -116,12 +119,12 @@ bool readRunway810(const std::string_view* t, std::size_t n, SourceRunway& r, bo
   }
   LatLon centre;
   double heading, length, width;
-  long surface;
-  if (!readPosition(t[1], t[2], centre) || !parseDouble(t[4], heading) ||
-      !parseDouble(t[5], length) || !parseDouble(t[8], width) || !parseLong(t[10], surface))
+  std::int32_t surface;
+  if (!readPosition(t[1], t[2], centre) || !common::wholeReal(t[4], heading) ||
+      !common::wholeReal(t[5], length) || !common::wholeReal(t[8], width) ||
+      !common::wholeInteger(t[10], surface))
     return false;
-  if (!(length > 0 && length < 100000) || !(width >= 0 && width < 10000) || !std::isfinite(heading))
-    return false;
+  if (!(length > 0 && length < 100000) || !(width >= 0 && width < 10000)) return false;
   std::string_view designator = number;
   if (!designator.empty() && designator.back() == 'x') designator.remove_suffix(1);
   r.end1 = std::string(designator);
@@ -159,8 +162,8 @@ ParseResult readAirportSource(const std::string& path, std::vector<SourceAirport
       case 17: {
         current = nullptr;
         std::size_t n = splitTokens(line, t, 40);
-        long elevation, tower;
-        if (n < 5 || !parseLong(t[1], elevation) || !parseLong(t[2], tower)) {
+        std::int32_t elevation, tower;
+        if (n < 5 || !common::wholeInteger(t[1], elevation) || !common::wholeInteger(t[2], tower)) {
           ++result.skipped;
           break;
         }
@@ -206,8 +209,8 @@ ParseResult readAirportSource(const std::string& path, std::vector<SourceAirport
       case 56: {
         if (current == nullptr) break;
         std::size_t n = splitTokens(line, t, 40);
-        long units;
-        if (n < 2 || !parseLong(t[1], units) || units <= 0 || units > 1000000) {
+        std::int32_t units;
+        if (n < 2 || !common::wholeInteger(t[1], units) || units <= 0 || units > 1000000) {
           ++result.skipped;
           break;
         }

@@ -1,10 +1,12 @@
 // awy.dat (X-Plane 640 format): one undirected segment per line, "fix1 lat1 lon1 fix2 lat2
 // lon2 level base top names", level 1 low and 2 high, names joined by '-' ("V16-V21").
+#include <cstdint>
 #include <string_view>
 
+#include "common/text/number_text.h"
 #include "tools/databuild/line_source.h"
 #include "tools/databuild/source_parsers.h"
-#include "tools/databuild/text_fields.h"
+#include "tools/databuild/source_text.h"
 
 namespace databuild {
 
@@ -23,9 +25,10 @@ ParseResult readAirwaySource(const std::string& path, std::vector<SourceSegment>
       continue;
     }
     double lat1, lon1, lat2, lon2;
-    long level;
-    if (!parseDouble(t[1], lat1) || !parseDouble(t[2], lon1) || !parseDouble(t[4], lat2) ||
-        !parseDouble(t[5], lon2) || !parseLong(t[6], level) || !validPosition(lat1, lon1) ||
+    std::int32_t level;
+    if (!common::wholeReal(t[1], lat1) || !common::wholeReal(t[2], lon1) ||
+        !common::wholeReal(t[4], lat2) || !common::wholeReal(t[5], lon2) ||
+        !common::wholeInteger(t[6], level) || !validPosition(lat1, lon1) ||
         !validPosition(lat2, lon2)) {
       if (t[1] != "Version") ++result.skipped;
       continue;
@@ -35,7 +38,7 @@ ParseResult readAirwaySource(const std::string& path, std::vector<SourceSegment>
     s.fix2 = std::string(t[3]);
     s.pos1 = {lat1, lon1};
     s.pos2 = {lat2, lon2};
-    s.level = static_cast<int>(level);
+    s.level = level;
     std::string_view names = t[9];
     while (!names.empty()) {
       std::size_t dash = names.find('-');

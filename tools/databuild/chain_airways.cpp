@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "aerodata/airway_file.h"
-#include "tools/databuild/text_fields.h"
+#include "tools/databuild/source_text.h"
 
 namespace databuild {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "tools/databuild/derive_airports.h"
-#include "tools/databuild/text_fields.h"
+#include "tools/databuild/source_text.h"
 
 namespace databuild {
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "aerodata/decode_tables.h"
-#include "tools/databuild/text_fields.h"
+#include "tools/databuild/source_text.h"
 
 namespace databuild {
 

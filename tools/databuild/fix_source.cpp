@@ -2,9 +2,10 @@
 // region columns after the ident, which are ignored.
 #include <string_view>
 
+#include "common/text/number_text.h"
 #include "tools/databuild/line_source.h"
 #include "tools/databuild/source_parsers.h"
-#include "tools/databuild/text_fields.h"
+#include "tools/databuild/source_text.h"
 
 namespace databuild {
 
@@ -19,7 +20,7 @@ ParseResult readFixSource(const std::string& path, std::vector<SourceFix>& out) 
     if (n == 0) continue;
     if (n == 1 && t[0] == "99") break;
     double lat, lon;
-    if (n < 3 || !parseDouble(t[0], lat) || !parseDouble(t[1], lon)) {
+    if (n < 3 || !common::wholeReal(t[0], lat) || !common::wholeReal(t[1], lon)) {
       if (n >= 2 && t[1] != "Version" && t[0] != "I" && t[0] != "A") ++result.skipped;
       continue;
     }

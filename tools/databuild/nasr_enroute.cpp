@@ -7,7 +7,7 @@
 
 #include "tools/databuild/nasr_fields.h"
 #include "tools/databuild/nasr_source.h"
-#include "tools/databuild/text_fields.h"
+#include "tools/databuild/source_text.h"
 
 namespace databuild {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "tools/databuild/text_fields.h"
+#include "common/text/number_text.h"
 
 namespace databuild {
 
@@ -23,8 +23,7 @@ std::string_view trimmedField(std::string_view field) {
 }
 
 bool fieldNumber(std::string_view field, double& value) {
-  field = trimmedField(field);
-  return !field.empty() && parseDouble(field, value);
+  return common::wholeReal(trimmedField(field), value);
 }
 
 bool fieldPosition(std::string_view lat, std::string_view lon, LatLon& out) {

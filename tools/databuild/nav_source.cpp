@@ -1,11 +1,13 @@
 // nav.dat (X-Plane 810 format; 1100 and later carry two region columns before the name):
 // NDBs (row 2), VORs (row 3) and standalone DMEs/TACANs (row 13). The last word of the name
 // column is the navaid's type word.
+#include <cstdint>
 #include <string_view>
 
+#include "common/text/number_text.h"
 #include "tools/databuild/line_source.h"
 #include "tools/databuild/source_parsers.h"
-#include "tools/databuild/text_fields.h"
+#include "tools/databuild/source_text.h"
 
 namespace databuild {
 
@@ -19,8 +21,8 @@ ParseResult readNavaidSource(const std::string& path, std::vector<SourceNavaid>&
   while (source.next(line)) {
     std::size_t n = splitTokens(line, t, 40);
     if (n == 0) continue;
-    long row;
-    if (!parseLong(t[0], row)) continue;  // "I"/"A" and text lines
+    std::int32_t row;
+    if (!common::wholeInteger(t[0], row)) continue;  // "I"/"A" and text lines
     if (n >= 2 && t[1] == "Version") {
       if (row >= 1100) nameColumn = 10;
       continue;
@@ -28,15 +30,16 @@ ParseResult readNavaidSource(const std::string& path, std::vector<SourceNavaid>&
     if (row == 99) break;
     if (row != 2 && row != 3 && row != 13) continue;
     double lat, lon, frequency, variation;
-    long elevation, range;
-    if (n < nameColumn + 1 || !parseDouble(t[1], lat) || !parseDouble(t[2], lon) ||
-        !validPosition(lat, lon) || !parseLong(t[3], elevation) || !parseDouble(t[4], frequency) ||
-        !parseLong(t[5], range) || !parseDouble(t[6], variation)) {
+    std::int32_t elevation, range;
+    if (n < nameColumn + 1 || !common::wholeReal(t[1], lat) || !common::wholeReal(t[2], lon) ||
+        !validPosition(lat, lon) || !common::wholeInteger(t[3], elevation) ||
+        !common::wholeReal(t[4], frequency) || !common::wholeInteger(t[5], range) ||
+        !common::wholeReal(t[6], variation)) {
       ++result.skipped;
       continue;
     }
     SourceNavaid v;
-    v.row = static_cast<int>(row);
+    v.row = row;
     v.pos = {lat, lon};
     v.elevation = elevation;
     v.frequency = frequency;

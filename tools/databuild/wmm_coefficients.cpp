@@ -3,7 +3,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "tools/databuild/text_fields.h"
+#include "common/text/number_text.h"
 #include "tools/databuild/world_magnetic_model.h"
 
 namespace databuild {
@@ -44,7 +44,7 @@ class FlatJson {
     skipBlanks();
     std::size_t end = text_.find_first_not_of("+-.0123456789eE", at_);
     if (end == std::string_view::npos) end = text_.size();
-    if (!parseDouble(text_.substr(at_, end - at_), out) || !std::isfinite(out)) return false;
+    if (!common::wholeReal(text_.substr(at_, end - at_), out)) return false;
     at_ = end;
     return true;
   }

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <utility>
 
-#include "tools/databuild/text_fields.h"
+#include "common/text/number_text.h"
 
 namespace databuild {
 
@@ -35,16 +36,16 @@ double decimalYear(int year, int month, int day) {
 
 bool parseModelDate(std::string_view text, double& year) {
   if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
-    long y, m, d;
-    if (!parseLong(text.substr(0, 4), y) || !parseLong(text.substr(5, 2), m) ||
-        !parseLong(text.substr(8, 2), d))
+    std::int32_t y, m, d;
+    if (!common::wholeInteger(text.substr(0, 4), y) ||
+        !common::wholeInteger(text.substr(5, 2), m) || !common::wholeInteger(text.substr(8, 2), d))
       return false;
     if (y < 1900 || y > 2200 || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m)) return false;
     year = decimalYear(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
     return true;
   }
   double v;
-  if (!parseDouble(text, v) || !(v >= 1900 && v <= 2200)) return false;
+  if (!common::wholeReal(text, v) || !(v >= 1900 && v <= 2200)) return false;
   year = v;
   return true;
 }

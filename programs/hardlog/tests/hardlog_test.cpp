@@ -7,13 +7,13 @@
 
 #include "common/plan/work_files.h"
 #include "hardlog/tests/print_plans.h"
+#include "tests/support/box_lines.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
 using printplans::cp437Bytes;
 using printplans::figures;
 using printplans::kTarget;
-using printplans::plain;
 using printplans::writeMeridianPlan;
 using printplans::writePrinterSetting;
 using printplans::writeThreeLegPlan;

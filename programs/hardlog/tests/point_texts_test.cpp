@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/plan_fixtures.h"
+
 namespace hardlog {
 namespace {
 
@@ -10,16 +12,8 @@ using common::Waypoint;
 using common::WaypointForm;
 
 TEST(PrintedPointTexts, NavaidWithItsPosition) {
-  Waypoint vor;
-  vor.ident = "LAX";
-  vor.latitude = 33.9331f;
-  vor.longitude = 118.432f;
-  vor.frequencyText = "116.85";
-  vor.name = "LOS ANGELES        ";
-  vor.state = "CA";
-  vor.navType = "VORTAC";
-  vor.navClass = 'H';
-  vor.magVar = 15;
+  Waypoint vor = laxVortac();
+  vor.frequencyText = "116.85";  // the text is shown as read, not the number
   PointTexts printed = waypointTexts(vor);
   EXPECT_EQ(printed.label, "LOS ANGELES, CA");
   EXPECT_EQ(printed.subLabel, "VORTAC-H   VAR:  15");
@@ -46,11 +40,7 @@ TEST(PrintedPointTexts, IntersectionWithItsPosition) {
 }
 
 TEST(PrintedPointTexts, OriginAndDestinationWidths) {
-  Endpoint airport;
-  airport.ident = "KLAX";
-  airport.name = "LOS ANGELES INTL";
-  airport.city = "LOS ANGELES";
-  airport.state = "CA";
+  Endpoint airport = klaxAirport();
   airport.ctaf = 122.95f;  // not 122.9, which is another channel
   EXPECT_EQ(originTexts(airport).subLabel, "LOS ANGELES CA");
   EXPECT_EQ(originTexts(airport).label.size(), 25u);

@@ -109,17 +109,4 @@ std::string cp437Bytes(const std::string& utf8) {
   return out;
 }
 
-std::string plain(std::string line) {
-  for (char& c : line) {
-    unsigned char b = static_cast<unsigned char>(c);
-    if (b == 186)
-      c = '|';
-    else if (b == 205)
-      c = '=';
-    else if (b >= 185 && b <= 206)
-      c = '+';
-  }
-  return line;
-}
-
 }  // namespace printplans

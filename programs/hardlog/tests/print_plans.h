@@ -29,7 +29,4 @@ void writePrinterSetting(const std::string& target = kTarget);
 // The code page 437 bytes of a text written with the box glyphs (ASCII passes as it is).
 std::string cp437Bytes(const std::string& utf8);
 
-// A printed line with the box bytes as '|', '=' and '+', for readable expectations.
-std::string plain(std::string line);
-
 }  // namespace printplans

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-using common::Endpoint;
+#include "tests/support/plan_fixtures.h"
+
 using common::Waypoint;
 using common::WaypointForm;
 using legtune::airportRow;
@@ -29,16 +30,8 @@ Waypoint intersection() {
   return w;
 }
 
-Endpoint airport() {
-  Endpoint e;
-  e.ident = "KLAX";
-  e.latitude = 33.9425f;
-  e.longitude = 118.4081f;
-  return e;
-}
-
 TEST(RowTexts, PositionAndWindStandInTheSameColumnsInEveryForm) {
-  for (const std::string& row : {airportRow(airport()), waypointRow(navaid("LAX")),
+  for (const std::string& row : {airportRow(klaxAirport()), waypointRow(navaid("LAX")),
                                  waypointRow(navaid("X")), waypointRow(intersection())}) {
     const std::string text = withWind(row, 5, 200);
     ASSERT_EQ(text.size(), 68u) << text;
@@ -50,7 +43,7 @@ TEST(RowTexts, PositionAndWindStandInTheSameColumnsInEveryForm) {
 }
 
 TEST(RowTexts, EachFormNamesItsKind) {
-  EXPECT_EQ(airportRow(airport()), "KLAX       AIRPORT    33.9425    118.4081");
+  EXPECT_EQ(airportRow(klaxAirport()), "KLAX       AIRPORT    33.9425    118.4081");
   EXPECT_EQ(waypointRow(navaid("AB")), "AB         VOR        33.9331    118.4320");
   EXPECT_EQ(waypointRow(intersection()), "DODGR      INTX-X     33.9331    118.4320");
 }

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "common/plan/work_files.h"
+#include "tests/support/box_lines.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
@@ -89,20 +90,6 @@ std::vector<std::string> logLines() {
   }
   EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
   return lines;
-}
-
-// The table's text with the box bytes shown as '|', '=' and '+' for readable expectations.
-std::string plain(std::string line) {
-  for (char& c : line) {
-    unsigned char b = static_cast<unsigned char>(c);
-    if (b == 186)
-      c = '|';
-    else if (b == 205)
-      c = '=';
-    else if (b >= 185 && b <= 206)
-      c = '+';
-  }
-  return line;
 }
 
 // A hang (a work file that never ends) fails the test after the time-out.

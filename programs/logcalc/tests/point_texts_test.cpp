@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/plan_fixtures.h"
+
 namespace logcalc {
 namespace {
 
@@ -31,27 +33,15 @@ TEST(PointTexts, IntersectionKinds) {
 }
 
 TEST(PointTexts, NavaidAndAirport) {
-  Waypoint vor;
-  vor.ident = "LAX";
-  vor.latitude = 33.9331f;
-  vor.longitude = 118.432f;
-  vor.frequencyText = "116.85";
-  vor.name = "LOS ANGELES        ";
-  vor.state = "CA";
-  vor.navType = "VORTAC";
-  vor.navClass = 'H';
-  vor.magVar = 15;
+  Waypoint vor = laxVortac();
+  vor.frequencyText = "116.85";  // the text is shown as read, not the number
   PointTexts screen = waypointTexts(vor);
   EXPECT_EQ(screen.label, "LOS ANGELES       , CA");
   EXPECT_EQ(screen.subLabel, "VORTAC-H");
   EXPECT_EQ(screen.identText, "LAX  ");
   EXPECT_EQ(screen.freqText, "116.85");
 
-  Endpoint airport;
-  airport.ident = "KLAX";
-  airport.name = "LOS ANGELES INTL";
-  airport.city = "LOS ANGELES";
-  airport.state = "CA";
+  Endpoint airport = klaxAirport();
   airport.ctaf = 122.95f;  // not 122.9, which is another channel
   EXPECT_EQ(endpointTexts(airport).label, "LOS ANGELES INTL               ");
   EXPECT_EQ(endpointTexts(airport).subLabel, "LOS ANGELES               ");

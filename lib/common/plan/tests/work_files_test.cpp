@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/plan_fixtures.h"
 #include "tests/support/scratch_dir.h"
 
 using common::Endpoint;
@@ -23,35 +24,14 @@ using common::writeWindFile;
 
 namespace {
 
+// Los Angeles International's fields under another ident and names.
 Endpoint sampleEndpoint(const std::string& ident, const std::string& name,
                         const std::string& city) {
-  Endpoint e;
+  Endpoint e = klaxAirport();
   e.ident = ident;
   e.name = name;
   e.city = city;
-  e.state = "CA";
-  e.fss = "HHR";
-  e.latitude = 33.9425f;
-  e.longitude = 118.4081f;
-  e.magVar = -14;
-  e.elevation = 126;
-  e.ctaf = 133.9f;
   return e;
-}
-
-Waypoint sampleNavaid() {
-  Waypoint w;
-  w.form = WaypointForm::Navaid;
-  w.ident = "LAX";
-  w.latitude = 33.9331f;
-  w.longitude = 118.4320f;
-  w.frequency = 113.6f;
-  w.name = "LOS ANGELES";
-  w.state = "CA";
-  w.navType = "VORTAC";
-  w.navClass = 'H';
-  w.magVar = 15;
-  return w;
 }
 
 Waypoint sampleIntersection() {
@@ -201,7 +181,7 @@ TEST(EndpointFile, MissingFile) {
 }
 
 TEST(WaypointLine, BothFormsKeepTheirColumns) {
-  std::string navaid = formatWaypoint(sampleNavaid());
+  std::string navaid = formatWaypoint(laxVortac());
   EXPECT_EQ(navaid, "LAX   33.9331 118.4320 Y 113.60 LOS ANGELES         CA VORTAC H  15");
   std::string fix = formatWaypoint(sampleIntersection());
   EXPECT_EQ(fix, "JAMES 34.5000 117.2500 0 R  PDZ R032/18");
@@ -229,7 +209,7 @@ TEST(WaypointLine, BothFormsKeepTheirColumns) {
 }
 
 TEST(WaypointLine, ControlCharactersFromTheDatabaseBecomeBlanks) {
-  Waypoint navaid = sampleNavaid();
+  Waypoint navaid = laxVortac();
   navaid.name = "LOS\r\nANGELES";
   navaid.navClass = '\0';
   EXPECT_EQ(formatWaypoint(navaid),
@@ -285,7 +265,7 @@ TEST(RouteFile, ReadsInOrderAndRefusesMoreThan149) {
   ScratchDir dir;
   std::string route;
   for (int i = 0; i < 149; ++i)
-    route += formatWaypoint(i % 2 ? sampleNavaid() : sampleIntersection()) + "\r\n";
+    route += formatWaypoint(i % 2 ? laxVortac() : sampleIntersection()) + "\r\n";
   ScratchDir::write(kRouteFile, route);
   std::vector<Waypoint> waypoints;
   std::string error;
@@ -294,11 +274,11 @@ TEST(RouteFile, ReadsInOrderAndRefusesMoreThan149) {
   EXPECT_EQ(waypoints[0].ident, "JAMES");
   EXPECT_EQ(waypoints[1].ident, "LAX");
 
-  ScratchDir::write(kRouteFile, route + formatWaypoint(sampleNavaid()) + "\r\n");
+  ScratchDir::write(kRouteFile, route + formatWaypoint(laxVortac()) + "\r\n");
   EXPECT_FALSE(readRouteFile(waypoints, error));
   EXPECT_EQ(error, "route$$$.$$$: more than 149 waypoints");
 
-  ScratchDir::write(kRouteFile, formatWaypoint(sampleNavaid()) + "\r\ngarbage\r\n");
+  ScratchDir::write(kRouteFile, formatWaypoint(laxVortac()) + "\r\ngarbage\r\n");
   EXPECT_FALSE(readRouteFile(waypoints, error));
   EXPECT_EQ(error, "route$$$.$$$: line 2 cannot be read");
 
@@ -334,7 +314,7 @@ TEST(WindFile, RoundTripAndFaults) {
 class KeepWaypoints : public ::testing::Test {
  protected:
   void SetUp() override {
-    Waypoint a = sampleNavaid(), b = sampleIntersection(), c = sampleNavaid();
+    Waypoint a = laxVortac(), b = sampleIntersection(), c = laxVortac();
     c.ident = "PDZ";
     lines_ = {formatWaypoint(a), formatWaypoint(b), formatWaypoint(c), formatWaypoint(a)};
     std::string route;

@@ -1,6 +1,6 @@
 #pragma once
-// Small text helpers for the source parsers: tokens, numbers and the upper-case ASCII form
-// that every name of the delivered files takes.
+// Small text helpers for the source parsers: tokens and the upper-case ASCII form that every
+// name of the delivered files takes. Numbers are read by common/text/number_text.h.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,10 +10,6 @@ namespace databuild {
 // Splits line at runs of blanks and tabs into at most max tokens; returns how many it found
 // (a line with more tokens stops at max, the rest ignored).
 std::size_t splitTokens(std::string_view line, std::string_view* tokens, std::size_t max);
-
-// Whole-token number conversions; false when the token is not entirely a number.
-bool parseDouble(std::string_view token, double& value);
-bool parseLong(std::string_view token, long& value);
 
 // The tokens [from, to) joined by single blanks.
 std::string joinTokens(const std::string_view* tokens, std::size_t from, std::size_t to);

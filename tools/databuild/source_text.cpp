@@ -1,6 +1,4 @@
-#include "tools/databuild/text_fields.h"
-
-#include <charconv>
+#include "tools/databuild/source_text.h"
 
 namespace databuild {
 
@@ -15,20 +13,6 @@ std::size_t splitTokens(std::string_view line, std::string_view* tokens, std::si
     tokens[count++] = line.substr(start, i - start);
   }
   return count;
-}
-
-bool parseDouble(std::string_view token, double& value) {
-  if (!token.empty() && token.front() == '+') token.remove_prefix(1);
-  if (token.empty()) return false;
-  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-  return ec == std::errc() && end == token.data() + token.size();
-}
-
-bool parseLong(std::string_view token, long& value) {
-  if (!token.empty() && token.front() == '+') token.remove_prefix(1);
-  if (token.empty()) return false;
-  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-  return ec == std::errc() && end == token.data() + token.size();
 }
 
 std::string joinTokens(const std::string_view* tokens, std::size_t from, std::size_t to) {

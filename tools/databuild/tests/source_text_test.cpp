@@ -1,11 +1,11 @@
-#include "tools/databuild/text_fields.h"
+#include "tools/databuild/source_text.h"
 
 #include <gtest/gtest.h>
 
 namespace databuild {
 namespace {
 
-TEST(TextFields, SplitsAtRunsOfBlanksTabsAndCarriageReturns) {
+TEST(SourceText, SplitsAtRunsOfBlanksTabsAndCarriageReturns) {
   std::string_view t[4];
   ASSERT_EQ(splitTokens("  1\t 13  1 KSFO\r", t, 4), 4u);
   EXPECT_EQ(t[0], "1");
@@ -14,31 +14,7 @@ TEST(TextFields, SplitsAtRunsOfBlanksTabsAndCarriageReturns) {
   EXPECT_EQ(splitTokens(" \t ", t, 4), 0u);
 }
 
-TEST(TextFields, NumbersMustBeWholeTokens) {
-  struct Case {
-    const char* text;
-    bool ok;
-    double value;
-  } cases[] = {{"37.5", true, 37.5}, {"-122.25", true, -122.25},
-               {"+5", true, 5},      {"12x", false, 0},
-               {"", false, 0},       {"-", false, 0},
-               {"1e400", false, 0},  {"nan(", false, 0},
-               {"0010", true, 10}};
-  for (const Case& c : cases) {
-    double v = -1;
-    EXPECT_EQ(parseDouble(c.text, v), c.ok) << c.text;
-    if (c.ok) {
-      EXPECT_DOUBLE_EQ(v, c.value) << c.text;
-    }
-  }
-  long n = 0;
-  EXPECT_TRUE(parseLong("-42", n));
-  EXPECT_EQ(n, -42);
-  EXPECT_FALSE(parseLong("4.2", n));
-  EXPECT_FALSE(parseLong("99999999999999999999999", n)) << "out of range is no number";
-}
-
-TEST(TextFields, UpperAsciiFoldsAccentsAndDropsWhatTheScreenCannotShow) {
+TEST(SourceText, UpperAsciiFoldsAccentsAndDropsWhatTheScreenCannotShow) {
   struct Case {
     std::string in, out;
   } cases[] = {
@@ -55,7 +31,7 @@ TEST(TextFields, UpperAsciiFoldsAccentsAndDropsWhatTheScreenCannotShow) {
   for (const Case& c : cases) EXPECT_EQ(upperAscii(c.in), c.out) << c.in;
 }
 
-TEST(TextFields, IsLettersWantsExactlyNUpperCaseLetters) {
+TEST(SourceText, IsLettersWantsExactlyNUpperCaseLetters) {
   EXPECT_TRUE(isLetters("WESTY", 5));
   EXPECT_FALSE(isLetters("10002", 5));
   EXPECT_FALSE(isLetters("westy", 5));
