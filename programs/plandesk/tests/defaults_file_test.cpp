@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "plandesk/form_layout.h"
 
 using plandesk::DefaultValues;
 using plandesk::formatDefaults;
@@ -78,6 +83,37 @@ TEST(FormatDefaults, ThreeLinesNineWordsThenField14ThenField13) {
   // What is written reads back as it was.
   DefaultValues again = parse(formatDefaults(v));
   for (int field = 4; field <= 14; ++field) EXPECT_EQ(again.of(field), v.of(field)) << field;
+}
+
+// The file the shell wrote (see defaults_e2e_test.cpp): each value belongs to the form field
+// that names it, wherever that field stands in the form's order, and the file writes back as
+// it was.
+TEST(SavedDefaultsFile, EachValueIsItsNamedFieldsAndWritesBackTheSame) {
+  const std::filesystem::path path =
+      std::filesystem::path(NAVSUITE_SOURCE_DIR) / "programs/plandesk/tests/fixtures/info.dft";
+  std::ifstream in(path, std::ios::binary);
+  const std::string saved(std::istreambuf_iterator<char>(in), {});
+  ASSERT_FALSE(saved.empty());
+  const DefaultValues v = parse(saved);
+  const struct {
+    plandesk::FieldIndex field;
+    const char* value;
+  } expected[] = {
+      {plandesk::kPlanText1, "C172_SKYHK"},
+      {plandesk::kPlanText2, "N123AB"},
+      {plandesk::kAltitude, "65"},
+      {plandesk::kAirspeed, "115"},
+      {plandesk::kFuelAmount, "40"},
+      {plandesk::kFuelUnit, "G"},
+      {plandesk::kClimbSpeed, "75"},
+      {plandesk::kClimbRate, "700"},
+      {plandesk::kFuelRate, "8.5"},
+      {plandesk::kPlanText3, "JOHN Q PILOT 555-0100 HOME"},
+      {plandesk::kPlanText4, "KSAC_HANGR_7"},
+  };
+  for (const auto& e : expected)
+    EXPECT_EQ(v.of(e.field), e.value) << plandesk::formField(e.field).name;
+  EXPECT_EQ(formatDefaults(v), saved);
 }
 
 // Start-up shows fields 6, 10 and 11 right-justified: their leading blanks must not come
