@@ -8,6 +8,7 @@
 #include "common/plan/supplement_file.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
+#include "platform/printer/control_codes.h"
 #include "platform/printer/printer.h"
 #include "screen/console_ops.h"
 #include "screen/screen_image.h"
@@ -23,13 +24,14 @@ namespace {
 
 constexpr const char* kTitle = "SKYFARER FLIGHT PLAN SUPPLEMENT";
 constexpr int kTitleWidth = 65;
-constexpr const char* kFormFeed = "\f";
 
 // The shell is told the program's own reason, not where the pages before it went.
 void failJob(std::string why) {
   while (!why.empty() && (why.back() == '\n' || why.back() == ' ')) why.pop_back();
   platform::printer::failJob(why);
 }
+
+void formFeed() { platform::printer::write({&platform::printer::kFormFeed, 1}); }
 
 void endOnFatal(const Lookup& lookup) {
   if (!lookup.fatal) return;
@@ -58,13 +60,13 @@ int printSupplement() {
 
   LoadedAirport airport;
   if (!findAirport(values.origin, airport)) return 0;
-  platform::printer::write(kFormFeed);
+  formFeed();
   PrintCentred(platform::printer::stream(), kTitle, kTitleWidth);
   printAirportPage(airport, values.origin);
 
   if (!findAirport(values.destination, airport)) return 0;
   printAirportPage(airport, values.destination);
-  platform::printer::write(kFormFeed);
+  formFeed();
 
   if (!LoadScreenImage(kPlanFormImage)) {
     platform::consolePrintf("file %s not found \n", kPlanFormImage);

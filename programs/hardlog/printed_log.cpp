@@ -7,6 +7,7 @@
 #include "common/text/strfmt.h"
 #include "hardlog/departure_clock.h"
 #include "hardlog/point_texts.h"
+#include "platform/printer/control_codes.h"
 #include "screen/console_ops.h"
 
 using screen::PrintCentred;
@@ -18,6 +19,8 @@ using common::Leg;
 using common::NavLog;
 using common::PlanFiles;
 using common::strfmt;
+using platform::printer::kCondensedOff, platform::printer::kCondensedOn,
+    platform::printer::kFormFeed;
 
 namespace hardlog {
 

@@ -12,11 +12,6 @@
 
 namespace hardlog {
 
-// Printer control bytes.
-inline constexpr char kFormFeed = 12;
-inline constexpr char kCondensedOn = 15;
-inline constexpr char kCondensedOff = 18;
-
 // The warning appended to the summary when the fuel on board does not cover the trip, or
 // the trip and 30 (VFR) or 45 (IFR) minutes of reserve at the fuel flow; "" when it does.
 const char* fuelWarning(int32_t fuelAmount, double totalFuel, float fuelRate);

@@ -1,13 +1,12 @@
 #include "plandesk/defaults_file.h"
 
-#include <array>
-#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "common/text/file_io.h"
 #include "common/text/input_file.h"
-#include "common/text/strfmt.h"
 #include "common/text/text_fields.h"
+#include "plandesk/defaults_layout.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
 #include "plandesk/notice_box.h"
@@ -19,16 +18,18 @@
 using screen::SaveRect, screen::RestoreRect;
 
 using common::File;
-using common::strfmt;
 using common::unableToWrite;
 using common::writeWholeFile;
 
 namespace plandesk {
 
-namespace {
+using defaults_layout::Entry;
+using defaults_layout::kEntries;
+using defaults_layout::keptWidth;
+using defaults_layout::Shown;
+using defaults_layout::Stored;
 
-constexpr int kWordFields[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 14};
-constexpr size_t kPlanText3Kept = 26;
+namespace {
 
 bool isSpace(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -63,38 +64,29 @@ std::string readLine(std::FILE* file, size_t maxKept) {
   return line;
 }
 
-// The display format of each field's value.
-std::string shown(int field, const std::string& value) {
-  const char* v = value.c_str();
-  switch (field) {
-    case 6:
-      return strfmt("%3s", v);
-    case 8:
-      return strfmt("%-8.8s", v);
-    case 9:
-      return strfmt("%1.1s", v);
-    case 10:
-      return strfmt("%3s", v);
-    case 11:
-      return strfmt("%4s", v);
-    case 12:
-      return strfmt("%-6s", v);
-    case 13:
-      return strfmt("%-.27s", v);
-    case 14:
-      return strfmt("%-.12s", v);
-    default:
-      return value;
+// A value read from the file as start-up shows it in its field (values read are never wider
+// than their fields).
+std::string shown(const Entry& e, const std::string& value) {
+  const size_t width = static_cast<size_t>(formField(e.field).width());
+  const std::string blanks(value.size() < width ? width - value.size() : 0, ' ');
+  switch (e.shown) {
+    case Shown::RightAligned:
+      return blanks + value;
+    case Shown::LeftAligned:
+      return value + blanks;
+    case Shown::AsRead:
+      break;
   }
+  return value;
 }
 
 }  // namespace
 
-std::string storedValue(int field, std::string cells) {
+std::string storedValue(FieldIndex field, std::string cells) {
   for (char& c : cells)
     if (static_cast<unsigned char>(c) < 32) c = ' ';
   std::string value = common::trimTrailing(cells);
-  if (field != kPlanText3) {
+  if (defaults_layout::entryOf(field)->stored == Stored::Word) {
     // Start-up right-justifies some fields: their leading blanks are no part of the value.
     value.erase(0, value.find_first_not_of(' '));
     for (char& c : value)
@@ -105,39 +97,37 @@ std::string storedValue(int field, std::string cells) {
 
 DefaultValues parseDefaults(std::FILE* file) {
   DefaultValues values;
-  bool more = true;
-  for (int field : kWordFields) {
-    if (!more) break;
-    more = readWord(file, static_cast<size_t>(formField(field).width()), values.of(field));
-  }
-  if (more) {
-    skipRestOfLine(file);
-    values.of(kPlanText3) = readLine(file, kPlanText3Kept);
+  for (const Entry& e : kEntries) {
+    std::string& value = values.of(e.field);
+    if (e.stored == Stored::Line) {
+      skipRestOfLine(file);
+      value = readLine(file, keptWidth(e));
+    } else if (!readWord(file, keptWidth(e), value)) {
+      break;
+    }
   }
   return values;
 }
 
 std::string formatDefaults(const DefaultValues& values) {
   std::string text;
-  for (int field = 4; field <= 12; ++field) text += values.of(field) + " ";
-  text += "\r\n" + values.of(14) + "\r\n" + values.of(13) + "\r\n";
+  for (const Entry& e : kEntries) text += values.of(e.field) + e.end;
   return text;
 }
 
 void readDefaults() {
   File file(common::openForReading(kDefaultsFile));
   if (!file) return;
-  DefaultValues values = parseDefaults(file.get());
-  for (int field = DefaultValues::kFirstField; field <= DefaultValues::kLastField; ++field) {
-    const FormField& f = formField(field);
-    writeAt(f.row, f.firstCol, shown(field, values.of(field)), kDataAttr);
+  const DefaultValues values = parseDefaults(file.get());
+  for (const Entry& e : kEntries) {
+    const FormField& f = formField(e.field);
+    writeAt(f.row, f.firstCol, shown(e, values.of(e.field)), kDataAttr);
   }
 }
 
 void writeDefaults() {
   DefaultValues values;
-  for (int field = DefaultValues::kFirstField; field <= DefaultValues::kLastField; ++field)
-    values.of(field) = storedValue(field, readField(field));
+  for (const Entry& e : kEntries) values.of(e.field) = storedValue(e.field, readField(e.field));
   const bool written = static_cast<bool>(writeWholeFile(kDefaultsFile, formatDefaults(values)));
   if (!written) showRow25Notice(unableToWrite(kDefaultsFile));
   homeField();

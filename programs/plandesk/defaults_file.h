@@ -1,36 +1,33 @@
 #pragma once
-// "info.dft": the pilot's standing values of fields 4-14. Three text lines: the values of
-// fields 4-12 each followed by a blank, then field 14, then field 13 (the only value that
-// may hold blanks). "!" stands for an empty value.
+// "info.dft": the pilot's standing values of the form's fields, laid out by
+// defaults_layout.h.
 #include <array>
 #include <cstdio>
 #include <string>
+
+#include "plandesk/form_layout.h"
 
 namespace plandesk {
 
 inline constexpr const char* kDefaultsFile = "info.dft";
 
-// Values of fields 4 to 14, indexed by field number - 4; empty when the file ran out.
+// The file's values by form field; empty when the file ran out before them (and for the
+// fields the file does not keep).
 struct DefaultValues {
-  static constexpr int kFirstField = 4;
-  static constexpr int kLastField = 14;
-  std::array<std::string, kLastField - kFirstField + 1> byField;
-  std::string& of(int field) { return byField.at(static_cast<size_t>(field - kFirstField)); }
-  const std::string& of(int field) const {
-    return byField.at(static_cast<size_t>(field - kFirstField));
-  }
+  std::array<std::string, kFieldCount> byField;
+  std::string& of(FieldIndex field) { return byField.at(static_cast<size_t>(field)); }
+  const std::string& of(FieldIndex field) const { return byField.at(static_cast<size_t>(field)); }
 };
 
-// Reads ten blank-separated words into fields 4-12 and 14, drops the rest of that line and
-// takes the next line (at most 26 characters, without its line end) for field 13. A word
-// longer than its field is cut to the field's width.
+// Reads the file's words into their fields, drops the rest of the words' last line and takes
+// the next line for the line's field. A value longer than the layout keeps is cut to it.
 DefaultValues parseDefaults(std::FILE* file);
 
 // A field's cells as the file keeps them: control characters as blanks, leading (but for
-// field 13) and trailing blanks cut, "!" when empty. Every value but field 13's is one word
+// the line's field) and trailing blanks cut, "!" when empty. Every other value is one word
 // in the file, so a blank inside it is written as "_" rather than splitting it into two
 // words that would shift the fields after it when the file is read.
-std::string storedValue(int field, std::string cells);
+std::string storedValue(FieldIndex field, std::string cells);
 
 // The file's text for the values (each already trimmed, "!" for empty).
 std::string formatDefaults(const DefaultValues& values);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/printer/control_codes.h"
+
 namespace platform::printer {
 
 namespace {
@@ -13,7 +15,8 @@ std::size_t byteAt(std::string_view s, std::size_t i) { return i < s.size() ? ui
 int fixedParameters(uint8_t code) {
   switch (code) {
     // No parameters: reset, emphasis, double strike, italics, pitches, line spacings,
-    // condensed, paper-out detection, one-line unidirectional, cancel.
+    // condensed, paper-out detection, one-line unidirectional, cancel; ESC SO and ESC SI as
+    // the bytes alone.
     case '@':
     case 'E':
     case 'F':
@@ -34,8 +37,8 @@ int fixedParameters(uint8_t code) {
     case '<':
     case 'O':
     case 'T':
-    case 14:
-    case 15:
+    case kDoubleWidthOn:
+    case kCondensedOn:
       return 0;
     // One parameter: master select, underline, double width, unidirectional, spacings n/216
     // and n/72, feeds, skip-over-perforation, margins, quality, typeface, proportional,

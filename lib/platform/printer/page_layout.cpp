@@ -4,14 +4,13 @@
 #include <cstdint>
 
 #include "platform/base/cp437.h"
+#include "platform/printer/control_codes.h"
 #include "platform/printer/escp_sequence.h"
 
 namespace platform::printer {
 
 namespace {
 
-constexpr uint8_t kBackspace = 8, kTab = 9, kLineFeed = 10, kFormFeed = 12, kReturn = 13;
-constexpr uint8_t kCondensedOn = 15, kCondensedOff = 18, kEscape = 27, kDelete = 127;
 constexpr double kEpsilon = 1e-9;
 
 class Layout {

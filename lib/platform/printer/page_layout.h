@@ -5,11 +5,11 @@
 //
 // The paper is US Letter portrait (8.5 x 11 in). The printable area starts a quarter inch
 // from the left and top edges: lines of 8 in, 64 lines at 6 lines per inch. Characters are
-// 10 per inch, 17.1 per inch while condensed print is on (byte 15 on, 18 off), so a
+// 10 per inch, 17.1 per inch while condensed print is on (control_codes.h), so a
 // 132-column condensed line (7.72 in) and an 80-column one (8.0 in) both fit.
 //
 // Bytes: CR returns to the line's start, LF moves down a line (the column stays), form feed
-// 12 starts a new page, BS steps back a character, HT moves to the next multiple of eight
+// starts a new page, BS steps back a character, HT moves to the next multiple of eight
 // columns; ESC sequences are skipped (escp_sequence.h); other control bytes and DEL print
 // nothing; every other byte is a code page 437 character. A line that runs past the right
 // edge continues on the next line, and a line below the last starts a new page, as on

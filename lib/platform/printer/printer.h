@@ -1,8 +1,8 @@
 #pragma once
 // The PC's first parallel printer, realised by the `printer` setting of platform.cfg. A
-// printing program writes the printer's byte stream (code page 437, CR LF line ends, form
-// feed 12, condensed print on 15 / off 18, set-up bytes of its own) and reads the status
-// byte before a page. One run of a printing program is one job: what it wrote reaches the
+// printing program writes the printer's byte stream (code page 437, CR LF line ends, the
+// control bytes of control_codes.h, set-up bytes of its own) and reads the status byte
+// before a page. One run of a printing program is one job: what it wrote reaches the
 // target when the job ends (finishJob, or the program's normal exit).
 #include <cstdint>
 #include <cstdio>

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "plandesk/form_layout.h"
 #include "plandesk/tests/desk_session.h"
 
 using harness::Key;
@@ -64,6 +67,46 @@ TEST(UpdateDefaults, ShortValuesSurviveRestartsAndStillPassTheCheck) {
   ASSERT_EQ(logcalc.size(), 1u);
   EXPECT_EQ(logcalc[0],
             (std::vector<std::string>{"logcalc.exe", "4500", "90", "40", "G", "70", "500", "8"}));
+}
+
+// "fixtures/info.dft" was written by F7 from the values below. Pilots' saved files must read
+// and write back as they are: typed again, the values give those bytes, and the file read at
+// start-up and saved untouched gives them again.
+TEST(UpdateDefaults, ThePilotsSavedFileStaysByteForByte) {
+  std::ifstream in(
+      std::filesystem::path(NAVSUITE_SOURCE_DIR) / "programs/plandesk/tests/fixtures/info.dft",
+      std::ios::binary);
+  const std::string saved(std::istreambuf_iterator<char>(in), {});
+  ASSERT_FALSE(saved.empty());
+  const struct {
+    int field;
+    const char* typed;
+  } values[] = {
+      {plandesk::kPlanText1, "C172 SKYHK"},
+      {plandesk::kPlanText2, "N123AB"},
+      {plandesk::kAltitude, "65"},
+      {plandesk::kAirspeed, "115"},
+      {plandesk::kFuelAmount, "40"},
+      {plandesk::kFuelUnit, "G"},
+      {plandesk::kClimbSpeed, "75"},
+      {plandesk::kClimbRate, "700"},
+      {plandesk::kFuelRate, "8.5"},
+      {plandesk::kPlanText3, "JOHN Q PILOT 555-0100 HOME"},
+      {plandesk::kPlanText4, "KSAC HANGR 7"},
+  };
+  {
+    Desk d;
+    ASSERT_TRUE(d.waitForForm());
+    for (const auto& v : values) d.typeInto(v.field, v.typed);
+    const std::string written = updateDefaults(d);
+    EXPECT_EQ(written, saved);
+  }
+  Desk d(DeskSetup{.files = {{"info.dft", saved}}});
+  ASSERT_TRUE(d.waitForForm());
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(23, 9, 26) == "JOHN Q PILOT 555-0100 HOME"; }))
+      << d->displayText();
+  std::filesystem::remove(d->dir() / "info.dft");  // so that the file read is F7's
+  EXPECT_EQ(updateDefaults(d), saved);
 }
 
 // The pilot's values are not saved: the file stays, row 25 says so until a key, and

@@ -1,17 +1,26 @@
-// "info.dft" as the shell reads and writes it: ten words, then the line of field 13.
+// "info.dft" as the shell reads and writes it: ten words, then the line of planText3.
 #include "plandesk/defaults_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
-using plandesk::DefaultValues;
-using plandesk::formatDefaults;
-using plandesk::parseDefaults;
-using plandesk::storedValue;
+#include "plandesk/defaults_layout.h"
+#include "plandesk/form_layout.h"
+
+using namespace plandesk;
 
 namespace {
+
+// The file's fields in the form's order, as the cases list their values.
+constexpr FieldIndex kFormOrder[] = {kPlanText1,  kPlanText2, kAltitude,   kAirspeed,
+                                     kFuelAmount, kFuelUnit,  kClimbSpeed, kClimbRate,
+                                     kFuelRate,   kPlanText3, kPlanText4};
 
 DefaultValues parse(const std::string& text) {
   std::string bytes = text;
@@ -25,8 +34,8 @@ DefaultValues parse(const std::string& text) {
 struct ParseCase {
   const char* what;
   std::string file;
-  // fields 4..14
-  std::array<std::string, 11> expected;
+  // in kFormOrder
+  std::array<std::string, std::size(kFormOrder)> expected;
 };
 
 class ParseDefaults : public ::testing::TestWithParam<ParseCase> {};
@@ -34,9 +43,9 @@ class ParseDefaults : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParseDefaults, GivesEachFieldItsValue) {
   const ParseCase& c = GetParam();
   DefaultValues v = parse(c.file);
-  for (int field = 4; field <= 14; ++field)
-    EXPECT_EQ(v.of(field), c.expected[static_cast<size_t>(field - 4)])
-        << c.what << ", field " << field;
+  for (size_t i = 0; i < std::size(kFormOrder); ++i)
+    EXPECT_EQ(v.of(kFormOrder[i]), c.expected[i])
+        << c.what << ", " << formField(kFormOrder[i]).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"LF only, empty values as !",
                   "! ! 085 120 ! ! 080 0500 ! \n!\n!\n",
                   {"!", "!", "085", "120", "!", "!", "080", "0500", "!", "!", "!"}},
-        ParseCase{"third line missing: field 13 keeps the form",
+        ParseCase{"third line missing: planText3 keeps the form",
                   "A B 085 120 60 G 080 0500 9.5\nPHONE\n",
                   {"A", "B", "085", "120", "60", "G", "080", "0500", "9.5", "", "PHONE"}},
         ParseCase{"fewer words on line 1 take the next lines' words",
@@ -69,38 +78,82 @@ INSTANTIATE_TEST_SUITE_P(
       return "case" + std::to_string(info.index);
     });
 
-TEST(FormatDefaults, ThreeLinesNineWordsThenField14ThenField13) {
+TEST(FormatDefaults, ThreeLinesNineWordsThenPlanText4ThenPlanText3) {
   DefaultValues v;
   const char* values[] = {"C172", "N123AB", "085", "120",          "!", "G",
                           "080",  "0500",   "9.5", "JOHN Q PILOT", "!"};
-  for (int field = 4; field <= 14; ++field) v.of(field) = values[field - 4];
+  for (size_t i = 0; i < std::size(kFormOrder); ++i) v.of(kFormOrder[i]) = values[i];
   EXPECT_EQ(formatDefaults(v), "C172 N123AB 085 120 ! G 080 0500 9.5 \r\n!\r\nJOHN Q PILOT\r\n");
   // What is written reads back as it was.
   DefaultValues again = parse(formatDefaults(v));
-  for (int field = 4; field <= 14; ++field) EXPECT_EQ(again.of(field), v.of(field)) << field;
+  for (FieldIndex field : kFormOrder)
+    EXPECT_EQ(again.of(field), v.of(field)) << formField(field).name;
 }
 
-// Start-up shows fields 6, 10 and 11 right-justified: their leading blanks must not come
-// back as part of the value ("_500" is no climb rate).
+// The file the shell wrote (see defaults_e2e_test.cpp): each value belongs to the form field
+// that names it, wherever that field stands in the form's order, and the file writes back as
+// it was.
+TEST(SavedDefaultsFile, EachValueGoesToItsNamedFieldAndWritesBackTheSame) {
+  const std::filesystem::path path =
+      std::filesystem::path(NAVSUITE_SOURCE_DIR) / "programs/plandesk/tests/fixtures/info.dft";
+  std::ifstream in(path, std::ios::binary);
+  const std::string saved(std::istreambuf_iterator<char>(in), {});
+  ASSERT_FALSE(saved.empty());
+  const DefaultValues v = parse(saved);
+  const struct {
+    FieldIndex field;
+    const char* value;
+  } expected[] = {
+      {kPlanText1, "C172_SKYHK"},
+      {kPlanText2, "N123AB"},
+      {kAltitude, "65"},
+      {kAirspeed, "115"},
+      {kFuelAmount, "40"},
+      {kFuelUnit, "G"},
+      {kClimbSpeed, "75"},
+      {kClimbRate, "700"},
+      {kFuelRate, "8.5"},
+      {kPlanText3, "JOHN Q PILOT 555-0100 HOME"},
+      {kPlanText4, "KSAC_HANGR_7"},
+  };
+  for (const auto& e : expected) EXPECT_EQ(v.of(e.field), e.value) << formField(e.field).name;
+  EXPECT_EQ(formatDefaults(v), saved);
+}
+
+// Typing into a field from kFirstDefaultsField up to kDepartureTime marks the defaults
+// changed: the file keeps each of those fields once, and no other.
+TEST(DefaultsLayout, KeepsEachDefaultsFieldOnce) {
+  for (int field = 0; field < kFieldCount; ++field) {
+    const bool isDefault = field >= kFirstDefaultsField && field < kDepartureTime;
+    const auto count =
+        std::count_if(defaults_layout::kEntries.begin(), defaults_layout::kEntries.end(),
+                      [&](const defaults_layout::Entry& e) { return e.field == field; });
+    EXPECT_EQ(count, isDefault ? 1 : 0) << formField(field).name;
+  }
+}
+
+// Start-up shows the altitude, climb speed and climb rate right-justified: their leading blanks
+// must not come back as part of the value ("_500" is no climb rate).
 TEST(StoredValue, BlanksAtBothEndsCutInnerBlanksJoined) {
   struct Case {
-    int field;
+    FieldIndex field;
     const char* cells;
     const char* stored;
   } cases[] = {
-      {6, " 45", "45"},
-      {10, " 70", "70"},
-      {11, " 500", "500"},
-      {11, "500 ", "500"},
-      {5, "N12 AB", "N12_AB"},
-      {4, "  C 172   ", "C_172"},
-      {12, "9\t5   ", "9_5"},  // a control character counts as a blank
-      {8, "        ", "!"},
-      {13, " JOHN Q  PILOT   ", " JOHN Q  PILOT"},  // a line of its own: kept as typed
-      {13, "   ", "!"},
+      {kAltitude, " 45", "45"},
+      {kClimbSpeed, " 70", "70"},
+      {kClimbRate, " 500", "500"},
+      {kClimbRate, "500 ", "500"},
+      {kPlanText2, "N12 AB", "N12_AB"},
+      {kPlanText1, "  C 172   ", "C_172"},
+      {kFuelRate, "9\t5   ", "9_5"},  // a control character counts as a blank
+      {kFuelAmount, "        ", "!"},
+      {kPlanText3, " JOHN Q  PILOT   ", " JOHN Q  PILOT"},  // a line of its own: kept as typed
+      {kPlanText3, "   ", "!"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(storedValue(c.field, c.cells), c.stored) << c.field << " '" << c.cells << "'";
+    EXPECT_EQ(storedValue(c.field, c.cells), c.stored)
+        << formField(c.field).name << " '" << c.cells << "'";
 }
 
 }  // namespace

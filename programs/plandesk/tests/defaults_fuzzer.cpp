@@ -6,13 +6,15 @@
 #include <string>
 
 #include "plandesk/defaults_file.h"
-#include "plandesk/form_layout.h"
+#include "plandesk/defaults_layout.h"
 
 using plandesk::DefaultValues;
 using plandesk::formatDefaults;
-using plandesk::formField;
-using plandesk::kPlanText3;
 using plandesk::parseDefaults;
+using plandesk::defaults_layout::Entry;
+using plandesk::defaults_layout::kEntries;
+using plandesk::defaults_layout::keptWidth;
+using plandesk::defaults_layout::Stored;
 
 namespace {
 
@@ -29,21 +31,19 @@ DefaultValues parse(std::string bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DefaultValues values = parse(std::string(reinterpret_cast<const char*>(data), size));
-  for (int field = DefaultValues::kFirstField; field <= DefaultValues::kLastField; ++field) {
-    const size_t limit = field == kPlanText3 ? 26 : static_cast<size_t>(formField(field).width());
-    if (values.of(field).size() > limit) std::abort();
-  }
-  // Values as the shell stores them (one word each but field 13's line, none empty).
+  for (const Entry& e : kEntries)
+    if (values.of(e.field).size() > keptWidth(e)) std::abort();
+  // Values as the shell stores them (one word each but the line's, none empty).
   DefaultValues stored = values;
-  for (int field = DefaultValues::kFirstField; field <= DefaultValues::kLastField; ++field) {
-    std::string& v = stored.of(field);
+  for (const Entry& e : kEntries) {
+    std::string& v = stored.of(e.field);
     for (char& c : v)
-      if (static_cast<unsigned char>(c) < 32 || (field != kPlanText3 && c == ' ')) c = '_';
+      if (static_cast<unsigned char>(c) < 32 || (e.stored == Stored::Word && c == ' ')) c = '_';
     while (!v.empty() && static_cast<unsigned char>(v.back()) <= 32) v.pop_back();
     if (v.empty()) v = "!";
   }
   DefaultValues again = parse(formatDefaults(stored));
-  for (int field = DefaultValues::kFirstField; field <= DefaultValues::kLastField; ++field)
-    if (again.of(field) != stored.of(field)) std::abort();
+  for (const Entry& e : kEntries)
+    if (again.of(e.field) != stored.of(e.field)) std::abort();
   return 0;
 }
