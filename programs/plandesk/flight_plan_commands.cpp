@@ -21,8 +21,9 @@
 #include "platform/printer/printer.h"
 #include "screen/cells.h"
 #include "screen/console_ops.h"
+#include "screen/window.h"
 
-using screen::ClearScreen;
+using screen::ClearScreen, screen::ScreenBackup;
 
 using common::figureTexts;
 using common::flightArguments;
@@ -38,10 +39,7 @@ namespace plandesk {
 
 namespace {
 
-void drawComputingBox() {
-  saveScreen();
-  drawNoticeBox({}, "Computing Flight Plan");
-}
+void drawComputingBox() { drawNoticeBox({}, "Computing Flight Plan"); }
 
 }  // namespace
 
@@ -51,12 +49,12 @@ void computeAndView() {
                "Hit any key to continue");
     return;
   }
+  const ScreenBackup backup;
   drawComputingBox();
   const FlightFigures values = readPlanForm().figures;
   if (!checkPlanValues(values)) return;
   runSuiteProgram("logcalc", flightArguments(values));
   runSuiteProgram("logshow");
-  restoreScreen();
   homeField();
 }
 
@@ -66,6 +64,7 @@ void computeAndPrint() {
                "Hit any key to continue");
     return;
   }
+  const ScreenBackup backup;
   drawComputingBox();
   const PlanForm plan = readPlanForm();
   SupplementValues form;
@@ -91,7 +90,7 @@ void computeAndPrint() {
   platform::printer::JobReports reports;
   const platform::ChildResult logRun = runSuiteProgram("hardlog", args);
   std::vector<PrintedJob> jobs = {{"log", childJobOutcome(logRun, reports.take())}};
-  // One line at row 25 before the restore below covers it: what went wrong, or where the
+  // One line at row 25 before the screen comes back over it: what went wrong, or where the
   // printed jobs went, so the pilot knows where to look for the paper or the file. A
   // program's own error is named, never covered by where the other job went.
   std::string outcome;
@@ -110,7 +109,6 @@ void computeAndPrint() {
     writeAt(25, 1, outcome, platform::consoleTextAttrNow());
     waitAnyKey();
   }
-  restoreScreen();
   homeField();
 }
 

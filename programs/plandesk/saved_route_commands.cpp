@@ -13,10 +13,10 @@
 #include "plandesk/notice_box.h"
 #include "plandesk/plan_form.h"
 #include "plandesk/shell_output.h"
-#include "plandesk/shell_state.h"
 #include "screen/keys.h"
+#include "screen/window.h"
 
-using screen::ReadKey;
+using screen::ReadKey, screen::ScreenBackup;
 
 using common::SavedRoute;
 using common::SavedRouteFile;
@@ -44,11 +44,11 @@ bool knownPair(const PlanForm& plan) {
   return true;
 }
 
-// The box over the screen saved at the command's start, a wait, and the screen back.
+// The box over the command's screen until a key; the command's backup then gives the screen
+// back.
 void closingNotice(std::string_view line1, std::string_view line3) {
   drawNoticeBox(line1, {}, line3);
   waitAnyKey();
-  restoreScreen();
   homeField();
 }
 
@@ -79,9 +79,9 @@ void writeRouting(const std::string& routing) {
 }  // namespace
 
 void saveRoute() {
-  saveScreen();
   const PlanForm plan = readPlanForm();
-  if (!knownPair(plan)) return;
+  if (!knownPair(plan)) return;  // the unknown ident stays marked
+  ScreenBackup backup;
   const SavedRoute route{plan.origin, plan.destination, plan.routing};
 
   SavedRouteFile file;
@@ -96,7 +96,6 @@ void saveRoute() {
     drawNoticeBox(strfmt("%s to %s routing exists", plan.origin.c_str(), plan.destination.c_str()),
                   {}, "Hit any key to replace or ESC to quit");
     if ((ReadKey() & 0xFF) == kEscape) {
-      restoreScreen();
       homeField();
       return;
     }
@@ -114,7 +113,7 @@ void saveRoute() {
       },
       {.createMissing = true});
   if (change.status == common::SavedRouteChangeStatus::Busy) {
-    restoreScreen();
+    backup.restore();  // the notice is shown over the form
     showRow25Notice(common::savedRoutesBusy());
     homeField();
     return;
