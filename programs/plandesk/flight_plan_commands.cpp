@@ -25,13 +25,11 @@
 
 using screen::ClearScreen, screen::ScreenBackup;
 
-using common::figureTexts;
 using common::flightArguments;
 using common::FlightFigures;
 using common::kSupplementFile;
 using common::SupplementValues;
 using common::trimBothEnds;
-using common::trimTrailing;
 using common::unableToWrite;
 using common::writeSupplementFile;
 
@@ -66,24 +64,13 @@ void computeAndPrint() {
   }
   const ScreenBackup backup;
   drawComputingBox();
-  const PlanForm plan = readPlanForm();
-  SupplementValues form;
-  form.origin = plan.origin;
-  form.destination = plan.destination;
-  form.planText1 = plan.planText1;
-  form.planText2 = plan.planText2;
-  form.figures = plan.figures;
-  for (std::string* figure : figureTexts(form.figures)) *figure = trimTrailing(*figure);
-  form.planText3 = plan.planText3;
-  form.planText4 = plan.planText4;
-  form.departureTime = plan.departureTime.empty() ? "!" : plan.departureTime;
-  if (!checkPlanValues(form.figures) ||
-      !refuseUnreasonable(unreasonableDepartureTime(form.departureTime)))
+  const SupplementValues supplement = supplementOf(readPlanForm());
+  if (!checkPlanValues(supplement.figures) ||
+      !refuseUnreasonable(unreasonableDepartureTime(supplement.departureTime)))
     return;
 
-  std::vector<std::string> args = flightArguments(form.figures);
-  args.push_back(trimBothEnds(form.departureTime));
-  form.routing = plan.routing;
+  std::vector<std::string> args = flightArguments(supplement.figures);
+  args.push_back(trimBothEnds(supplement.departureTime));
 
   const std::time_t printingStarted = std::time(nullptr);
   ClearScreen();
@@ -94,7 +81,7 @@ void computeAndPrint() {
   // printed jobs went, so the pilot knows where to look for the paper or the file. A
   // program's own error is named, never covered by where the other job went.
   std::string outcome;
-  if (writeSupplementFile(form)) {
+  if (writeSupplementFile(supplement)) {
     const platform::ChildResult supplementRun = runSuiteProgram("addendum");
     jobs.push_back({"supplement", childJobOutcome(supplementRun, reports.take())});
     outcome = printOutcomeLine(jobs, platform::printer::jobsSince(printingStarted));

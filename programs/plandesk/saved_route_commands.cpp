@@ -12,7 +12,6 @@
 #include "plandesk/form_layout.h"
 #include "plandesk/notice_box.h"
 #include "plandesk/plan_form.h"
-#include "plandesk/shell_output.h"
 #include "screen/keys.h"
 #include "screen/window.h"
 
@@ -61,19 +60,6 @@ void saveFileError(int error) {
 int readError(const common::OpenFailure& failure) {
   if (failure.error != 0) return failure.error;
   return failure.notRegular ? EISDIR : EIO;
-}
-
-// The routing over routing1 and routing2: the first 70 characters, then the next 77, each
-// padded with blanks to its field.
-void writeRouting(const std::string& routing) {
-  const FormField& line1 = formField(kRouting1);
-  const FormField& line2 = formField(kRouting2);
-  const size_t cells1 = static_cast<size_t>(line1.width());
-  const size_t cells2 = static_cast<size_t>(line2.width());
-  std::string cells = routing.substr(0, cells1 + cells2);
-  cells.resize(cells1 + cells2, ' ');
-  writeAt(line1.row, line1.firstCol, std::string_view(cells).substr(0, cells1), kTypedAttr);
-  writeAt(line2.row, line2.firstCol, std::string_view(cells).substr(cells1), kTypedAttr);
 }
 
 }  // namespace
@@ -136,7 +122,7 @@ void loadRouting() {
     return;
   }
   if (auto at = common::findSavedRoute(file, plan.origin, plan.destination)) {
-    writeRouting(file.route(*at).routing);
+    writeRoutingCells(file.route(*at).routing);  // kept as the form's cells joined
     homeField();
     return;
   }
