@@ -50,6 +50,16 @@ Window OpenWindow(int top, int left, int bottom, int right, WindowDraw draw, uin
   return window;
 }
 
+ScreenBackup::ScreenBackup(int lastRow) : lastRow_(std::clamp(lastRow, 0, kScreenRows)) {
+  SaveRect(1, 1, lastRow_, kScreenCols, cells_.data());
+}
+
+void ScreenBackup::restore() {
+  if (restored_) return;
+  restored_ = true;
+  RestoreRect(1, 1, lastRow_, kScreenCols, cells_.data());
+}
+
 void ScrollWindow(const WindowRect& area, int count, ScrollDirection direction, uint8_t fillAttr) {
   const int way = int(direction);
   if (way < int(ScrollDirection::InsideUp) || way > int(ScrollDirection::WholeRight)) return;

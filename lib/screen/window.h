@@ -1,7 +1,8 @@
 #pragma once
-// Pop-up windows that keep the cells they cover and give them back when closed, and the
-// scrolling of a window's contents. There is no stack of windows: overlapping windows are
-// closed in the reverse order of opening.
+// Pop-up windows that keep the cells they cover and give them back when closed, the backup
+// of the screen's rows around a command, and the scrolling of a window's contents. There is
+// no stack of windows: overlapping windows are closed in the reverse order of opening.
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -47,6 +48,26 @@ class Window {
 // the cursor. Without memory: "Not enough memory to open window" and exit status 1.
 Window OpenWindow(int top, int left, int bottom, int right, WindowDraw draw, uint8_t fillAttr = 0,
                   FrameStyle style = FrameStyle::None, uint8_t frameAttr = 0);
+
+// Rows 1 to lastRow of the screen (all of them by default), saved when the backup is made and
+// put back once: by restore(), or when the backup goes out of scope. Every backup holds its
+// own cells, so backups nest, and making one needs no memory and cannot fail.
+class ScreenBackup {
+ public:
+  explicit ScreenBackup(int lastRow = kScreenRows);
+  ~ScreenBackup() { restore(); }
+  ScreenBackup(const ScreenBackup&) = delete;
+  ScreenBackup& operator=(const ScreenBackup&) = delete;
+
+  // Puts the rows back now, for a command that shows something over the screen it gives
+  // back; afterwards neither a call nor the end of the scope puts them back again.
+  void restore();
+
+ private:
+  int lastRow_;
+  bool restored_ = false;
+  std::array<uint8_t, std::size_t(kScreenRows) * kScreenCols * 2> cells_;
+};
 
 // What ScrollWindow moves, and which way.
 enum class ScrollDirection {

@@ -15,12 +15,13 @@
 #include "plandesk/notice_box.h"
 #include "plandesk/plan_form.h"
 #include "plandesk/shell_output.h"
-#include "plandesk/shell_state.h"
 #include "plandesk/start_up.h"
 #include "screen/console_ops.h"
 #include "screen/screen_image.h"
+#include "screen/window.h"
 
-using screen::GotoRowCol, screen::ClearScreen, screen::ClearToEol, screen::ShowScreenImage;
+using screen::GotoRowCol, screen::ClearScreen, screen::ClearToEol, screen::ShowScreenImage,
+    screen::ScreenBackup;
 
 using common::strfmt;
 
@@ -126,7 +127,7 @@ void airportDataPage() {
   }
 
   // The whole screen, not only rows 1-24: row 25 comes back as it was, attributes and all.
-  saveScreen();
+  ScreenBackup backup;
   ClearScreen();
   ShowScreenImage(airportPageImage());
   const std::optional<aerodata::Fatal> failure = writePage(plan);
@@ -135,7 +136,7 @@ void airportDataPage() {
     waitAnyKey();
     clearPromptRow();
   }
-  restoreScreen();
+  backup.restore();  // a fault is told over the form
   if (failure) return sayDatabaseFault(*failure);
   homeField();
 }

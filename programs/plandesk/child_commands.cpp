@@ -8,30 +8,31 @@
 #include "plandesk/notice_box.h"
 #include "plandesk/plan_form.h"
 #include "plandesk/shell_output.h"
-#include "plandesk/shell_state.h"
 #include "platform/display/console.h"
 #include "screen/cells.h"
 #include "screen/console_ops.h"
 #include "screen/mouse.h"
+#include "screen/window.h"
 
 using screen::PutText, screen::GotoRowCol, screen::ClearScreen, screen::ClearToEol,
-    screen::MouseRangeX, screen::MouseRangeY;
+    screen::MouseRangeX, screen::MouseRangeY, screen::ScreenBackup;
 
 namespace plandesk {
 
 void showChart() {
   const std::string destination = readPlanForm().destinationCells;
-  saveRows1To24();
-  ClearScreen();
-  runSuiteProgram("mapdeck", {common::trimBothEnds(destination)});
-  restoreRows1To24();
+  {
+    const ScreenBackup rows(kChildScreenRows);
+    ClearScreen();
+    runSuiteProgram("mapdeck", {common::trimBothEnds(destination)});
+  }
   MouseRangeX(0, 639);
   MouseRangeY(0, 199);
   homeField();
 }
 
 void searchAirports() {
-  saveRows1To24();
+  const ScreenBackup rows(kChildScreenRows);
   ClearScreen();
   runSuiteProgram("portseek");
   GotoRowCol(25, 1);
@@ -40,7 +41,6 @@ void searchAirports() {
   waitAnyKey();
   GotoRowCol(25, 1);
   ClearToEol();
-  restoreRows1To24();
   homeField();
 }
 

@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "platform/base/process.h"
+#include "screen/cells.h"
 
 namespace plandesk {
+
+// The rows a full-screen child draws over and the command gives back after it; row 25 keeps
+// what the child or the command left there.
+inline constexpr int kChildScreenRows = screen::kScreenRows - 1;
 
 // Runs the suite program `name` with argv[0] "name.exe" followed by the arguments, and
 // waits for it.

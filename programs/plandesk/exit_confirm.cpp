@@ -17,11 +17,12 @@
 #include "screen/cursor.h"
 #include "screen/keys.h"
 #include "screen/mouse.h"
+#include "screen/window.h"
 
 using common::kNavLogFile;
 using screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::ClearScreen,
     screen::SetCursorPos, screen::GetCursorState, screen::ReadKey, screen::KeyWaiting,
-    screen::MouseShow, screen::MouseHide;
+    screen::MouseShow, screen::MouseHide, screen::ScreenBackup;
 
 using common::kWindFile;
 
@@ -52,7 +53,7 @@ void confirmExit() {
   GetCursorState(row, col, start, end);
   // Saving the defaults moves to field 0; going back to the cursor means its field too.
   const int field = shell().currentField;
-  saveScreen();
+  const ScreenBackup backup;  // leaveProgram ends the program without it
   drawExitBox();
   if (shell().defaultsChanged) {
     PutTextCentred(14, 40, "Would you like to update the");
@@ -80,7 +81,6 @@ void confirmExit() {
   }
   shell().currentField = field;
   SetCursorPos(row, col);
-  restoreScreen();
 }
 
 }  // namespace plandesk

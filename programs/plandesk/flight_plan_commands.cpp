@@ -21,16 +21,15 @@
 #include "platform/printer/printer.h"
 #include "screen/cells.h"
 #include "screen/console_ops.h"
+#include "screen/window.h"
 
-using screen::ClearScreen;
+using screen::ClearScreen, screen::ScreenBackup;
 
-using common::figureTexts;
 using common::flightArguments;
 using common::FlightFigures;
 using common::kSupplementFile;
 using common::SupplementValues;
 using common::trimBothEnds;
-using common::trimTrailing;
 using common::unableToWrite;
 using common::writeSupplementFile;
 
@@ -38,10 +37,7 @@ namespace plandesk {
 
 namespace {
 
-void drawComputingBox() {
-  saveScreen();
-  drawNoticeBox({}, "Computing Flight Plan");
-}
+void drawComputingBox() { drawNoticeBox({}, "Computing Flight Plan"); }
 
 }  // namespace
 
@@ -51,12 +47,12 @@ void computeAndView() {
                "Hit any key to continue");
     return;
   }
+  const ScreenBackup backup;
   drawComputingBox();
   const FlightFigures values = readPlanForm().figures;
   if (!checkPlanValues(values)) return;
   runSuiteProgram("logcalc", flightArguments(values));
   runSuiteProgram("logshow");
-  restoreScreen();
   homeField();
 }
 
@@ -66,36 +62,26 @@ void computeAndPrint() {
                "Hit any key to continue");
     return;
   }
+  const ScreenBackup backup;
   drawComputingBox();
-  const PlanForm plan = readPlanForm();
-  SupplementValues form;
-  form.origin = plan.origin;
-  form.destination = plan.destination;
-  form.planText1 = plan.planText1;
-  form.planText2 = plan.planText2;
-  form.figures = plan.figures;
-  for (std::string* figure : figureTexts(form.figures)) *figure = trimTrailing(*figure);
-  form.planText3 = plan.planText3;
-  form.planText4 = plan.planText4;
-  form.departureTime = plan.departureTime.empty() ? "!" : plan.departureTime;
-  if (!checkPlanValues(form.figures) ||
-      !refuseUnreasonable(unreasonableDepartureTime(form.departureTime)))
+  const SupplementValues supplement = supplementOf(readPlanForm());
+  if (!checkPlanValues(supplement.figures) ||
+      !refuseUnreasonable(unreasonableDepartureTime(supplement.departureTime)))
     return;
 
-  std::vector<std::string> args = flightArguments(form.figures);
-  args.push_back(trimBothEnds(form.departureTime));
-  form.routing = plan.routing;
+  std::vector<std::string> args = flightArguments(supplement.figures);
+  args.push_back(trimBothEnds(supplement.departureTime));
 
   const std::time_t printingStarted = std::time(nullptr);
   ClearScreen();
   platform::printer::JobReports reports;
   const platform::ChildResult logRun = runSuiteProgram("hardlog", args);
   std::vector<PrintedJob> jobs = {{"log", childJobOutcome(logRun, reports.take())}};
-  // One line at row 25 before the restore below covers it: what went wrong, or where the
+  // One line at row 25 before the screen comes back over it: what went wrong, or where the
   // printed jobs went, so the pilot knows where to look for the paper or the file. A
   // program's own error is named, never covered by where the other job went.
   std::string outcome;
-  if (writeSupplementFile(form)) {
+  if (writeSupplementFile(supplement)) {
     const platform::ChildResult supplementRun = runSuiteProgram("addendum");
     jobs.push_back({"supplement", childJobOutcome(supplementRun, reports.take())});
     outcome = printOutcomeLine(jobs, platform::printer::jobsSince(printingStarted));
@@ -110,7 +96,6 @@ void computeAndPrint() {
     writeAt(25, 1, outcome, platform::consoleTextAttrNow());
     waitAnyKey();
   }
-  restoreScreen();
   homeField();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/plan/form_routing.h"
 #include "screen/cells.h"
 
 using screen::ReadCharAt;
@@ -28,6 +29,9 @@ constexpr std::array<FormField, kFieldCount> kFields{{
     {"planText4", 23, 44, 55},
     {"departureTime", 23, 70, 76},
 }};
+// The programs pass the routing on as these two fields hold it.
+static_assert(std::size_t(kFields[kRouting1].width()) == common::kFormRouting1Cells &&
+              std::size_t(kFields[kRouting2].width()) == common::kFormRouting2Cells);
 
 constexpr std::array<MenuButton, kMenuButtonCount> kButtons{{
     {2, 4, 25, scan::kAltX},

@@ -16,7 +16,7 @@ struct FormField {
   int row;
   int firstCol;
   int lastCol;
-  int width() const { return lastCol - firstCol + 1; }
+  constexpr int width() const { return lastCol - firstCol + 1; }
 };
 
 enum FieldIndex {

@@ -6,14 +6,14 @@
 #include "plandesk/field_editing.h"
 #include "plandesk/mouse_poll.h"
 #include "plandesk/shell_output.h"
-#include "plandesk/shell_state.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
 #include "screen/cells.h"
 #include "screen/keys.h"
+#include "screen/window.h"
 
 using screen::SaveRect, screen::RestoreRect, screen::FrameStyle, screen::FillFrame,
-    screen::PutTextCentred, screen::ReadKey, screen::KeyWaiting;
+    screen::PutTextCentred, screen::ReadKey, screen::KeyWaiting, screen::ScreenBackup;
 
 namespace plandesk {
 
@@ -25,10 +25,9 @@ void drawNoticeBox(std::string_view line1, std::string_view line2, std::string_v
 }
 
 void showNotice(std::string_view line1, std::string_view line2, std::string_view line3) {
-  saveScreen();
+  const ScreenBackup backup;
   drawNoticeBox(line1, line2, line3);
   waitAnyKey();
-  restoreScreen();
   homeField();
 }
 

@@ -4,7 +4,9 @@
 
 #include "common/text/text_fields.h"
 #include "plandesk/form_layout.h"
+#include "plandesk/shell_output.h"
 
+using common::SupplementValues;
 using common::trimTrailing;
 
 namespace plandesk {
@@ -49,6 +51,33 @@ PlanForm readPlanForm() {
   form.planText4 = trimTrailing(readField(kPlanText4));
   form.departureTime = trimTrailing(readField(kDepartureTime));
   return form;
+}
+
+void writeRoutingCells(std::string_view cells) {
+  std::string_view rest = cells;
+  for (const int field : {kRouting1, kRouting2}) {
+    const FormField& f = formField(field);
+    const std::string_view mine = rest.substr(0, static_cast<size_t>(f.width()));
+    rest.remove_prefix(mine.size());
+    std::string line(mine);
+    line.resize(static_cast<size_t>(f.width()), ' ');
+    writeAt(f.row, f.firstCol, line, kTypedAttr);
+  }
+}
+
+SupplementValues supplementOf(const PlanForm& plan) {
+  SupplementValues values;
+  values.origin = plan.origin;
+  values.destination = plan.destination;
+  values.planText1 = plan.planText1;
+  values.planText2 = plan.planText2;
+  values.figures = plan.figures;
+  for (std::string* figure : figureTexts(values.figures)) *figure = trimTrailing(*figure);
+  values.planText3 = plan.planText3;
+  values.planText4 = plan.planText4;
+  values.departureTime = plan.departureTime.empty() ? "!" : plan.departureTime;
+  values.routing = plan.routing;
+  return values;
 }
 
 }  // namespace plandesk

@@ -87,11 +87,7 @@ void reversePlan() {
   writeAt(origin.row, origin.firstCol, strfmt("%-4.4s", plan.destination.c_str()), kTypedAttr);
   writeAt(destination.row, destination.firstCol, strfmt("%-4.4s", plan.origin.c_str()), kTypedAttr);
 
-  const FormField& line1 = formField(kRouting1);
-  const FormField& line2 = formField(kRouting2);
-  const size_t line1Cells = static_cast<size_t>(line1.width());
-  writeAt(line1.row, line1.firstCol, std::string_view(cells).substr(0, line1Cells), kTypedAttr);
-  writeAt(line2.row, line2.firstCol, std::string_view(cells).substr(line1Cells), kTypedAttr);
+  writeRoutingCells(cells);
 
   shell().routeChanged = true;
   homeField();

@@ -2,9 +2,7 @@
 
 #include "common/plan/departure_time.h"
 #include "common/plan/flight_args.h"
-#include "plandesk/field_editing.h"
 #include "plandesk/notice_box.h"
-#include "plandesk/shell_state.h"
 
 using common::FlightFigures;
 using common::FlightParams;
@@ -42,10 +40,7 @@ bool checkPlanValues(const FlightFigures& values) {
 
 bool refuseUnreasonable(const std::string& message) {
   if (message.empty()) return true;
-  drawNoticeBox("Unreasonable value", message, "Hit any key to continue");
-  waitAnyKey();
-  restoreScreen();
-  homeField();
+  showNotice("Unreasonable value", message, "Hit any key to continue");
   return false;
 }
 

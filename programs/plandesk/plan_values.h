@@ -15,8 +15,8 @@ std::string unreasonableAltitude(const common::FlightFigures& values);
 // "Dep Time = %s" for what is neither a time of day nor "!", or "".
 std::string unreasonableDepartureTime(const std::string& departureTime);
 
-// checkPlanValues: false after showing the unreasonable-value box, waiting for a key,
-// restoring the screen and homeField.
+// checkPlanValues: false after the unreasonable-value notice (showNotice: the box until a key,
+// the screen back, homeField).
 bool checkPlanValues(const common::FlightFigures& values);
 // The same for a message already made: true when it is "".
 bool refuseUnreasonable(const std::string& message);

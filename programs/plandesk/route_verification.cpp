@@ -18,8 +18,10 @@
 #include "platform/display/console.h"
 #include "screen/cells.h"
 #include "screen/console_ops.h"
+#include "screen/window.h"
 
-using screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::ClearScreen;
+using screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::ClearScreen,
+    screen::ScreenBackup;
 
 using common::Endpoint;
 using common::kEndpointFile;
@@ -81,14 +83,14 @@ std::vector<std::string> routingWords(std::string_view routing) {
   return words;
 }
 
+// Every way out gives the screen back; nothing is shown after that.
 bool verifyRoute() {
-  saveScreen();
+  const ScreenBackup backup;
   drawGrowingBox();
   const PlanForm plan = readPlanForm();
 
   if (!lookUpAirport(plan.origin)) {
     markBadIdent(kOrigin);
-    restoreScreen();
     homeField();
     return false;
   }
@@ -97,7 +99,6 @@ bool verifyRoute() {
   if (!lookUpAirport(plan.destination)) {
     std::remove(kEndpointFile);  // no half-written plan is left for the other programs
     markBadIdent(kDestination);
-    restoreScreen();
     focusField(kDestination);
     return false;
   }
@@ -107,7 +108,6 @@ bool verifyRoute() {
   if (!writeEndpointFile(origin, destination, error)) {
     writeAt(25, 1, error, platform::consoleTextAttrNow());
     failurePrompt();
-    restoreScreen();
     homeField();
     return false;
   }
@@ -116,10 +116,8 @@ bool verifyRoute() {
   if (!result.succeeded()) {
     failurePrompt();
     homeField();
-    restoreScreen();
     return false;
   }
-  restoreScreen();
   homeField();
   return true;
 }
@@ -127,17 +125,15 @@ bool verifyRoute() {
 void verifyAndEditRoute() {
   // The editor takes its winds at the cruise altitude, so it must be one.
   const common::FlightFigures figures = readPlanForm().figures;
-  if (const std::string message = unreasonableAltitude(figures); !message.empty()) {
-    showNotice("Unreasonable value", message, "Hit any key to continue");
-    return;
-  }
+  if (!refuseUnreasonable(unreasonableAltitude(figures))) return;
   planSummary();
   if (!verifyRoute()) return;
   shell().routeChanged = false;
-  saveRows1To24();
-  ClearScreen();
-  runSuiteProgram("legtune", {common::trimBothEnds(figures.altitude)});
-  restoreRows1To24();
+  {
+    const ScreenBackup rows(kChildScreenRows);
+    ClearScreen();
+    runSuiteProgram("legtune", {common::trimBothEnds(figures.altitude)});
+  }
   homeField();
 }
 

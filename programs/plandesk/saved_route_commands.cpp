@@ -12,11 +12,10 @@
 #include "plandesk/form_layout.h"
 #include "plandesk/notice_box.h"
 #include "plandesk/plan_form.h"
-#include "plandesk/shell_output.h"
-#include "plandesk/shell_state.h"
 #include "screen/keys.h"
+#include "screen/window.h"
 
-using screen::ReadKey;
+using screen::ReadKey, screen::ScreenBackup;
 
 using common::SavedRoute;
 using common::SavedRouteFile;
@@ -44,11 +43,11 @@ bool knownPair(const PlanForm& plan) {
   return true;
 }
 
-// The box over the screen saved at the command's start, a wait, and the screen back.
+// The box over the command's screen until a key; the command's backup then gives the screen
+// back.
 void closingNotice(std::string_view line1, std::string_view line3) {
   drawNoticeBox(line1, {}, line3);
   waitAnyKey();
-  restoreScreen();
   homeField();
 }
 
@@ -63,25 +62,12 @@ int readError(const common::OpenFailure& failure) {
   return failure.notRegular ? EISDIR : EIO;
 }
 
-// The routing over routing1 and routing2: the first 70 characters, then the next 77, each
-// padded with blanks to its field.
-void writeRouting(const std::string& routing) {
-  const FormField& line1 = formField(kRouting1);
-  const FormField& line2 = formField(kRouting2);
-  const size_t cells1 = static_cast<size_t>(line1.width());
-  const size_t cells2 = static_cast<size_t>(line2.width());
-  std::string cells = routing.substr(0, cells1 + cells2);
-  cells.resize(cells1 + cells2, ' ');
-  writeAt(line1.row, line1.firstCol, std::string_view(cells).substr(0, cells1), kTypedAttr);
-  writeAt(line2.row, line2.firstCol, std::string_view(cells).substr(cells1), kTypedAttr);
-}
-
 }  // namespace
 
 void saveRoute() {
-  saveScreen();
   const PlanForm plan = readPlanForm();
-  if (!knownPair(plan)) return;
+  if (!knownPair(plan)) return;  // the unknown ident stays marked
+  ScreenBackup backup;
   const SavedRoute route{plan.origin, plan.destination, plan.routing};
 
   SavedRouteFile file;
@@ -96,7 +82,6 @@ void saveRoute() {
     drawNoticeBox(strfmt("%s to %s routing exists", plan.origin.c_str(), plan.destination.c_str()),
                   {}, "Hit any key to replace or ESC to quit");
     if ((ReadKey() & 0xFF) == kEscape) {
-      restoreScreen();
       homeField();
       return;
     }
@@ -114,7 +99,7 @@ void saveRoute() {
       },
       {.createMissing = true});
   if (change.status == common::SavedRouteChangeStatus::Busy) {
-    restoreScreen();
+    backup.restore();  // the notice is shown over the form
     showRow25Notice(common::savedRoutesBusy());
     homeField();
     return;
@@ -137,7 +122,7 @@ void loadRouting() {
     return;
   }
   if (auto at = common::findSavedRoute(file, plan.origin, plan.destination)) {
-    writeRouting(file.route(*at).routing);
+    writeRoutingCells(file.route(*at).routing);  // kept as the form's cells joined
     homeField();
     return;
   }

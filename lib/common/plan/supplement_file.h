@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/plan/flight_figures.h"
+#include "common/plan/form_routing.h"
 #include "common/plan/work_file_names.h"
 
 namespace common {
@@ -12,8 +13,6 @@ namespace common {
 // Longest value the reader keeps: lines 1-14, and the routing (line 15).
 inline constexpr std::size_t kSupplementValueMax = 38;
 inline constexpr std::size_t kSupplementRoutingMax = 158;
-// The routing of the form: routing1 (70 cells) directly followed by routing2 (77 cells).
-inline constexpr std::size_t kFormRoutingCells = 147;
 
 struct SupplementValues {
   std::string origin;
@@ -24,14 +23,15 @@ struct SupplementValues {
   std::string planText3;
   std::string planText4;
   std::string departureTime;
-  std::string routing;  // routing1 followed directly by routing2
+  std::string routing;  // the form's routing (common/plan/form_routing.h)
 };
 
 // Writes the form values as the shell passes them on: idents up to their first blank;
 // trailing blanks (codes 0-32) cut from every value; in the four plan texts each blank
-// becomes "_" and an empty text "! "; an empty departure time "!"; the routing at most 147
-// characters. A value also ends at its first control character, as the reader would end it,
-// so no value can split a line. False when the file cannot be created or written whole.
+// becomes "_" and an empty text "! "; an empty departure time "!"; the routing at most
+// kFormRoutingCells characters. A value also ends at its first control character, as the
+// reader would end it, so no value can split a line. False when the file cannot be created
+// or written whole.
 bool writeSupplementFile(const SupplementValues& form, const std::string& path = kSupplementFile);
 
 // Reads the fifteen values as written (lines 1-14 at most 38 characters, the routing at most

@@ -98,6 +98,53 @@ TEST_F(Windows, OverlappingWindowsComeBackOnlyInReverseOrder) {
   EXPECT_EQ(cell(5, 5).ch, before[4 * 80 + 4].ch);
 }
 
+using Backups = ScreenTest;
+
+TEST_F(Backups, TheScreenComesBackAtTheEndOfTheScopeAndNestedBackupsGiveBackTheirOwn) {
+  fillWithPattern();
+  const auto before = screen();
+  {
+    const ScreenBackup outer;
+    FillRect(1, 1, 25, 80, 'O', 30);
+    const auto overOuter = screen();
+    {
+      const ScreenBackup inner;
+      FillRect(10, 10, 12, 40, 'I', 52);
+      PutText(25, 1, "inner");
+    }
+    EXPECT_TRUE(changedCells(overOuter, screen()).empty());  // the outer's drawing, not the pattern
+  }
+  EXPECT_TRUE(changedCells(before, screen()).empty());
+}
+
+TEST_F(Backups, RestoreGivesTheScreenBackOnceAndWhatIsShownAfterItStays) {
+  fillWithPattern();
+  const auto before = screen();
+  {
+    ScreenBackup backup;
+    FillRect(13, 21, 17, 59, 'B', 52);
+    backup.restore();
+    EXPECT_TRUE(changedCells(before, screen()).empty());
+    PutText(25, 1, "after the restore");
+    backup.restore();
+  }
+  EXPECT_EQ(text(25, 1, 17), "after the restore");
+  EXPECT_EQ(changedCells(before, screen()).size(), 17u);
+}
+
+TEST_F(Backups, TheFirstRowsOnlyLeaveTheRestAsDrawn) {
+  fillWithPattern();
+  const auto before = screen();
+  {
+    const ScreenBackup rows1To24(24);
+    FillRect(1, 1, 25, 80, ' ', 7);
+  }
+  const auto changed = changedCells(before, screen());
+  ASSERT_EQ(changed.size(), 80u);
+  EXPECT_EQ(changed.front(), std::make_pair(25, 1));
+  EXPECT_EQ(changed.back(), std::make_pair(25, 80));
+}
+
 // The area's cells before the scroll, and where each cell's new content comes from.
 struct ScrollCase {
   int direction, count;
