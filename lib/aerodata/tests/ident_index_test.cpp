@@ -164,11 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(IdentIndex, UnsortedLinesAreBinaryGarbageNotACrash) {
+  // Each byte is the one before less 17 (mod 256), so no ident below appears in the bytes:
+  // whatever lines the probes land on, none may match.
   std::string bytes;
   for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 7919) % 256);
   bytes[100] = '\n';
   MemorySource index(bytes);
-  for (const char* ident : {"SFO", "", "\xff\xff", "ABCDEFGHIJ"}) searchIdentIndex(index, ident);
+  for (const char* ident : {"SFO", "", "\xff\xff", "ABCDEFGHIJ"}) {
+    SCOPED_TRACE(ident);
+    EXPECT_FALSE(searchIdentIndex(index, ident).has_value());
+  }
 }
 
 TEST(FindIdent, ReadsTheNamedIndexFile) {
