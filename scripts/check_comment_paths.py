@@ -2,11 +2,11 @@
 """Fails when a comment names a repository path that does not exist.
 
 A comment's path may be written from the repository root ("lib/common/text/number_text.h"),
-from an include root ("common/text/number_text.h", "plandesk/menu.cpp") or from the
-commenting file's own folder ("tests/winds_text.h"), as the compiler would find it, and a
-source file may be named without its extension ("common/plan/saved_route_change"). Globs
-("tests/fuzz/*.cpp") must match something. Comments are // and /* */ in C++ and # in CMake,
-shell and Python; #include lines are code, and the compiler checks them.
+from an include root ("common/text/number_text.h", "plandesk/plan_form.cpp") or from the
+commenting file's own folder ("tests/winds_text.h"), as the compiler would find it; a source
+file may be named without its extension ("common/plan/saved_route_change"). A glob must match
+something, from a root or in any folder ("fuzz/*_fuzzer.cpp"). Comments are // and /* */ in
+C++ and # in CMake, shell and Python; #include lines are code, and the compiler checks them.
 """
 
 import fnmatch
@@ -116,6 +116,8 @@ def exists(token, here, files, folders, stems):
     candidates = [root + token for root in INCLUDE_ROOTS]
     if here:
         candidates.append(os.path.normpath(os.path.join(here, token)))
+    if "*" in token:
+        candidates.append("*/" + token)  # a pattern of every module: "fuzz/*_fuzzer.cpp"
     for candidate in candidates:
         if "*" in candidate:
             if fnmatch.filter(files, candidate) or fnmatch.filter(folders, candidate):

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for the given seconds (default 60).
+# Builds the libFuzzer targets with clang (each module's fuzz/*_fuzzer.cpp, registered with
+# navsuite_fuzzer) and runs each for the given seconds (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
