@@ -1,5 +1,6 @@
 // "info.dft" as the shell reads and writes it: ten words, then the line of field 13.
 #include "plandesk/defaults_file.h"
+#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@ struct ParseCase {
   // fields 4..14
   std::array<std::string, 11> expected;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.what; }
 
 class ParseDefaults : public ::testing::TestWithParam<ParseCase> {};
 
@@ -65,9 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"words split by tabs and blank lines",
                   "\n\tA\t\tB 085\n\n120 60 G 080 0500 9.5 P\nNAME\n",
                   {"A", "B", "085", "120", "60", "G", "080", "0500", "9.5", "NAME", "P"}}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) {
-      return "case" + std::to_string(info.index);
-    });
+    namedAsPrinted);
 
 TEST(FormatDefaults, ThreeLinesNineWordsThenField14ThenField13) {
   DefaultValues v;

@@ -1,5 +1,6 @@
 // The row-25 line after F5, from each printing child's run and report.
 #include "plandesk/print_outcome.h"
+#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@ struct LineCase {
   JobOutcome log, supplement;
   const char* line;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class PrintOutcomeLine : public ::testing::TestWithParam<LineCase> {};
 
@@ -40,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "log: appended to out.prn; supplement: lp exited with status 1"},
                       LineCase{"SilentJobLeftOut", kNone, kNoWinds,
                                "supplement: Unable to open planwind.$$$"}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    namedAsPrinted);
 
 TEST(ChildJobOutcome, AReportStandsElseAChildThatDidNotRunFailed) {
   const ChildResult exited{ChildResult::Exited, 255};
