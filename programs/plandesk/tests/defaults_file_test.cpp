@@ -1,11 +1,12 @@
 // "info.dft" as the shell reads and writes it: ten words, then the line of field 13.
 #include "plandesk/defaults_file.h"
-#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+
+#include "tests/support/case_names.h"
 
 using plandesk::DefaultValues;
 using plandesk::formatDefaults;

@@ -1,8 +1,9 @@
 // The row-25 line after F5, from each printing child's run and report.
 #include "plandesk/print_outcome.h"
-#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/support/case_names.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // The routing words routegen is started with.
 #include "plandesk/route_verification.h"
-#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/support/case_names.h"
 
 using plandesk::routingWords;
 

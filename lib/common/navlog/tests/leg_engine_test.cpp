@@ -1,9 +1,10 @@
 #include "common/navlog/leg_engine.h"
-#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "tests/support/case_names.h"
 
 namespace common {
 namespace {
