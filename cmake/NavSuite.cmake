@@ -16,8 +16,12 @@ function(navsuite_test name)
 endfunction()
 
 # navsuite_fuzzer(<name> SOURCES <files...> LIBS <libs...>): a libFuzzer target, built only
-# with NAVSUITE_FUZZ, into build-fuzz/fuzz/.
+# with NAVSUITE_FUZZ, into build-fuzz/fuzz/. Its name ends in _fuzzer: scripts/fuzz.sh runs
+# those.
 function(navsuite_fuzzer name)
+  if(NOT name MATCHES "_fuzzer$")
+    message(FATAL_ERROR "fuzz target ${name}: the name must end in _fuzzer")
+  endif()
   if(NOT NAVSUITE_FUZZ)
     return()
   endif()

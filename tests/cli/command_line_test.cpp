@@ -150,8 +150,7 @@ TEST_P(ShellRun, AnUnknownOptionIsRefusedBeforeAnythingIsWritten) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ShellRun, ::testing::ValuesIn(kPrograms),
-                         namedBy([](const Program& p) { return p.name; }));
+INSTANTIATE_TEST_SUITE_P(Programs, ShellRun, ::testing::ValuesIn(kPrograms), namedAsPrinted);
 
 // The programs' own words reach them as before: each run ends where the program itself
 // stops in an empty folder, saying so in its own words.
@@ -170,6 +169,8 @@ std::string wordsOf(const OwnWords& c) {
   }
   return words;
 }
+
+void PrintTo(const OwnWords& c, std::ostream* os) { *os << wordsOf(c); }
 
 class OwnArguments : public ::testing::TestWithParam<OwnWords> {
  protected:
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OwnWords{
                           "scdc", {"decompile", "absent.scd", "-"}, 1, "cannot read absent.scd"},
                       OwnWords{"prn2pdf", {"absent.prn", "out.pdf"}, 1, "cannot read absent.prn"}),
-    namedBy(wordsOf));
+    namedAsPrinted);
 
 // The planner's children take the words the pilot typed as the planner passed them: a
 // routing word or an ident that looks like an option is still the pilot's word.

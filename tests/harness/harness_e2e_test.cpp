@@ -200,6 +200,8 @@ struct Ending {
   int status;
 };
 
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
+
 class ProbeEnds : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(ProbeEnds, TerminalIsPutBack) {
@@ -233,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{"abort", "a", 0, 128 + SIGABRT},
                       // A fault goes on to the handler before ours (a sanitizer's, say).
                       Ending{"sigsegv", nullptr, SIGSEGV, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedAsPrinted);
 
 TEST(ProbeWithoutTerminal, PlainTextAndKeysFromStandardInput) {
   ProgramRun run = runProgram("screen-probe", {}, "pq");

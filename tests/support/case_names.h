@@ -1,5 +1,7 @@
 #pragma once
 // Readable names for parameterised test cases, made from each case's own words.
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -27,3 +29,9 @@ template <typename Words>
 auto namedBy(Words words) {
   return [words](const auto& info) { return caseName(words(info.param)); };
 }
+
+// The name generator for INSTANTIATE_TEST_SUITE_P that names each case by what its PrintTo
+// prints, so that the list of tests and a failure's "GetParam() = ..." say the same words.
+inline constexpr auto namedAsPrinted = [](const auto& info) {
+  return caseName(::testing::PrintToString(info.param));
+};

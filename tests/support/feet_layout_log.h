@@ -1,5 +1,5 @@
 #pragma once
-// Briefing logs in the "FEET" layout (common/winds_aloft_log.h) for tests and benchmarks:
+// Briefing logs in the "FEET" layout (common/winds/winds_aloft_log.h) for tests and benchmarks:
 // one forecast set, every level given for each station, in tables of 20 stations.
 #include <cstddef>
 #include <functional>

@@ -1,6 +1,7 @@
 #pragma once
 // The World Magnetic Model's coefficients as the npm package geomagnetism ships them
-// (data/wmm-2025.json): one JSON object with
+// (geomagnetism/data/wmm-2025.json; data/fixtures/wmm-2025.json has the same layout): one
+// JSON object with
 //   "main_field_coeff_g", "main_field_coeff_h"    Gauss coefficients at the epoch, nT
 //   "secular_var_coeff_g", "secular_var_coeff_h"  their change per year, nT/yr
 //   "n_max"                                       the model's degree

@@ -159,6 +159,8 @@ struct RunwayCase {
   int expected;
 };
 
+void PrintTo(const RunwayCase& c, std::ostream* os) { *os << c.what; }
+
 class RunwayLists : public ::testing::TestWithParam<RunwayCase> {};
 
 TEST_P(RunwayLists, CountTheAirportsRunways) {
@@ -207,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "KSFO",
                    50,
                    9}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    namedAsPrinted);
 
 TEST_F(AirportFiles, AnAirportNotFoundLeavesTheLastOneLoaded) {
   writeAirportFiles({{airport("KSFO"), runways("KSFO", 2)}});
@@ -264,6 +266,8 @@ struct MissingFile {
   int status;
 };
 
+void PrintTo(const MissingFile& c, std::ostream* os) { *os << c.removed; }
+
 class MissingAirportFiles : public ::testing::TestWithParam<MissingFile> {};
 
 TEST_P(MissingAirportFiles, EndTheProgram) {
@@ -282,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MissingAirportFiles,
                          ::testing::Values(MissingFile{"apt.idx", "Cant open apt.idx\n", 255},
                                            MissingFile{"apt.dat", "Unable to open apt.dat\n", 0},
                                            MissingFile{"rwy.dat", "Unable to open rwy.dat\n", 0}),
-                         namedBy([](const MissingFile& c) { return c.removed; }));
+                         namedAsPrinted);
 
 TEST_F(AirportFiles, ExistsNeedsOnlyTheIndex) {
   writeAirportFiles({{airport("KSFO"), {}}});

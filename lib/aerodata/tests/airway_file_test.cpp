@@ -33,6 +33,8 @@ struct SegmentCase {
   const char* expected;
 };
 
+void PrintTo(const SegmentCase& c, std::ostream* os) { *os << c.from << " to " << c.to; }
+
 class Segments : public ::testing::TestWithParam<SegmentCase> {};
 
 TEST_P(Segments, LieStrictlyBetweenInFlightOrder) {
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The scan stops at V002's first line though V002 lists P9; the
                       // last fix collected is dropped as if it were toFix.
                       SegmentCase{"P2", "P9", "P3 P4"}),
-    namedBy([](const SegmentCase& c) { return std::string(c.from) + " to " + c.to; }));
+    namedAsPrinted);
 
 TEST(AirwaySegment, KeepsTheNavigationFlags) {
   MemorySource data(kLowDat);
@@ -87,6 +89,8 @@ struct CheckCase {
   int expected;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.from << " to " << c.to; }
+
 class Checks : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(Checks, TellWhichFixIsOffTheAirway) {
@@ -102,9 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Checks,
                                            CheckCase{"P9", "P2", -1},  // whatever toFix is
                                            CheckCase{"P9", "P8", -1}, CheckCase{"", "P2", -1},
                                            CheckCase{"P2", "", 1}, CheckCase{"P2", "P2", 0}),
-                         namedBy([](const CheckCase& c) {
-                           return std::string(c.from) + " to " + c.to;
-                         }));
+                         namedAsPrinted);
 
 TEST(AirwayLines, OddLinesEndTheAirway) {
   std::string text = line("V001", "P1") + "V001 P2 north 122.0 Y\r\n" + line("V001", "P3");
@@ -150,6 +152,8 @@ struct NameCase {
   const char* normalised;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.item; }
+
 class AirwayNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(AirwayNames, TakeTheFormOfTheIndex) {
@@ -163,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AirwayNames,
                                            NameCase{"V-16", "V016"}, NameCase{"J60X", "J060"},
                                            NameCase{"V99999999999", "V2147483647"},
                                            NameCase{"", ""}),
-                         namedBy([](const NameCase& c) { return c.item; }));
+                         namedAsPrinted);
 
 class AirwayFiles : public ::testing::Test {
  protected:

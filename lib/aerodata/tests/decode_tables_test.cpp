@@ -70,6 +70,8 @@ struct DmsCase {
   const char* longitudeZeroPadded;
 };
 
+void PrintTo(const DmsCase& c, std::ostream* os) { *os << c.longitudeZeroPadded; }
+
 class DmsCases : public ::testing::TestWithParam<DmsCase> {};
 
 TEST_P(DmsCases, TruncateEveryPart) {
@@ -86,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DmsCase{37.99999f, "37-59-59", " 37-59-59", "037-59-59"},  // never rounded up
                       DmsCase{122.3754f, "122-22-31", "122-22-31", "122-22-31"},
                       DmsCase{5.0f, " 5-00-00", "  5-00-00", "005-00-00"}),
-    namedBy([](const DmsCase& c) { return c.longitudeZeroPadded; }));
+    namedAsPrinted);
 
 TEST(Dms, ValuesACorruptRecordMayHoldStayInRange) {
   Dms d = toDms(std::numeric_limits<float>::infinity());

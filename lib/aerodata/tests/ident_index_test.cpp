@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <optional>
 
 #include "aerodata/tests/index_text.h"
@@ -126,6 +125,8 @@ struct OddIndex {
   std::optional<std::int32_t> expected;  // nullopt: not found
 };
 
+void PrintTo(const OddIndex& c, std::ostream* os) { *os << c.what; }
+
 class OddIndexes : public ::testing::TestWithParam<OddIndex> {};
 
 TEST_P(OddIndexes, GiveAPlainAnswer) {
@@ -156,19 +157,19 @@ INSTANTIATE_TEST_SUITE_P(
         OddIndex{"NUL bytes", std::string("SF\0 4\r\nSFO 49\r\n", 15), "SFO", 1, 49},
         OddIndex{"unequal line lengths", "AAA 1\r\nBBBBBBB 2\r\nCCC 3\r\nDD 4\r\n", "CCC", 1, 3},
         OddIndex{"unsorted", "ZZZ 1\r\nAAA 2\r\nMMM 3\r\n", "MMM", 1, 3}),
-    [](const auto& info) {
-      std::string name;
-      for (char c : std::string(info.param.what))
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return name;
-    });
+    namedAsPrinted);
 
 TEST(IdentIndex, UnsortedLinesAreBinaryGarbageNotACrash) {
+  // Each byte is the one before less 17 (mod 256), so no ident below appears in the bytes:
+  // whatever lines the probes land on, none may match.
   std::string bytes;
   for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 7919) % 256);
   bytes[100] = '\n';
   MemorySource index(bytes);
-  for (const char* ident : {"SFO", "", "\xff\xff", "ABCDEFGHIJ"}) searchIdentIndex(index, ident);
+  for (const char* ident : {"SFO", "", "\xff\xff", "ABCDEFGHIJ"}) {
+    SCOPED_TRACE(ident);
+    EXPECT_FALSE(searchIdentIndex(index, ident).has_value());
+  }
 }
 
 TEST(FindIdent, ReadsTheNamedIndexFile) {

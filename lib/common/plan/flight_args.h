@@ -14,7 +14,7 @@ namespace common {
 std::vector<std::string> flightArguments(const FlightFigures& figures);
 
 // Converts the seven words in that order the way the C library's atoi/atol/atof read them
-// (common/number_text.h): the number a word starts with, anything else reads as 0. The 16-bit
+// (common/text/number_text.h): the number a word starts with, anything else reads as 0. The 16-bit
 // fields keep the low 16 bits of the number, as an int stored into a short does; the altitude keeps
 // 32 bits.
 FlightParams parseFlightArgs(char* const args[7]);

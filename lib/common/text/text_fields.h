@@ -1,6 +1,6 @@
 #pragma once
 // Strict conversions of text fields: a field converts only when all of it is the number
-// (common/number_text.h says what a number is).
+// (common/text/number_text.h says what a number is).
 #include <string>
 #include <string_view>
 #include <vector>

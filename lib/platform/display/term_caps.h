@@ -1,6 +1,6 @@
 #pragma once
 // What a terminal can do and which byte strings its keys send. The host program reads them
-// from terminfo (platform/terminfo) and keeps them in the display memory, from which the
+// from terminfo (platform/display/terminfo) and keeps them in the display memory, from which the
 // programs it starts take them: only the host links the terminfo library.
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #pragma once
 // Whether this program can take a terminal itself: only when a capabilities loader was
-// given (platform/terminfo's useTerminfo). Without one it is a guest on an inherited display.
+// given (useTerminfo, platform/display/terminfo). Without one it is a guest on an inherited
+// display.
 #include "platform/display/term_caps.h"
 
 namespace platform {

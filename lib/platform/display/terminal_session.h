@@ -9,7 +9,7 @@ namespace platform::session {
 
 // Takes the terminal: the host's when this process inherited a display whose host still
 // runs (driven with the capabilities the host stored), else standard input/output when
-// both are a terminal and this program reads terminfo (platform/terminfo) to drive it.
+// both are a terminal and this program reads terminfo (platform/display/terminfo) to drive it.
 // inheritedOnly: attach only to a display inherited from a parent. While attached, the
 // terminal's input is a source of the event wait.
 bool attach(bool inheritedOnly = false);

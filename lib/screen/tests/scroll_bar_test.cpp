@@ -64,10 +64,18 @@ TEST_F(ScrollBars, HorizontalBarRunsAlongTheBottomBorder) {
 }
 
 TEST_F(ScrollBars, BarsOfTinyOrOffScreenWindowsStayOnTheScreen) {
+  // Cells past a row's end would land on the next row: only the window's own cells may change.
   for (const WindowRect w :
        {WindowRect{1, 1, 2, 2}, WindowRect{24, 78, 40, 90}, WindowRect{-10, -10, 0, 0}}) {
+    SCOPED_TRACE(std::to_string(w.top) + "," + std::to_string(w.left));
+    fillWithPattern();
+    const auto before = screen();
     DrawVScrollBar(w, 3, 5, 1);
     DrawHScrollBar(w, 3, 5, 1);
+    for (const auto& [row, col] : changedCells(before, screen())) {
+      EXPECT_TRUE(row >= w.top && row <= w.bottom && col >= w.left && col <= w.right)
+          << row << "," << col;
+    }
   }
 }
 

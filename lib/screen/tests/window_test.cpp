@@ -203,16 +203,23 @@ TEST_F(Windows, ScrollUpWithFillZeroDuplicatesTheOldBottomRow) {
 
 TEST_F(Windows, ScrollsBeyondTheAreaOrOffTheScreenStayBounded) {
   fillWithPattern();
+  const auto before = screen();
   Window w = OpenWindow(20, 70, 30, 90, WindowDraw::SaveOnly);  // partly off the screen
   for (int direction = 0; direction < 8; ++direction) {
     for (int count : {-3, 0, 1, 11, 50, 1 << 30})
       ScrollWindow(w.rect(), count, ScrollDirection(direction), 52);
   }
-  ScrollWindow(w.rect(), 1, ScrollDirection(8), 52);
+  for (const auto& [row, col] : changedCells(before, screen()))
+    ASSERT_TRUE(row >= 20 && col >= 70) << row << "," << col;  // only the window's cells
+  const auto scrolled = screen();
+  ScrollWindow(w.rect(), 1, ScrollDirection(8), 52);  // no such direction: nothing moves
   ScrollWindow(w.rect(), 1, ScrollDirection(-1), 52);
+  EXPECT_TRUE(changedCells(scrolled, screen()).empty());
   w.close();
+  EXPECT_TRUE(changedCells(before, screen()).empty());
   Window tiny = OpenWindow(3, 3, 4, 4, WindowDraw::SaveOnly);  // no inside
   ScrollWindow(tiny.rect(), 1, ScrollDirection::InsideUp, 52);
+  EXPECT_TRUE(changedCells(before, screen()).empty());
   tiny.close();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_names.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 #include "tools/databuild/tests/fixture_build.h"
@@ -200,6 +201,8 @@ struct Ending {
   const char* output;  // on standard output
 };
 
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
+
 class AddendumEnds : public Addendum, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(AddendumEnds, KeepsWhatWasPrintedBefore) {
@@ -226,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Missing, AddendumEnds,
                                            Ending{"UnknownDestination", "KFIX", "KZZZ", "", 1, ""},
                                            Ending{"NoFormImage", "KFIX", "KSAC", "faaplan.scd", 2,
                                                   "file faaplan.scd not found \n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         namedAsPrinted);
 
 TEST_F(Addendum, AMissingAirportIndexEndsWithItsMessageAndStatus) {
   ScratchDir::write("plansupp.$$$", supplement("KFIX", "KSAC", "FXA V2 FXB"));

@@ -99,6 +99,8 @@ struct ListLength {
   bool destinationOnLastLine;
 };
 
+void PrintTo(const ListLength& c, std::ostream* os) { *os << c.waypoints << " waypoints"; }
+
 class ListLengths : public Editor, public ::testing::WithParamInterface<ListLength> {};
 
 TEST_P(ListLengths, TheDestinationFollowsInTheWindowOrIsReachedByPgDn) {
@@ -124,9 +126,7 @@ TEST_P(ListLengths, TheDestinationFollowsInTheWindowOrIsReachedByPgDn) {
 INSTANTIATE_TEST_SUITE_P(Lengths, ListLengths,
                          ::testing::Values(ListLength{3, false}, ListLength{18, true},
                                            ListLength{19, false}, ListLength{40, false}),
-                         namedBy([](const ListLength& c) {
-                           return std::to_string(c.waypoints) + " waypoints";
-                         }));
+                         namedAsPrinted);
 
 TEST_F(Editor, ReachesTheDestinationAfterTwentyRowsWithPgDn) {
   load(plan_fixture::navaids(25));
@@ -335,6 +335,8 @@ struct CursorCase {
   int row, col;
 };
 
+void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
+
 class CursorMoves : public Editor, public ::testing::WithParamInterface<CursorCase> {};
 
 TEST_P(CursorMoves, LandOnTheirCell) {
@@ -371,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
                    4,
                    68},
         CursorCase{"BackspaceOnTheFirstCellStays", {key::kRight, key::kBackspace}, 4, 54}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedAsPrinted);
 
 TEST_F(Editor, TypingWritesDigitsAndBlanksOnlyAndBackspaceErases) {
   load(plan_fixture::navaids(1));

@@ -7,6 +7,7 @@
 
 #include "legtune/tests/plan_fixture.h"
 #include "tests/harness/program_session.h"
+#include "tests/support/case_names.h"
 
 namespace fs = std::filesystem;
 using harness::Key;
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileError{"NoImage", {.image = false}, "Unable to open legtune.scd"},
         FileError{"NoEndpoints", {.without = {"origdest.$$$"}}, "Unable to open origdest.$$$"},
         FileError{"NoRoute", {.without = {"route$$$.$$$"}}, "Unable to open route$$$.$$$"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedAsPrinted);
 
 TEST(LegtuneE2e, TheEndpointAndRouteMessagesStandOnRow25) {
   harness::Session s(optionsFor({.without = {"route$$$.$$$"}}));
@@ -220,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LegtuneBlockedWrites,
                                                         "UNABLE TO WRITE planwind.$$$"},
                                            BlockedWrite{"TemporaryRoute", "tmproute.$$$",
                                                         "UNABLE TO WRITE tmproute.$$$"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         namedAsPrinted);
 
 TEST(LegtuneE2e, ADirectFlightListsTheDestinationRightAfterTheOrigin) {
   harness::Session s(optionsFor({.points = {}}));

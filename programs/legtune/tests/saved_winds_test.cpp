@@ -37,6 +37,8 @@ struct Limit {
   bool accepted;
 };
 
+void PrintTo(const Limit& c, std::ostream* os) { *os << c.dir << " at " << c.vel; }
+
 class WindLimits : public ::testing::TestWithParam<Limit> {};
 
 TEST_P(WindLimits, DirectionUpTo360AndVelocityUpTo200) {
@@ -58,9 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, WindLimits,
                          ::testing::Values(Limit{"360", "200", true}, Limit{"  0", "  0", true},
                                            Limit{"361", " 10", false}, Limit{"270", "201", false},
                                            Limit{"999", "999", false}),
-                         namedBy([](const Limit& c) {
-                           return std::string(c.dir) + " at " + c.vel;
-                         }));
+                         namedAsPrinted);
 
 TEST(SavedWinds, AWindStaysInEffectWithVelocityMinusOneUntilAnotherIsEntered) {
   const RowWinds saved = windsOfRows({kOrigin, kNavaid, windRow(kFix, "250", " 30"), kNavaid, kFix,

@@ -229,6 +229,10 @@ struct UnreadableFile {
   const char* message;  // the start of row 25
 };
 
+void PrintTo(const UnreadableFile& f, std::ostream* os) {
+  *os << (f.directory ? "directory " : "missing ") << f.name;
+}
+
 class AirportPageUnreadable : public National,
                               public ::testing::WithParamInterface<UnreadableFile> {};
 
@@ -267,8 +271,6 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableFile{"freq.idx", false, "Cant open freq.idx"},
                       UnreadableFile{"freq.dat", false, "freq.dat: No such file or directory"},
                       UnreadableFile{"freq.idx", true, "freq.idx: not a regular file"}),
-    namedBy([](const UnreadableFile& f) {
-      return std::string(f.directory ? "directory " : "missing ") + f.name;
-    }));
+    namedAsPrinted);
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "plandesk/defaults_layout.h"
 #include "plandesk/form_layout.h"
+#include "tests/support/case_names.h"
 
 using namespace plandesk;
 
@@ -37,6 +38,8 @@ struct ParseCase {
   // in kFormOrder
   std::array<std::string, std::size(kFormOrder)> expected;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.what; }
 
 class ParseDefaults : public ::testing::TestWithParam<ParseCase> {};
 
@@ -74,9 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"words split by tabs and blank lines",
                   "\n\tA\t\tB 085\n\n120 60 G 080 0500 9.5 P\nNAME\n",
                   {"A", "B", "085", "120", "60", "G", "080", "0500", "9.5", "NAME", "P"}}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) {
-      return "case" + std::to_string(info.index);
-    });
+    namedAsPrinted);
 
 TEST(FormatDefaults, ThreeLinesNineWordsThenPlanText4ThenPlanText3) {
   DefaultValues v;

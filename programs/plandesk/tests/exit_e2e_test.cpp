@@ -62,6 +62,8 @@ struct Answer {
   bool saved;
 };
 
+void PrintTo(const Answer& c, std::ostream* os) { *os << (*c.key == '\n' ? "Enter" : c.key); }
+
 class ExitWithChangedDefaults : public ::testing::TestWithParam<Answer> {};
 
 TEST_P(ExitWithChangedDefaults, AsksFirstAndSavesOnlyOnY) {
@@ -86,7 +88,7 @@ TEST_P(ExitWithChangedDefaults, AsksFirstAndSavesOnlyOnY) {
 INSTANTIATE_TEST_SUITE_P(Answers, ExitWithChangedDefaults,
                          ::testing::Values(Answer{"y", true}, Answer{"Y", true}, Answer{"n", false},
                                            Answer{"\n", false}),
-                         namedBy([](const Answer& c) { return *c.key == '\n' ? "Enter" : c.key; }));
+                         namedAsPrinted);
 
 TEST(Exit, AfterSavingTheDefaultsAnotherKeyStillReturnsToTheForm) {
   Desk d;

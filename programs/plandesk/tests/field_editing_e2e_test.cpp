@@ -96,6 +96,8 @@ struct TypedCase {
   bool defaultsChanged;
 };
 
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << "field " << c.field; }
+
 class ChangeFlags : public ::testing::TestWithParam<TypedCase> {};
 
 TEST_P(ChangeFlags, FollowTheFieldsGroup) {
@@ -128,9 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, ChangeFlags,
                                            TypedCase{3, true, false}, TypedCase{4, false, true},
                                            TypedCase{5, false, true}, TypedCase{14, false, true},
                                            TypedCase{15, false, false}),
-                         namedBy([](const TypedCase& c) {
-                           return "field " + std::to_string(c.field);
-                         }));
+                         namedAsPrinted);
 
 TEST(ChangeFlags, BackspaceMarksNothing) {
   Desk d;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plandesk/tests/desk_session.h"
+#include "tests/support/case_names.h"
 
 using harness::Key;
 using plandesk::e2e::backOnTheForm;
@@ -116,9 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unreasonable{"AirspeedBelow60", "045", "59 ", "080", "0500", "Airspeed = 59 "},
         Unreasonable{"ClimbSpeedBelow50", "045", "120", "49", "0500", "Climbspeed = 49 "},
         Unreasonable{"ClimbRateBelow100", "045", "120", "080", "99", "Climbrate = 99  "}),
-    [](const ::testing::TestParamInfo<Unreasonable>& info) {
-      return std::string(info.param.name);
-    });
+    namedAsPrinted);
 
 // F2 runs neither the route nor the editor at an altitude F4 would refuse.
 TEST(VerifyRoute, RefusesAnUnreasonableAltitudeFirst) {
@@ -346,6 +345,8 @@ struct FailingPrint {
   const char* line;  // row 25
 };
 
+void PrintTo(const FailingPrint& c, std::ostream* os) { *os << c.name; }
+
 class ComputeAndPrintFailing : public ::testing::TestWithParam<FailingPrint> {};
 
 TEST_P(ComputeAndPrintFailing, Row25SaysWhichJobFailedAndWhy) {
@@ -401,8 +402,6 @@ INSTANTIATE_TEST_SUITE_P(
                      {"addendum"},
                      {{"faaplan.scd", ""}},
                      "supplement: file faaplan.scd not found"}),
-    [](const ::testing::TestParamInfo<FailingPrint>& info) {
-      return std::string(info.param.name);
-    });
+    namedAsPrinted);
 
 }  // namespace

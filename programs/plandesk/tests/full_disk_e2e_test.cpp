@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plandesk/tests/desk_session.h"
+#include "tests/support/case_names.h"
 #include "tests/support/full_disk.h"
 
 using harness::Key;
@@ -100,6 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
                      "UNABLE TO WRITE info.dft",
                      {},
                      [](Desk& d) { EXPECT_EQ(d->readFile("info.dft"), kOldDefaults); }}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    namedAsPrinted);
 
 }  // namespace

@@ -37,6 +37,8 @@ struct ReversalCase {
   std::string cells;
 };
 
+void PrintTo(const ReversalCase& c, std::ostream* os) { *os << c.what; }
+
 class ReversedRouting : public ::testing::TestWithParam<ReversalCase> {};
 
 TEST_P(ReversedRouting, WritesTheWordsBackwards) {
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                      lines(std::string(70, 'A'), std::string(10, 'A') + " ")},
         ReversalCase{"a later word longer than routing1", std::string(80, 'A') + " B",
                      lines("B ", std::string(77, 'A'))}),
-    namedBy([](const ReversalCase& c) { return c.what; }));
+    namedAsPrinted);
 
 TEST(ReversedRouting, TwiceGivesTheRoutingBackWithSingleBlanks) {
   const std::string routing = "SFO  V23 LAX   J5    BOS";
@@ -96,6 +98,8 @@ struct FitCase {
   bool fits;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
+
 class ReversedRoutingFit : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(ReversedRoutingFit, OnlyWhenNoCharacterIsLeftOut) {
@@ -114,6 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"one character past the last cell", "AB" + repeated(" ABC", 36), false},
         FitCase{"a later word longer than routing1", std::string(80, 'A') + " B", false},
         FitCase{"37 words of 3 letters", repeated("ABC ", 37), false}),
-    namedBy([](const FitCase& c) { return c.what; }));
+    namedAsPrinted);
 
 }  // namespace

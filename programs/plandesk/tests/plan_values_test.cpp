@@ -2,6 +2,7 @@
 #include "plandesk/plan_values.h"
 
 #include "common/plan/flight_args.h"
+#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"ClimbSpeedBelow50", plan("08500", "120", "049", "0500"), "Climbspeed = 049"},
         CheckCase{"ClimbRateBelow100", plan("08500", "120", "080", "99  "), "Climbrate = 99  "},
         CheckCase{"NoUpperLimits", plan("99900", "999", "999", "9999"), ""}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    namedAsPrinted);
 
 TEST(FlightParams, ConvertAsTheComputingProgramsDo) {
   FlightParams p = flightParams(plan("08500", "120", "080", "0500"));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 using plandesk::PrintedJob;
@@ -18,6 +20,8 @@ struct LineCase {
   JobOutcome log, supplement;
   const char* line;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class PrintOutcomeLine : public ::testing::TestWithParam<LineCase> {};
 
@@ -40,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "log: appended to out.prn; supplement: lp exited with status 1"},
                       LineCase{"SilentJobLeftOut", kNone, kNoWinds,
                                "supplement: Unable to open planwind.$$$"}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    namedAsPrinted);
 
 TEST(ChildJobOutcome, AReportStandsElseAChildThatDidNotRunFailed) {
   const ChildResult exited{ChildResult::Exited, 255};

@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 using plandesk::routingWords;
 
 namespace {
 
 struct WordsCase {
+  const char* what;
   std::string routing;
   std::vector<std::string> words;
 };
+
+void PrintTo(const WordsCase& c, std::ostream* os) { *os << c.what; }
 
 class RoutingWords : public ::testing::TestWithParam<WordsCase> {};
 
@@ -20,19 +25,23 @@ TEST_P(RoutingWords, AreRunsOfCodes33To127) {
 
 INSTANTIATE_TEST_SUITE_P(
     Routings, RoutingWords,
-    ::testing::Values(WordsCase{"", {}}, WordsCase{"      ", {}},
-                      WordsCase{"LAX V16  BOS", {"LAX", "V16", "BOS"}},
-                      WordsCase{"  LAX\tV16\x01"
+    ::testing::Values(WordsCase{"empty", "", {}}, WordsCase{"blanks only", "      ", {}},
+                      WordsCase{"blanks between", "LAX V16  BOS", {"LAX", "V16", "BOS"}},
+                      WordsCase{"tab and control codes between",
+                                "  LAX\tV16\x01"
                                 "BOS  ",
                                 {"LAX", "V16", "BOS"}},
                       // characters above 127 separate words, as blanks do
-                      WordsCase{"LAX\xB3V16\xFF"
+                      WordsCase{"codes above 127 between",
+                                "LAX\xB3V16\xFF"
                                 "BOS",
                                 {"LAX", "V16", "BOS"}},
-                      WordsCase{std::string("LAX\0V16", 7), {"LAX", "V16"}},
+                      WordsCase{"NUL between", std::string("LAX\0V16", 7), {"LAX", "V16"}},
                       // shell syntax is only text: one word each, passed as it is
-                      WordsCase{";rm -rf $(x) `y` | z & >f",
-                                {";rm", "-rf", "$(x)", "`y`", "|", "z", "&", ">f"}}));
+                      WordsCase{"shell syntax",
+                                ";rm -rf $(x) `y` | z & >f",
+                                {";rm", "-rf", "$(x)", "`y`", "|", "z", "&", ">f"}}),
+    namedAsPrinted);
 
 TEST(RoutingWords, JoinAcrossTheTwoLinesWithoutASeparator) {
   std::string line1(70, ' ');

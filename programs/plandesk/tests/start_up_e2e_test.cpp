@@ -56,6 +56,8 @@ struct MissingImage {
   const char* message;
 };
 
+void PrintTo(const MissingImage& c, std::ostream* os) { *os << c.file; }
+
 class StartUpWithout : public ::testing::TestWithParam<MissingImage> {};
 
 TEST_P(StartUpWithout, SaysWhichImageIsMissingAndEndsWithStatus0) {
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Images, StartUpWithout,
                          ::testing::Values(MissingImage{"amfl.scd", "file amfl.scd not found "},
                                            MissingImage{"afd.scd", "file afd.scd not found "},
                                            MissingImage{"afpi.scd", "file afpi.scd not found"}),
-                         namedBy([](const MissingImage& c) { return c.file; }));
+                         namedAsPrinted);
 
 TEST(StartUp, ShowsTheDefaultsInTheirFieldsInYellow) {
   Desk d(DeskSetup{

@@ -14,6 +14,7 @@
 #include "common/plan/saved_route_change.h"
 #include "common/text/file_io.h"
 #include "routebook/tests/book_fixture.h"
+#include "tests/support/case_names.h"
 
 using book_fixture::fileOf;
 using book_fixture::lineOf;
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoutebookMeanwhile,
                                                          {4, 0, 1, 2, 3},
                                                          kChanged,
                                                          "NEW ONE"}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         namedAsPrinted);
 
 TEST(RoutebookChanges, ALockHeldElsewhereIsReportedAndNothingChanges) {
   const auto routes = numbered(3);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "routebook/tests/book_fixture.h"
+#include "tests/support/case_names.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"middle of ten, scrolled", 10, 7, {0, 1, 2, 3, 4, 5, 6, 8, 9}, 12, "ROUTING 9"},
         DeleteCase{"last of ten, scrolled", 10, 9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 11, ""},
         DeleteCase{"the only one", 1, 0, {}, 5, "No saved routes"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    namedAsPrinted);
 
 TEST(RoutebookE2e, DeleteOnTheBlankRowAfterTheLastWasDeletedDoesNothing) {
   harness::Session s(optionsFor(fileOf(kThree)));

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "tests/support/case_names.h"
+
 namespace common {
 namespace {
 
@@ -100,6 +102,8 @@ struct VariationCase {
   std::vector<int> legVariation;
 };
 
+void PrintTo(const VariationCase& c, std::ostream* os) { *os << c.what; }
+
 class LegVariation : public ::testing::TestWithParam<VariationCase> {};
 
 TEST_P(LegVariation, IntersectionLegsKeepTheLastVariation) {
@@ -151,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VariationCase{"one non-zero end keeps its rule",
                                     {{'A', 0}, {'V', -5}, {'I', 0}, {'A', 8}},
                                     {-5, -5, 8}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    namedAsPrinted);
 
 TEST(LegPerformance, HeadwindAndCalm) {
   EngineState state = startEngine(flight(), 6000);  // already above cruise: no climb

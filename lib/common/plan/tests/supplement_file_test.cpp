@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "tests/support/scratch_dir.h"
 
 using common::FlightFigures;
@@ -63,6 +64,8 @@ struct ValueCase {
   std::string onDisk;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.what; }
+
 class ValueRules : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(ValueRules, WriteAndReadBack) {
@@ -108,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "AB"},
         ValueCase{"value longer than its slot", &figure<&FlightFigures::climbRate>,
                   std::string(50, '9'), std::string(38, '9')}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    namedAsPrinted);
 
 TEST_F(SupplementFile, ReaderAcceptsLfAndBoundsEveryValue) {
   std::string text = "KSFO\nKLAX\n" + std::string(100, 'T') +

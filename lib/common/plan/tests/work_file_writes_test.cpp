@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/plan/work_files.h"
+#include "tests/support/case_names.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/scratch_dir.h"
 
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                           }},
                       WriterCase{kTempRouteFile,
                                  [](std::string& error) { return keepWaypoints({"LAX"}, error); }}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    namedAsPrinted);
 
 }  // namespace
 }  // namespace common

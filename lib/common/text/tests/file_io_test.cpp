@@ -14,6 +14,7 @@
 #include <set>
 #include <thread>
 
+#include "tests/support/case_names.h"
 #include "tests/support/scratch_dir.h"
 
 namespace common {
@@ -68,6 +69,8 @@ struct FailureCase {
   int error;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+
 class WriteWholeFileFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(WriteWholeFileFailure, OldFileStaysAndNothingIsLeftBehind) {
@@ -90,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [] { ASSERT_EQ(mkfifo("plansupp.$$$", 0600), 0); },
                                   "plansupp.$$$", EINVAL},
                       FailureCase{"directory missing", [] {}, "missing/origdest.$$$", ENOENT}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    namedAsPrinted);
 
 TEST(WriteWholeFile, ReadOnlyDirectoryKeepsTheOldFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into any directory";

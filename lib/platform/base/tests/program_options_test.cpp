@@ -30,6 +30,8 @@ std::string wordsOf(const DecisionCase& c) {
   return words;
 }
 
+void PrintTo(const DecisionCase& c, std::ostream* os) { *os << wordsOf(c); }
+
 class OptionWords : public ::testing::TestWithParam<DecisionCase> {};
 
 TEST_P(OptionWords, DecideWhatTheProgramDoes) {
@@ -69,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{arguments, {"SFO", "-rf", "-V25"}, kRun, ""},
         DecisionCase{arguments, {"SFO", "--rf"}, kRefuse, "--rf"},
         DecisionCase{arguments, {"-x", "--help"}, kHelp, ""}),
-    namedBy(wordsOf));
+    namedAsPrinted);
 
 TEST(OwnOptions, PassThroughWithTheirValues) {
   const ProgramHelp help{.name = "p", .ownOptions = {"--out", "--date"}};

@@ -23,6 +23,8 @@ struct GoodCase {
   const char* value;
 };
 
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.name << " " << c.value; }
+
 class GoodSettings : public ::testing::TestWithParam<GoodCase> {};
 
 TEST_P(GoodSettings, GiveTheirValue) {
@@ -42,12 +44,17 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{"printer = command lp -o raw # not a comment\n", "printer",
                                "command lp -o raw # not a comment"},
                       GoodCase{"serial2 = a=b\n", "serial2", "a=b"}),
-    namedBy([](const GoodCase& c) { return std::string(c.name) + " " + c.value; }));
+    namedAsPrinted);
 
 struct BadCase {
   const char* text;
   const char* error;
 };
+
+// The error without the file's name: "line 3: unknown setting "printr"".
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << std::string_view(c.error).substr(std::string_view("platform.cfg ").size());
+}
 
 class BadSettings : public ::testing::TestWithParam<BadCase> {};
 
@@ -70,9 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"bad\x1b[2J = 1\n", "platform.cfg line 1: unknown setting \"bad\\x1B[2J\""},
         BadCase{"caf\xc3\xa9\x7f\r\x01 = 1\n",
                 "platform.cfg line 1: unknown setting \"caf\\xC3\\xA9\\x7F\\x0D\\x01\""}),
-    namedBy([](const BadCase& c) {
-      return std::string_view(c.error).substr(std::string_view("platform.cfg ").size());
-    }));
+    namedAsPrinted);
 
 class SettingsFile : public ::testing::Test {
  protected:
