@@ -178,6 +178,10 @@ bool readEndpointFile(Endpoint& origin, Endpoint& destination, std::string& erro
   return true;
 }
 
+bool isIntersectionIdent(std::string_view ident) {
+  return ident.size() == layout::waypoint::ident.width;
+}
+
 std::string formatWaypoint(const Waypoint& w) {
   using namespace layout::waypoint;
   LineFields fields;
@@ -209,7 +213,7 @@ bool parseWaypoint(const std::string& line, Waypoint& w) {
     return false;
   w.ident = identText;
   w.navFlag = line[navFlag.start];
-  if (identText.size() == ident.width) {
+  if (isIntersectionIdent(identText)) {
     // The type code may be one letter.
     if (line.size() < fixType.start + 1 || !blankBefore(line, fixType)) return false;
     w.form = WaypointForm::Intersection;

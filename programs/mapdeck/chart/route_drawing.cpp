@@ -16,9 +16,13 @@ namespace mapdeck {
 
 namespace gfx = platform::graphics;
 
-bool isIntersectionIdent(const std::string& ident) {
-  return ident.size() == 5 && std::isalpha(static_cast<unsigned char>(ident[0]));
+namespace {
+// The chart marks an intersection only when its ident begins with a letter.
+bool marked(const RoutePoint& w) {
+  return common::isIntersectionIdent(w.ident) &&
+         std::isalpha(static_cast<unsigned char>(w.ident[0]));
 }
+}  // namespace
 
 void drawRoute(const ChartView& view) {
   const aerodata::FileSource origdest(common::kEndpointFile);
@@ -43,7 +47,7 @@ void drawRoute(const ChartView& view) {
     for (const RoutePoint& w : waypoints) {
       const gfx::Point p = toScreen(view, w.latitude, w.longitude);
       gfx::lineTo(p.x, p.y);
-      if (!isIntersectionIdent(w.ident)) continue;
+      if (!marked(w)) continue;
       const gfx::Point triangle[3] = {{p.x - 4, p.y + 4}, {p.x, p.y - 4}, {p.x + 4, p.y + 4}};
       gfx::fillPolygon(triangle);
       gfx::textAt(p.x, p.y + 6, w.ident);
