@@ -17,8 +17,7 @@ namespace {
 namespace layout = work_layout;
 using layout::Column;
 
-// The longest line a work file holds; anything longer is not one of its records.
-constexpr size_t kMaxLineLength = 98;
+using layout::kMaxLineLength;
 constexpr size_t kNameLineKept = 81;
 
 std::string_view field(std::string_view line, Column column) {
