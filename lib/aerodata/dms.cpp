@@ -38,4 +38,14 @@ std::string longitudeDms(float longitude, bool zeroPadded) {
   return strfmt(zeroPadded ? "%03d-%02d-%02d" : "%3d-%02d-%02d", d.degrees, d.minutes, d.seconds);
 }
 
+std::string degreesMinutes(float value) {
+  Dms d = toDms(value);
+  std::string minutesText = strfmt("%04.1f", d.minutes + d.seconds / 60.0);
+  if (minutesText == "60.0" || minutesText == "-60.0") {  // rounded up to a whole degree
+    d.degrees += value < 0 ? -1 : 1;
+    minutesText = "00.0";
+  }
+  return strfmt("%3d %s", d.degrees, minutesText.c_str());
+}
+
 }  // namespace aerodata

@@ -27,10 +27,9 @@ std::string identLines(const AirportRecord& a) {
 }
 
 std::string positionLine(const AirportRecord& a) {
-  const aerodata::Dms lat = aerodata::toDms(a.latitude);
-  const aerodata::Dms lon = aerodata::toDms(a.longitude);
-  return strfmt("%c COORDINATES: %2d-%02d-%02d N   %03d-%02d-%02d W ", kVertical, lat.degrees,
-                lat.minutes, lat.seconds, lon.degrees, lon.minutes, lon.seconds) +
+  return strfmt("%c COORDINATES: %s N   %s W ", kVertical,
+                aerodata::latitudeDms(a.latitude).c_str(),
+                aerodata::longitudeDms(a.longitude, true).c_str()) +
          strfmt("   ELEVATION: %5d       %c\r\n", int(a.elevation), kVertical);
 }
 

@@ -53,19 +53,6 @@ PointTexts waypointTexts(const common::Waypoint& waypoint) {
   return texts;
 }
 
-std::string degreesMinutes(float value) {
-  double v = value;
-  int degrees = static_cast<int>(v);
-  int minutes = static_cast<int>((v - degrees) * 60);
-  int seconds = static_cast<int>((v - degrees - minutes / 60.0) * 3600);
-  std::string minutesText = strfmt("%04.1f", minutes + seconds / 60.0);
-  if (minutesText == "60.0" || minutesText == "-60.0") {  // rounded up to a whole degree
-    degrees += v < 0 ? -1 : 1;
-    minutesText = "00.0";
-  }
-  return strfmt("%3d %s", degrees, minutesText.c_str());
-}
-
 std::vector<PointTexts> logPointTexts(const common::PlanFiles& plan, const common::NavLog& log) {
   return common::textsOfLogPoints<PointTexts>(plan, log, originTexts, waypointTexts,
                                               destinationTexts);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "aerodata/dms.h"
 #include "common/navlog/leg_engine.h"
 #include "common/plan/work_files.h"
 
@@ -23,9 +24,8 @@ PointTexts originTexts(const common::Endpoint& origin);
 PointTexts destinationTexts(const common::Endpoint& destination);
 PointTexts waypointTexts(const common::Waypoint& waypoint);
 
-// Degrees and decimal minutes, the minutes counted from whole seconds: "118 25.9". Minutes
-// that round to 60.0 carry into the degrees: "72 00.0", never "71 60.0".
-std::string degreesMinutes(float value);
+// A waypoint's latitude and longitude show in degrees and decimal minutes.
+using aerodata::degreesMinutes;
 
 // The texts of every point of the log, in its order, from the plan it was computed from.
 std::vector<PointTexts> logPointTexts(const common::PlanFiles& plan, const common::NavLog& log);

@@ -2,6 +2,7 @@
 
 #include "legtune/editor_state.h"
 #include "legtune/list_window.h"
+#include "legtune/row_layout.h"
 #include "screen/cells.h"
 #include "screen/cursor.h"
 
@@ -12,23 +13,32 @@ namespace legtune {
 namespace {
 
 constexpr int kFieldsPerLine = 3;
-constexpr int kIdentCol = 2;
-constexpr int kDirFirstCol = 54, kVelFirstCol = 68, kWindCells = 3;
 
-int firstCell(int field) {
+namespace layout = row_layout;
+
+// The first and the last cell of a field on the screen.
+struct Cells {
+  int first, last;
+};
+
+Cells onScreen(layout::Column column) {
+  return {layout::screenColumn(column.start), layout::screenColumn(column.last())};
+}
+
+Cells cellsOf(int field) {
   switch (field % kFieldsPerLine) {
     case 0:
-      return kIdentCol;
+      return {layout::kIdentCursorColumn, layout::kIdentCursorColumn};
     case 1:
-      return kDirFirstCol;
+      return onScreen(layout::windDirection);
     default:
-      return kVelFirstCol;
+      return onScreen(layout::windVelocity);
   }
 }
 
-int lastCell(int field) {
-  return field % kFieldsPerLine == 0 ? kIdentCol : firstCell(field) + kWindCells - 1;
-}
+int firstCell(int field) { return cellsOf(field).first; }
+
+int lastCell(int field) { return cellsOf(field).last; }
 
 int wrapped(int field) { return (field % kFields + kFields) % kFields; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The cursor among the window's 60 fields: line k (screen row k + 4) holds the ident field
 // 3k (column 2, nothing can be typed there), the wind direction 3k + 1 (columns 54-56) and
-// the wind velocity 3k + 2 (columns 68-70). What is typed is written straight into the cells.
+// the wind velocity 3k + 2 (columns 68-70), as legtune/row_layout.h places them. What is
+// typed is written straight into the cells.
 #include <cstdint>
 
 namespace legtune {

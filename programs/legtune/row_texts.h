@@ -1,7 +1,6 @@
 #pragma once
-// The texts of the list's rows, printed from screen column 3: the latitude lands on text
-// columns 20-28, the longitude on 32-40, and an appended wind on 51-53 (direction) and
-// 65-67 (velocity), exactly the cells of the direction and velocity fields.
+// The texts of the list's rows, in the columns of legtune/row_layout.h: an appended wind
+// lands exactly on the cells of the direction and velocity fields.
 #include <string>
 
 #include "common/plan/work_files.h"

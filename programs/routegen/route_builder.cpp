@@ -38,7 +38,7 @@ int classify(const std::string& text) {
   if (text.size() > kMaxItemLength) return kInvalid;
   int kind = kInvalid;
   if (text.size() <= 3) kind = kNavaid;
-  if (text.size() == 5) kind = kIntersection;
+  if (common::isIntersectionIdent(text)) kind = kIntersection;
   std::int32_t number =
       common::leadingInteger(std::string_view(text).substr(1));  // J60 gives 60, JAMES 0
   if (text[0] == 'J' && number != 0) kind = kJetAirway;
@@ -70,14 +70,15 @@ Expansion refused(Refusal refusal) { return {{}, std::move(refusal)}; }
 bool waypointRecord(const RouteWaypoint& point, Waypoint& w,
                     std::optional<aerodata::Fatal>& fatal) {
   w.ident = point.ident;
-  const char* index = indexFileFor(point.ident.size() == 5 ? kIntersection : kNavaid);
+  const bool intersection = common::isIntersectionIdent(point.ident);
+  const char* index = indexFileFor(intersection ? kIntersection : kNavaid);
   aerodata::IdentLookup found = aerodata::findIdent(point.ident, index);
   if (found.fatal) {
     fatal = found.fatal;
     return false;
   }
   aerodata::Lookup record;
-  if (found.offset >= 0 && point.ident.size() == 5) {
+  if (found.offset >= 0 && intersection) {
     aerodata::IntersectionRecord fix;
     record = aerodata::readIntersection(found.offset, fix);
     w.form = WaypointForm::Intersection;

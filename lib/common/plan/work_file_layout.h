@@ -9,6 +9,9 @@
 
 namespace common::work_layout {
 
+// The longest line a work file holds; anything longer is not one of its records.
+inline constexpr std::size_t kMaxLineLength = 98;
+
 struct Column {
   std::size_t start;  // 0-based
   std::size_t width;

@@ -17,8 +17,7 @@ namespace {
 namespace layout = work_layout;
 using layout::Column;
 
-// The longest line a work file holds; anything longer is not one of its records.
-constexpr size_t kMaxLineLength = 98;
+using layout::kMaxLineLength;
 constexpr size_t kNameLineKept = 81;
 
 std::string_view field(std::string_view line, Column column) {
@@ -178,6 +177,10 @@ bool readEndpointFile(Endpoint& origin, Endpoint& destination, std::string& erro
   return true;
 }
 
+bool isIntersectionIdent(std::string_view ident) {
+  return ident.size() == layout::waypoint::ident.width;
+}
+
 std::string formatWaypoint(const Waypoint& w) {
   using namespace layout::waypoint;
   LineFields fields;
@@ -209,7 +212,7 @@ bool parseWaypoint(const std::string& line, Waypoint& w) {
     return false;
   w.ident = identText;
   w.navFlag = line[navFlag.start];
-  if (identText.size() == ident.width) {
+  if (isIntersectionIdent(identText)) {
     // The type code may be one letter.
     if (line.size() < fixType.start + 1 || !blankBefore(line, fixType)) return false;
     w.form = WaypointForm::Intersection;

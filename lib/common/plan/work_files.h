@@ -3,6 +3,7 @@
 // order ("route$$$.$$$", through "tmproute.$$$" when waypoints are dropped) and the wind at
 // each point ("planwind.$$$"). Text, one record per line, CR LF on disk; readers accept LF.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/plan/route_limits.h"
@@ -65,6 +66,10 @@ struct WindEntry {
 // message is "UNABLE TO WRITE %s" with the file's name.
 bool writeEndpointFile(const Endpoint& origin, const Endpoint& destination, std::string& error);
 bool readEndpointFile(Endpoint& origin, Endpoint& destination, std::string& error);
+
+// Whether an ident names an intersection: intersection idents have five characters, navaid
+// idents fewer. A waypoint line takes its form from it.
+bool isIntersectionIdent(std::string_view ident);
 
 std::string formatWaypoint(const Waypoint& waypoint);
 // Parses one line of the waypoint file; false when its fixed columns do not hold a waypoint.

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "aerodata/byte_source.h"
+#include "common/plan/route_positions.h"
+#include "common/plan/work_file_layout.h"
 #include "common/plan/work_files.h"
-#include "mapdeck/core/route_points.h"
 #include "platform/graphics/graphics.h"
 #include "screen/mouse.h"
 
@@ -16,19 +17,33 @@ namespace mapdeck {
 
 namespace gfx = platform::graphics;
 
-bool isIntersectionIdent(const std::string& ident) {
-  return ident.size() == 5 && std::isalpha(static_cast<unsigned char>(ident[0]));
+using common::PlanEnds, common::RoutePoint;
+
+namespace {
+
+// The chart marks an intersection only when its ident begins with a letter.
+bool marked(const RoutePoint& w) {
+  return common::isIntersectionIdent(w.ident) &&
+         std::isalpha(static_cast<unsigned char>(w.ident[0]));
 }
+
+}  // namespace
 
 void drawRoute(const ChartView& view) {
   const aerodata::FileSource origdest(common::kEndpointFile);
   if (!origdest.isOpen()) return;
-  const std::optional<PlanEnds> ends = readPlanEnds(origdest);
+  aerodata::LineCursor endLines(origdest, 0, common::work_layout::kMaxLineLength);
+  const std::optional<PlanEnds> ends =
+      common::readPlanEnds([&](std::string& line) { return endLines.next(line); });
   if (!ends) return;
   std::vector<RoutePoint> waypoints;
   const aerodata::FileSource route(common::kRouteFile);
   const bool haveRoute = route.isOpen();
-  if (haveRoute) waypoints = readRoutePoints(route, common::kMaxWaypoints);
+  if (haveRoute) {
+    aerodata::LineCursor routeLines(route, 0, common::work_layout::kMaxLineLength);
+    waypoints = common::readRoutePoints([&](std::string& line) { return routeLines.next(line); },
+                                        common::kMaxWaypoints);
+  }
 
   MouseHide();
   const gfx::Point origin = toScreen(view, ends->origin.latitude, ends->origin.longitude);
@@ -43,7 +58,7 @@ void drawRoute(const ChartView& view) {
     for (const RoutePoint& w : waypoints) {
       const gfx::Point p = toScreen(view, w.latitude, w.longitude);
       gfx::lineTo(p.x, p.y);
-      if (!isIntersectionIdent(w.ident)) continue;
+      if (!marked(w)) continue;
       const gfx::Point triangle[3] = {{p.x - 4, p.y + 4}, {p.x, p.y - 4}, {p.x + 4, p.y + 4}};
       gfx::fillPolygon(triangle);
       gfx::textAt(p.x, p.y + 6, w.ident);

@@ -9,7 +9,4 @@ namespace mapdeck {
 // readable "origdest.$$$"; the direct course alone without "route$$$.$$$".
 void drawRoute(const ChartView& view);
 
-// Whether a waypoint ident names an intersection: 5 characters beginning with a letter.
-bool isIntersectionIdent(const std::string& ident);
-
 }  // namespace mapdeck

@@ -1,17 +1,12 @@
 #include "mapdeck/core/chart_field_reader.h"
 
-#include <cerrno>
 #include <climits>
-#include <cmath>
-#include <cstdlib>
+
+#include "common/text/scanf_fields.h"
 
 namespace mapdeck {
 
-namespace {
-bool isSpace(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-}  // namespace
+using common::isScanfSpace;
 
 ChartFieldReader::ChartFieldReader(const aerodata::ByteSource& source, std::int64_t start)
     : source_(source), base_(start < 0 ? source.size() : start) {}
@@ -31,9 +26,9 @@ int ChartFieldReader::peek() {
 bool ChartFieldReader::nextField(std::size_t keep) {
   field_.clear();
   int c;
-  while ((c = peek()) >= 0 && isSpace(c)) ++used_;
+  while ((c = peek()) >= 0 && isScanfSpace(c)) ++used_;
   if (c < 0) return false;
-  while ((c = peek()) >= 0 && !isSpace(c)) {
+  while ((c = peek()) >= 0 && !isScanfSpace(c)) {
     if (field_.size() < keep) field_.push_back(static_cast<char>(c));
     ++used_;
   }
@@ -47,13 +42,7 @@ bool ChartFieldReader::text(std::string& out, std::size_t keep) {
 }
 
 bool ChartFieldReader::longWhole(long& out) {
-  if (!nextField(kNumberLength + 1) || field_.size() > kNumberLength) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long v = std::strtol(field_.c_str(), &end, 10);
-  if (end == field_.c_str() || *end != '\0' || errno == ERANGE) return false;
-  out = v;
-  return true;
+  return nextField(kNumberLength + 1) && common::scanfLong(field_, out);
 }
 
 bool ChartFieldReader::whole(int& out) {
@@ -64,12 +53,7 @@ bool ChartFieldReader::whole(int& out) {
 }
 
 bool ChartFieldReader::real(float& out) {
-  if (!nextField(kNumberLength + 1) || field_.size() > kNumberLength) return false;
-  char* end = nullptr;
-  const float v = std::strtof(field_.c_str(), &end);
-  if (end == field_.c_str() || *end != '\0' || !std::isfinite(v)) return false;
-  out = v;
-  return true;
+  return nextField(kNumberLength + 1) && common::scanfReal(field_, out);
 }
 
 }  // namespace mapdeck

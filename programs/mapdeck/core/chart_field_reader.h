@@ -8,6 +8,7 @@
 #include <string>
 
 #include "aerodata/byte_source.h"
+#include "common/text/scanf_fields.h"
 
 namespace mapdeck {
 
@@ -34,7 +35,7 @@ class ChartFieldReader {
   bool fill();
   int peek();
 
-  static constexpr std::size_t kNumberLength = 40;
+  static constexpr std::size_t kNumberLength = common::kScanfNumberLength;
   const aerodata::ByteSource& source_;
   std::int64_t base_;  // file position of buffer_[0]
   char buffer_[4096];

@@ -7,8 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/plan/route_positions.h"
+#include "common/plan/work_file_layout.h"
 #include "mapdeck/core/chart_files.h"
-#include "mapdeck/core/route_points.h"
 #include "mapdeck/core/visible_points.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -37,7 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                   if (n.ident.size() > 3) std::abort();
                                 });
   if (airports.count > airports.kCapacity || navaids.count > navaids.kCapacity) std::abort();
-  mapdeck::readPlanEnds(file);
-  if (mapdeck::readRoutePoints(file, 149).size() > 149) std::abort();
+  aerodata::LineCursor endLines(file, 0, common::work_layout::kMaxLineLength);
+  common::readPlanEnds([&](std::string& line) { return endLines.next(line); });
+  aerodata::LineCursor routeLines(file, 0, common::work_layout::kMaxLineLength);
+  if (common::readRoutePoints([&](std::string& line) { return routeLines.next(line); }, 149)
+          .size() > 149)
+    std::abort();
   return 0;
 }
