@@ -1,7 +1,8 @@
 #include "mapdeck/core/shown_airways.h"
 
-#include <cstdio>
+#include <string>
 
+#include "common/text/file_io.h"
 #include "mapdeck/core/chart_field_reader.h"
 #include "mapdeck/core/chart_state.h"
 #include "mapdeck/core/cross_reference.h"
@@ -24,12 +25,9 @@ std::vector<std::string> readShownAirways() {
 }
 
 bool writeShownAirways(const std::vector<std::string>& names) {
-  std::FILE* out = std::fopen(common::kShownAirwaysFile, "w");
-  if (!out) return false;
-  bool written = true;
-  for (const std::string& name : names)
-    written = std::fprintf(out, "%s\n", name.c_str()) >= 0 && written;
-  return std::fclose(out) == 0 && written;
+  std::string text;
+  for (const std::string& name : names) text += name + '\n';
+  return static_cast<bool>(common::writeWholeFile(common::kShownAirwaysFile, text));
 }
 
 }  // namespace mapdeck

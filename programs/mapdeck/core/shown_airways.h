@@ -17,7 +17,8 @@ inline constexpr std::size_t kShownAirwaysLimit = 50;
 std::vector<std::string> readShownAirways(const aerodata::ByteSource& file);
 // The names of "lastshow.nav" in the current directory; none when there is no such file.
 std::vector<std::string> readShownAirways();
-// Creates "lastshow.nav" anew with the names; false when it cannot be written.
+// Replaces "lastshow.nav" whole with the names (a link is written through); false when it
+// cannot be written, and the old list stays.
 bool writeShownAirways(const std::vector<std::string>& names);
 
 }  // namespace mapdeck

@@ -78,12 +78,12 @@ class NationalAirways : public ::testing::Test {
     jetAirways_ = readAirways(nationalDataDir() / "jet.dat");
   }
 
-  // The chart creates "lastshow.nav" in place: a second name keeps what it last held after
-  // the chart deletes it at its end.
+  // The chart writes "lastshow.nav" through a symbolic link: the link's target keeps what it
+  // last held after the chart deletes the link at its end.
   static void watchList() {
-    fs::remove("seen.nav");
-    ScratchDir::write("lastshow.nav", "");
-    fs::create_hard_link("lastshow.nav", "seen.nav");
+    fs::remove("lastshow.nav");
+    ScratchDir::write("seen.nav", "");
+    fs::create_symlink("seen.nav", "lastshow.nav");
   }
 
   struct Target {

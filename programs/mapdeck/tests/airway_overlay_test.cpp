@@ -73,10 +73,10 @@ class AirwayOverlay : public ::testing::Test {
     ScratchDir::write("nav2low.xrf",
                       "FXA V001 1\r\nFXA V002 1\r\nFXB V001 2\r\nFXA V077 1\r\nFXA V003 1\r\n");
     ScratchDir::write("nav2jet.xrf", "FXA J001 1\r\n");
-    // The chart creates "lastshow.nav" in place, so a second name for the file keeps what
-    // it last held after the chart deletes it at its end.
-    ScratchDir::write("lastshow.nav", "");
-    fs::create_hard_link("lastshow.nav", "seen.nav");
+    // The chart writes "lastshow.nav" through a symbolic link, so the link's target keeps
+    // what it last held after the chart deletes the link at its end.
+    ScratchDir::write("seen.nav", "");
+    fs::create_symlink("seen.nav", "lastshow.nav");
   }
 
   static std::string at(Pixel p) {
