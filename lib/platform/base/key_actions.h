@@ -1,0 +1,24 @@
+#pragma once
+// Keys as action tables: each entry pairs a key with what it does, and a key is dispatched
+// by finding its entry. A program keeps one table for typed characters, looked up by the
+// character, and one for extended keys (character 0), looked up by the scan code.
+#include <cstddef>
+#include <cstdint>
+
+namespace platform::key {
+
+template <class Action>
+struct KeyAction {
+  uint8_t code;  // the character, or for an extended key (character 0) the scan code
+  Action action;
+};
+
+// The table's entry for the code, or null when the table has no such key.
+template <class Action, std::size_t N>
+constexpr const KeyAction<Action>* findKey(const KeyAction<Action> (&table)[N], uint8_t code) {
+  for (const KeyAction<Action>& entry : table)
+    if (entry.code == code) return &entry;
+  return nullptr;
+}
+
+}  // namespace platform::key
