@@ -52,15 +52,12 @@ constexpr KeyAction kExtendedKeys[] = {
 }  // namespace
 
 KeyOutcome handleKey(uint16_t word) {
-  const uint8_t ch = key::charOf(word);
-  if (ch != 0) {
-    if (const KeyAction* entry = key::findKey(kCharacterKeys, ch)) return entry->action();
-    typeCharacter(ch);
-    return KeyOutcome::Edit;
-  }
-  if (const KeyAction* entry = key::findKey(kExtendedKeys, key::scanOf(word)))
+  if (const KeyAction* entry = key::findKey(kCharacterKeys, kExtendedKeys, word))
     return entry->action();
-  bell();
+  if (const uint8_t ch = key::charOf(word); ch != 0)
+    typeCharacter(ch);
+  else
+    bell();
   return KeyOutcome::Edit;
 }
 

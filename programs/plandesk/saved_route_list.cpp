@@ -169,9 +169,7 @@ constexpr ListKey kExtendedKeys[] = {
 };
 
 Outcome keyOutcome(uint16_t word, RouteList& list) {
-  const uint8_t ch = key::charOf(word);
-  const ListKey* entry =
-      ch != 0 ? key::findKey(kCharacterKeys, ch) : key::findKey(kExtendedKeys, key::scanOf(word));
+  const ListKey* entry = key::findKey(kCharacterKeys, kExtendedKeys, word);
   return entry != nullptr ? entry->action(list) : Outcome::None;
 }
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/base/pc_keys.h"
+
 namespace platform::key {
 
 template <class Action>
@@ -19,6 +21,14 @@ constexpr const KeyAction<Action>* findKey(const KeyAction<Action> (&table)[N], 
   for (const KeyAction<Action>& entry : table)
     if (entry.code == code) return &entry;
   return nullptr;
+}
+
+// A keyboard word's entry: its character's in characters, or for an extended key its scan
+// code's in extended; null when the table has no such key.
+template <class Action, std::size_t C, std::size_t E>
+constexpr const KeyAction<Action>* findKey(const KeyAction<Action> (&characters)[C],
+                                           const KeyAction<Action> (&extended)[E], uint16_t word) {
+  return charOf(word) != 0 ? findKey(characters, charOf(word)) : findKey(extended, scanOf(word));
 }
 
 }  // namespace platform::key
