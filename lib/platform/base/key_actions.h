@@ -1,7 +1,7 @@
 #pragma once
 // Keys as action tables: each entry pairs a key with what it does, and a key is dispatched
-// by finding its entry. A program keeps one table for typed characters, looked up by the
-// character, and one for extended keys (character 0), looked up by the scan code.
+// by finding its entry. A table holds typed characters, looked up by the character, or
+// extended keys (character 0), looked up by the scan code.
 #include <cstddef>
 #include <cstdint>
 
