@@ -44,7 +44,7 @@ bool accepts(int fieldClass, int ch, const char* extras) {
 int InputField(char* buffer, int maxLength, int fieldClass, const char* extras) {
   int count = 0;
   while (count < maxLength) {
-    const int ch = ReadKey() & 0xFF;
+    const int ch = platform::key::charOf(ReadKey());
     if (ch == kKeyEnter) break;
     if (ch == kKeyBackspace && count > 0) {
       --count;

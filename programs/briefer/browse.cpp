@@ -13,6 +13,7 @@
 #include "briefer/log_lines.h"
 #include "briefer/session_log.h"
 #include "common/plan/work_file_names.h"
+#include "platform/base/key_actions.h"
 #include "platform/base/pc_keys.h"
 #include "platform/display/console.h"
 #include "screen/cells.h"
@@ -77,38 +78,40 @@ class LogView {
   }
 
   // One extended key of the browser, by scan code.
-  void key(uint8_t scan) {
+  void key(uint8_t scan);
+
+  void home() {
+    top_ = 0;
+    showPage();
+  }
+  void lineUp() {
+    if (top_ == 0) return bell();
+    scroll(ScrollDirection::WholeDown);
+    --top_;
+    showLineAt(1, shownLine(log_, table_, top_));
+  }
+  void pageUp() {
+    if (top_ == 0) return bell();
+    top_ = std::max(0, top_ - kWindowRows);
+    showPage();
+  }
+  void end() {
+    top_ = std::max(0, table_.lines() - (kWindowRows - 1));
+    showPage();
+  }
+  void lineDown() {
     const int lines = table_.lines();
-    switch (scan) {
-      case key::scan::kHome:
-        top_ = 0;
-        return showPage();
-      case key::scan::kUp:
-        if (top_ == 0) return bell();
-        scroll(ScrollDirection::WholeDown);
-        --top_;
-        return showLineAt(1, shownLine(log_, table_, top_));
-      case key::scan::kPgUp:
-        if (top_ == 0) return bell();
-        top_ = std::max(0, top_ - kWindowRows);
-        return showPage();
-      case key::scan::kEnd:
-        top_ = std::max(0, lines - (kWindowRows - 1));
-        return showPage();
-      case key::scan::kDown:
-        if (top_ == lines) return bell();
-        scroll(ScrollDirection::WholeUp);
-        ++top_;
-        if (top_ + kWindowRows - 1 < lines)
-          showLineAt(kWindowRows, shownLine(log_, table_, top_ + kWindowRows - 1));
-        return;
-      case key::scan::kPgDn:
-        if (top_ == lines) return bell();
-        top_ = std::min(lines, top_ + kWindowRows);
-        return showPage();
-      default:
-        return bell();
-    }
+    if (top_ == lines) return bell();
+    scroll(ScrollDirection::WholeUp);
+    ++top_;
+    if (top_ + kWindowRows - 1 < lines)
+      showLineAt(kWindowRows, shownLine(log_, table_, top_ + kWindowRows - 1));
+  }
+  void pageDown() {
+    const int lines = table_.lines();
+    if (top_ == lines) return bell();
+    top_ = std::min(lines, top_ + kWindowRows);
+    showPage();
   }
 
  private:
@@ -123,6 +126,19 @@ class LogView {
   int top_ = 0;
 };
 
+constexpr key::KeyAction<void (LogView::*)()> kBrowseKeys[] = {
+    {key::scan::kHome, &LogView::home},     {key::scan::kUp, &LogView::lineUp},
+    {key::scan::kPgUp, &LogView::pageUp},   {key::scan::kEnd, &LogView::end},
+    {key::scan::kDown, &LogView::lineDown}, {key::scan::kPgDn, &LogView::pageDown},
+};
+
+void LogView::key(uint8_t scan) {
+  if (const auto* entry = key::findKey(kBrowseKeys, scan))
+    (this->*entry->action)();
+  else
+    bell();
+}
+
 void cautionBox(const std::tm& today, const std::tm& logDate) {
   Window box =
       OpenWindow(10, 25, 15, 55, WindowDraw::Blank, kCautionAttr, FrameStyle::Single, kCautionAttr);
@@ -136,7 +152,7 @@ void cautionBox(const std::tm& today, const std::tm& logDate) {
 }
 
 void waitForEscape() {
-  while (key::charOf(ReadKey()) != 27) {
+  while (key::charOf(ReadKey()) != key::charOf(key::kEsc)) {
   }
 }
 
@@ -151,7 +167,7 @@ void browseLog(const aerodata::ByteSource& log, std::time_t modified, const std:
   if (logIsStale(today, logDate)) cautionBox(today, logDate);
   for (;;) {
     const uint16_t word = ReadKey();
-    if (key::charOf(word) == 27) return;
+    if (key::charOf(word) == key::charOf(key::kEsc)) return;
     if (key::charOf(word) == 0) view.key(key::scanOf(word));
   }
 }

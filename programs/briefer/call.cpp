@@ -12,6 +12,7 @@
 #include "briefer/session_log.h"
 #include "common/plan/work_file_names.h"
 #include "platform/base/clock.h"
+#include "platform/base/key_actions.h"
 #include "platform/base/pc_keys.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
@@ -113,6 +114,36 @@ int idleMs(const SendQueue& queue) {
   return int(std::clamp<long long>(wait.count(), 1, kIdleMs));
 }
 
+// A terminal key's command; false when it ends the call.
+using TerminalKey = key::KeyAction<bool (*)(const BrieferConfig&, SendQueue&)>;
+
+bool endCall(const BrieferConfig&, SendQueue&) { return false; }
+
+// Ins: the next auto-send string and a carriage return.
+bool sendNextString(const BrieferConfig& config, SendQueue& queue) {
+  if (const std::string* text = autoSend.peek(config)) {
+    if (!queue.hasRoom(text->size() + 1)) {
+      rowNote(kKeyNotSent);  // the string stays next
+    } else {
+      queue.push(*autoSend.take(config), kTypedPause);
+      queue.push("\r");
+    }
+  }
+  return true;
+}
+
+// F10: the auto-send strings from the first again.
+bool rewindStrings(const BrieferConfig&, SendQueue&) {
+  autoSend.rewind();
+  return true;
+}
+
+constexpr TerminalKey kTerminalKeys[] = {
+    {key::scan::kEnd, endCall},
+    {key::scan::kIns, sendNextString},
+    {key::scan::kF10, rewindStrings},
+};
+
 // One key of the terminal, queued to be sent; false for End. A key that finds the queue
 // full (the service has held the line that long) is not sent, and row 25 says so.
 bool terminalKey(uint16_t word, const BrieferConfig& config, SendQueue& queue) {
@@ -121,25 +152,8 @@ bool terminalKey(uint16_t word, const BrieferConfig& config, SendQueue& queue) {
     if (!queue.push(std::string_view(&ch, 1))) rowNote(kKeyNotSent);
     return true;
   }
-  switch (key::scanOf(word)) {
-    case key::scan::kEnd:
-      return false;
-    case key::scan::kIns:
-      if (const std::string* text = autoSend.peek(config)) {
-        if (!queue.hasRoom(text->size() + 1)) {
-          rowNote(kKeyNotSent);  // the string stays next
-        } else {
-          queue.push(*autoSend.take(config), kTypedPause);
-          queue.push("\r");
-        }
-      }
-      return true;
-    case key::scan::kF10:
-      autoSend.rewind();
-      return true;
-    default:
-      return true;
-  }
+  const TerminalKey* entry = key::findKey(kTerminalKeys, key::scanOf(word));
+  return entry == nullptr || entry->action(config, queue);
 }
 
 // Keys, the line and the queue in turn, so that a held line holds neither the keys nor

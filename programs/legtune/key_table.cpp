@@ -4,6 +4,7 @@
 #include "legtune/help_window.h"
 #include "legtune/list_keys.h"
 #include "legtune/messages.h"
+#include "platform/base/key_actions.h"
 #include "screen/keys.h"
 
 using screen::ReadKey;
@@ -14,10 +15,7 @@ namespace key = platform::key;
 
 namespace {
 
-struct KeyAction {
-  uint8_t code;  // the character, or for an extended key (character 0) the scan code
-  KeyOutcome (*action)();
-};
+using KeyAction = key::KeyAction<KeyOutcome (*)()>;
 
 template <void (*F)()>
 KeyOutcome edit() {
@@ -51,24 +49,15 @@ constexpr KeyAction kExtendedKeys[] = {
     {key::scan::kEnd, edit<end>},
 };
 
-template <size_t N>
-const KeyAction* find(const KeyAction (&table)[N], uint8_t code) {
-  for (const KeyAction& entry : table)
-    if (entry.code == code) return &entry;
-  return nullptr;
-}
-
 }  // namespace
 
 KeyOutcome handleKey(uint16_t word) {
-  const uint8_t ch = key::charOf(word);
-  if (ch != 0) {
-    if (const KeyAction* entry = find(kCharacterKeys, ch)) return entry->action();
+  if (const KeyAction* entry = key::findKey(kCharacterKeys, kExtendedKeys, word))
+    return entry->action();
+  if (const uint8_t ch = key::charOf(word); ch != 0)
     typeCharacter(ch);
-    return KeyOutcome::Edit;
-  }
-  if (const KeyAction* entry = find(kExtendedKeys, key::scanOf(word))) return entry->action();
-  bell();
+  else
+    bell();
   return KeyOutcome::Edit;
 }
 

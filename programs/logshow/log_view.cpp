@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/base/key_actions.h"
+#include "platform/base/pc_keys.h"
 #include "platform/display/console.h"
 #include "screen/screen.h"
 
@@ -16,6 +18,9 @@ using screen::kScreenCols, screen::FillRect, screen::PaintRect, screen::SaveRect
 namespace logshow {
 
 namespace {
+
+namespace key = platform::key;
+namespace scan = platform::key::scan;
 
 constexpr uint8_t kTextAttr = 0x07;     // light grey on black
 constexpr uint8_t kLineAttr = 0x03;     // the table's lines in cyan
@@ -60,39 +65,38 @@ void drawKeys() {
   }
 }
 
+// The first line shown after a paging key, before it is kept within the log.
+using PagingKey = key::KeyAction<int (*)(int top, int last)>;
+constexpr PagingKey kPagingKeys[] = {
+    {scan::kUp, [](int top, int) { return top - 1; }},
+    {scan::kDown, [](int top, int) { return top + 1; }},
+    {scan::kPgUp, [](int top, int) { return top - kLogPageRows; }},
+    {scan::kPgDn, [](int top, int) { return top + kLogPageRows; }},
+    {scan::kHome, [](int, int) { return 0; }},
+    {scan::kEnd, [](int, int last) { return last; }},
+};
+
+// The characters that leave the viewer.
+constexpr uint8_t kLeavingCharacters[] = {key::charOf(key::kEsc), 'q', 'Q'};
+
+bool leavesViewer(uint8_t ch) {
+  return std::ranges::find(kLeavingCharacters, ch) != std::end(kLeavingCharacters);
+}
+
 }  // namespace
 
 int lastTopLine(int lineCount) { return std::max(0, lineCount - kLogPageRows); }
 
 ViewerStep viewerKey(uint16_t keyWord, int top, int lineCount) {
-  uint8_t ch = uint8_t(keyWord & 0xff), scan = uint8_t(keyWord >> 8);
-  if (ch == 27 || ch == 'q' || ch == 'Q') return {top, true, true};
-  int last = lastTopLine(lineCount);
-  int next = top;
-  if (ch != 0) return {top, false, false};
-  switch (scan) {
-    case 72:
-      next = top - 1;
-      break;  // Up
-    case 80:
-      next = top + 1;
-      break;  // Down
-    case 73:
-      next = top - kLogPageRows;
-      break;  // PgUp
-    case 81:
-      next = top + kLogPageRows;
-      break;  // PgDn
-    case 71:
-      next = 0;
-      break;  // Home
-    case 79:
-      next = last;
-      break;  // End
-    default:
-      return {top, false, false};
+  const uint8_t ch = key::charOf(keyWord);
+  if (ch != 0) {
+    const bool leave = leavesViewer(ch);  // any other character is not the viewer's
+    return {top, leave, leave};
   }
-  return {std::clamp(next, 0, last), false, true};
+  const PagingKey* entry = key::findKey(kPagingKeys, key::scanOf(keyWord));
+  if (entry == nullptr) return {top, false, false};
+  const int last = lastTopLine(lineCount);
+  return {std::clamp(entry->action(top, last), 0, last), false, true};
 }
 
 void drawLogPage(const LogText& log, int top) {

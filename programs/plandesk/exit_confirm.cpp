@@ -58,7 +58,7 @@ void confirmExit() {
   if (shell().defaultsChanged) {
     PutTextCentred(14, 40, "Would you like to update the");
     PutTextCentred(15, 40, "defaults before exiting? (y/[n])");
-    const int ch = ReadKey() & 0xFF;
+    const int ch = platform::key::charOf(ReadKey());
     if (ch == 'y' || ch == 'Y') writeDefaults();
     drawExitBox();
   }
@@ -67,7 +67,7 @@ void confirmExit() {
   for (;;) {
     if (KeyWaiting()) {
       const uint16_t word = ReadKey();
-      if (word == (scan::kAltX << 8)) leaveProgram();
+      if (word == platform::key::alt('x')) leaveProgram();
       break;
     }
     if (mouseButtonPressed()) {

@@ -17,6 +17,7 @@
 #include "plandesk/saved_route_list.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
+#include "platform/base/key_actions.h"
 #include "platform/display/display.h"
 #include "screen/keys.h"
 #include "screen/mouse.h"
@@ -25,84 +26,83 @@ using screen::ReadKey, screen::KeyWaiting, screen::MouseShow, screen::MouseHide;
 
 namespace plandesk {
 
-void runCommand(uint8_t scanCode) {
-  switch (scanCode) {
-    case scan::kHome:
-      homeField();
-      break;
-    case scan::kLeft:
-      moveLeft();
-      break;
-    case scan::kRight:
-      moveRight();
-      break;
-    case scan::kEnd:
-      break;
-    case scan::kF1:
-      showHelp();
-      break;
-    case scan::kF2:
-      verifyAndEditRoute();
-      break;
-    case scan::kF3:
-      // The page's files failing never end the planner: the typed plan lives on the screen.
-      if (planSummary(DatabaseFault::Said) != Summary::Faulted) airportDataPage();
-      break;
-    case scan::kF4:
-      computeAndView();
-      break;
-    case scan::kF5:
-      computeAndPrint();
-      break;
-    case scan::kF6:
-      reversePlan();
-      planSummary();
-      break;
-    case scan::kF7:
-      writeDefaults();
-      break;
-    case scan::kF8:
-      showChart();
-      break;
-    case scan::kF9:
-      planSummary();
-      saveRoute();
-      break;
-    case scan::kF10:
-      if (chooseSavedRoute()) {
-        planSummary();
-        loadRouting();
-      }
-      break;
-    case scan::kAltS:
-      searchAirports();
-      break;
-    case scan::kAltD:
-      runBriefing();
-      break;
-    case scan::kAltZ:
-      planSummary();
-      break;
-    case scan::kAltX:
-      confirmExit();
-      break;
-    default:
-      beep();
-      break;
+namespace {
+
+namespace key = platform::key;
+
+using KeyAction = key::KeyAction<void (*)()>;
+
+void summary() { planSummary(); }
+
+void summaryThenAirportPage() {
+  // The page's files failing never end the planner: the typed plan lives on the screen.
+  if (planSummary(DatabaseFault::Said) != Summary::Faulted) airportDataPage();
+}
+
+void reverseThenSummary() {
+  reversePlan();
+  planSummary();
+}
+
+void summaryThenSaveRoute() {
+  planSummary();
+  saveRoute();
+}
+
+void chooseThenLoadRoute() {
+  if (chooseSavedRoute()) {
+    planSummary();
+    loadRouting();
   }
 }
 
+// End has no command, yet it is a key of the form: no beep.
+void nothing() {}
+
+constexpr KeyAction kCommandKeys[] = {
+    {scan::kHome, homeField},
+    {scan::kLeft, moveLeft},
+    {scan::kRight, moveRight},
+    {scan::kEnd, nothing},
+    {scan::kF1, showHelp},
+    {scan::kF2, verifyAndEditRoute},
+    {scan::kF3, summaryThenAirportPage},
+    {scan::kF4, computeAndView},
+    {scan::kF5, computeAndPrint},
+    {scan::kF6, reverseThenSummary},
+    {scan::kF7, writeDefaults},
+    {scan::kF8, showChart},
+    {scan::kF9, summaryThenSaveRoute},
+    {scan::kF10, chooseThenLoadRoute},
+    {scan::kAltS, searchAirports},
+    {scan::kAltD, runBriefing},
+    {scan::kAltZ, summary},
+    {scan::kAltX, confirmExit},
+};
+
+constexpr KeyAction kCharacterKeys[] = {
+    {key::charOf(key::kBackspace), eraseLeft},
+    {key::charOf(key::kTab), nextField},
+    {key::charOf(key::kEnter), nextField},
+};
+
+}  // namespace
+
+void runCommand(uint8_t scanCode) {
+  if (const KeyAction* entry = key::findKey(kCommandKeys, scanCode))
+    entry->action();
+  else
+    beep();
+}
+
 void dispatchKey(uint16_t word) {
-  const auto ch = static_cast<uint8_t>(word & 0xFF);
-  const auto scanCode = static_cast<uint8_t>(word >> 8);
+  const uint8_t ch = key::charOf(word);
   if (ch == 0) {
     MouseHide();
-    runCommand(scanCode);
+    runCommand(key::scanOf(word));
     MouseShow();
-  } else if (ch == 8) {
-    eraseLeft();
-  } else if (ch == 9 || ch == 13) {
-    nextField();
+  } else if (const KeyAction* entry = key::findKey(kCharacterKeys, ch)) {
+    entry->action();
   } else if (ch < 32) {
     beep();
   } else {

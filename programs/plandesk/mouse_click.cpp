@@ -34,7 +34,7 @@ uint16_t handleClick() {
            button->lastCol - button->firstCol + 1);
   lit.lit = true;
   MouseShow();
-  return static_cast<uint16_t>(button->scanCode << 8);
+  return platform::key::word(button->scanCode, 0);  // the key the button stands for
 }
 
 void unlightButton() {

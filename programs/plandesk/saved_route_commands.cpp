@@ -25,8 +25,6 @@ namespace plandesk {
 
 namespace {
 
-constexpr int kEscape = 27;
-
 // Both idents of the form, looked up as the summary does; an unknown one is marked and the
 // command ends.
 bool knownPair(const PlanForm& plan) {
@@ -81,7 +79,7 @@ void saveRoute() {
   if (common::findSavedRoute(file, plan.origin, plan.destination)) {
     drawNoticeBox(strfmt("%s to %s routing exists", plan.origin.c_str(), plan.destination.c_str()),
                   {}, "Hit any key to replace or ESC to quit");
-    if ((ReadKey() & 0xFF) == kEscape) {
+    if (platform::key::charOf(ReadKey()) == platform::key::charOf(platform::key::kEsc)) {
       homeField();
       return;
     }

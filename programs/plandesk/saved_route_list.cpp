@@ -13,6 +13,7 @@
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
 #include "platform/base/clock.h"
+#include "platform/base/key_actions.h"
 #include "screen/cells.h"
 #include "screen/cursor.h"
 #include "screen/keys.h"
@@ -29,6 +30,8 @@ using screen::PaintRect, screen::SaveRect, screen::RestoreRect, screen::FrameSty
 namespace plandesk {
 
 namespace {
+
+namespace key = platform::key;
 
 constexpr int kTop = 8, kLeft = 30, kBottom = 16, kRight = 50;
 constexpr int kFirstRow = kTop + 1, kLastRow = kBottom - 1;  // the seven list rows
@@ -141,16 +144,33 @@ class RouteList {
   uint32_t lastClickTick_ = 0;
 };
 
-Outcome keyOutcome(uint16_t word, RouteList& list) {
-  const uint8_t ch = word & 0xFF;
-  const uint8_t scanCode = word >> 8;
-  if (ch == 13) return Outcome::Choose;
-  if (ch == 27) return Outcome::Cancel;
-  if (ch != 0) return Outcome::None;
-  if (scanCode == scan::kEnd) return Outcome::Cancel;
-  if (scanCode == scan::kUp) list.moveUp();
-  if (scanCode == scan::kDown) list.moveDown();
+using ListKey = key::KeyAction<Outcome (*)(RouteList&)>;
+
+template <Outcome O>
+Outcome endList(RouteList&) {
+  return O;
+}
+
+template <void (RouteList::*Move)()>
+Outcome moveHighlight(RouteList& list) {
+  (list.*Move)();
   return Outcome::None;
+}
+
+constexpr ListKey kCharacterKeys[] = {
+    {key::charOf(key::kEnter), endList<Outcome::Choose>},
+    {key::charOf(key::kEsc), endList<Outcome::Cancel>},
+};
+
+constexpr ListKey kExtendedKeys[] = {
+    {scan::kEnd, endList<Outcome::Cancel>},
+    {scan::kUp, moveHighlight<&RouteList::moveUp>},
+    {scan::kDown, moveHighlight<&RouteList::moveDown>},
+};
+
+Outcome keyOutcome(uint16_t word, RouteList& list) {
+  const ListKey* entry = key::findKey(kCharacterKeys, kExtendedKeys, word);
+  return entry != nullptr ? entry->action(list) : Outcome::None;
 }
 
 Outcome nextOutcome(RouteList& list) {

@@ -2,6 +2,7 @@
 // shows the routing of the highlighted pair, deletes it with DEL and sorts the file by
 // destination with INS. Takes no arguments; the pilot runs it directly.
 #include "common/plan/saved_routes.h"
+#include "platform/base/key_actions.h"
 #include "platform/base/pc_keys.h"
 #include "platform/base/program_options.h"
 #include "platform/display/terminfo/terminfo.h"
@@ -11,7 +12,7 @@
 #include "screen/keys.h"
 #include "screen/screen_start.h"
 
-using screen::HideCursor, screen::ShowCursor, screen::keyCodeOf, screen::GetKey, screen::ScreenInit,
+using screen::HideCursor, screen::ShowCursor, screen::ReadKey, screen::ScreenInit,
     screen::RequireTerminal;
 
 namespace routebook {
@@ -35,22 +36,50 @@ const platform::ProgramHelp kHelp{
         "255  no usable terminal, or an unknown option",
 };
 
+// What the editor does after a key: reads the next, closes, or stops where it is (the
+// pilot has been told why).
+enum class Next { Edit, Leave, Stop };
+
+using BookKey = key::KeyAction<Next (*)(RouteBook&)>;
+
+template <void (*F)(RouteBook&)>
+Next edit(RouteBook& book) {
+  F(book);
+  return Next::Edit;
+}
+
+Next leave(RouteBook&) { return Next::Leave; }
+
+Next sort(RouteBook& book) { return sortByDestination(book) ? Next::Edit : Next::Stop; }
+
+constexpr BookKey kCharacterKeys[] = {
+    {key::charOf(key::kEsc), leave},
+};
+
+constexpr BookKey kExtendedKeys[] = {
+    {key::scan::kEnd, leave},
+    {key::scan::kUp, edit<moveUp>},
+    {key::scan::kDown, edit<moveDown>},
+    {key::scan::kDel, edit<deleteHighlighted>},
+    {key::scan::kIns, sort},
+};
+
+Next handleKey(uint16_t word, RouteBook& book) {
+  const BookKey* entry = key::findKey(kCharacterKeys, kExtendedKeys, word);
+  return entry != nullptr ? entry->action(book) : Next::Edit;
+}
+
 int editRoutes(RouteBook& book) {
-  for (;;) {
-    const int code = GetKey();
+  Next next = Next::Edit;
+  while (next == Next::Edit) {
+    const uint16_t word = ReadKey();
     clearMessageRow();
-    if (code == keyCodeOf(key::kEsc) || code == keyCodeOf(key::kEnd)) break;
-    if (code == keyCodeOf(key::kUp))
-      moveUp(book);
-    else if (code == keyCodeOf(key::kDown))
-      moveDown(book);
-    else if (code == keyCodeOf(key::kDel))
-      deleteHighlighted(book);
-    else if (code == keyCodeOf(key::kIns) && !sortByDestination(book))
-      return 0;
+    next = handleKey(word, book);
   }
-  closeBookWindows(book);
-  ShowCursor();
+  if (next == Next::Leave) {
+    closeBookWindows(book);
+    ShowCursor();
+  }
   return 0;
 }
 

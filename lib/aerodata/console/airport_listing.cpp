@@ -7,13 +7,15 @@
 #include "common/text/data_path.h"
 #include "platform/base/cp437.h"
 #include "platform/base/locale_check.h"
+#include "platform/base/pc_keys.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
 
 namespace aerodata {
 namespace {
 
-constexpr char kEscape = 27;
+namespace key = platform::key;
+
 // A line of standard input keeps this many bytes: room for kSearchTextMax characters of
 // UTF-8; the rest of a longer line is read and dropped.
 constexpr std::size_t kRawLineMax = 4 * kSearchTextMax;
@@ -33,7 +35,7 @@ class ConsoleListing : public ListingOutput {
     platform::consoleGotoXY(1, 25);
     platform::consoleWrite("\t\tAny key to continue. ESC");
     platform::consoleWrite(" to quit search");
-    if ((platform::readKeyWord() & 0xFF) == kEscape) return false;
+    if (key::charOf(platform::readKeyWord()) == key::charOf(key::kEsc)) return false;
     platform::consoleClearScreen();
     return true;
   }
@@ -54,16 +56,16 @@ class ConsoleListing : public ListingOutput {
 std::optional<std::string> typedLine() {
   std::string typed;
   for (;;) {
-    const auto ch = static_cast<unsigned char>(platform::readKeyWord() & 0xFF);
-    if (ch == '\r') break;
-    if (ch == kEscape) {
+    const uint8_t ch = key::charOf(platform::readKeyWord());
+    if (ch == key::charOf(key::kEnter)) break;
+    if (ch == key::charOf(key::kEsc)) {
       if (typed.empty()) {
         platform::consoleWrite("\n");
         return std::nullopt;
       }
       for (std::size_t i = 0; i < typed.size(); ++i) platform::consoleWrite("\b \b");
       typed.clear();
-    } else if (ch == '\b') {
+    } else if (ch == key::charOf(key::kBackspace)) {
       if (!typed.empty()) {
         typed.pop_back();
         platform::consoleWrite("\b \b");

@@ -14,6 +14,7 @@
 #include "mapdeck/chart/route_drawing.h"
 #include "mapdeck/chart/zoom_view.h"
 #include "mapdeck/core/view_keys.h"
+#include "platform/base/key_actions.h"
 #include "platform/base/pc_keys.h"
 #include "platform/graphics/graphics.h"
 #include "screen/keys.h"
@@ -44,6 +45,56 @@ void actOnButtons(ChartState& state) {
     redrawWithRoute(state);
   }
 }
+
+// A key's command on the chart; false when the key leaves it.
+using ChartKey = platform::key::KeyAction<bool (*)(ChartState&)>;
+
+bool leave(ChartState&) { return false; }
+
+template <void (*Change)(ChartState&)>
+bool redrawn(ChartState& state) {
+  Change(state);
+  redrawWithRoute(state);
+  return true;
+}
+
+// Not redrawn after: what the key shows is drawn over the chart, or puts it back itself.
+template <void (*Show)(ChartState&)>
+bool kept(ChartState& state) {
+  Show(state);
+  return true;
+}
+
+void help(ChartState&) { showHelp(); }
+void search(ChartState&) { chartSearch(); }
+
+template <const AirwayStyle& Style>
+void airwaysAtPointer(ChartState& state) {
+  const MousePointer pointer = MouseStatus();
+  showAirwaysAt(state, Style, pointer.x, pointer.y);
+}
+
+void navaidAtPointer(ChartState& state) {
+  const MousePointer pointer = MouseStatus();
+  showNavaidBox(state, pointer.x, pointer.y);
+}
+
+void nextRunwayFilter(ChartState& state) { state.runwayFilter = (state.runwayFilter + 1) % 5; }
+void togglePrivate(ChartState& state) { state.showPrivate = !state.showPrivate; }
+void forgetShownAirways(ChartState&) { std::remove(common::kShownAirwaysFile); }
+
+constexpr ChartKey kChartKeys[] = {
+    {scan::kEsc, leave},
+    {scan::kAltR, redrawn<nextRunwayFilter>},
+    {scan::kAltP, redrawn<togglePrivate>},
+    {scan::kAltX, redrawn<forgetShownAirways>},
+    {scan::kF1, kept<help>},
+    {scan::kF2, redrawn<search>},
+    {scan::kIns, redrawn<moveToIdent>},
+    {scan::kAltJ, kept<airwaysAtPointer<kJetAirways>>},
+    {scan::kAltV, kept<airwaysAtPointer<kVictorAirways>>},
+    {scan::kAltN, kept<navaidAtPointer>},
+};
 }  // namespace
 
 void redrawWithRoute(ChartState& state) {
@@ -58,51 +109,8 @@ bool handleKey(ChartState& state, std::uint16_t word) {
     redrawWithRoute(state);
     return true;
   }
-  switch (scanCode) {
-    case scan::kEsc:
-      return false;
-    case scan::kAltR:
-      state.runwayFilter = (state.runwayFilter + 1) % 5;
-      redrawWithRoute(state);
-      break;
-    case scan::kAltP:
-      state.showPrivate = !state.showPrivate;
-      redrawWithRoute(state);
-      break;
-    case scan::kAltX:
-      std::remove(common::kShownAirwaysFile);
-      redrawWithRoute(state);
-      break;
-    case scan::kF1:
-      showHelp();
-      break;
-    case scan::kF2:
-      chartSearch();
-      redrawWithRoute(state);
-      break;
-    case scan::kIns:
-      moveToIdent(state);
-      redrawWithRoute(state);
-      break;
-    case scan::kAltJ: {
-      const MousePointer pointer = MouseStatus();
-      showAirwaysAt(state, kJetAirways, pointer.x, pointer.y);
-      break;
-    }
-    case scan::kAltV: {
-      const MousePointer pointer = MouseStatus();
-      showAirwaysAt(state, kVictorAirways, pointer.x, pointer.y);
-      break;
-    }
-    case scan::kAltN: {
-      const MousePointer pointer = MouseStatus();
-      showNavaidBox(state, pointer.x, pointer.y);
-      break;
-    }
-    default:
-      break;
-  }
-  return true;
+  const ChartKey* entry = platform::key::findKey(kChartKeys, scanCode);
+  return entry == nullptr || entry->action(state);
 }
 
 int runChart(ChartState& state) {
