@@ -6,27 +6,20 @@
 
 namespace databuild {
 
+// apt.dat's surface codes (1-5, 12-14); the others have no word on the airport page.
+struct SurfaceWord {
+  int code;
+  const char* word;
+};
+constexpr SurfaceWord kSurfaceWords[] = {
+    {1, "ASPHALT"}, {2, "CONCRETE"},     {3, "TURF"},   {4, "DIRT"},
+    {5, "GRAVEL"},  {12, "DRY LAKEBED"}, {13, "WATER"}, {14, "SNOW/ICE"},
+};
+
 std::string surfaceWord(int code) {
-  switch (code) {
-    case 1:
-      return "ASPHALT";
-    case 2:
-      return "CONCRETE";
-    case 3:
-      return "TURF";
-    case 4:
-      return "DIRT";
-    case 5:
-      return "GRAVEL";
-    case 12:
-      return "DRY LAKEBED";
-    case 13:
-      return "WATER";
-    case 14:
-      return "SNOW/ICE";
-    default:
-      return "";
-  }
+  for (const SurfaceWord& s : kSurfaceWords)
+    if (s.code == code) return s.word;
+  return "";
 }
 
 std::string lightsWord(int edgeLights) {
