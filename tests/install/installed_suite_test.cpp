@@ -14,6 +14,7 @@
 #include "mapdeck/tests/chart_frames.h"
 #include "tests/harness/program_session.h"
 #include "tests/install/install_prefix.h"
+#include "tests/support/national_data.h"
 #include "tests/support/run_program.h"
 #include "tools/databuild/tests/fixture_build.h"
 
@@ -51,9 +52,7 @@ TEST(InstalledSuite, PutsProgramsDataAndDocumentsInTheirLinuxPlaces) {
 }
 
 TEST(InstalledSuite, PlansInAnEmptyFolderOnTheInstalledData) {
-  if (!install_test::nationalDataBuilt())
-    GTEST_SKIP() << "no national data in " << NAVSUITE_BUILD_DIR
-                 << "/run (scripts/build-data.sh builds it)";
+  if (!requireNationalData({"apt.dat"})) return;
   InstallPrefix p;
   ASSERT_TRUE(p.installed()) << p.log();
   const auto before = install_test::snapshot(p.prefix());
@@ -109,9 +108,7 @@ TEST(InstalledSuite, PlansInAnEmptyFolderOnTheInstalledData) {
 // The chart reads its location files, indexes and airport records from the installed data
 // directory exactly as from a folder holding them: the same pictures either way.
 TEST(InstalledSuite, TheChartDrawsFromTheInstalledDataAsFromTheFolder) {
-  if (!install_test::nationalDataBuilt())
-    GTEST_SKIP() << "no national data in " << NAVSUITE_BUILD_DIR
-                 << "/run (scripts/build-data.sh builds it)";
+  if (!requireNationalData({"apt.dat"})) return;
   InstallPrefix p;
   ASSERT_TRUE(p.installed()) << p.log();
   const std::vector<std::string> events = {"key Up", "key Right", "key Alt-R"};
