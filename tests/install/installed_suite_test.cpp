@@ -44,7 +44,7 @@ TEST(InstalledSuite, PutsProgramsDataAndDocumentsInTheirLinuxPlaces) {
   for (const char* file : {"apt.idx", "apt.dat", "rwy.dat", "nav.idx", "low.dat", "apt.loc",
                            "nav2jet.xrf", "windalft.loc"})
     EXPECT_EQ(fs::exists(p.data() / file), national) << file;
-  // build/run is also a flight's folder: only data files are taken from it.
+  // The national data directory is also a flight's folder: only data files are taken from it.
   for (const auto& entry : fs::directory_iterator(p.data())) {
     EXPECT_TRUE(entry.is_regular_file()) << entry.path();
     EXPECT_EQ(entry.path().filename().string().find('$'), std::string::npos) << entry.path();
@@ -116,8 +116,7 @@ TEST(InstalledSuite, TheChartDrawsFromTheInstalledDataAsFromTheFolder) {
   mapdeck::testing::ChartRun inFolder;
   {
     ScratchDir flight("navsuite-flight-");
-    for (const auto& entry : fs::directory_iterator(fs::path(NAVSUITE_BUILD_DIR) / "run"))
-      if (entry.is_regular_file()) fs::create_symlink(entry.path(), entry.path().filename());
+    linkNationalData();
     inFolder = mapdeck::testing::runChart({"KSFO"}, events);
   }
   ASSERT_EQ(inFolder.program.status, 0) << inFolder.program.err;
