@@ -1,6 +1,6 @@
 // findIdent look-ups per second on an intersection index: the file named by the first
-// argument or by NAVSUITE_INTX_IDX, else the national build/run/intx.idx when it exists,
-// else a generated index of 55,000 lines, the national size.
+// argument or by NAVSUITE_INTX_IDX, else the national intx.idx (bench/national_data.h) when
+// it exists, else a generated index of 55,000 lines, the national size.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,6 +16,7 @@
 #include "aerodata/data_files.h"
 #include "aerodata/ident_index.h"
 #include "aerodata/record_layout.h"
+#include "bench/national_data.h"
 
 namespace {
 
@@ -89,18 +90,14 @@ BENCHMARK(BM_SearchOpenIndex);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  // build/run beside this build's bin, or the project's build/run from another build dir.
-  std::string national =
-      std::string(NAVSUITE_BIN) + "/../run/" + aerodata::files::kIntersectionIndex;
-  if (!std::filesystem::exists(national))
-    national =
-        std::string(NAVSUITE_BIN) + "/../../build/run/" + aerodata::files::kIntersectionIndex;
+  const std::filesystem::path national = nationalDataDir();
   if (argc > 1)
     gIndexPath = argv[1];
   else if (const char* env = std::getenv("NAVSUITE_INTX_IDX"))
     gIndexPath = env;
-  else if (std::filesystem::exists(national))
-    gIndexPath = national;
+  else if (!national.empty() &&
+           std::filesystem::exists(national / aerodata::files::kIntersectionIndex))
+    gIndexPath = national / aerodata::files::kIntersectionIndex;
   else
     gIndexPath = generatedIndex();
   if (gIndexPath.empty() || !loadIdents(gIndexPath)) {

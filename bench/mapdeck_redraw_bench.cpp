@@ -1,7 +1,7 @@
 // redrawChart of the densest national view (the one with the most airports, found by
 // scanning every view) on the headless graphics target, against the floor of writing the
 // 640 x 480 pixels once. Goal: the redraw under 5 ms. The chart files are those of the
-// directory named by the first argument, else the national build/run (NAVSUITE_RUN_DIR).
+// directory named by the first argument, else the national data (bench/national_data.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "aerodata/data_files.h"
+#include "bench/national_data.h"
 #include "mapdeck/chart/redraw_chart.h"
 #include "mapdeck/core/view_keys.h"
 #include "platform/base/settings.h"
@@ -53,7 +54,8 @@ void findDensestView() {
 
 void RedrawDensestView(benchmark::State& state) {
   if (gDataDir.empty()) {
-    state.SkipWithError("no national chart files (build/run, NAVSUITE_RUN_DIR or argument)");
+    state.SkipWithError(
+        "no national chart files (NAVSUITE_NATIONAL_DIR, NAVSUITE_NATIONAL_DATA or argument)");
     return;
   }
   gState.showPrivate = state.range(0) != 0;
@@ -82,7 +84,8 @@ void WritePixelsOnce(benchmark::State& state) {
 BENCHMARK(WritePixelsOnce)->Unit(benchmark::kMillisecond);
 
 fs::path findDataDir(int argc, char** argv) {
-  fs::path dir = argc > 1 ? fs::path(argv[1]) : fs::path(NAVSUITE_RUN_DIR);
+  const fs::path dir = argc > 1 ? fs::path(argv[1]) : nationalDataDir();
+  if (dir.empty()) return {};
   return fs::exists(dir / aerodata::files::kAirportLocations) ? fs::absolute(dir) : fs::path();
 }
 

@@ -1,7 +1,8 @@
 // The whole portseek process over the national apt.dat, against `grep -c -a TEXT` over the
 // same file in the same run: the ratio counter is portseek's time over grep's (goal: at most
 // 1.5). The data is the apt.dat of the directory named by the first argument, else the
-// national build/run (or NAVSUITE_RUN_DIR); without one the benchmark says so and skips.
+// national data (NAVSUITE_NATIONAL_DIR or NAVSUITE_NATIONAL_DATA); without one the benchmark
+// says so and skips.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "aerodata/data_files.h"
+#include "bench/national_data.h"
 #include "bench/process_timer.h"
 
 namespace {
@@ -21,7 +23,8 @@ fs::path gDataDir;  // holds apt.dat
 // Both programs in turn, each iteration; the time shown is portseek's.
 void PortseekVersusGrep(benchmark::State& state, const char* text) {
   if (gDataDir.empty()) {
-    state.SkipWithError("no national apt.dat (build/run, NAVSUITE_RUN_DIR or argument)");
+    state.SkipWithError(
+        "no national apt.dat (NAVSUITE_NATIONAL_DIR, NAVSUITE_NATIONAL_DATA or argument)");
     return;
   }
   const std::string portseek = std::string(NAVSUITE_BIN) + "/portseek";
@@ -52,15 +55,12 @@ BENCHMARK_CAPTURE(PortseekVersusGrep, SPRINGS, "SPRINGS")
 BENCHMARK_CAPTURE(PortseekVersusGrep, MUNI, "MUNI")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PortseekVersusGrep, ZQXJ, "ZQXJ")->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The directory of the argument, then the national data of this build (or NAVSUITE_RUN_DIR),
-// then the main build's beside the sources.
+// The directory of the argument, else the national data of this build.
 fs::path findDataDir(int argc, char** argv) {
   if (argc > 1)
     return fs::exists(fs::path(argv[1]) / aerodata::files::kAirportData) ? fs::absolute(argv[1])
                                                                          : fs::path();
-  if (fs::path dir = nationalDataDir(); !dir.empty()) return dir;
-  const fs::path beside = fs::path(__FILE__).parent_path().parent_path() / "build" / "run";
-  return fs::exists(beside / aerodata::files::kAirportData) ? beside : fs::path();
+  return nationalDataDir();
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   gDataDir = findDataDir(argc, argv);
   if (gDataDir.empty())
     std::fprintf(stderr,
-                 "portseek_bench: no national apt.dat found (build/run/apt.dat); skipped\n");
+                 "portseek_bench: no national apt.dat found (NAVSUITE_NATIONAL_DIR); skipped\n");
   else
     std::fprintf(
         stderr, "%s/apt.dat: %ju records\n", gDataDir.c_str(),

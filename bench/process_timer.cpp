@@ -6,9 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-
-#include "aerodata/data_files.h"
 
 extern char** environ;
 
@@ -33,11 +30,4 @@ double timedRun(const std::vector<std::string>& args, const std::filesystem::pat
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return WEXITSTATUS(status) <= maxStatus ? seconds : -1;
-}
-
-std::filesystem::path nationalDataDir() {
-  const char* setting = std::getenv("NAVSUITE_RUN_DIR");
-  std::filesystem::path dir = setting ? setting : NAVSUITE_RUN_DIR;
-  return std::filesystem::exists(dir / aerodata::files::kAirportData) ? dir
-                                                                      : std::filesystem::path();
 }

@@ -10,7 +10,3 @@
 // was above maxStatus.
 double timedRun(const std::vector<std::string>& args, const std::filesystem::path& dir,
                 bool searchPath = false, int maxStatus = 0);
-
-// The national data directory (build/run of the build tree, or NAVSUITE_RUN_DIR), or an
-// empty path when it holds no apt.dat.
-std::filesystem::path nationalDataDir();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "aerodata/data_files.h"
+#include "bench/national_data.h"
 #include "bench/process_timer.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 void RoutegenLaxV16Bos(benchmark::State& state) {
   fs::path data = nationalDataDir();
   if (data.empty()) {
-    state.SkipWithError("no national data (build/run or NAVSUITE_RUN_DIR)");
+    state.SkipWithError("no national data (NAVSUITE_NATIONAL_DIR or NAVSUITE_NATIONAL_DATA)");
     return;
   }
   // A scratch directory with links to the databases: routegen writes its file there.

@@ -42,7 +42,7 @@ function(navsuite_bench name)
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE NAVSUITE_BIN="${CMAKE_BINARY_DIR}/bin"
-                                             NAVSUITE_RUN_DIR="${CMAKE_BINARY_DIR}/run")
+                                             NAVSUITE_NATIONAL_DIR="${NAVSUITE_NATIONAL_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 

@@ -12,14 +12,15 @@ foreach(program IN LISTS NAVSUITE_PROGRAMS)
   endif()
 endforeach()
 
-# The national data is built outside CMake (scripts/build-data.sh into build/run), so what is
-# there is taken when installing, and nothing when it is not built. Only the data files by
-# name: build/run is also a flight's folder, with work files and printed pages beside them.
+# The national data is built outside CMake (scripts/build-data.sh into NAVSUITE_NATIONAL_DIR),
+# so what is there is taken when installing, and nothing when it is not built. Only the data
+# files by name: build/run is also a flight's folder, with work files and printed pages beside
+# them.
 install(CODE "
   file(GLOB navsuite_national_data LIST_DIRECTORIES false
-    \"${CMAKE_BINARY_DIR}/run/*.dat\" \"${CMAKE_BINARY_DIR}/run/*.idx\"
-    \"${CMAKE_BINARY_DIR}/run/*.ldx\" \"${CMAKE_BINARY_DIR}/run/*.loc\"
-    \"${CMAKE_BINARY_DIR}/run/*.xrf\" \"${CMAKE_BINARY_DIR}/run/cycle.txt\")
+    \"${NAVSUITE_NATIONAL_DIR}/*.dat\" \"${NAVSUITE_NATIONAL_DIR}/*.idx\"
+    \"${NAVSUITE_NATIONAL_DIR}/*.ldx\" \"${NAVSUITE_NATIONAL_DIR}/*.loc\"
+    \"${NAVSUITE_NATIONAL_DIR}/*.xrf\" \"${NAVSUITE_NATIONAL_DIR}/cycle.txt\")
   if(navsuite_national_data)
     file(INSTALL \${navsuite_national_data}
       DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${NAVSUITE_DATA_INSTALL_DIR}\")

@@ -8,16 +8,26 @@ bash scripts/check-style.sh
 
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The national data, from the cached sources (fetched once), in the one directory both builds
+# read. Its checks and the end-to-end runs on it skip only when the builds are told it is not
+# built (NAVSUITE_NATIONAL=OFF); told it is, they fail without it.
+national_dir=$PWD/build/run
+national=ON
+[ -z "${NAVSUITE_SKIP_NATIONAL:-}" ] || national=OFF
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DNAVSUITE_NATIONAL_DIR="$national_dir" -DNAVSUITE_NATIONAL=$national >/dev/null
 cmake --build build -j "$jobs"
-# The national data, from the cached sources (fetched once): the national checks and the
-# end-to-end runs on it skip when it cannot be built here.
-if [ -z "${NAVSUITE_SKIP_NATIONAL:-}" ]; then
-  bash scripts/build-data.sh build/run || echo "national data not built: its tests are skipped" >&2
+if [ "$national" = ON ] && ! bash scripts/build-data.sh "$national_dir"; then
+  echo "national data not built: its tests are skipped" >&2
+  national=OFF
+  cmake -S . -B build -DNAVSUITE_NATIONAL=OFF >/dev/null
+  cmake --build build -j "$jobs"
 fi
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DNAVSUITE_SANITIZE=ON -DNAVSUITE_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DNAVSUITE_SANITIZE=ON -DNAVSUITE_BENCH=OFF \
+  -DNAVSUITE_NATIONAL_DIR="$national_dir" -DNAVSUITE_NATIONAL=$national >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"

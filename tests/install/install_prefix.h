@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "tests/support/national_data.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
@@ -49,8 +50,6 @@ inline std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> snap
 }
 
 // Whether the national data has been built where the install takes it from.
-inline bool nationalDataBuilt() {
-  return fs::exists(fs::path(NAVSUITE_BUILD_DIR) / "run" / "apt.dat");
-}
+inline bool nationalDataBuilt() { return fs::exists(nationalDataDir() / "apt.dat"); }
 
 }  // namespace install_test

@@ -14,6 +14,7 @@
 #include "mapdeck/tests/chart_frames.h"
 #include "tests/harness/program_session.h"
 #include "tests/install/install_prefix.h"
+#include "tests/support/national_data.h"
 #include "tests/support/run_program.h"
 #include "tools/databuild/tests/fixture_build.h"
 
@@ -43,7 +44,7 @@ TEST(InstalledSuite, PutsProgramsDataAndDocumentsInTheirLinuxPlaces) {
   for (const char* file : {"apt.idx", "apt.dat", "rwy.dat", "nav.idx", "low.dat", "apt.loc",
                            "nav2jet.xrf", "windalft.loc"})
     EXPECT_EQ(fs::exists(p.data() / file), national) << file;
-  // build/run is also a flight's folder: only data files are taken from it.
+  // The national data directory is also a flight's folder: only data files are taken from it.
   for (const auto& entry : fs::directory_iterator(p.data())) {
     EXPECT_TRUE(entry.is_regular_file()) << entry.path();
     EXPECT_EQ(entry.path().filename().string().find('$'), std::string::npos) << entry.path();
@@ -51,9 +52,7 @@ TEST(InstalledSuite, PutsProgramsDataAndDocumentsInTheirLinuxPlaces) {
 }
 
 TEST(InstalledSuite, PlansInAnEmptyFolderOnTheInstalledData) {
-  if (!install_test::nationalDataBuilt())
-    GTEST_SKIP() << "no national data in " << NAVSUITE_BUILD_DIR
-                 << "/run (scripts/build-data.sh builds it)";
+  if (!requireNationalData({"apt.dat"})) return;
   InstallPrefix p;
   ASSERT_TRUE(p.installed()) << p.log();
   const auto before = install_test::snapshot(p.prefix());
@@ -109,9 +108,7 @@ TEST(InstalledSuite, PlansInAnEmptyFolderOnTheInstalledData) {
 // The chart reads its location files, indexes and airport records from the installed data
 // directory exactly as from a folder holding them: the same pictures either way.
 TEST(InstalledSuite, TheChartDrawsFromTheInstalledDataAsFromTheFolder) {
-  if (!install_test::nationalDataBuilt())
-    GTEST_SKIP() << "no national data in " << NAVSUITE_BUILD_DIR
-                 << "/run (scripts/build-data.sh builds it)";
+  if (!requireNationalData({"apt.dat"})) return;
   InstallPrefix p;
   ASSERT_TRUE(p.installed()) << p.log();
   const std::vector<std::string> events = {"key Up", "key Right", "key Alt-R"};
@@ -119,8 +116,7 @@ TEST(InstalledSuite, TheChartDrawsFromTheInstalledDataAsFromTheFolder) {
   mapdeck::testing::ChartRun inFolder;
   {
     ScratchDir flight("navsuite-flight-");
-    for (const auto& entry : fs::directory_iterator(fs::path(NAVSUITE_BUILD_DIR) / "run"))
-      if (entry.is_regular_file()) fs::create_symlink(entry.path(), entry.path().filename());
+    linkNationalData();
     inFolder = mapdeck::testing::runChart({"KSFO"}, events);
   }
   ASSERT_EQ(inFolder.program.status, 0) << inFolder.program.err;

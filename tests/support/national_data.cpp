@@ -1,12 +1,45 @@
 #include "tests/support/national_data.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 namespace fs = std::filesystem;
 
+namespace {
+
+const char* namedDir() { return std::getenv("NAVSUITE_NATIONAL_DATA"); }
+
+// GTEST_SKIP and FAIL return from the function they are in: each has one of its own.
+void skipNotBuilt() {
+  GTEST_SKIP() << "the national data is not built here (NAVSUITE_NATIONAL=OFF)";
+}
+
+void failMissing(const char* file) {
+  FAIL() << "no national " << file << " in " << nationalDataDir() << ": bash scripts/build-data.sh "
+         << nationalDataDir().string()
+         << " builds it (configure with -DNAVSUITE_NATIONAL=OFF where it cannot be built)";
+}
+
+}  // namespace
+
 fs::path nationalDataDir() {
-  if (const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA")) return dir;
-  return NAVSUITE_RUN_DIR;
+  if (const char* dir = namedDir()) return dir;
+  return NAVSUITE_NATIONAL_DIR;
+}
+
+bool requireNationalData(std::initializer_list<const char*> files) {
+  // A directory named for the run must hold the data whatever the build says.
+  if (!namedDir() && !NAVSUITE_NATIONAL) {
+    skipNotBuilt();
+    return false;
+  }
+  for (const char* file : files)
+    if (!fs::exists(nationalDataDir() / file)) {
+      failMissing(file);
+      return false;
+    }
+  return true;
 }
 
 void linkNationalData(const fs::path& dir) {

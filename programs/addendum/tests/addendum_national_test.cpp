@@ -1,6 +1,5 @@
-// addendum on the national data (build/run): the pages of KSFO and KLAX equal, byte for
-// byte, the page layout filled in here from their records as aerodata reads them back.
-// Skipped when the national data has not been built.
+// addendum on the national data: the pages of KSFO and KLAX equal, byte for byte, the page
+// layout filled in here from their records as aerodata reads them back.
 #include <gtest/gtest.h>
 
 #include <cstdarg>
@@ -12,6 +11,7 @@
 #include "aerodata/decode_tables.h"
 #include "aerodata/dms.h"
 #include "aerodata/frequency_file.h"
+#include "tests/support/national_data.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
@@ -116,9 +116,8 @@ std::string expectedPage(const std::string& ident) {
 }
 
 TEST(AddendumNational, PagesOfKsfoAndKlaxAreTheLayoutOfTheirRecords) {
-  const fs::path run = NAVSUITE_RUN_DIR;
-  if (!fs::exists(run / "apt.idx") || !fs::exists(run / "freq.idx"))
-    GTEST_SKIP() << "no national data in " << run;
+  if (!requireNationalData({"apt.idx", "freq.idx"})) return;
+  const fs::path run = nationalDataDir();
   ScratchDir dir;
   for (const char* name : {"apt.idx", "apt.dat", "rwy.dat", "freq.idx", "freq.dat"})
     fs::copy(run / name, name);

@@ -1,5 +1,4 @@
-// The screen log and the printed log on the national data (build/run, or
-// NAVSUITE_NATIONAL_DATA) of routes that routegen expands. Skipped when it is not built.
+// The screen log and the printed log on the national data of routes that routegen expands.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -136,8 +135,6 @@ class NationalPlan {
   PlanFiles plan_;
 };
 
-bool haveNationalData() { return fs::exists(nationalDataDir() / "apt.dat"); }
-
 // The printed log's rows, line A (the FROM label) and line B (its sub-label) of each, in
 // order across the pages; the heading lines are left out.
 struct PrintedRow {
@@ -156,7 +153,7 @@ std::vector<PrintedRow> printedRows(const std::string& job) {
 }
 
 TEST(NationalLog, TheLastArrivalIsTheDepartureAndTheFlightTime) {
-  if (!haveNationalData()) GTEST_SKIP() << "no national data in " << nationalDataDir();
+  if (!requireNationalData({"apt.dat"})) return;
   NationalPlan flight("KSFO", "KLAS", {"OAK", "V244", "OAL", "V105", "LAS"});
   for (const auto& [departure, minutes] : std::vector<std::pair<std::string, int>>{
            {"14:00", 14 * 60}, {"1400", 14 * 60}, {"14:30", 14 * 60 + 30}}) {
@@ -177,7 +174,7 @@ TEST(NationalLog, TheLastArrivalIsTheDepartureAndTheFlightTime) {
 }
 
 TEST(NationalLog, FrequenciesWithBothDecimalsAndCoordinatesWithoutSixtyMinutes) {
-  if (!haveNationalData()) GTEST_SKIP() << "no national data in " << nationalDataDir();
+  if (!requireNationalData({"apt.dat"})) return;
   for (const auto& [origin, destination, routing] :
        std::vector<std::tuple<const char*, const char*, std::vector<std::string>>>{
            {"KSFO", "KLAS", {"OAK", "V244", "OAL", "V105", "LAS"}},
@@ -228,9 +225,7 @@ TEST(NationalLog, FrequenciesWithBothDecimalsAndCoordinatesWithoutSixtyMinutes) 
 NavLogPoint withoutVariation(float latitude, float longitude) { return {latitude, longitude, 0}; }
 
 TEST(NationalLog, EveryLegOfLaxV16BosUsesAVariation) {
-  if (!fs::exists(nationalDataDir() / "apt.dat"))
-    GTEST_SKIP() << "no national data in " << nationalDataDir()
-                 << " (scripts/build-data.sh builds it)";
+  if (!requireNationalData({"apt.dat"})) return;
   ScratchDir dir;
   for (const auto& entry : fs::directory_iterator(nationalDataDir()))
     if (entry.is_regular_file() && entry.path().filename().string().find('$') == std::string::npos)

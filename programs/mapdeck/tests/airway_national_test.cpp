@@ -1,8 +1,7 @@
-// The airway overlays on the national data (build/run, or NAVSUITE_NATIONAL_DATA) at
-// airports the other chart tests do not visit: Alt-V and Alt-J at a navaid draw every
-// airway its cross-reference entries name through the fixes of the airway files, in the
-// kind's colours, and list them in "lastshow.nav"; the navaid is found from 2 pixels off
-// and not from 3; Alt-N's box avoids the pointer's half; boxes and Alt-X give the chart
+// The airway overlays on the national data at airports the other chart tests do not visit: Alt-V
+// and Alt-J at a navaid draw every airway its cross-reference entries name through the fixes of the
+// airway files, in the kind's colours, and list them in "lastshow.nav"; the navaid is found from 2
+// pixels off and not from 3; Alt-N's box avoids the pointer's half; boxes and Alt-X give the chart
 // back pixel for pixel. Airways, fixes and pixels are read and computed here.
 #include <gtest/gtest.h>
 
@@ -63,9 +62,7 @@ std::vector<std::string> crossReferenced(const fs::path& path, const std::string
 class NationalAirways : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(nationalDataDir() / "nav2low.xrf"))
-      GTEST_SKIP() << "no national data in " << nationalDataDir()
-                   << " (scripts/build-data.sh builds it)";
+    if (!requireNationalData({"nav2low.xrf"})) return;
     for (const char* name :
          {"apt.idx", "apt.dat", "rwy.dat", "apt.ldx", "apt.loc", "nav.ldx", "nav.loc", "nav.idx",
           "nav.dat", "low.idx", "low.dat", "jet.idx", "jet.dat", "nav2low.xrf", "nav2jet.xrf"})

@@ -1,8 +1,7 @@
-// The chart on the headless target over the national data (build/run, or
-// NAVSUITE_NATIONAL_DATA): every airport and navaid whose symbol stands clear of the others
-// is at the pixel the projection gives, in its colour, in views around several airports,
-// moved with the keys, filtered, zoomed and reached with Ins. The points are read here from
-// the location files with a scan of their own.
+// The chart on the headless target over the national data: every airport and navaid whose symbol
+// stands clear of the others is at the pixel the projection gives, in its colour, in views around
+// several airports, moved with the keys, filtered, zoomed and reached with Ins. The points are read
+// here from the location files with a scan of their own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,9 +74,7 @@ struct Shown {
 class NationalChart : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(nationalDataDir() / "apt.loc"))
-      GTEST_SKIP() << "no national data in " << nationalDataDir()
-                   << " (scripts/build-data.sh builds it)";
+    if (!requireNationalData({"apt.loc"})) return;
     for (const char* name :
          {"apt.idx", "apt.dat", "rwy.dat", "apt.ldx", "apt.loc", "nav.ldx", "nav.loc"})
       fs::create_symlink(nationalDataDir() / name, dir_.path() / name);

@@ -148,17 +148,16 @@ void expectFirstView(ChartWindow& chart, const ChartRun& headless) {
   ASSERT_TRUE(chart.xdotool({"windowfocus", "--sync", chart.window()}));
 }
 
-// Skips the test without the X tools or the national data.
-#define SKIP_WITHOUT_A_DESKTOP()                                          \
+// Skips the test without the X tools; ends it without the national data.
+#define NEED_A_DESKTOP_AND_THE_NATIONAL_DATA()                            \
   do {                                                                    \
     for (const char* tool : {"Xvfb", "xdotool", "xwd"})                   \
       if (!toolExists(tool)) GTEST_SKIP() << tool << " is not installed"; \
-    if (!fs::exists(nationalDataDir() / "apt.ldx"))                       \
-      GTEST_SKIP() << "no national data in " << nationalDataDir();        \
+    if (!requireNationalData({"apt.ldx"})) return;                        \
   } while (false)
 
 TEST(ChartWindow, ShowsTheHeadlessViewAndTakesKeysAndClicksAsTheHeadlessEventsDo) {
-  SKIP_WITHOUT_A_DESKTOP();
+  NEED_A_DESKTOP_AND_THE_NATIONAL_DATA();
   ScratchDir dir;
   linkNationalData();
 
@@ -194,7 +193,7 @@ TEST(ChartWindow, ShowsTheHeadlessViewAndTakesKeysAndClicksAsTheHeadlessEventsDo
 // Ins makes the window the monitor in text mode: the prompt and what is typed there, then
 // the chart at the typed airport, all in the one window.
 TEST(ChartWindow, InsPromptsInTheChartsOwnWindowAndTheChartComesBackThereAtTheIdent) {
-  SKIP_WITHOUT_A_DESKTOP();
+  NEED_A_DESKTOP_AND_THE_NATIONAL_DATA();
   ScratchDir dir;
   linkNationalData();
 
@@ -230,7 +229,7 @@ TEST(ChartWindow, InsPromptsInTheChartsOwnWindowAndTheChartComesBackThereAtTheId
 // The close button ends the chart as its Escape does, from wherever it is: a box, the zoom
 // view and a text prompt each take Escape for themselves, so it cannot be typed as Escape.
 TEST(ChartWindow, ItsCloseButtonEndsTheChartAsEscapeDoesFromAnyView) {
-  SKIP_WITHOUT_A_DESKTOP();
+  NEED_A_DESKTOP_AND_THE_NATIONAL_DATA();
   const struct Case {
     const char* where;
     std::vector<Step> steps;

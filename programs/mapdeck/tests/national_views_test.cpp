@@ -1,6 +1,5 @@
-// The positioned passes over the national chart files (build/run, or NAVSUITE_NATIONAL_DATA)
-// against a scan of the whole files: in every view of the chart, the points the passes find
-// are the points that lie within the bounds.
+// The positioned passes over the national chart files against a scan of the whole files: in every
+// view of the chart, the points the passes find are the points that lie within the bounds.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,11 +43,7 @@ std::set<std::string> inside(const std::vector<Point>& points, const ChartView& 
 
 class NationalViews : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!fs::exists(nationalDataDir() / "apt.loc"))
-      GTEST_SKIP() << "no national data in " << nationalDataDir()
-                   << " (scripts/build-data.sh builds it)";
-  }
+  void SetUp() override { requireNationalData({"apt.loc"}); }
 };
 
 TEST_F(NationalViews, ThePassesFindEveryPointInTheBoundsAndNoOther) {

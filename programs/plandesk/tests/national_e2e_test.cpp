@@ -1,7 +1,6 @@
-// The shell on the national data (build/run, or NAVSUITE_NATIONAL_DATA): a coast-to-coast
-// plan in tmux as the pilot flies it, shell syntax typed into the form, the waypoint editor's
-// typed winds and INS on a briefing log flown in F4, and the times of the start-up and of F2
-// on a long route. Skipped when the national data is not built.
+// The shell on the national data: a coast-to-coast plan in tmux as the pilot flies it, shell
+// syntax typed into the form, the waypoint editor's typed winds and INS on a briefing log
+// flown in F4, and the times of the start-up and of F2 on a long route.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

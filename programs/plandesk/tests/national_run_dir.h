@@ -1,7 +1,6 @@
 #pragma once
-// The national data for the shell's end-to-end tests (build/run, or the directory in
-// NAVSUITE_NATIONAL_DATA) and a working directory that holds it with the screen images.
-// Tests on it are skipped when the national data has not been built.
+// The national data for the shell's end-to-end tests and a working directory that holds it
+// with the screen images.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,11 +39,7 @@ class RunDir {
 
 class National : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!fs::exists(nationalDataDir() / "apt.dat"))
-      GTEST_SKIP() << "no national data in " << nationalDataDir()
-                   << " (scripts/build-data.sh builds it)";
-  }
+  void SetUp() override { requireNationalData({"apt.dat"}); }
 };
 
 }  // namespace national

@@ -147,7 +147,7 @@ class RecallList : public National {
  protected:
   void SetUp() override {
     National::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     run_ = std::make_unique<RunDir>();
     session_ = std::make_unique<harness::Session>(
         harness::SessionOptions{.program = "plandesk",

@@ -1,8 +1,7 @@
-// The national data as delivered in build/run (or NAVSUITE_NATIONAL_DATA): its size, every
-// index searched with the suite's own look-up, well-known airports, every airport's magnetic
-// variation against the World Magnetic Model, and the airways
-// checked against awy.dat's segments directly, without the builder's chaining code.
-// Skipped when the national data has not been built.
+// The national data as delivered: its size, every index searched with the suite's own
+// look-up, well-known airports, every airport's magnetic variation against the World Magnetic
+// Model, and the airways checked against awy.dat's segments directly, without the builder's
+// chaining code.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -24,17 +23,13 @@
 #include "aerodata/intersection_file.h"
 #include "aerodata/navaid_file.h"
 #include "aerodata/record_layout.h"
+#include "tests/support/national_data.h"
 #include "tools/databuild/wmm_coefficients.h"
 #include "tools/databuild/world_magnetic_model.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string dataDir() {
-  if (const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA")) return dir;
-  return std::string(NAVSUITE_SOURCE_DIR) + "/build/run";
-}
 
 std::string sourceCache() {
   const char* cache = std::getenv("NAVSUITE_CACHE");
@@ -52,9 +47,8 @@ std::string readFile(const fs::path& p) {
 class NationalData : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = dataDir();
-    if (!fs::exists(dir_ / "apt.idx") || !fs::exists(dir_ / "low.dat"))
-      GTEST_SKIP() << "no national data in " << dir_ << " (bash scripts/build-data.sh build/run)";
+    dir_ = nationalDataDir();
+    requireNationalData({"apt.idx", "low.dat"});
   }
   fs::path dir_;
 };

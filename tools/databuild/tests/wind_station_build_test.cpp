@@ -1,11 +1,11 @@
 // The station list reader on what the data builder writes: the fixture build, and the
-// national data when it has been built (skipped otherwise).
+// national data.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "common/winds/wind_station_list.h"
+#include "tests/support/national_data.h"
 #include "tests/support/scratch_dir.h"
 #include "tools/databuild/tests/fixture_build.h"
 
@@ -27,10 +27,8 @@ TEST(WindStationBuild, ReadsTheFixtureBuildsStations) {
 }
 
 TEST(WindStationBuild, ReadsEveryNationalStation) {
-  const char* dir = std::getenv("NAVSUITE_NATIONAL_DATA");
-  const std::string path =
-      std::string(dir ? dir : NAVSUITE_SOURCE_DIR "/build/run") + "/windalft.loc";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no national data (" << path << ")";
+  if (!requireNationalData({"windalft.loc"})) return;
+  const std::string path = (nationalDataDir() / "windalft.loc").string();
   std::string text = ScratchDir::read(path);
   std::size_t lines = 0;
   for (char c : text) lines += c == '\n';

@@ -357,8 +357,7 @@ TEST(TerminalTarget, NoSixelIsAClearError) {
 class ChartInTerminal : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::filesystem::path data = nationalDataDir();
-    if (!std::filesystem::exists(data / "apt.ldx")) GTEST_SKIP() << "no national data in " << data;
+    if (!requireNationalData({"apt.ldx"})) return;
     linkNationalData();
     std::ofstream("platform.cfg") << "graphics = terminal\n";
     chart_.emplace(Answers{},

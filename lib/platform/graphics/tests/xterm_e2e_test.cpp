@@ -151,8 +151,7 @@ namespace fs = std::filesystem;
 TEST(XtermSixel, TheChartInXtermIsTheHeadlessView) {
   for (const char* tool : {"Xvfb", "xterm", "xdotool", "xwd"})
     if (!toolExists(tool)) GTEST_SKIP() << tool << " is not installed";
-  const fs::path data = nationalDataDir();
-  if (!fs::exists(data / "apt.ldx")) GTEST_SKIP() << "no national data in " << data;
+  if (!requireNationalData({"apt.ldx"})) return;
   ScratchDir dir;
   linkNationalData();
 
@@ -178,9 +177,7 @@ TEST(XtermSixel, TheChartInXtermIsTheHeadlessView) {
 TEST(XtermSixel, PlandeskF8ShowsTheChartInTheSameTerminalAndGivesTheFormBack) {
   for (const char* tool : {"Xvfb", "xterm", "xdotool", "xwd"})
     if (!toolExists(tool)) GTEST_SKIP() << tool << " is not installed";
-  const fs::path data = nationalDataDir();
-  if (!fs::exists(data / "apt.ldx") || !fs::exists(data / "amfl.scd"))
-    GTEST_SKIP() << "no national data in " << data;
+  if (!requireNationalData({"apt.ldx", "amfl.scd"})) return;
   ScratchDir dir;
   linkNationalData();
   // Data of this cycle: the planner's warning of old data stands on row 25 only until a child
