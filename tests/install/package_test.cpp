@@ -62,15 +62,17 @@ TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
     const std::string path = entry.path().lexically_relative(installed.prefix()).string();
     EXPECT_TRUE(lists(path)) << path << "\n" << contents;
   }
-  // Every manual page the build made but scdc's (a build tool, not installed) is in its section.
+  // Every manual page the build made but scdc's (a build tool, not installed) is in its
+  // section, gzipped.
   const fs::path madePages = fs::path(NAVSUITE_BUILD_DIR) / "man";
   if (fs::is_directory(madePages)) {
     int pages = 0;
     for (const auto& entry : fs::directory_iterator(madePages)) {
       const std::string page = entry.path().filename().string();
-      if (page == "scdc.1" || !entry.is_regular_file()) continue;
+      if (page == "scdc.1" || entry.path().extension() == ".gz" || !entry.is_regular_file())
+        continue;
       const std::string listed = "share/man/man" + page.substr(page.size() - 1) + "/" + page;
-      EXPECT_TRUE(lists(listed) || lists(listed + ".gz")) << listed << "\n" << contents;
+      EXPECT_TRUE(lists(listed + ".gz")) << listed << "\n" << contents;
       ++pages;
     }
     EXPECT_GT(pages, 0) << "no manual page made in " << madePages;
