@@ -30,3 +30,20 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/fixtures/wmm-2025.json DESTINATION ${NAVS
 
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/COPYRIGHT DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+
+# The changelog (Debian's format, docs/changelog), gzipped as Debian policy has it. Its latest
+# entry must be the version the suite is built as.
+set(navsuite_changelog ${CMAKE_SOURCE_DIR}/docs/changelog)
+file(STRINGS ${navsuite_changelog} navsuite_changelog_top LIMIT_COUNT 1)
+if(NOT navsuite_changelog_top MATCHES "^navsuite \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "docs/changelog's latest entry is not version ${PROJECT_VERSION}: "
+                      "${navsuite_changelog_top}")
+endif()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+  COMMAND sh -c "gzip -n9 -c \"$0\" > \"$1.tmp\" && mv \"$1.tmp\" \"$1\""
+          ${navsuite_changelog} ${CMAKE_BINARY_DIR}/changelog.gz
+  DEPENDS ${navsuite_changelog}
+  VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+

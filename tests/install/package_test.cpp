@@ -50,6 +50,7 @@ TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
     EXPECT_TRUE(lists(std::string("bin/") + program)) << program << "\n" << contents;
   EXPECT_TRUE(lists("share/navsuite/afpi.scd")) << contents;
   EXPECT_TRUE(lists("share/doc/navsuite/copyright")) << contents;
+  EXPECT_TRUE(lists("share/doc/navsuite/changelog.gz")) << contents;
   if (install_test::nationalDataBuilt()) {
     for (const char* file : {"apt.idx", "apt.dat", "windalft.loc", "nav2low.xrf"})
       EXPECT_TRUE(lists(std::string("share/navsuite/") + file)) << file << "\n" << contents;
