@@ -16,24 +16,30 @@ using install_test::InstallPrefix;
 
 namespace {
 
-TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
-  TempDir out("navsuite-package-");
+// `cpack -G DEB` on the build into dir: the package made, or an empty path (cpack's output
+// in log) when it fails or makes none.
+fs::path buildPackage(const fs::path& dir, std::string& log) {
   const ProgramRun cpack =
       runCommand(NAVSUITE_CPACK,
                  {"-G", "DEB", "--config", std::string(NAVSUITE_BUILD_DIR) + "/CPackConfig.cmake",
-                  "-B", out.path().string()},
+                  "-B", dir.string()},
                  "", install_test::kInstallTimeoutMs);
-  const std::string log = cpack.out + cpack.err;
-  ASSERT_EQ(cpack.status, 0) << log;
+  log = cpack.out + cpack.err;
+  if (cpack.status != 0) return {};
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().extension() == ".deb") return entry.path();
+  return {};
+}
+
+TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
+  TempDir out("navsuite-package-");
+  std::string log;
+  const fs::path deb = buildPackage(out.path(), log);
+  ASSERT_FALSE(deb.empty()) << log;
   ProgramRun run = runCommand("dpkg", {"--print-architecture"});
   ASSERT_EQ(run.status, 0) << run.err;
   std::string arch = run.out;
   arch.erase(arch.find_last_not_of('\n') + 1);
-
-  fs::path deb;
-  for (const auto& entry : fs::directory_iterator(out.path()))
-    if (entry.path().extension() == ".deb") deb = entry.path();
-  ASSERT_FALSE(deb.empty()) << log;
   EXPECT_TRUE(std::regex_match(deb.filename().string(),
                                std::regex("navsuite_[0-9]+\\.[0-9]+\\.[0-9]+_" + arch + "\\.deb")))
       << deb.filename();
@@ -98,6 +104,26 @@ TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
   const std::string route = ScratchDir::read("route$$$.$$$");
   EXPECT_EQ(route.substr(0, 4), "SFO ") << route;
   EXPECT_NE(route.find("\nRZS "), std::string::npos) << route;
+}
+
+// Debian policy where lintian checks it: no error and no warning on the package. A tag that
+// does not apply to it is overridden in cmake/lintian-overrides, which says why. The
+// maintainer's address is the distributor's to give (NAVSUITE_PACKAGE_CONTACT, and the
+// changelog's trailer); the default one is a placeholder no mail reaches, so its tags are
+// left out here and nowhere else.
+TEST(Package, LintianFindsNoErrorOrWarning) {
+  if (std::string(NAVSUITE_LINTIAN).empty())
+    GTEST_SKIP() << "no lintian (scripts/setup-deps.sh installs it)";
+  TempDir out("navsuite-package-");
+  std::string log;
+  const fs::path deb = buildPackage(out.path(), log);
+  ASSERT_FALSE(deb.empty()) << log;
+  const ProgramRun lintian =
+      runCommand(NAVSUITE_LINTIAN,
+                 {"--fail-on", "error,warning", "--suppress-tags",
+                  "bogus-mail-host,bogus-mail-host-in-debian-changelog", deb.string()},
+                 "", install_test::kInstallTimeoutMs);
+  EXPECT_EQ(lintian.status, 0) << lintian.out << lintian.err;
 }
 
 }  // namespace
