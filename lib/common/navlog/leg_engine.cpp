@@ -65,9 +65,9 @@ int16_t legMagVar(const NavLogPoint& from, const NavLogPoint& to, int16_t priorM
 
 Leg legGeometry(const NavLogPoint& from, const NavLogPoint& to, int16_t priorMagVar) {
   GeoPoint start{from.latitude, from.longitude}, end{to.latitude, to.longitude};
-  double distance = greatCircleDistance(start, end);
+  double distance = greatCircleDistanceNm(start, end);
   if (!std::isfinite(distance)) distance = 0;  // outside the formula's domain (a pole, the equator)
-  int course = truncate(trueCourse(start, end, distance) + 0.5);
+  int course = truncate(trueCourseDegrees(start, end, distance) + 0.5);
   int variation = legMagVar(from, to, priorMagVar);
 
   Leg leg;

@@ -17,7 +17,7 @@ constexpr double kNoDistance = 9999.9;
 }  // namespace
 
 double stationDistance(GeoPoint station, GeoPoint point) {
-  return greatCircleDistance(point, station, Cotangent::OverTangent);
+  return greatCircleDistanceNm(point, station, Cotangent::OverTangent);
 }
 
 int interpolateDirection(int a, int b, double f) {
