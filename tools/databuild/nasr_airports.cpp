@@ -244,15 +244,14 @@ SourceAirportDetails detailsOf(const CsvTable& base, std::size_t i, const BaseCo
   return d;
 }
 
-// The airport of APT_BASE row i; its ident is the ICAO one, else the FAA one.
-SourceAirport airportOf(const CsvTable& base, std::size_t i, const BaseColumns& c) {
+// The airport of APT_BASE row i, known by ident.
+SourceAirport airportOf(const CsvTable& base, std::size_t i, const BaseColumns& c,
+                        std::string ident) {
   SourceAirport ap;
   ap.kind = siteKind(trimmedField(base.at(i, c.siteType)));
   std::string_view status_ = trimmedField(base.at(i, c.status));
   ap.closed = status_ == "CI" || status_ == "CP";
-  std::string faa(trimmedField(base.at(i, c.arptId)));
-  std::string icao(trimmedField(base.at(i, c.icaoId)));
-  ap.ident = icao.empty() ? faa : icao;
+  ap.ident = std::move(ident);
   ap.name = std::string(trimmedField(base.at(i, c.arptName)));
   double elevation = 0;
   if (fieldNumber(base.at(i, c.elev), elevation) && std::fabs(elevation) < 1e6)
@@ -273,13 +272,14 @@ AirportIndex addBaseAirports(const CsvTable& base, const BaseColumns& c,
                              std::size_t& skipped) {
   AirportIndex index;
   for (std::size_t i = 0; i < base.rows(); ++i) {
-    SourceAirport ap = airportOf(base, i, c);
+    std::string faa(trimmedField(base.at(i, c.arptId)));
+    std::string icao(trimmedField(base.at(i, c.icaoId)));
+    // Known by its ICAO ident, else by its FAA one.
+    SourceAirport ap = airportOf(base, i, c, icao.empty() ? faa : icao);
     if (ap.ident.empty()) {
       ++skipped;
       continue;
     }
-    std::string faa(trimmedField(base.at(i, c.arptId)));
-    std::string icao(trimmedField(base.at(i, c.icaoId)));
     if (ap.details->reference) {
       std::string_view countryCode = trimmedField(base.at(i, c.country));
       cities.push_back(
