@@ -34,6 +34,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/COPYRIGHT DESTINATION ${CMAKE_INSTALL_DOCDIR} 
 # The changelog (Debian's format, docs/changelog), gzipped as Debian policy has it. Its latest
 # entry must be the version the suite is built as.
 set(navsuite_changelog ${CMAKE_SOURCE_DIR}/docs/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${navsuite_changelog})
 file(STRINGS ${navsuite_changelog} navsuite_changelog_top LIMIT_COUNT 1)
 if(NOT navsuite_changelog_top MATCHES "^navsuite \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "docs/changelog's latest entry is not version ${PROJECT_VERSION}: "
