@@ -83,7 +83,7 @@ void ComputeNavLog150Legs(benchmark::State& state) {
   FlightParams params = cruise();
   for (auto _ : state) {
     NavLog log = computeNavLog(plan, params);
-    benchmark::DoNotOptimize(log.totalTime);
+    benchmark::DoNotOptimize(log.totalMinutes);
   }
   state.SetItemsProcessed(state.iterations() * common::kMaxLegs);
 }

@@ -31,3 +31,24 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/fixtures/wmm-2025.json DESTINATION ${NAVS
 
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/COPYRIGHT DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+
+# The changelog (Debian's format, docs/changelog), gzipped as Debian policy has it. Its latest
+# entry must be the version the suite is built as.
+set(navsuite_changelog ${CMAKE_SOURCE_DIR}/docs/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${navsuite_changelog})
+file(STRINGS ${navsuite_changelog} navsuite_changelog_top LIMIT_COUNT 1)
+if(NOT navsuite_changelog_top MATCHES "^navsuite \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "docs/changelog's latest entry is not version ${PROJECT_VERSION}: "
+                      "${navsuite_changelog_top}")
+endif()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+  COMMAND sh -c "gzip -n9 -c \"$0\" > \"$1.tmp\" && mv \"$1.tmp\" \"$1\""
+          ${navsuite_changelog} ${CMAKE_BINARY_DIR}/changelog.gz
+  DEPENDS ${navsuite_changelog}
+  VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Lintian's tags that do not apply to this package, each with why.
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME navsuite)

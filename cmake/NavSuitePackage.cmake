@@ -11,11 +11,12 @@ set(CPACK_PACKAGE_NAME navsuite)
 set(CPACK_PACKAGE_VENDOR "navsuite")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "flight planning for light aircraft")
 # One string: CPack makes each of its lines a line of the package's long description.
-set(CPACK_PACKAGE_DESCRIPTION "Ten cooperating programs that share one flight plan: the plan form, route
-expansion through the airway database, a waypoint and winds editor, the navigation log on
-screen and on paper with airport pages and a flight-plan form, an airport search, saved
-routes, a briefing dialer and a chart. The US data it carries is built from public sources
-and is not for real navigation.")
+# Each line at most 80 characters, as lintian has them (the first follows the field's name).
+set(CPACK_PACKAGE_DESCRIPTION "Ten cooperating programs that share one flight plan: the plan
+form, route expansion through the airway database, a waypoint and winds editor,
+the navigation log on screen and on paper with airport pages and a flight-plan
+form, an airport search, saved routes, a briefing dialer and a chart. The US
+data it carries is built from public sources and is not for real navigation.")
 set(NAVSUITE_PACKAGE_CONTACT "navsuite maintainers <navsuite@localhost>" CACHE STRING
     "Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT ${NAVSUITE_PACKAGE_CONTACT})

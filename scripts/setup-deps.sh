@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests, the data builder and the manual pages
-# need (scdoc makes the pages; man, groff and col render and check them).
+# need (scdoc makes the pages; man, groff and col render and check them; lintian checks the
+# Debian package).
 # Only missing packages are installed, so a second run costs nothing.
 set -euo pipefail
 
@@ -13,7 +14,7 @@ packages=(
   libsixel-dev
   nodejs procps
   libsdl2-dev xvfb xdotool x11-apps xterm
-  scdoc man-db groff-base bsdextrautils
+  scdoc man-db groff-base bsdextrautils lintian
   clang-format git
 )
 

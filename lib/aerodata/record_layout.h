@@ -23,6 +23,17 @@ struct Field {
   Pad pad = Pad::Nul;  // text fields only
 };
 
+// True when the fields, in order, follow one another from offset 0 with neither gap nor
+// overlap, and the last ends at the record's size.
+constexpr bool fillsRecord(std::size_t size, std::initializer_list<Field> fields) {
+  std::size_t at = 0;
+  for (const Field& f : fields) {
+    if (f.offset != at) return false;
+    at += f.width;
+  }
+  return at == size;
+}
+
 // "apt.dat": one record per airport. Texts are NUL-terminated within their slot; a text that
 // fills its slot has no NUL.
 namespace airport {
@@ -42,6 +53,9 @@ inline constexpr Field usage{92, 1};           // bits 0-2 ownership, 3-4 use, 5
 inline constexpr Field services{93,
                                 1};  // bits 0-2 engine repair, 3 tower, 4-7 fuels 80/100/100LL/115
 inline constexpr Field jetFuels{94, 1};  // bits 0-5 JET-A/JET-A1/JET-A1+/JET-B/JET-B+/car gas
+static_assert(fillsRecord(kSize,
+                          {ident, name, city, fss, magVar, sectionalIndex, stateIndex, latitude,
+                           longitude, ctaf, elevation, usage, services, jetFuels}));
 }  // namespace airport
 
 // "rwy.dat": one record per runway, an airport's runways consecutive.
@@ -60,6 +74,8 @@ inline constexpr Field width{66, 2};       // int16, feet
 inline constexpr Field unused{68, 5};      // written as zeros, never read
 inline constexpr std::size_t kLightsMaxText = lights.width - 1;
 inline constexpr std::size_t kNearNavaidMaxText = nearNavaid.width - 1;
+static_assert(fillsRecord(kSize, {airportIdent, runwayIdent, surface, lights, nearNavaid, farNavaid,
+                                  length, width, unused}));
 }  // namespace runway
 
 // "freq.dat": one record per airport that has frequencies. A frequency of 0 means none.
@@ -80,6 +96,13 @@ inline constexpr std::size_t kTowerCount = 4;
 inline constexpr std::size_t kGroundCount = 4;
 inline constexpr std::size_t kAtisCount = 2;
 inline constexpr std::size_t kClearanceCount = 2;
+static_assert(fillsRecord(kSize, {unused, primaryApchName, secondaryApchName, primaryApchFreq,
+                                  secondaryApchFreq, apchDep, tower, ground, atis, clearance}));
+static_assert(apchDep.width == kApchDepCount * sizeof(float) &&
+              tower.width == kTowerCount * sizeof(float) &&
+              ground.width == kGroundCount * sizeof(float) &&
+              atis.width == kAtisCount * sizeof(float) &&
+              clearance.width == kClearanceCount * sizeof(float));
 }  // namespace frequency
 
 // "nav.dat": character fields have no terminator; readers stop early at a NUL. The name and
@@ -98,6 +121,8 @@ inline constexpr Field latitude{35, 4};   // float
 inline constexpr Field longitude{39, 4};  // float
 inline constexpr Field frequency{43, 4};  // float, MHz for a VOR, kHz for an NDB
 inline constexpr Field elevation{47, 2};  // int16, feet
+static_assert(fillsRecord(kSize, {ident, name, state, navClass, spare, navType, magVar, latitude,
+                                  longitude, frequency, elevation}));
 }  // namespace navaid
 
 // "intx.dat": same conventions as "nav.dat"; a description shorter than 24 is NUL-padded.
@@ -108,6 +133,7 @@ inline constexpr Field fixType{5, 2};
 inline constexpr Field latitude{7, 4};
 inline constexpr Field longitude{11, 4};
 inline constexpr Field description{15, 24};
+static_assert(fillsRecord(kSize, {ident, fixType, latitude, longitude, description}));
 }  // namespace intersection
 
 // Index files (".idx"): sorted by plain byte comparison of the ident, all lines of one file

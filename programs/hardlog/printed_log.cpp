@@ -52,10 +52,10 @@ void centredLine(std::FILE* out, const std::string& text) {
 
 std::string summary(const std::vector<PointTexts>& points, const NavLog& log,
                     const FlightParams& params) {
-  HoursMinutes total = hoursMinutes(log.totalTime);
+  HoursMinutes total = hoursMinutes(log.totalMinutes);
   return strfmt(
              "%s to %s  DISTANCE = %4.1f TIME = %2d:%02d  FUEL REQUIRED %3.1f FUEL ON BOARD %3.1f",
-             points.front().identText.c_str(), points.back().identText.c_str(), log.totalDistance,
+             points.front().identText.c_str(), points.back().identText.c_str(), log.totalDistanceNm,
              total.hours, total.minutes, log.totalFuel, static_cast<double>(params.fuelAmount)) +
          fuelWarning(params.fuelAmount, log.totalFuel, params.fuelRate);
 }
@@ -100,19 +100,19 @@ void legLines(std::FILE* out, const Leg& leg, const PointTexts& from, const Poin
               Remaining& left, std::optional<DepartureClock>& clock) {
   const char v = kVertical;
   rowStart(out, from.label, from.latText, strfmt(" %-5.5s", from.identText.c_str()), leg.fuel,
-           leg.magCourse, leg.distance, leg.time);
+           leg.magCourse, leg.distanceNm, leg.minutes);
   if (!clock) {
     std::fprintf(out, "%c  %3d  %c _____ %c", v, leg.groundSpeed, v, v);
   } else {
-    ClockTime arrival = clock->arriveAfter(leg.time);
+    ClockTime arrival = clock->arriveAfter(leg.minutes);
     std::fprintf(out, "%c  %3d  %c %2d:%02d %c", v, leg.groundSpeed, v, arrival.hours,
                  arrival.minutes, v);
   }
   std::fprintf(out, "  %3d  %c %-25.25s %c\r\n", leg.windDir, v, to.label.c_str(), v);
 
   left.fuel -= leg.fuel;
-  left.time -= leg.time;
-  left.distance -= leg.distance;
+  left.time -= leg.minutes;
+  left.distance -= leg.distanceNm;
 
   rowStart(out, from.subLabel, from.lonText, strfmt("%6.6s", from.freqText.c_str()), left.fuel,
            leg.heading, left.distance, left.time);
@@ -143,7 +143,7 @@ void printNavLog(std::FILE* out, const PlanFiles& plan, const NavLog& log,
 
   std::optional<DepartureClock> clock;
   if (departure) clock.emplace(*departure);
-  Remaining left{static_cast<double>(params.fuelAmount), log.totalDistance, log.totalTime};
+  Remaining left{static_cast<double>(params.fuelAmount), log.totalDistanceNm, log.totalMinutes};
 
   startPage(true);
   const size_t last = log.legs.size() - 1;

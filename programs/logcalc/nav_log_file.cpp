@@ -52,14 +52,14 @@ std::string formatNavLog(const PlanFiles& plan, const NavLog& log, int32_t fuelA
   const std::vector<PointTexts> points = logPointTexts(plan, log);
   const PointTexts& origin = points.front();
   const PointTexts& destination = points.back();
-  HoursMinutes total = hoursMinutes(log.totalTime);
+  HoursMinutes total = hoursMinutes(log.totalMinutes);
 
   std::string out;
   out += strfmt("From %s to %s ", origin.identText.c_str(), destination.identText.c_str());
   out += strfmt("Fuel Needed %3.1f Fuel on Board %3.1f\n", log.totalFuel,
                 static_cast<double>(fuelAmount));
-  out += strfmt("Route Distance %3.1fNM     Flight Time %2d:%02d\n", log.totalDistance, total.hours,
-                total.minutes);
+  out += strfmt("Route Distance %3.1fNM     Flight Time %2d:%02d\n", log.totalDistanceNm,
+                total.hours, total.minutes);
   out += std::string(79, ' ') + "\n";
 
   out += border(kTopLeft, kTopTee, kTopRight);
@@ -72,17 +72,17 @@ std::string formatNavLog(const PlanFiles& plan, const NavLog& log, int32_t fuelA
   const std::string separator = border(kLeftTee, kCross, kRightTee);
   out += separator;
 
-  double fuelLeft = fuelAmount, timeLeft = log.totalTime, distanceLeft = log.totalDistance;
+  double fuelLeft = fuelAmount, timeLeft = log.totalMinutes, distanceLeft = log.totalDistanceNm;
   const Leg noLeg;  // the destination row has no leg
   for (size_t i = 0; i < points.size(); ++i) {
     const PointTexts& texts = points[i];
     const Leg& leg = i < log.legs.size() ? log.legs[i] : noLeg;
     out += rowLine(texts.label, leg.fuel, strfmt(" %-5.5s", texts.identText.c_str()), leg.magCourse,
-                   leg.distance, leg.time);
+                   leg.distanceNm, leg.minutes);
     out += strfmt("%c  %3d  %c_____%c\n", v, leg.groundSpeed, v, v);
     fuelLeft -= leg.fuel;
-    timeLeft -= leg.time;
-    distanceLeft -= leg.distance;
+    timeLeft -= leg.minutes;
+    distanceLeft -= leg.distanceNm;
     out += rowLine(texts.subLabel, fuelLeft, strfmt("%6.6s", texts.freqText.c_str()), leg.heading,
                    distanceLeft, timeLeft);
     out += strfmt("%c       %c     %c\n", v, v, v);

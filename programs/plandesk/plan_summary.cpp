@@ -85,14 +85,14 @@ Summary planSummary(DatabaseFault onFault) {
 
   Leg leg = legGeometry({origin.latitude, origin.longitude, origin.magVar},
                         {destination.latitude, destination.longitude, destination.magVar});
-  writeAt(kSummaryRow, 22, fitted(strfmt("%6.1f", leg.distance), 6), kTypedAttr);
+  writeAt(kSummaryRow, 22, fitted(strfmt("%6.1f", leg.distanceNm), 6), kTypedAttr);
   writeAt(kSummaryRow, 37, fitted(strfmt("%3d", leg.magCourse), 3), kTypedAttr);
 
   // One leg with no wind, climbing from the origin's elevation.
   const FlightParams params = flightParams(plan.figures);
   EngineState engine = startEngine(params, origin.elevation);
   legPerformance(leg, engine);
-  const HoursMinutes time = hoursMinutes(leg.time);
+  const HoursMinutes time = hoursMinutes(leg.minutes);
   writeAt(kSummaryRow, 49, fitted(strfmt("%02d:%02d", time.hours, time.minutes), 5), kTypedAttr);
   writeAt(kSummaryRow, 63, fitted(strfmt("%6.1f", leg.fuel), 6), kTypedAttr);
   homeField();

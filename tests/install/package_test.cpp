@@ -16,24 +16,30 @@ using install_test::InstallPrefix;
 
 namespace {
 
-TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
-  TempDir out("navsuite-package-");
+// `cpack -G DEB` on the build into dir: the package made, or an empty path (cpack's output
+// in log) when it fails or makes none.
+fs::path buildPackage(const fs::path& dir, std::string& log) {
   const ProgramRun cpack =
       runCommand(NAVSUITE_CPACK,
                  {"-G", "DEB", "--config", std::string(NAVSUITE_BUILD_DIR) + "/CPackConfig.cmake",
-                  "-B", out.path().string()},
+                  "-B", dir.string()},
                  "", install_test::kInstallTimeoutMs);
-  const std::string log = cpack.out + cpack.err;
-  ASSERT_EQ(cpack.status, 0) << log;
+  log = cpack.out + cpack.err;
+  if (cpack.status != 0) return {};
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().extension() == ".deb") return entry.path();
+  return {};
+}
+
+TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
+  TempDir out("navsuite-package-");
+  std::string log;
+  const fs::path deb = buildPackage(out.path(), log);
+  ASSERT_FALSE(deb.empty()) << log;
   ProgramRun run = runCommand("dpkg", {"--print-architecture"});
   ASSERT_EQ(run.status, 0) << run.err;
   std::string arch = run.out;
   arch.erase(arch.find_last_not_of('\n') + 1);
-
-  fs::path deb;
-  for (const auto& entry : fs::directory_iterator(out.path()))
-    if (entry.path().extension() == ".deb") deb = entry.path();
-  ASSERT_FALSE(deb.empty()) << log;
   EXPECT_TRUE(std::regex_match(deb.filename().string(),
                                std::regex("navsuite_[0-9]+\\.[0-9]+\\.[0-9]+_" + arch + "\\.deb")))
       << deb.filename();
@@ -50,6 +56,7 @@ TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
     EXPECT_TRUE(lists(std::string("bin/") + program)) << program << "\n" << contents;
   EXPECT_TRUE(lists("share/navsuite/afpi.scd")) << contents;
   EXPECT_TRUE(lists("share/doc/navsuite/copyright")) << contents;
+  EXPECT_TRUE(lists("share/doc/navsuite/changelog.gz")) << contents;
   if (install_test::nationalDataBuilt()) {
     for (const char* file : {"apt.idx", "apt.dat", "windalft.loc", "nav2low.xrf"})
       EXPECT_TRUE(lists(std::string("share/navsuite/") + file)) << file << "\n" << contents;
@@ -62,15 +69,17 @@ TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
     const std::string path = entry.path().lexically_relative(installed.prefix()).string();
     EXPECT_TRUE(lists(path)) << path << "\n" << contents;
   }
-  // Every manual page the build made but scdc's (a build tool, not installed) is in its section.
+  // Every manual page the build made but scdc's (a build tool, not installed) is in its
+  // section, gzipped.
   const fs::path madePages = fs::path(NAVSUITE_BUILD_DIR) / "man";
   if (fs::is_directory(madePages)) {
     int pages = 0;
     for (const auto& entry : fs::directory_iterator(madePages)) {
       const std::string page = entry.path().filename().string();
-      if (page == "scdc.1" || !entry.is_regular_file()) continue;
+      if (page == "scdc.1" || entry.path().extension() == ".gz" || !entry.is_regular_file())
+        continue;
       const std::string listed = "share/man/man" + page.substr(page.size() - 1) + "/" + page;
-      EXPECT_TRUE(lists(listed) || lists(listed + ".gz")) << listed << "\n" << contents;
+      EXPECT_TRUE(lists(listed + ".gz")) << listed << "\n" << contents;
       ++pages;
     }
     EXPECT_GT(pages, 0) << "no manual page made in " << madePages;
@@ -95,6 +104,26 @@ TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
   const std::string route = ScratchDir::read("route$$$.$$$");
   EXPECT_EQ(route.substr(0, 4), "SFO ") << route;
   EXPECT_NE(route.find("\nRZS "), std::string::npos) << route;
+}
+
+// Debian policy where lintian checks it: no error and no warning on the package. A tag that
+// does not apply to it is overridden in cmake/lintian-overrides, which says why. The
+// maintainer's address is the distributor's to give (NAVSUITE_PACKAGE_CONTACT, and the
+// changelog's trailer); the default one is a placeholder no mail reaches, so its tags are
+// left out here and nowhere else.
+TEST(Package, LintianFindsNoErrorOrWarning) {
+  if (std::string(NAVSUITE_LINTIAN).empty())
+    GTEST_SKIP() << "no lintian (scripts/setup-deps.sh installs it)";
+  TempDir out("navsuite-package-");
+  std::string log;
+  const fs::path deb = buildPackage(out.path(), log);
+  ASSERT_FALSE(deb.empty()) << log;
+  const ProgramRun lintian =
+      runCommand(NAVSUITE_LINTIAN,
+                 {"--fail-on", "error,warning", "--suppress-tags",
+                  "bogus-mail-host,bogus-mail-host-in-debian-changelog", deb.string()},
+                 "", install_test::kInstallTimeoutMs);
+  EXPECT_EQ(lintian.status, 0) << lintian.out << lintian.err;
 }
 
 }  // namespace

@@ -139,6 +139,58 @@ bool readRunway810(const std::string_view* t, std::size_t n, SourceRunway& r, bo
   return true;
 }
 
+// The row codes of apt.dat the suite reads.
+bool isAirportRow(int code) { return code == 1 || code == 16 || code == 17; }
+bool isRunwayRow(int code) { return code == 100 || code == 10; }
+bool isFrequencyRow(int code) { return code >= 50 && code <= 56; }
+constexpr int kHelipadRow = 102, kEndRow = 99;
+
+// Each row of an airport's: true when it was understood (the caller counts the others).
+bool readAirportRow(std::string_view line, int code, std::vector<SourceAirport>& out) {
+  std::string_view t[40];
+  std::size_t n = splitTokens(line, t, 40);
+  std::int32_t elevation, tower;
+  if (n < 5 || !common::wholeInteger(t[1], elevation) || !common::wholeInteger(t[2], tower))
+    return false;
+  SourceAirport a;
+  a.kind = code;
+  a.elevation = elevation;
+  a.tower = tower == 1;
+  a.ident = std::string(t[4]);
+  a.name = joinTokens(t, 5, n);
+  out.push_back(std::move(a));
+  return true;
+}
+
+// A taxiway in the old form is no runway of the suite's, and not a row left unread either.
+bool readRunwayRow(std::string_view line, int code, SourceAirport& airport) {
+  std::string_view t[40];
+  std::size_t n = splitTokens(line, t, 40);
+  SourceRunway r;
+  bool taxiway = false;
+  bool ok = code == 100 ? readRunway1000(t, n, r) : readRunway810(t, n, r, taxiway);
+  if (ok) airport.runways.push_back(std::move(r));
+  return ok || taxiway;
+}
+
+bool readHelipadRow(std::string_view line, SourceAirport& airport) {
+  std::string_view t[4];
+  std::size_t n = splitTokens(line, t, 4);
+  LatLon p;
+  if (n != 4 || !readPosition(t[2], t[3], p)) return false;
+  airport.helipads.push_back(p);
+  return true;
+}
+
+bool readFrequencyRow(std::string_view line, int code, SourceAirport& airport) {
+  std::string_view t[40];
+  std::size_t n = splitTokens(line, t, 40);
+  std::int32_t units;
+  if (n < 2 || !common::wholeInteger(t[1], units) || units <= 0 || units > 1000000) return false;
+  airport.frequencies.push_back({code, units / 100.0, joinTokens(t, 2, n)});
+  return true;
+}
+
 }  // namespace
 
 ParseResult readAirportSource(const std::string& path, std::vector<SourceAirport>& out,
@@ -147,82 +199,28 @@ ParseResult readAirportSource(const std::string& path, std::vector<SourceAirport
   LineSource source(path);
   if (!source.isOpen()) return {false, source.error(), 0};
   std::string_view line;
-  std::string_view t[40];
   SourceAirport* current = nullptr;
-  bool ended = false;
-  while (!ended && source.next(line)) {
+  while (source.next(line)) {
     int code = rowCode(line);
     // The version line comes before the first airport: "1000 Version - data cycle 2013.10, ...".
     if (versionLine != nullptr && out.empty() && code >= 600 &&
         line.find(" Version") != std::string_view::npos)
       *versionLine = std::string(line);
-    switch (code) {
-      case 1:
-      case 16:
-      case 17: {
-        current = nullptr;
-        std::size_t n = splitTokens(line, t, 40);
-        std::int32_t elevation, tower;
-        if (n < 5 || !common::wholeInteger(t[1], elevation) || !common::wholeInteger(t[2], tower)) {
-          ++result.skipped;
-          break;
-        }
-        SourceAirport a;
-        a.kind = code;
-        a.elevation = elevation;
-        a.tower = tower == 1;
-        a.ident = std::string(t[4]);
-        a.name = joinTokens(t, 5, n);
-        out.push_back(std::move(a));
-        current = &out.back();
-        break;
-      }
-      case 100:
-      case 10: {
-        if (current == nullptr) break;
-        std::size_t n = splitTokens(line, t, 40);
-        SourceRunway r;
-        bool taxiway = false;
-        bool ok = code == 100 ? readRunway1000(t, n, r) : readRunway810(t, n, r, taxiway);
-        if (ok)
-          current->runways.push_back(std::move(r));
-        else if (!taxiway)
-          ++result.skipped;
-        break;
-      }
-      case 102: {
-        if (current == nullptr) break;
-        std::size_t n = splitTokens(line, t, 4);
-        LatLon p;
-        if (n == 4 && readPosition(t[2], t[3], p))
-          current->helipads.push_back(p);
-        else
-          ++result.skipped;
-        break;
-      }
-      case 50:
-      case 51:
-      case 52:
-      case 53:
-      case 54:
-      case 55:
-      case 56: {
-        if (current == nullptr) break;
-        std::size_t n = splitTokens(line, t, 40);
-        std::int32_t units;
-        if (n < 2 || !common::wholeInteger(t[1], units) || units <= 0 || units > 1000000) {
-          ++result.skipped;
-          break;
-        }
-        current->frequencies.push_back({code, units / 100.0, joinTokens(t, 2, n)});
-        break;
-      }
-      case 99:
-        ended = true;
-        break;
-      default:
-        break;
+    if (code == kEndRow) break;
+    bool understood = true;
+    if (isAirportRow(code)) {
+      understood = readAirportRow(line, code, out);
+      current = understood ? &out.back() : nullptr;
+    } else if (current == nullptr) {
+      continue;  // a row of an airport not read, or before the first
+    } else if (isRunwayRow(code)) {
+      understood = readRunwayRow(line, code, *current);
+    } else if (code == kHelipadRow) {
+      understood = readHelipadRow(line, *current);
+    } else if (isFrequencyRow(code)) {
+      understood = readFrequencyRow(line, code, *current);
     }
+    if (!understood) ++result.skipped;
   }
   if (!source.error().empty()) return {false, source.error(), result.skipped};
   return result;

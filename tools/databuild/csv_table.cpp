@@ -16,6 +16,53 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";  // a byte order mark som
 // Far above any file of the subscription (the largest is tens of megabytes).
 constexpr std::size_t kMaxFileBytes = std::size_t{512} << 20;
 
+// A line end at `at` (CR LF or LF): its length, else 0. A lone CR is no line end.
+std::size_t lineEndAt(std::string_view text, std::size_t at) {
+  if (at < text.size() && text[at] == '\n') return 1;
+  if (at + 1 < text.size() && text[at] == '\r' && text[at + 1] == '\n') return 2;
+  return 0;
+}
+
+// The quoted field opening at text[i] into out: i ends past its closing quote, line counts the
+// line feeds inside it. Its fault, or nullptr (line is the opening one for an unclosed field).
+const char* readQuotedField(std::string_view text, std::size_t& i, std::size_t& line,
+                            std::string& out) {
+  const std::size_t opened = line;
+  ++i;
+  for (;;) {
+    if (i >= text.size()) {
+      line = opened;
+      return "a quoted field is not closed";
+    }
+    char c = text[i];
+    if (c == '"') {
+      if (i + 1 < text.size() && text[i + 1] == '"') {
+        out += '"';
+        i += 2;
+        continue;
+      }
+      ++i;
+      break;
+    }
+    if (c == '\n') ++line;
+    out += c;
+    ++i;
+  }
+  if (i < text.size() && text[i] != ',' && lineEndAt(text, i) == 0)
+    return "text after a closing quote";
+  return nullptr;
+}
+
+// The unquoted field at text[i] into out, up to its comma or line end. Its fault, or nullptr.
+const char* readUnquotedField(std::string_view text, std::size_t& i, std::string& out) {
+  while (i < text.size() && text[i] != ',' && lineEndAt(text, i) == 0) {
+    if (text[i] == '"') return "a quote inside an unquoted field";
+    if (text[i] == '\r') return "a carriage return without a line feed";
+    out += text[i++];
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool CsvTable::parse(std::string_view text, const std::string& name, std::string& error) {
@@ -44,57 +91,23 @@ bool CsvTable::parse(std::string_view text, const std::string& name, std::string
     fieldsInRecord = 0;
     return true;
   };
-  // A line end at i (CR LF or LF): its length, else 0. A lone CR is no line end.
-  auto lineEnd = [&](std::size_t at) -> std::size_t {
-    if (at < text.size() && text[at] == '\n') return 1;
-    if (at + 1 < text.size() && text[at] == '\r' && text[at + 1] == '\n') return 2;
-    return 0;
-  };
   while (i < text.size()) {
     // One field starts at i.
     std::size_t start = text_.size();
-    if (text[i] == '"') {
-      const std::size_t opened = line;
-      ++i;
-      for (;;) {
-        if (i >= text.size()) {
-          line = opened;
-          return fail("a quoted field is not closed");
-        }
-        char c = text[i];
-        if (c == '"') {
-          if (i + 1 < text.size() && text[i + 1] == '"') {
-            text_ += '"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        if (c == '\n') ++line;
-        text_ += c;
-        ++i;
-      }
-      if (i < text.size() && text[i] != ',' && lineEnd(i) == 0)
-        return fail("text after a closing quote");
-    } else {
-      while (i < text.size() && text[i] != ',' && lineEnd(i) == 0) {
-        if (text[i] == '"') return fail("a quote inside an unquoted field");
-        if (text[i] == '\r') return fail("a carriage return without a line feed");
-        text_ += text[i++];
-      }
-    }
+    if (const char* fault = text[i] == '"' ? readQuotedField(text, i, line, text_)
+                                           : readUnquotedField(text, i, text_))
+      return fail(fault);
     fields_.emplace_back(start, text_.size() - start);
     ++fieldsInRecord;
     if (i < text.size() && text[i] == ',') {
       ++i;
       // A comma at the very end of the text or of a line leaves one more, empty, field.
-      if (i == text.size() || lineEnd(i) != 0) {
+      if (i == text.size() || lineEndAt(text, i) != 0) {
         fields_.emplace_back(text_.size(), 0);
         ++fieldsInRecord;
       }
     }
-    if (std::size_t n = lineEnd(i); n != 0 || i == text.size()) {
+    if (std::size_t n = lineEndAt(text, i); n != 0 || i == text.size()) {
       i += n;
       if (!endRecord()) {
         fields_.clear();

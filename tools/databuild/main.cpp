@@ -100,30 +100,34 @@ void printSummary(const databuild::BuiltData& data, const databuild::SourceRepor
   if (data.cycle) std::printf("data cycle %s\n", data.cycle->text().c_str());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  platform::takeStandardOptions(argc, argv, kHelp);
+// What the command line asks for.
+struct Options {
   databuild::SourcePaths paths;
   std::string outDir, date, subscription;
-  const bool nasr = argc > 1 && !std::strcmp(argv[1], "--nasr");
+  bool nasr = false;
+};
+
+// The command line's sources and options; false, after the usage, for a bad one.
+bool readCommandLine(int argc, char** argv, Options& o) {
+  o.nasr = argc > 1 && !std::strcmp(argv[1], "--nasr");
   int first = 1;
-  if (nasr) {
+  if (o.nasr) {
     if (argc < 4) {
       usage();
-      return 1;
+      return false;
     }
-    subscription = argv[2];
-    outDir = argv[3];
+    o.subscription = argv[2];
+    o.outDir = argv[3];
     first = 4;
   }
+  databuild::SourcePaths& paths = o.paths;
   for (int i = first; i < argc; ++i) {
     std::string* target = nullptr;
-    if (nasr) {
+    if (o.nasr) {
       if (!std::strcmp(argv[i], "--wmm"))
         target = &paths.wmm;
       else if (!std::strcmp(argv[i], "--date"))
-        target = &date;
+        target = &o.date;
     } else if (!std::strcmp(argv[i], "--apt"))
       target = &paths.apt;
     else if (!std::strcmp(argv[i], "--nav"))
@@ -137,68 +141,93 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--wmm"))
       target = &paths.wmm;
     else if (!std::strcmp(argv[i], "--date"))
-      target = &date;
+      target = &o.date;
     else if (!std::strcmp(argv[i], "--out"))
-      target = &outDir;
+      target = &o.outDir;
     if (target == nullptr || i + 1 >= argc) {
       usage();
-      return 1;
+      return false;
     }
     *target = argv[++i];
   }
-  if (nasr && paths.wmm.empty()) {
-    paths.wmm = common::dataFilePath(kModelFile);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(paths.wmm, ec)) {
-      std::fprintf(stderr, "databuild: no %s in the data directories; name the model with --wmm\n",
-                   kModelFile);
-      usage();
-      return 1;
-    }
-  }
-  const bool complete = nasr ? !paths.wmm.empty()
-                             : !(paths.apt.empty() || paths.nav.empty() || paths.fix.empty() ||
-                                 paths.awy.empty() || paths.cities.empty() || paths.wmm.empty());
-  if (!complete) {
-    usage();
-    return 1;
-  }
-  if (outDir.empty()) {
-    // Only into a data directory the install made: a databuild in a build tree has none, and
-    // one created beside it would be read by nothing.
-    outDir = common::installedDataDirectory();
-    std::error_code ec;
-    if (outDir.empty() || !std::filesystem::is_directory(outDir, ec)) {
-      std::fprintf(stderr, "databuild: no installed data directory %s; name one with --out\n",
-                   outDir.c_str());
-      return 1;
-    }
-  }
-  double modelYear = databuild::todayDecimalYear();
-  if (!date.empty() && !databuild::parseModelDate(date, modelYear)) {
-    std::fprintf(stderr, "databuild: --date %s is neither a decimal year nor YYYY-MM-DD\n",
-                 date.c_str());
-    usage();
-    return 1;
-  }
+  return true;
+}
 
+// The model installed with the data; false, after saying so and the usage, when there is none.
+bool findInstalledModel(std::string& wmm) {
+  wmm = common::dataFilePath(kModelFile);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(wmm, ec)) {
+    std::fprintf(stderr, "databuild: no %s in the data directories; name the model with --wmm\n",
+                 kModelFile);
+    usage();
+    return false;
+  }
+  return true;
+}
+
+bool hasEverySource(const Options& o) {
+  const databuild::SourcePaths& paths = o.paths;
+  return o.nasr ? !paths.wmm.empty()
+                : !(paths.apt.empty() || paths.nav.empty() || paths.fix.empty() ||
+                    paths.awy.empty() || paths.cities.empty() || paths.wmm.empty());
+}
+
+// The installed data directory; false, after saying so, when there is none.
+bool findInstalledDataDirectory(std::string& outDir) {
+  // Only into a data directory the install made: a databuild in a build tree has none, and
+  // one created beside it would be read by nothing.
+  outDir = common::installedDataDirectory();
+  std::error_code ec;
+  if (outDir.empty() || !std::filesystem::is_directory(outDir, ec)) {
+    std::fprintf(stderr, "databuild: no installed data directory %s; name one with --out\n",
+                 outDir.c_str());
+    return false;
+  }
+  return true;
+}
+
+// Builds the data and writes it; the exit status.
+int buildAndWrite(const Options& o, double modelYear) {
   databuild::BuiltData data;
   databuild::SourceReport report;
   std::string error;
   const bool built =
-      nasr ? databuild::buildNasrData(subscription, paths.wmm, modelYear, data, report, error)
-           : databuild::buildData(paths, modelYear, data, report, error);
+      o.nasr ? databuild::buildNasrData(o.subscription, o.paths.wmm, modelYear, data, report, error)
+             : databuild::buildData(o.paths, modelYear, data, report, error);
   if (!built) {
     std::fprintf(stderr, "databuild: %s\n", error.c_str());
     return 1;
   }
   databuild::OutputFiles files = databuild::writeData(data);
-  if (!files.error.empty() || !databuild::writeOutputFiles(files, outDir, error)) {
+  if (!files.error.empty() || !databuild::writeOutputFiles(files, o.outDir, error)) {
     std::fprintf(stderr, "databuild: %s\n",
                  files.error.empty() ? error.c_str() : files.error.c_str());
     return 2;
   }
   printSummary(data, report);
-  std::printf("data written to %s\n", outDir.c_str());
+  std::printf("data written to %s\n", o.outDir.c_str());
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::takeStandardOptions(argc, argv, kHelp);
+  Options o;
+  if (!readCommandLine(argc, argv, o)) return 1;
+  if (o.nasr && o.paths.wmm.empty() && !findInstalledModel(o.paths.wmm)) return 1;
+  if (!hasEverySource(o)) {
+    usage();
+    return 1;
+  }
+  if (o.outDir.empty() && !findInstalledDataDirectory(o.outDir)) return 1;
+  double modelYear = databuild::todayDecimalYear();
+  if (!o.date.empty() && !databuild::parseModelDate(o.date, modelYear)) {
+    std::fprintf(stderr, "databuild: --date %s is neither a decimal year nor YYYY-MM-DD\n",
+                 o.date.c_str());
+    usage();
+    return 1;
+  }
+  return buildAndWrite(o, modelYear);
 }

@@ -2,6 +2,7 @@
 // and city/state rows (rules in nasr_source.h).
 #include <cmath>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -133,116 +134,181 @@ bool parseEffectiveDate(std::string_view text, common::DataCycle& cycle) {
   return true;
 }
 
-}  // namespace
+// The columns read from each file, looked up in the order they are declared (the first
+// missing one is the error).
+struct BaseColumns {
+  explicit BaseColumns(CsvColumns& a)
+      : effDate(a.need("EFF_DATE")),
+        siteNo(a.need("SITE_NO")),
+        siteType(a.need("SITE_TYPE_CODE")),
+        arptId(a.need("ARPT_ID")),
+        icaoId(a.need("ICAO_ID")),
+        arptName(a.need("ARPT_NAME")),
+        city(a.need("CITY")),
+        state(a.need("STATE_CODE")),
+        country(a.need("COUNTRY_CODE")),
+        status(a.need("ARPT_STATUS")),
+        lat(a.need("LAT_DECIMAL")),
+        lon(a.need("LONG_DECIMAL")),
+        elev(a.need("ELEV")),
+        magVarn(a.need("MAG_VARN")),
+        magHemis(a.need("MAG_HEMIS")),
+        magYear(a.need("MAG_VARN_YEAR")),
+        chart(a.need("CHART_NAME")),
+        fss(a.need("FSS_ID")),
+        owner(a.need("OWNERSHIP_TYPE_CODE")),
+        use(a.need("FACILITY_USE_CODE")),
+        fuel(a.need("FUEL_TYPES")),
+        airframe(a.need("AIRFRAME_REPAIR_SER_CODE")),
+        engine(a.need("PWR_PLANT_REPAIR_SER")),
+        tower(a.need("TWR_TYPE_CODE")) {}
+  const int effDate, siteNo, siteType, arptId, icaoId, arptName, city, state, country, status, lat,
+      lon, elev, magVarn, magHemis, magYear, chart, fss, owner, use, fuel, airframe, engine, tower;
+};
 
-bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& airports,
-                      std::vector<CityRow>& cities, common::DataCycle& cycle, std::size_t& skipped,
-                      std::string& error) {
-  CsvTable base, runways, ends, frequencies;
-  if (!readNasrFile(csvDir, "APT_BASE.csv", base, error)) return false;
-  CsvColumns a(base, error);
-  const int effDate = a.need("EFF_DATE"), siteNo = a.need("SITE_NO"),
-            siteType = a.need("SITE_TYPE_CODE"), arptId = a.need("ARPT_ID"),
-            icaoId = a.need("ICAO_ID"), arptName = a.need("ARPT_NAME"), city = a.need("CITY"),
-            state = a.need("STATE_CODE"), country = a.need("COUNTRY_CODE"),
-            status = a.need("ARPT_STATUS"), lat = a.need("LAT_DECIMAL"),
-            lon = a.need("LONG_DECIMAL"), elev = a.need("ELEV"), magVarn = a.need("MAG_VARN"),
-            magHemis = a.need("MAG_HEMIS"), magYear = a.need("MAG_VARN_YEAR"),
-            chart = a.need("CHART_NAME"), fss = a.need("FSS_ID"),
-            owner = a.need("OWNERSHIP_TYPE_CODE"), use = a.need("FACILITY_USE_CODE"),
-            fuel = a.need("FUEL_TYPES"), airframe = a.need("AIRFRAME_REPAIR_SER_CODE"),
-            engine = a.need("PWR_PLANT_REPAIR_SER"), tower = a.need("TWR_TYPE_CODE");
-  if (!a.ok()) return false;
-  if (!readNasrFile(csvDir, "APT_RWY.csv", runways, error)) return false;
-  CsvColumns r(runways, error);
-  const int rSite = r.need("SITE_NO"), rId = r.need("RWY_ID"), rLen = r.need("RWY_LEN"),
-            rWidth = r.need("RWY_WIDTH"), rSurface = r.need("SURFACE_TYPE_CODE"),
-            rLights = r.need("RWY_LGT_CODE");
-  if (!r.ok()) return false;
-  if (!readNasrFile(csvDir, "APT_RWY_END.csv", ends, error)) return false;
-  CsvColumns e(ends, error);
-  const int eSite = e.need("SITE_NO"), eRwy = e.need("RWY_ID"), eEnd = e.need("RWY_END_ID"),
-            eLat = e.need("LAT_DECIMAL"), eLon = e.need("LONG_DECIMAL");
-  if (!e.ok()) return false;
-  if (!readNasrFile(csvDir, "FRQ.csv", frequencies, error)) return false;
-  CsvColumns f(frequencies, error);
-  const int fFacility = f.need("SERVICED_FACILITY"), fFreq = f.need("FREQ"),
-            fUse = f.need("FREQ_USE"), fCall = f.need("TOWER_OR_COMM_CALL");
-  if (!f.ok()) return false;
+struct RunwayColumns {
+  explicit RunwayColumns(CsvColumns& r)
+      : site(r.need("SITE_NO")),
+        id(r.need("RWY_ID")),
+        length(r.need("RWY_LEN")),
+        width(r.need("RWY_WIDTH")),
+        surface(r.need("SURFACE_TYPE_CODE")),
+        lights(r.need("RWY_LGT_CODE")) {}
+  const int site, id, length, width, surface, lights;
+};
 
-  if (base.rows() == 0 || !parseEffectiveDate(base.at(0, effDate), cycle)) {
-    error = base.name() + ": no effective date (EFF_DATE YYYY/MM/DD) in its first record";
-    return false;
-  }
+struct RunwayEndColumns {
+  explicit RunwayEndColumns(CsvColumns& e)
+      : site(e.need("SITE_NO")),
+        runway(e.need("RWY_ID")),
+        end(e.need("RWY_END_ID")),
+        lat(e.need("LAT_DECIMAL")),
+        lon(e.need("LONG_DECIMAL")) {}
+  const int site, runway, end, lat, lon;
+};
 
-  // Runway ends by site and runway.
+struct FrequencyColumns {
+  explicit FrequencyColumns(CsvColumns& f)
+      : facility(f.need("SERVICED_FACILITY")),
+        freq(f.need("FREQ")),
+        use(f.need("FREQ_USE")),
+        call(f.need("TOWER_OR_COMM_CALL")) {}
+  const int facility, freq, use, call;
+};
+
+// Reads one file and finds its columns; nothing when either fails (the error says why).
+template <typename Columns>
+std::optional<Columns> readTable(const std::string& csvDir, const char* file, CsvTable& table,
+                                 std::string& error) {
+  if (!readNasrFile(csvDir, file, table, error)) return std::nullopt;
+  CsvColumns found(table, error);
+  Columns columns(found);
+  if (!found.ok()) return std::nullopt;
+  return columns;
+}
+
+// Runway ends by "site|runway", those with a position (a blank one is the reference point).
+std::unordered_map<std::string, RunwayEnds> runwayEndsBySite(const CsvTable& ends,
+                                                             const RunwayEndColumns& e) {
   std::unordered_map<std::string, RunwayEnds> endsOf;
   for (std::size_t i = 0; i < ends.rows(); ++i) {
     LatLon p;
-    if (!fieldPosition(ends.at(i, eLat), ends.at(i, eLon), p))
+    if (!fieldPosition(ends.at(i, e.lat), ends.at(i, e.lon), p))
       continue;  // blank: the reference point
-    std::string key = std::string(trimmedField(ends.at(i, eSite))) + "|" +
-                      std::string(trimmedField(ends.at(i, eRwy)));
-    endsOf[key].byEnd[std::string(trimmedField(ends.at(i, eEnd)))] = p;
+    std::string key = std::string(trimmedField(ends.at(i, e.site))) + "|" +
+                      std::string(trimmedField(ends.at(i, e.runway)));
+    endsOf[key].byEnd[std::string(trimmedField(ends.at(i, e.end)))] = p;
   }
+  return endsOf;
+}
 
+// The details of APT_BASE row i: reference point, services and magnetic variation.
+SourceAirportDetails detailsOf(const CsvTable& base, std::size_t i, const BaseColumns& c) {
+  SourceAirportDetails d;
+  LatLon pos;
+  if (fieldPosition(base.at(i, c.lat), base.at(i, c.lon), pos)) d.reference = pos;
+  d.fss = upperAscii(trimmedField(base.at(i, c.fss)));
+  d.sectionalIndex = sectionalIndexOf(trimmedField(base.at(i, c.chart)));
+  ownershipOf(trimmedField(base.at(i, c.owner)), trimmedField(base.at(i, c.use)), d);
+  d.airframeRepair = repairValue(trimmedField(base.at(i, c.airframe)));
+  d.engineRepair = repairValue(trimmedField(base.at(i, c.engine)));
+  fuelBits(trimmedField(base.at(i, c.fuel)), d.fuelServices, d.jetFuels);
+  double variation, year;
+  std::string_view hemisphere = trimmedField(base.at(i, c.magHemis));
+  if (fieldNumber(base.at(i, c.magVarn), variation) && fieldNumber(base.at(i, c.magYear), year) &&
+      (hemisphere == "E" || hemisphere == "W") && std::fabs(variation) <= 180) {
+    d.hasVariation = true;
+    d.variationEast = hemisphere == "E" ? variation : -variation;
+    d.variationEpoch = year;
+  }
+  return d;
+}
+
+// The airport of APT_BASE row i, known by ident.
+SourceAirport airportOf(const CsvTable& base, std::size_t i, const BaseColumns& c,
+                        std::string ident) {
+  SourceAirport ap;
+  ap.kind = siteKind(trimmedField(base.at(i, c.siteType)));
+  std::string_view status_ = trimmedField(base.at(i, c.status));
+  ap.closed = status_ == "CI" || status_ == "CP";
+  ap.ident = std::move(ident);
+  ap.name = std::string(trimmedField(base.at(i, c.arptName)));
+  double elevation = 0;
+  if (fieldNumber(base.at(i, c.elev), elevation) && std::fabs(elevation) < 1e6)
+    ap.elevation = std::lround(elevation);
+  ap.tower = trimmedField(base.at(i, c.tower)).substr(0, 4) == "ATCT";
+  ap.details = detailsOf(base, i, c);
+  return ap;
+}
+
+// Where each airport went in the list, by SITE_NO and by FAA ident.
+struct AirportIndex {
   std::unordered_map<std::string, std::size_t> bySite, byArptId;
+};
+
+// The airports of APT_BASE, and a city row for each with a reference point.
+AirportIndex addBaseAirports(const CsvTable& base, const BaseColumns& c,
+                             std::vector<SourceAirport>& airports, std::vector<CityRow>& cities,
+                             std::size_t& skipped) {
+  AirportIndex index;
   for (std::size_t i = 0; i < base.rows(); ++i) {
-    SourceAirport ap;
-    ap.kind = siteKind(trimmedField(base.at(i, siteType)));
-    std::string_view status_ = trimmedField(base.at(i, status));
-    ap.closed = status_ == "CI" || status_ == "CP";
-    std::string faa(trimmedField(base.at(i, arptId)));
-    std::string icao(trimmedField(base.at(i, icaoId)));
-    ap.ident = icao.empty() ? faa : icao;
-    ap.name = std::string(trimmedField(base.at(i, arptName)));
-    double elevation = 0;
-    if (fieldNumber(base.at(i, elev), elevation) && std::fabs(elevation) < 1e6)
-      ap.elevation = std::lround(elevation);
-    ap.tower = trimmedField(base.at(i, tower)).substr(0, 4) == "ATCT";
-    SourceAirportDetails d;
-    LatLon pos;
-    if (fieldPosition(base.at(i, lat), base.at(i, lon), pos)) d.reference = pos;
-    d.fss = upperAscii(trimmedField(base.at(i, fss)));
-    d.sectionalIndex = sectionalIndexOf(trimmedField(base.at(i, chart)));
-    ownershipOf(trimmedField(base.at(i, owner)), trimmedField(base.at(i, use)), d);
-    d.airframeRepair = repairValue(trimmedField(base.at(i, airframe)));
-    d.engineRepair = repairValue(trimmedField(base.at(i, engine)));
-    fuelBits(trimmedField(base.at(i, fuel)), d.fuelServices, d.jetFuels);
-    double variation, year;
-    std::string_view hemisphere = trimmedField(base.at(i, magHemis));
-    if (fieldNumber(base.at(i, magVarn), variation) && fieldNumber(base.at(i, magYear), year) &&
-        (hemisphere == "E" || hemisphere == "W") && std::fabs(variation) <= 180) {
-      d.hasVariation = true;
-      d.variationEast = hemisphere == "E" ? variation : -variation;
-      d.variationEpoch = year;
-    }
-    ap.details = d;
+    std::string faa(trimmedField(base.at(i, c.arptId)));
+    std::string icao(trimmedField(base.at(i, c.icaoId)));
+    // Known by its ICAO ident, else by its FAA one.
+    SourceAirport ap = airportOf(base, i, c, icao.empty() ? faa : icao);
     if (ap.ident.empty()) {
       ++skipped;
       continue;
     }
-    if (d.reference) {
-      std::string_view countryCode = trimmedField(base.at(i, country));
+    if (ap.details->reference) {
+      std::string_view countryCode = trimmedField(base.at(i, c.country));
       cities.push_back(
-          {icao, faa, faa, std::string(trimmedField(base.at(i, city))),
-           std::string(countryCode) + "-" + std::string(trimmedField(base.at(i, state))),
-           std::string(countryCode), *d.reference});
+          {icao, faa, faa, std::string(trimmedField(base.at(i, c.city))),
+           std::string(countryCode) + "-" + std::string(trimmedField(base.at(i, c.state))),
+           std::string(countryCode), *ap.details->reference});
     }
-    bySite.emplace(std::string(trimmedField(base.at(i, siteNo))), airports.size());
-    byArptId.emplace(faa, airports.size());
+    index.bySite.emplace(std::string(trimmedField(base.at(i, c.siteNo))), airports.size());
+    index.byArptId.emplace(faa, airports.size());
     airports.push_back(std::move(ap));
   }
+  return index;
+}
 
+// The runways and helipads of APT_RWY onto their airports, placed by their ends when both are
+// known, else at the airport's reference point.
+void addRunways(const CsvTable& runways, const RunwayColumns& c,
+                const std::unordered_map<std::string, RunwayEnds>& endsOf,
+                const AirportIndex& index, std::vector<SourceAirport>& airports,
+                std::size_t& skipped) {
   for (std::size_t i = 0; i < runways.rows(); ++i) {
-    std::string site(trimmedField(runways.at(i, rSite)));
-    auto found = bySite.find(site);
-    if (found == bySite.end()) {
+    std::string site(trimmedField(runways.at(i, c.site)));
+    auto found = index.bySite.find(site);
+    if (found == index.bySite.end()) {
       ++skipped;
       continue;
     }
     SourceAirport& ap = airports[found->second];
-    std::string id(trimmedField(runways.at(i, rId)));
+    std::string id(trimmedField(runways.at(i, c.id)));
     std::size_t slash = id.find('/');
     const RunwayEnds* known = nullptr;
     if (auto it = endsOf.find(site + "|" + id); it != endsOf.end()) known = &it->second;
@@ -265,30 +331,34 @@ bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& air
     rw.a = a1 && b1 ? *a1 : reference;
     rw.b = a1 && b1 ? *b1 : reference;
     double length = 0, width = 0;
-    if (fieldNumber(runways.at(i, rLen), length) && length > 0 && length < 100000)
+    if (fieldNumber(runways.at(i, c.length), length) && length > 0 && length < 100000)
       rw.lengthFeet = length;
-    if (fieldNumber(runways.at(i, rWidth), width) && width >= 0 && width < 10000)
+    if (fieldNumber(runways.at(i, c.width), width) && width >= 0 && width < 10000)
       rw.widthFeet = width;
-    std::string surface = upperAscii(trimmedField(runways.at(i, rSurface)));
+    std::string surface = upperAscii(trimmedField(runways.at(i, c.surface)));
     rw.surface = surfaceCodeOf(surface);
     if (rw.surface == 0) rw.surfaceText = surface;
-    rw.edgeLights = edgeLightsOf(trimmedField(runways.at(i, rLights)));
+    rw.edgeLights = edgeLightsOf(trimmedField(runways.at(i, c.lights)));
     if (!(a1 && b1) && !ap.details->reference) {
       ++skipped;  // a runway that is nowhere
       continue;
     }
     ap.runways.push_back(std::move(rw));
   }
+}
 
+// The kept frequencies of FRQ onto their airports, each airport's UNICOMs after its others.
+void addFrequencies(const CsvTable& frequencies, const FrequencyColumns& c,
+                    const AirportIndex& index, std::vector<SourceAirport>& airports) {
   std::vector<std::vector<SourceFrequency>> unicoms(airports.size());
   for (std::size_t i = 0; i < frequencies.rows(); ++i) {
-    auto found = byArptId.find(std::string(trimmedField(frequencies.at(i, fFacility))));
-    if (found == byArptId.end()) continue;  // an ARTCC's, an FSS's, or another country's
-    std::string_view use_ = trimmedField(frequencies.at(i, fUse));
+    auto found = index.byArptId.find(std::string(trimmedField(frequencies.at(i, c.facility))));
+    if (found == index.byArptId.end()) continue;  // an ARTCC's, an FSS's, or another country's
+    std::string_view use_ = trimmedField(frequencies.at(i, c.use));
     int row = frequencyRow(use_);
     double mhz;
-    if (row == 0 || !vhfFrequency(frequencies.at(i, fFreq), mhz)) continue;
-    SourceFrequency fr{row, mhz, std::string(trimmedField(frequencies.at(i, fCall)))};
+    if (row == 0 || !vhfFrequency(frequencies.at(i, c.freq), mhz)) continue;
+    SourceFrequency fr{row, mhz, std::string(trimmedField(frequencies.at(i, c.call)))};
     if (use_.substr(0, 6) == "UNICOM")
       unicoms[found->second].push_back(std::move(fr));
     else
@@ -296,6 +366,31 @@ bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& air
   }
   for (std::size_t i = 0; i < airports.size(); ++i)
     for (SourceFrequency& fr : unicoms[i]) airports[i].frequencies.push_back(std::move(fr));
+}
+
+}  // namespace
+
+bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& airports,
+                      std::vector<CityRow>& cities, common::DataCycle& cycle, std::size_t& skipped,
+                      std::string& error) {
+  CsvTable base, runways, ends, frequencies;
+  const auto baseColumns = readTable<BaseColumns>(csvDir, "APT_BASE.csv", base, error);
+  if (!baseColumns) return false;
+  const auto runwayColumns = readTable<RunwayColumns>(csvDir, "APT_RWY.csv", runways, error);
+  if (!runwayColumns) return false;
+  const auto endColumns = readTable<RunwayEndColumns>(csvDir, "APT_RWY_END.csv", ends, error);
+  if (!endColumns) return false;
+  const auto frequencyColumns = readTable<FrequencyColumns>(csvDir, "FRQ.csv", frequencies, error);
+  if (!frequencyColumns) return false;
+
+  if (base.rows() == 0 || !parseEffectiveDate(base.at(0, baseColumns->effDate), cycle)) {
+    error = base.name() + ": no effective date (EFF_DATE YYYY/MM/DD) in its first record";
+    return false;
+  }
+  const auto endsOf = runwayEndsBySite(ends, *endColumns);
+  const AirportIndex index = addBaseAirports(base, *baseColumns, airports, cities, skipped);
+  addRunways(runways, *runwayColumns, endsOf, index, airports, skipped);
+  addFrequencies(frequencies, *frequencyColumns, index, airports);
   return true;
 }
 

@@ -117,7 +117,7 @@ TEST(ImageSource, MistakesAreReportedWithTheirLine) {
       {"no opening bar", [](SourceBuilder& b) { b.chars[0] = std::string(80, ' ') + "|"; }, 3,
        "start with '|'"},
       {"trailing blanks stripped",
-       [](SourceBuilder& b) { b.chars[2] = "|" + std::string(10, 'x'); }, 5, "10 columns"},
+       [](SourceBuilder& b) { b.chars[2] = std::string("|").append(10, 'x'); }, 5, "10 columns"},
       {"not a code page 437 glyph",
        [](SourceBuilder& b) { b.chars[1] = "|€" + std::string(79, ' ') + "|"; }, 4, "U+20AC"},
       {"a tab", [](SourceBuilder& b) { b.chars[1] = "|\t" + std::string(79, ' ') + "|"; }, 4,

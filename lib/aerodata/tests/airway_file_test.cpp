@@ -73,7 +73,8 @@ TEST(AirwaySegment, StartsAtTheAirwaysOffset) {
 
 TEST(AirwaySegment, AnAirwayPastTheListsCapacityIsRefused) {
   std::string text;
-  for (int i = 0; i < 160; ++i) text += line("J080", ("F" + std::to_string(i)).c_str());
+  for (int i = 0; i < 160; ++i)
+    text += line("J080", std::string("F").append(std::to_string(i)).c_str());
   MemorySource data(text);
   aerodata::Segment s = aerodata::airwaySegment(data, "J080", "F0", "F159", 0);
   EXPECT_TRUE(s.tooLong);

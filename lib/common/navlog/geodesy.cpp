@@ -14,7 +14,7 @@ double halfDifference(double a, double b) {
 
 }  // namespace
 
-double greatCircleDistance(GeoPoint from, GeoPoint to, Cotangent form) {
+double greatCircleDistanceNm(GeoPoint from, GeoPoint to, Cotangent form) {
   double halfLon = halfDifference(from.longitude, to.longitude);
   double midLat = ((from.latitude + to.latitude) / 2) / kDegreesPerRadian;
   double halfLat = halfDifference(from.latitude, to.latitude);
@@ -28,9 +28,9 @@ double greatCircleDistance(GeoPoint from, GeoPoint to, Cotangent form) {
   return std::atan(z) * kDegreesPerRadian * 2 * 60;
 }
 
-double trueCourse(GeoPoint from, GeoPoint to, double distance) {
+double trueCourseDegrees(GeoPoint from, GeoPoint to, double distanceNm) {
   double south = (from.latitude - to.latitude) * 60;
-  double east = std::sqrt(std::fabs(distance * distance - south * south));
+  double east = std::sqrt(std::fabs(distanceNm * distanceNm - south * south));
   if (from.longitude - to.longitude < 0) east = -east;
 
   double course = 0;

@@ -18,10 +18,11 @@ enum class Cotangent { TimesReciprocal, OverTangent };
 // The great-circle distance by Napier's analogies. The half differences carry a small offset
 // that keeps coincident points finite, so the result depends slightly on which point comes
 // first. Not finite outside the formula's domain (a pole, the equator).
-double greatCircleDistance(GeoPoint from, GeoPoint to, Cotangent form = Cotangent::TimesReciprocal);
+double greatCircleDistanceNm(GeoPoint from, GeoPoint to,
+                             Cotangent form = Cotangent::TimesReciprocal);
 
-// The true course from one point to the other, `distance` apart, from the north-south and
+// The true course from one point to the other, `distanceNm` apart, from the north-south and
 // east-west parts of the distance: 0 < course <= 360, or 0 for no distance either way.
-double trueCourse(GeoPoint from, GeoPoint to, double distance);
+double trueCourseDegrees(GeoPoint from, GeoPoint to, double distanceNm);
 
 }  // namespace common

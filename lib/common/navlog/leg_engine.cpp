@@ -53,7 +53,7 @@ EngineState startEngine(const FlightParams& params, int originElevation) {
   state.params = params;
   // In 32 bits: a 16-bit difference would turn a climb to the flight levels into no climb.
   int64_t climbNeeded = static_cast<int64_t>(params.altitude) - originElevation;
-  state.climbTimeLeft =
+  state.climbMinutesLeft =
       params.climbRate > 0 ? static_cast<double>(climbNeeded) / params.climbRate : 0;
   return state;
 }
@@ -65,13 +65,13 @@ int16_t legMagVar(const NavLogPoint& from, const NavLogPoint& to, int16_t priorM
 
 Leg legGeometry(const NavLogPoint& from, const NavLogPoint& to, int16_t priorMagVar) {
   GeoPoint start{from.latitude, from.longitude}, end{to.latitude, to.longitude};
-  double distance = greatCircleDistance(start, end);
+  double distance = greatCircleDistanceNm(start, end);
   if (!std::isfinite(distance)) distance = 0;  // outside the formula's domain (a pole, the equator)
-  int course = truncate(trueCourse(start, end, distance) + 0.5);
+  int course = truncate(trueCourseDegrees(start, end, distance) + 0.5);
   int variation = legMagVar(from, to, priorMagVar);
 
   Leg leg;
-  leg.distance = distance;
+  leg.distanceNm = distance;
   leg.magCourse = wrapDegrees(course + variation);
   return leg;
 }
@@ -100,28 +100,29 @@ void legPerformance(Leg& leg, EngineState& state) {
                climbSpeed);
 
   double climbDistance =
-      state.climbTimeLeft > kSmallestClimb ? climbSpeed * state.climbTimeLeft / 60 : 0;
+      state.climbMinutesLeft > kSmallestClimb ? climbSpeed * state.climbMinutesLeft / 60 : 0;
   double fuelRate = state.params.fuelRate;
   int heading = 0;
 
-  if (climbDistance > 0 && leg.distance <= climbDistance) {  // the whole leg in the climb
-    leg.time = leg.distance / climbSpeed * 60;
-    state.climbTimeLeft -= leg.time;
+  if (climbDistance > 0 && leg.distanceNm <= climbDistance) {  // the whole leg in the climb
+    leg.minutes = leg.distanceNm / climbSpeed * 60;
+    state.climbMinutesLeft -= leg.minutes;
     leg.groundSpeed = static_cast<int16_t>(truncate(climbSpeed));
-    leg.fuel = leg.time / 60 * fuelRate;
+    leg.fuel = leg.minutes / 60 * fuelRate;
     heading = truncate(climbHeading + 0.5);
   }
-  if (climbDistance > 0 && leg.distance > climbDistance) {  // the climb ends on this leg
-    leg.time = climbDistance / climbSpeed * 60 + (leg.distance - climbDistance) / cruiseSpeed * 60;
-    state.climbTimeLeft = 0;
-    leg.groundSpeed = static_cast<int16_t>(truncate(leg.distance / leg.time * 60));
-    leg.fuel = leg.time / 60 * fuelRate;
+  if (climbDistance > 0 && leg.distanceNm > climbDistance) {  // the climb ends on this leg
+    leg.minutes =
+        climbDistance / climbSpeed * 60 + (leg.distanceNm - climbDistance) / cruiseSpeed * 60;
+    state.climbMinutesLeft = 0;
+    leg.groundSpeed = static_cast<int16_t>(truncate(leg.distanceNm / leg.minutes * 60));
+    leg.fuel = leg.minutes / 60 * fuelRate;
     heading = truncate((climbHeading + cruiseHeading) / 2 + 0.5);
   }
   if (climbDistance < kSmallestClimb) {
     leg.groundSpeed = static_cast<int16_t>(truncate(cruiseSpeed));
-    leg.time = leg.distance / cruiseSpeed * 60;
-    leg.fuel = leg.time / 60 * fuelRate;
+    leg.minutes = leg.distanceNm / cruiseSpeed * 60;
+    leg.fuel = leg.minutes / 60 * fuelRate;
     heading = truncate(cruiseHeading + 0.5);
   }
   if (heading < 0) heading += 360;
@@ -147,8 +148,8 @@ NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params) {
     size_t k = log.legs.size();
     legWind(leg, k < plan.winds.size() ? &plan.winds[k] : nullptr, state);
     legPerformance(leg, state);
-    log.totalTime += leg.time;
-    log.totalDistance += leg.distance;
+    log.totalMinutes += leg.minutes;
+    log.totalDistanceNm += leg.distanceNm;
     log.totalFuel += leg.fuel;
     log.legs.push_back(leg);
     log.points.push_back(to);

@@ -19,28 +19,28 @@ struct NavLogPoint {
 };
 
 struct Leg {
-  double distance = 0;  // nautical miles
-  int16_t magCourse = 0;
-  int16_t windDir = 0;
-  int16_t windVel = 0;
-  int16_t heading = 0;
-  int16_t groundSpeed = 0;
-  double time = 0;  // minutes
-  double fuel = 0;
+  double distanceNm = 0;
+  int16_t magCourse = 0;    // degrees
+  int16_t windDir = 0;      // degrees, where the wind blows from
+  int16_t windVel = 0;      // knots
+  int16_t heading = 0;      // degrees magnetic
+  int16_t groundSpeed = 0;  // knots
+  double minutes = 0;
+  double fuel = 0;  // in the unit of the fuel on board
 };
 
 struct NavLog {
   std::vector<NavLogPoint> points;  // origin, waypoints, destination
   std::vector<Leg> legs;            // one fewer than points
-  double totalDistance = 0;
-  double totalTime = 0;
+  double totalDistanceNm = 0;
+  double totalMinutes = 0;
   double totalFuel = 0;
 };
 
 // The engine's state through one pass in flight order.
 struct EngineState {
   FlightParams params;
-  double climbTimeLeft = 0;  // minutes
+  double climbMinutesLeft = 0;
   int16_t lastWindVel = 0;
 };
 

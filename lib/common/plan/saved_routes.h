@@ -31,6 +31,10 @@ inline constexpr std::size_t kRoutingWidth = 160;
 // characters of the form's two routing lines; a file written by other means may hold more.
 inline constexpr std::size_t kIdentMax = kIdentWidth - 1;
 inline constexpr std::size_t kRoutingMax = kRoutingWidth - 1;
+// Origin, destination and routing follow one another and fill the record.
+static_assert(kOriginOffset == 0 && kDestinationOffset == kOriginOffset + kIdentWidth &&
+              kRoutingOffset == kDestinationOffset + kIdentWidth &&
+              kRoutingOffset + kRoutingWidth == kSize);
 }  // namespace saved_route
 
 // One record's texts: idents of at most 4 characters, a routing of at most 159.

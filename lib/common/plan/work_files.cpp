@@ -82,8 +82,8 @@ bool parseEndpointNameLine(const std::string& raw, Endpoint& endpoint) {
   if (line.size() < kLength) line.resize(kLength, ' ');
   endpoint.nameLine = raw.substr(0, kNameLineKept);
   // The name's first character is kept even when blank.
-  endpoint.name =
-      std::string(1, line[name.start]) + trimTrailing(columns(line, name.start + 1, name.last()));
+  endpoint.name = std::string(1, line[name.start])
+                      .append(trimTrailing(columns(line, name.start + 1, name.last())));
   endpoint.city = trimTrailing(field(line, city));
   endpoint.state = std::string(field(line, state));
   return true;

@@ -16,8 +16,8 @@ constexpr double kNoDistance = 9999.9;
 
 }  // namespace
 
-double stationDistance(GeoPoint station, GeoPoint point) {
-  return greatCircleDistance(point, station, Cotangent::OverTangent);
+double stationDistanceNm(GeoPoint station, GeoPoint point) {
+  return greatCircleDistanceNm(point, station, Cotangent::OverTangent);
 }
 
 int interpolateDirection(int a, int b, double f) {
@@ -70,7 +70,8 @@ void StationChoice::update(const std::vector<RefStation>& stations, double latit
     if (std::fabs(station.latitude - latitude) >= kSearchDegrees ||
         std::fabs(station.longitude - longitude) >= kSearchDegrees)
       continue;
-    double distance = stationDistance({station.latitude, station.longitude}, {latitude, longitude});
+    double distance =
+        stationDistanceNm({station.latitude, station.longitude}, {latitude, longitude});
     if (distance < best) {
       best = distance;
       ident_ = station.ident;

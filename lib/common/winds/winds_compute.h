@@ -24,7 +24,7 @@ struct WindPoint {
 inline constexpr double kSearchDegrees = 2.9;
 
 // Distance in nautical miles from a point to a station; only its order is used.
-double stationDistance(GeoPoint station, GeoPoint point);
+double stationDistanceNm(GeoPoint station, GeoPoint point);
 
 // The direction (whole degrees) a fraction f of the way from a (lower level) to b, the short
 // way round; 1 to 360, north being 360.

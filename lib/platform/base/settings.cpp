@@ -40,6 +40,14 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
+// Built by appending: GCC 12 misreads "literal" + a temporary string as an overlapping copy.
+std::string quoted(std::string_view s) {
+  std::string out = "\"";
+  out += s;
+  out += '"';
+  return out;
+}
+
 // Shown in a message: at most 40 characters, each byte outside printable ASCII as \xNN, so
 // the message stays on its line and cannot drive the terminal.
 std::string shown(std::string_view s) {
@@ -118,15 +126,14 @@ SettingsText parseSettings(std::string_view text, std::string_view fileName) {
     line = trim(line);
     if (line.empty() || line.front() == '#') continue;
     size_t eq = line.find('=');
-    if (eq == std::string_view::npos)
-      return fail("\"" + shown(line) + "\" is not \"name = value\"");
+    if (eq == std::string_view::npos) return fail(quoted(shown(line)) + " is not \"name = value\"");
     std::string_view name = trim(line.substr(0, eq));
     std::string_view value = trim(line.substr(eq + 1));
     if (name.empty()) return fail("a setting without a name");
     if (!known(name)) return fail("unknown setting \"" + shown(name) + "\"");
-    if (value.empty()) return fail("\"" + std::string(name) + "\" without a value");
+    if (value.empty()) return fail(quoted(name) + " without a value");
     for (const Setting& s : out.settings)
-      if (s.name == name) return fail("\"" + std::string(name) + "\" is set twice");
+      if (s.name == name) return fail(quoted(name) + " is set twice");
     out.settings.push_back(Setting{std::string(name), std::string(value), lineNumber});
   }
   return out;

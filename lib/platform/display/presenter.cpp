@@ -103,8 +103,7 @@ void Presenter::moveTo(DisplayMemory& m, int row, int col, std::string& out) con
   m.termCol = int16_t(col);
 }
 
-void Presenter::update(DisplayMemory& m, int rows, int cols, std::string& out) const {
-  if (!caps_.canPosition) return;
+bool Presenter::fitTerminal(DisplayMemory& m, int rows, int cols, std::string& out) const {
   if (rows < kRows || cols < kCols) {
     if (!m.tooSmallShown || m.termRows != rows || m.termCols != cols) {
       out += caps_.sgr0;
@@ -115,72 +114,72 @@ void Presenter::update(DisplayMemory& m, int rows, int cols, std::string& out) c
     }
     m.termRows = int16_t(rows);
     m.termCols = int16_t(cols);
-    return;
+    return false;
   }
   if (m.tooSmallShown || m.termRows != rows || m.termCols != cols) invalidateShadow(m);
   m.tooSmallShown = 0;
   m.termRows = int16_t(rows);
   m.termCols = int16_t(cols);
+  return true;
+}
 
-  if (!m.shadowValid) {
-    out += caps_.sgr0;
-    out += caps_.clear;
-    m.shownAttr = kUnknownAttr;
-    m.termRow = m.termCol = -1;
+void Presenter::writeRow(DisplayMemory& m, int r, bool full, std::string& out) const {
+  const Cell* want = m.cells + r * kCols;
+  const Cell* shown = m.shadow + r * kCols;
+  if (!full && std::memcmp(want, shown, sizeof(Cell) * kCols) == 0) return;
+  auto differs = [&](int c) {
+    return full || want[c].ch != shown[c].ch || want[c].attr != shown[c].attr;
+  };
+  int c = 0;
+  while (c < kCols) {
+    if (!differs(c)) {
+      ++c;
+      continue;
+    }
+    // A run of changed cells, with short unchanged gaps taken along.
+    int end = c + 1;
+    for (int gap = 0; end < kCols; ++end) {
+      if (differs(end)) {
+        gap = 0;
+      } else if (++gap > kJoinGap) {
+        end -= gap - 1;
+        break;
+      }
+    }
+    while (end > c + 1 && !differs(end - 1)) --end;
+    writeCells(m, r, c, end, out);
+    c = end;
   }
-  const bool full = !m.shadowValid;
+}
+
+void Presenter::writeCells(DisplayMemory& m, int r, int from, int to, std::string& out) const {
+  const Cell* want = m.cells + r * kCols;
+  Cell* shown = m.shadow + r * kCols;
   // Writing the last cell of a terminal that wraps at once would scroll it.
   const bool lastCellScrolls = caps_.autoMargins && !caps_.eatNewlineGlitch;
-
-  for (int r = 0; r < kRows; ++r) {
-    const Cell* want = m.cells + r * kCols;
-    Cell* shown = m.shadow + r * kCols;
-    if (!full && std::memcmp(want, shown, sizeof(Cell) * kCols) == 0) continue;
-    auto differs = [&](int c) {
-      return full || want[c].ch != shown[c].ch || want[c].attr != shown[c].attr;
-    };
-    int c = 0;
-    while (c < kCols) {
-      if (!differs(c)) {
-        ++c;
+  for (int i = from; i < to; ++i) {
+    bool last = r == kRows - 1 && i == kCols - 1;
+    if (last && lastCellScrolls) {
+      if (caps_.rmam.empty()) {
+        shown[i] = want[i];  // cannot be shown safely; keep the terminal still
         continue;
       }
-      // A run of changed cells, with short unchanged gaps taken along.
-      int end = c + 1;
-      for (int gap = 0; end < kCols; ++end) {
-        if (differs(end)) {
-          gap = 0;
-        } else if (++gap > kJoinGap) {
-          end -= gap - 1;
-          break;
-        }
-      }
-      while (end > c + 1 && !differs(end - 1)) --end;
-      for (int i = c; i < end; ++i) {
-        bool last = r == kRows - 1 && i == kCols - 1;
-        if (last && lastCellScrolls) {
-          if (caps_.rmam.empty()) {
-            shown[i] = want[i];  // cannot be shown safely; keep the terminal still
-            continue;
-          }
-          out += caps_.rmam;
-        }
-        moveTo(m, r, i, out);
-        setAttr(m, want[i].attr, out);
-        putGlyph(want[i].ch, out);
-        shown[i] = want[i];
-        if (i == kCols - 1) {
-          m.termRow = m.termCol = -1;  // at the margin the next position depends on the terminal
-        } else {
-          ++m.termCol;
-        }
-        if (last && lastCellScrolls) out += caps_.smam;
-      }
-      c = end;
+      out += caps_.rmam;
     }
+    moveTo(m, r, i, out);
+    setAttr(m, want[i].attr, out);
+    putGlyph(want[i].ch, out);
+    shown[i] = want[i];
+    if (i == kCols - 1) {
+      m.termRow = m.termCol = -1;  // at the margin the next position depends on the terminal
+    } else {
+      ++m.termCol;
+    }
+    if (last && lastCellScrolls) out += caps_.smam;
   }
-  m.shadowValid = 1;
+}
 
+void Presenter::placeCursor(DisplayMemory& m, std::string& out) const {
   const bool onScreen =
       m.cursorRow >= 0 && m.cursorRow < kRows && m.cursorCol >= 0 && m.cursorCol < kCols;
   // As on the VGA: start line bit 5, or a start line below the end line, hides the cursor.
@@ -200,6 +199,21 @@ void Presenter::update(DisplayMemory& m, int rows, int cols, std::string& out) c
     out += caps_.civis;
     m.shownCursorVisible = 0;
   }
+}
+
+void Presenter::update(DisplayMemory& m, int rows, int cols, std::string& out) const {
+  if (!caps_.canPosition) return;
+  if (!fitTerminal(m, rows, cols, out)) return;
+  if (!m.shadowValid) {
+    out += caps_.sgr0;
+    out += caps_.clear;
+    m.shownAttr = kUnknownAttr;
+    m.termRow = m.termCol = -1;
+  }
+  const bool full = !m.shadowValid;
+  for (int r = 0; r < kRows; ++r) writeRow(m, r, full, out);
+  m.shadowValid = 1;
+  placeCursor(m, out);
 }
 
 }  // namespace platform

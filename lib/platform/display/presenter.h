@@ -37,6 +37,12 @@ class Presenter {
   void setAttr(DisplayMemory& m, uint8_t attr, std::string& out) const;
   void putGlyph(uint8_t ch, std::string& out) const;
   void moveTo(DisplayMemory& m, int row, int col, std::string& out) const;
+  // The steps of update. fitTerminal is false while the terminal is too small: its notice
+  // is shown instead.
+  bool fitTerminal(DisplayMemory& m, int rows, int cols, std::string& out) const;
+  void writeRow(DisplayMemory& m, int row, bool full, std::string& out) const;
+  void writeCells(DisplayMemory& m, int row, int from, int to, std::string& out) const;
+  void placeCursor(DisplayMemory& m, std::string& out) const;
 
   const TermCaps& caps_;
   bool utf8_;

@@ -28,7 +28,7 @@ std::string pdfJobName(std::string_view program, std::time_t when, int counter) 
   std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d", (local.tm_year + 1900) % 10000,
                 local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
   std::string name = std::string(program) + stamp;
-  if (counter > 1) name += "-" + std::to_string(counter);
+  if (counter > 1) name.append("-").append(std::to_string(counter));
   return name + ".pdf";
 }
 

@@ -132,7 +132,8 @@ TEST_F(Addendum, PrintsTheTitleBothAirportPagesAndTheFilledInFormAsOneJob) {
 // one takes all three rows, from row 7; a direct flight reads "DCT".
 TEST_F(Addendum, TheFormCarriesTheWholeRouting) {
   std::string longest;
-  for (int k = 0; longest.size() < 147; ++k) longest += "W" + std::to_string(100 + k) + " ";
+  for (int k = 0; longest.size() < 147; ++k)
+    longest.append("W").append(std::to_string(100 + k)).append(" ");
   longest.resize(146);
   longest += "Z";
   const struct {

@@ -128,8 +128,12 @@ TEST(AddendumNational, PagesOfKsfoAndKlaxAreTheLayoutOfTheirRecords) {
                     "\r\n!\r\nSFO V27 LAX\r\n");
   ASSERT_EQ(runProgram("addendum", {}).status, 0);
   const std::string job = ScratchDir::read("job.prn");
-  const std::string pages = "\f" + std::string(17, ' ') + "SKYFARER FLIGHT PLAN SUPPLEMENT" +
-                            expectedPage("KSFO") + expectedPage("KLAX") + "\f";
+  const std::string pages = std::string("\f")
+                                .append(17, ' ')
+                                .append("SKYFARER FLIGHT PLAN SUPPLEMENT")
+                                .append(expectedPage("KSFO"))
+                                .append(expectedPage("KLAX"))
+                                .append("\f");
   EXPECT_EQ(job.substr(0, pages.size()), pages);
 }
 

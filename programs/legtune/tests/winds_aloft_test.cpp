@@ -213,7 +213,7 @@ std::string ftLayout() {
       const std::size_t width = common::winds_log::ft::groupWidth(kWrittenLevels[l]);
       const std::string group =
           *station.groups[l] ? std::string(station.groups[l]) + "+05" : std::string(7, ' ');
-      line += " " + group.substr(0, width);
+      line.append(" ").append(group, 0, width);
       if (&station == &kWrittenForecast[0]) {
         const std::string level = std::to_string(kWrittenLevels[l]);
         header.resize(line.size() - level.size(), ' ');

@@ -49,7 +49,7 @@ class ChartSearch : public ::testing::Test {
     std::string apt = ScratchDir::read("apt.dat");
     for (int i = 0; i < 23; ++i) {
       aerodata::AirportRecord a;
-      a.ident = "P" + std::to_string(100 + i);
+      a.ident = std::string("P").append(std::to_string(100 + i));
       a.name = "PAGE FIELD " + std::to_string(i);
       a.city = "PAGETOWN";
       a.stateIndex = 3;

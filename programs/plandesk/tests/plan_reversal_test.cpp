@@ -26,7 +26,7 @@ std::string numberedWords(int from, int to, int step) {
   std::string text;
   for (int i = from; step > 0 ? i <= to : i >= to; i += step) {
     if (!text.empty()) text += ' ';
-    text += "W" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+    text.append(i < 10 ? "W0" : "W").append(std::to_string(i));
   }
   return text;
 }

@@ -19,7 +19,7 @@ FlightFigures plan(std::string altitude, std::string airspeed, std::string climb
   v.altitude = std::move(altitude);
   v.airspeed = std::move(airspeed);
   v.fuelAmount = "60      ";
-  v.fuelUnit = "G";
+  v.fuelUnit = 'G';
   v.climbSpeed = std::move(climbSpeed);
   v.climbRate = std::move(climbRate);
   v.fuelRate = "9.5   ";

@@ -135,7 +135,8 @@ const std::vector<std::pair<std::string, std::string>> kTenPairs = {
 std::string tenRecords() {
   std::string bytes;
   for (size_t i = 0; i < kTenPairs.size(); ++i)
-    bytes += record(kTenPairs[i].first, kTenPairs[i].second, "R" + std::to_string(i + 1) + " V1");
+    bytes += record(kTenPairs[i].first, kTenPairs[i].second,
+                    std::string("R").append(std::to_string(i + 1)).append(" V1"));
   return bytes;
 }
 
@@ -173,7 +174,7 @@ class RecallList : public National {
   }
   // The list closed and the form shows the pair with its routing.
   void expectChosen(size_t i) {
-    const std::string routing = "R" + std::to_string(i + 1) + " V1 ";
+    const std::string routing = std::string("R").append(std::to_string(i + 1)).append(" V1 ");
     ASSERT_TRUE(s().waitUntil([&] {
       return shownRouting(s()).substr(0, routing.size()) == routing;
     })) << s().screen().text();

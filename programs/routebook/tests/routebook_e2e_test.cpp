@@ -124,7 +124,8 @@ TEST(RoutebookE2e, TenRecordsScrollDownFromRow11AndBackUpFromRow5) {
 
 TEST(RoutebookE2e, ARoutingOf147CharactersShows78And69) {
   std::string routing;
-  for (int i = 0; routing.size() < 147; ++i) routing += "V" + std::to_string(100 + i % 900) + " ";
+  for (int i = 0; routing.size() < 147; ++i)
+    routing.append("V").append(std::to_string(100 + i % 900)).append(" ");
   routing.resize(147);
   harness::Session s(optionsFor(fileOf({{"KSFO", "KLAX", routing}})));
   ASSERT_TRUE(listShows(s, "KSFO to KLAX"));

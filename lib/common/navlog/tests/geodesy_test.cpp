@@ -44,10 +44,10 @@ TEST(GreatCircleDistance, EachFormAndOrderKeepsItsResults) {
   for (const DistanceCase& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << c.a.latitude << " " << c.a.longitude << " to " << c.b.latitude);
-    EXPECT_EQ(greatCircleDistance(c.a, c.b), c.timesReciprocalAB);
-    EXPECT_EQ(greatCircleDistance(c.b, c.a), c.timesReciprocalBA);
-    EXPECT_EQ(greatCircleDistance(c.a, c.b, Cotangent::OverTangent), c.overTangentAB);
-    EXPECT_EQ(greatCircleDistance(c.b, c.a, Cotangent::OverTangent), c.overTangentBA);
+    EXPECT_EQ(greatCircleDistanceNm(c.a, c.b), c.timesReciprocalAB);
+    EXPECT_EQ(greatCircleDistanceNm(c.b, c.a), c.timesReciprocalBA);
+    EXPECT_EQ(greatCircleDistanceNm(c.a, c.b, Cotangent::OverTangent), c.overTangentAB);
+    EXPECT_EQ(greatCircleDistanceNm(c.b, c.a, Cotangent::OverTangent), c.overTangentBA);
   }
 }
 
@@ -68,7 +68,7 @@ TEST(TrueCourse, QuadrantsAndCardinalPoints) {
       {{41, 101}, 60 * 1.4142135623730951, 315},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(trueCourse({40, 100}, c.to, c.distance), c.course, 1e-6)
+    EXPECT_NEAR(trueCourseDegrees({40, 100}, c.to, c.distance), c.course, 1e-6)
         << c.to.latitude << " " << c.to.longitude;
   }
 }

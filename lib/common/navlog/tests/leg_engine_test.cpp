@@ -38,7 +38,7 @@ FlightParams flight(int32_t altitude = 5000, int16_t climbRate = 500) {
 
 TEST(LegGeometry, KnownLegAndCardinalCourses) {
   Leg abqDen = geometry(35.0402f, 106.6092f, 39.8617f, 104.6731f);
-  EXPECT_NEAR(abqDen.distance, 303.6, 0.05);
+  EXPECT_NEAR(abqDen.distanceNm, 303.6, 0.05);
   EXPECT_EQ(abqDen.magCourse, 18);
 
   struct Case {
@@ -53,21 +53,21 @@ TEST(LegGeometry, KnownLegAndCardinalCourses) {
   for (const Case& c : cases) {
     Leg leg = geometry(40, 100, c.toLat, c.toLon);
     EXPECT_EQ(leg.magCourse, c.course) << c.toLat << " " << c.toLon;
-    EXPECT_NEAR(leg.distance, c.toLat == 40 ? 45.96 : 60.0, 0.01);
+    EXPECT_NEAR(leg.distanceNm, c.toLat == 40 ? 45.96 : 60.0, 0.01);
   }
 }
 
 // From the leg's start to its end with the tangent's reciprocal, to the last bit: a change of
 // order or form moves it.
 TEST(LegGeometry, DistanceKeepsItsOrderAndForm) {
-  EXPECT_EQ(geometry(30.202f, 95.939f, 30.519f, 96.533f).distance, 36.158448502501841);
-  EXPECT_EQ(geometry(30.519f, 96.533f, 30.202f, 95.939f).distance, 36.158750865676176);
+  EXPECT_EQ(geometry(30.202f, 95.939f, 30.519f, 96.533f).distanceNm, 36.158448502501841);
+  EXPECT_EQ(geometry(30.519f, 96.533f, 30.202f, 95.939f).distanceNm, 36.158750865676176);
 }
 
 TEST(LegGeometry, IdenticalPointsStayFinite) {
   Leg leg = geometry(40, 100, 40, 100);
-  EXPECT_LT(leg.distance, 0.001);
-  EXPECT_GT(leg.distance, 0);
+  EXPECT_LT(leg.distanceNm, 0.001);
+  EXPECT_GT(leg.distanceNm, 0);
   EXPECT_EQ(leg.magCourse, 90);
 }
 
@@ -160,15 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LegPerformance, HeadwindAndCalm) {
   EngineState state = startEngine(flight(), 6000);  // already above cruise: no climb
   Leg leg;
-  leg.distance = 100;
+  leg.distanceNm = 100;
   perform(leg, 90, 90, 20, 120, state);  // wind from straight ahead
   EXPECT_EQ(leg.heading, 90);
   EXPECT_EQ(leg.groundSpeed, 100);  // 120 - 20 + 0.5, truncated
-  EXPECT_DOUBLE_EQ(leg.time, 100 / 100.5 * 60);
-  EXPECT_NEAR(leg.fuel, leg.time / 60 * 9.5, 1e-9);
+  EXPECT_DOUBLE_EQ(leg.minutes, 100 / 100.5 * 60);
+  EXPECT_NEAR(leg.fuel, leg.minutes / 60 * 9.5, 1e-9);
 
   Leg calm;
-  calm.distance = 60;
+  calm.distanceNm = 60;
   perform(calm, 360, 0, 0, 120, state);
   EXPECT_EQ(calm.heading, 360);
   EXPECT_EQ(calm.groundSpeed, 120);
@@ -177,7 +177,7 @@ TEST(LegPerformance, HeadwindAndCalm) {
 TEST(LegPerformance, CrosswindCorrectsIntoTheWind) {
   EngineState state = startEngine(flight(), 6000);
   Leg leg;
-  leg.distance = 100;
+  leg.distanceNm = 100;
   perform(leg, 360, 270, 30, 120, state);  // wind from the west: turn left
   EXPECT_EQ(leg.heading, 346);             // 360 - asin(0.25) = 345.5
   perform(leg, 360, 90, 30, 120, state);   // from the east: turn right
@@ -188,9 +188,9 @@ TEST(LegPerformance, CrosswindFasterThanTheAircraftStaysFinite) {
   EngineState state = startEngine(flight(), 0);
   for (int16_t wind : {80, 119, 120, 150, 199, 1000}) {
     Leg leg;
-    leg.distance = 50;
+    leg.distanceNm = 50;
     perform(leg, 360, 270, wind, 60, state);
-    EXPECT_TRUE(std::isfinite(leg.time) && std::isfinite(leg.fuel)) << wind;
+    EXPECT_TRUE(std::isfinite(leg.minutes) && std::isfinite(leg.fuel)) << wind;
     EXPECT_GE(leg.heading, 0);
     EXPECT_LE(leg.heading, 360);
     if (wind >= 80) {
@@ -202,22 +202,22 @@ TEST(LegPerformance, CrosswindFasterThanTheAircraftStaysFinite) {
 
 TEST(LegPerformance, ClimbEndsInsideTheFirstLeg) {
   EngineState state = startEngine(flight(5000, 500), 0);  // 10 minutes of climb
-  ASSERT_DOUBLE_EQ(state.climbTimeLeft, 10);
+  ASSERT_DOUBLE_EQ(state.climbMinutesLeft, 10);
   Leg first;
-  first.distance = 60;
+  first.distanceNm = 60;
   perform(first, 90, 0, 0, 120, state);
   double climbDistance = 80.5 * 10 / 60;
   double time = climbDistance / 80.5 * 60 + (60 - climbDistance) / 120.5 * 60;
-  EXPECT_DOUBLE_EQ(first.time, time);
+  EXPECT_DOUBLE_EQ(first.minutes, time);
   EXPECT_EQ(first.groundSpeed, static_cast<int>(60 / time * 60));
   EXPECT_EQ(first.heading, 90);
-  EXPECT_EQ(state.climbTimeLeft, 0);
+  EXPECT_EQ(state.climbMinutesLeft, 0);
 
   Leg second;
-  second.distance = 60;
+  second.distanceNm = 60;
   perform(second, 90, 0, 0, 120, state);
   EXPECT_EQ(second.groundSpeed, 120);
-  EXPECT_DOUBLE_EQ(second.time, 60 / 120.5 * 60);
+  EXPECT_DOUBLE_EQ(second.minutes, 60 / 120.5 * 60);
 }
 
 // A climb of any length above the smallest, a fraction of a minute too, ends on the first
@@ -231,45 +231,45 @@ TEST(LegPerformance, ShortClimbsEndOnTheFirstLeg) {
     EngineState state = startEngine(flight(c.altitude, 500), 0);
     double minutes = c.altitude / 500.0;
     Leg leg;
-    leg.distance = 60;
+    leg.distanceNm = 60;
     perform(leg, 90, 0, 0, 120, state);
     double climbDistance = 80.5 * minutes / 60;
     double time =
         c.climbs ? climbDistance / 80.5 * 60 + (60 - climbDistance) / 120.5 * 60 : 60 / 120.5 * 60;
-    EXPECT_DOUBLE_EQ(leg.time, time) << c.altitude;
-    EXPECT_DOUBLE_EQ(state.climbTimeLeft, c.climbs ? 0 : minutes) << c.altitude;
+    EXPECT_DOUBLE_EQ(leg.minutes, time) << c.altitude;
+    EXPECT_DOUBLE_EQ(state.climbMinutesLeft, c.climbs ? 0 : minutes) << c.altitude;
   }
 }
 
 TEST(LegPerformance, ClimbLongerThanTheFirstLegGoesOn) {
   EngineState state = startEngine(flight(5000, 500), 0);
   Leg first;
-  first.distance = 10;
+  first.distanceNm = 10;
   perform(first, 90, 270, 10, 120, state);  // tailwind in the climb
   EXPECT_EQ(first.groundSpeed, 90);         // 80 + 10 + 0.5
-  EXPECT_DOUBLE_EQ(first.time, 10 / 90.5 * 60);
-  EXPECT_DOUBLE_EQ(state.climbTimeLeft, 10 - first.time);
+  EXPECT_DOUBLE_EQ(first.minutes, 10 / 90.5 * 60);
+  EXPECT_DOUBLE_EQ(state.climbMinutesLeft, 10 - first.minutes);
 
   Leg second;
-  second.distance = 60;
+  second.distanceNm = 60;
   perform(second, 90, 270, 10, 120, state);
-  double climbDistance = 90.5 * (10 - first.time) / 60;
-  EXPECT_DOUBLE_EQ(second.time, climbDistance / 90.5 * 60 + (60 - climbDistance) / 130.5 * 60);
-  EXPECT_EQ(state.climbTimeLeft, 0);
+  double climbDistance = 90.5 * (10 - first.minutes) / 60;
+  EXPECT_DOUBLE_EQ(second.minutes, climbDistance / 90.5 * 60 + (60 - climbDistance) / 130.5 * 60);
+  EXPECT_EQ(state.climbMinutesLeft, 0);
 }
 
 TEST(LegPerformance, CruiseBelowTheOriginMeansNoClimb) {
   EngineState state = startEngine(flight(1500, 500), 5000);
-  EXPECT_LT(state.climbTimeLeft, 0);
+  EXPECT_LT(state.climbMinutesLeft, 0);
   Leg leg;
-  leg.distance = 30;
+  leg.distanceNm = 30;
   perform(leg, 180, 0, 0, 120, state);
   EXPECT_EQ(leg.groundSpeed, 120);
 }
 
 TEST(LegPerformance, ClimbToTheFlightLevelsIsAClimb) {
   EngineState state = startEngine(flight(45000, 500), 5355);
-  EXPECT_DOUBLE_EQ(state.climbTimeLeft, (45000 - 5355) / 500.0);
+  EXPECT_DOUBLE_EQ(state.climbMinutesLeft, (45000 - 5355) / 500.0);
 }
 
 TEST(LegWind, MissingVelocityRepeatsThePreviousOne) {

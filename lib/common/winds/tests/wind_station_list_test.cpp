@@ -43,7 +43,8 @@ TEST(WindStationList, StopsAtTheFirstLineThatHoldsNoStation) {
 
 TEST(WindStationList, KeepsAtMostTheLimit) {
   std::string text;
-  for (int i = 0; i < 200; ++i) text += "S" + std::to_string(i) + " 30 0.00 100 0.00 5\r\n";
+  for (int i = 0; i < 200; ++i)
+    text.append("S").append(std::to_string(i)).append(" 30 0.00 100 0.00 5\r\n");
   EXPECT_EQ(parseText(text).size(), kMaxRefStations);
 }
 

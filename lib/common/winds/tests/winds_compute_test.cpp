@@ -124,16 +124,16 @@ TEST(WindsInterpolation, BulletinAndFeetLayoutsAgreeAtTheLevelsBothHave) {
 }
 
 TEST(WindsStations, DistancesOrderStationsByNearness) {
-  EXPECT_NEAR(stationDistance({33.0, 100.0}, {34.0, 100.0}), 60.0, 0.01);
-  EXPECT_NEAR(stationDistance({33.0, 100.0}, {33.0, 100.0}), 0.0, 0.01);
-  EXPECT_LT(stationDistance({33.0, 100.0}, {33.5, 100.5}),
-            stationDistance({33.0, 100.0}, {34.0, 100.2}));
+  EXPECT_NEAR(stationDistanceNm({33.0, 100.0}, {34.0, 100.0}), 60.0, 0.01);
+  EXPECT_NEAR(stationDistanceNm({33.0, 100.0}, {33.0, 100.0}), 0.0, 0.01);
+  EXPECT_LT(stationDistanceNm({33.0, 100.0}, {33.5, 100.5}),
+            stationDistanceNm({33.0, 100.0}, {34.0, 100.2}));
 }
 
 // From the point to the station with the division by the tangent, to the last bit: a change
 // of order or form moves it.
 TEST(WindsStations, DistanceKeepsItsOrderAndForm) {
-  EXPECT_EQ(stationDistance({48.472, 84.865}, {48.665, 83.684}), 48.297917084838026);
+  EXPECT_EQ(stationDistanceNm({48.472, 84.865}, {48.665, 83.684}), 48.297917084838026);
 }
 
 class WindsRoute : public ::testing::Test {

@@ -82,7 +82,7 @@ class WatchedSource : public aerodata::MemorySource {
 
 std::string numberedAirways(int count) {
   std::string file;
-  for (int i = 1; i <= count; ++i) file += "V" + std::to_string(i) + "\n";
+  for (int i = 1; i <= count; ++i) file.append("V").append(std::to_string(i)).append("\n");
   return file;
 }
 
@@ -96,7 +96,7 @@ TEST(ShownAirways, ReadsNoFurtherThanTheAirwaysOneDrawingShows) {
     const Names names = readShownAirways(aerodata::MemorySource(file));
     ASSERT_EQ(names.size(), c.expected) << c.lines;
     EXPECT_EQ(names.front(), "V1");
-    EXPECT_EQ(names.back(), "V" + std::to_string(c.expected)) << c.lines;
+    EXPECT_EQ(names.back(), std::string("V").append(std::to_string(c.expected))) << c.lines;
   }
 }
 

@@ -24,7 +24,7 @@ struct AirportFiles {
   std::string loc = "\r\n", ldx;
   explicit AirportFiles(std::vector<Airport> airports) {
     for (int row = 23; row <= 49; ++row)
-      airports.push_back({"Z" + std::to_string(row), row + 0.5f, 110.0f});
+      airports.push_back({std::string("Z").append(std::to_string(row)), row + 0.5f, 110.0f});
     std::sort(airports.begin(), airports.end(), [](const Airport& a, const Airport& b) {
       const int da = static_cast<int>(a.lat), db = static_cast<int>(b.lat);
       return da != db ? da < db : a.lon < b.lon;
@@ -38,8 +38,12 @@ struct AirportFiles {
       loc += line;
     }
     for (const auto& [cell, offset] : first)
-      ldx += std::to_string(cell.first) + " " + std::to_string(cell.second) + " " +
-             std::to_string(offset) + "\r\n";
+      ldx.append(std::to_string(cell.first))
+          .append(" ")
+          .append(std::to_string(cell.second))
+          .append(" ")
+          .append(std::to_string(offset))
+          .append("\r\n");
   }
 };
 
@@ -147,7 +151,11 @@ TEST(VisibleNavaids, OnePassFromTheRowBelowTheViewToItsTop) {
 TEST(VisibleNavaids, MoreThanTheListHoldsAreStillHandedOn) {
   std::string loc;
   for (int i = 0; i < 130; ++i)
-    loc += "N" + std::to_string(i % 100) + " 41.0 " + std::to_string(73 + i * 0.01) + " 0\n";
+    loc.append("N")
+        .append(std::to_string(i % 100))
+        .append(" 41.0 ")
+        .append(std::to_string(73 + i * 0.01))
+        .append(" 0\n");
   const aerodata::MemorySource bytes(loc), ldx("");
   ChartView view;
   view.viewLat = 40;
