@@ -57,7 +57,7 @@ int run(int argc, char** argv) {
   if (!readPlanFiles(plan, error)) return fail(error);
 
   NavLog log = computeNavLog(plan, params);
-  std::string text = formatNavLog(plan, log, params.fuelAmount);
+  std::string text = formatNavLog(plan, log, params);
 
   if (!writeWholeFile(kNavLogFile, text)) return fail(unableToWrite(kNavLogFile));
   return 0;

@@ -1,11 +1,13 @@
 #include "logcalc/nav_log_file.h"
 
+#include "common/navlog/fuel_check.h"
 #include "common/text/box_lines.h"
 #include "common/text/strfmt.h"
 #include "logcalc/point_texts.h"
 
 namespace logcalc {
 
+using common::FlightParams;
 using common::HoursMinutes;
 using common::hoursMinutes;
 using common::Leg;
@@ -47,7 +49,8 @@ std::string rowLine(const std::string& text, double fuel, const std::string& ide
 
 }  // namespace
 
-std::string formatNavLog(const PlanFiles& plan, const NavLog& log, int32_t fuelAmount) {
+std::string formatNavLog(const PlanFiles& plan, const NavLog& log, const FlightParams& params) {
+  const int32_t fuelAmount = params.fuelAmount;
   const char v = kVertical;
   const std::vector<PointTexts> points = logPointTexts(plan, log);
   const PointTexts& origin = points.front();
@@ -60,7 +63,7 @@ std::string formatNavLog(const PlanFiles& plan, const NavLog& log, int32_t fuelA
                 static_cast<double>(fuelAmount));
   out += strfmt("Route Distance %3.1fNM     Flight Time %2d:%02d\n", log.totalDistanceNm,
                 total.hours, total.minutes);
-  out += std::string(79, ' ') + "\n";
+  out += strfmt("%-79s\n", common::fuelWarning(fuelAmount, log.totalFuel, params.fuelRate));
 
   out += border(kTopLeft, kTopTee, kTopRight);
   out += strfmt("%c%26s%c FUEL %c%7s", v, "", v, v, "");

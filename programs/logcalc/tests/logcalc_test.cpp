@@ -158,6 +158,28 @@ TEST(Logcalc, FuelUnitsAndCap) {
   }
 }
 
+// The direct flight burns 25.2 at 10 an hour; the summary's third line is the printed log's
+// fuel check, or blank.
+TEST(Logcalc, FuelCheckOfThePrintedLog) {
+  struct Case {
+    const char* amount;
+    const char* warning;
+  } cases[] = {
+      {"25", "** INADEQUATE FUEL FOR TRIP **"},
+      {"30", "** INADEQUATE FUEL FOR VFR **"},  // 4.8 left, under 30 minutes
+      {"32", "** INADEQUATE FUEL FOR IFR **"},  // 6.8 left, under 45 minutes
+      {"33", ""},                               // 7.8 left
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    writePlan({}, {});
+    ASSERT_EQ(logcalc({"1500", "120", c.amount, "G", "80", "500", "10"}).status, 0);
+    const std::string line = logLines()[2];
+    EXPECT_EQ(line.size(), 79u) << c.amount;
+    EXPECT_EQ(line.substr(0, line.find_last_not_of(' ') + 1), c.warning) << c.amount;
+  }
+}
+
 TEST(Logcalc, FuelShortOfTheTripGoesNegative) {
   ScratchDir dir;
   writePlan({}, {});
