@@ -11,7 +11,7 @@ using common::kNavLogFile;
 namespace logcalc {
 
 // The whole file's bytes, CR LF line ends, of the log computed from the plan with params
-// (its fuel figures after the unit conversion and the cap).
+// (its fuel figures in the unit entered).
 std::string formatNavLog(const common::PlanFiles& plan, const common::NavLog& log,
                          const common::FlightParams& params);
 

@@ -135,26 +135,30 @@ TEST(Logcalc, DirectFlightHasTwoRowsAndADestinationWithoutLeg) {
   EXPECT_EQ(static_cast<unsigned char>(lines[13][79]), 188);
 }
 
-TEST(Logcalc, FuelUnitsAndCap) {
+// The fuel figures stay as entered, as the printed log takes them: no pounds turned into
+// gallons, no cap on what is on board.
+TEST(Logcalc, FuelInTheUnitEntered) {
   struct Case {
     const char* amount;
     const char* unit;
     const char* rate;
     const char* firstLine;
+    const char* remaining;  // the origin row's fuel remaining cell
   } cases[] = {
-      {"240", "P", "60", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 40.0"},  // pounds: /6
-      {"245", "Pounds", "60",
-       "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 40.0"},  // remainder dropped
-      {"1500", "G", "10", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 999.0"},
-      {"240", "p", "10",
-       "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 240.0"},  // only "P" is pounds
+      {"240", "P", "60", "From KABQ  to KDEN  Fuel Needed 151.2 Fuel on Board 240.0", "| 88.8 "},
+      {"245", "Pounds", "60", "From KABQ  to KDEN  Fuel Needed 151.2 Fuel on Board 245.0",
+       "| 93.8 "},
+      {"1500", "G", "10", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 1500.0", "| 1475 "},
+      {"240", "p", "10", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 240.0", "|214.8 "},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
     writePlan({}, {});
     ProgramRun run = logcalc({"1500", "120", c.amount, c.unit, "80", "500", c.rate});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(logLines()[0], c.firstLine) << c.amount << " " << c.unit;
+    const auto lines = logLines();
+    EXPECT_EQ(lines[0], c.firstLine) << c.amount << " " << c.unit;
+    EXPECT_EQ(plain(lines[9]).substr(27, 7), c.remaining) << c.amount << " " << c.unit;
   }
 }
 
