@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/navlog/fuel_check.h"
+#include "common/plan/fuel_unit.h"
 #include "common/text/box_lines.h"
 #include "common/text/strfmt.h"
 #include "hardlog/departure_clock.h"
@@ -56,10 +57,13 @@ std::string summary(const std::vector<PointTexts>& points, const NavLog& log,
   HoursMinutes total = hoursMinutes(log.totalMinutes);
   const std::string warning =
       common::fuelWarning(params.fuelAmount, log.totalFuel, params.fuelRate);
+  const std::string unit = common::fuelUnitSuffix(params.fuelUnit);
   return strfmt(
-             "%s to %s  DISTANCE = %4.1f TIME = %2d:%02d  FUEL REQUIRED %3.1f FUEL ON BOARD %3.1f",
+             "%s to %s  DISTANCE = %4.1f TIME = %2d:%02d  FUEL REQUIRED %3.1f%s FUEL ON "
+             "BOARD %3.1f%s",
              points.front().identText.c_str(), points.back().identText.c_str(), log.totalDistanceNm,
-             total.hours, total.minutes, log.totalFuel, static_cast<double>(params.fuelAmount)) +
+             total.hours, total.minutes, log.totalFuel, unit.c_str(),
+             static_cast<double>(params.fuelAmount), unit.c_str()) +
          (warning.empty() ? "" : " " + warning);
 }
 

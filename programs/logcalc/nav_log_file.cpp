@@ -1,6 +1,7 @@
 #include "logcalc/nav_log_file.h"
 
 #include "common/navlog/fuel_check.h"
+#include "common/plan/fuel_unit.h"
 #include "common/text/box_lines.h"
 #include "common/text/fitted_number.h"
 #include "common/text/strfmt.h"
@@ -78,8 +79,9 @@ std::string formatNavLog(const PlanFiles& plan, const NavLog& log, const FlightP
 
   std::string out;
   out += strfmt("From %s to %s ", origin.identText.c_str(), destination.identText.c_str());
-  out += strfmt("Fuel Needed %s Fuel on Board %s\n", summaryFigure(log.totalFuel).c_str(),
-                summaryFigure(fuelAmount).c_str());
+  const std::string unit = common::fuelUnitSuffix(params.fuelUnit);
+  out += strfmt("Fuel Needed %s%s Fuel on Board %s%s\n", summaryFigure(log.totalFuel).c_str(),
+                unit.c_str(), summaryFigure(fuelAmount).c_str(), unit.c_str());
   out += strfmt("Route Distance %sNM     Flight Time %2d:%02d\n",
                 summaryFigure(log.totalDistanceNm).c_str(), total.hours, total.minutes);
   out += strfmt("%-79s\n", common::fuelWarning(fuelAmount, log.totalFuel, params.fuelRate));

@@ -111,7 +111,7 @@ TEST(Logcalc, DirectFlightHasTwoRowsAndADestinationWithoutLeg) {
   ASSERT_EQ(run.status, 0) << run.err;
   auto lines = logLines();
   ASSERT_EQ(lines.size(), 3u + 5 + 3 * 2 - 1 + 1);
-  EXPECT_EQ(lines[0], "From KABQ  to KDEN  Fuel Needed 23.9 Fuel on Board 60.0");
+  EXPECT_EQ(lines[0], "From KABQ  to KDEN  Fuel Needed 23.9 GAL Fuel on Board 60.0 GAL");
   EXPECT_EQ(lines[1], "Route Distance 303.6NM     Flight Time  2:31");
   EXPECT_EQ(lines[2], std::string(79, ' '));
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
@@ -145,11 +145,13 @@ TEST(Logcalc, FuelInTheUnitEntered) {
     const char* firstLine;
     const char* remaining;  // the origin row's fuel remaining cell
   } cases[] = {
-      {"240", "P", "60", "From KABQ  to KDEN  Fuel Needed 151.2 Fuel on Board 240.0", "| 88.8 "},
-      {"245", "Pounds", "60", "From KABQ  to KDEN  Fuel Needed 151.2 Fuel on Board 245.0",
+      {"240", "P", "60", "From KABQ  to KDEN  Fuel Needed 151.2 LB Fuel on Board 240.0 LB",
+       "| 88.8 "},
+      {"245", "Pounds", "60", "From KABQ  to KDEN  Fuel Needed 151.2 LB Fuel on Board 245.0 LB",
        "| 93.8 "},
-      {"1500", "G", "10", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 1500.0", "| 1475 "},
-      {"240", "p", "10", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 240.0", "|214.8 "},
+      {"1500", "G", "10", "From KABQ  to KDEN  Fuel Needed 25.2 GAL Fuel on Board 1500.0 GAL",
+       "| 1475 "},
+      {"240", "p", "10", "From KABQ  to KDEN  Fuel Needed 25.2 p Fuel on Board 240.0 p", "|214.8 "},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -372,15 +374,15 @@ TEST(Logcalc, FiguresThatAreNoNumbersReadAsZero) {
     const char* firstLine;
   } cases[] = {
       {{"1500", "120", "60", "G", "80", "500", "NAN"},
-       "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+       "From KABQ  to KDEN  Fuel Needed 0.0 GAL Fuel on Board 60.0 GAL"},
       {{"1500", "120", "60", "G", "80", "500", "INF"},
-       "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+       "From KABQ  to KDEN  Fuel Needed 0.0 GAL Fuel on Board 60.0 GAL"},
       {{"1500", "120", "60", "G", "80", "500", "-infinity"},
-       "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+       "From KABQ  to KDEN  Fuel Needed 0.0 GAL Fuel on Board 60.0 GAL"},
       {{"1500", "120", "60", "G", "80", "500", "0x1p3"},
-       "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+       "From KABQ  to KDEN  Fuel Needed 0.0 GAL Fuel on Board 60.0 GAL"},
       {{"0x10", "120", "nan", "G", "80", "500", "9.5"},
-       "From KABQ  to KDEN  Fuel Needed 24.0 Fuel on Board 0.0"},
+       "From KABQ  to KDEN  Fuel Needed 24.0 GAL Fuel on Board 0.0 GAL"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;

@@ -98,7 +98,7 @@ TEST(Logshow, PagesThroughTheLogWithItsBoxGlyphs) {
   EXPECT_NE(s.terminalModes().c_lflag & ICANON, 0u) << "terminal put back";
 }
 
-// The fuel check under the summary, in view when the log opens.
+// The fuel check under the summary and the fuel unit, in view when the log opens.
 TEST(Logshow, ShowsTheFuelCheckUnderTheSummary) {
   struct Case {
     const char* fuel;
@@ -107,6 +107,9 @@ TEST(Logshow, ShowsTheFuelCheckUnderTheSummary) {
   for (const Case& c : cases) {
     harness::Session s({.program = "logshow", .files = {{kLog, computedLog(3, c.fuel)}}});
     ASSERT_TRUE(s.waitForText("Lines 1-23 of")) << c.fuel;
+    EXPECT_NE(s.screenRow(1).find(std::string("Fuel on Board ") + c.fuel + ".0 GAL"),
+              std::string::npos)
+        << s.screenRow(1);
     const std::string row3 = s.screenRow(3);
     EXPECT_EQ(row3.substr(0, row3.find_last_not_of(' ') + 1), c.row3) << c.fuel;
     EXPECT_EQ(s.screenRow(4).substr(0, 3), "╔") << c.fuel;
