@@ -103,6 +103,7 @@ std::string formatNavLog(const PlanFiles& plan, const NavLog& log, const FlightP
     const Leg& leg = i < log.legs.size() ? log.legs[i] : noLeg;
     out += rowLine(texts.label, leg.fuel, strfmt(" %-5.5s", texts.identText.c_str()), leg.magCourse,
                    leg.distanceNm, leg.minutes);
+    // A four-digit speed takes a blank of its cell.
     out += strfmt("%c  %-4s %c_____%c\n", v, fittedNumber(leg.groundSpeed, 3, 0, 4).c_str(), v, v);
     fuelLeft -= leg.fuel;
     timeLeft -= leg.minutes;
