@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/navlog/fuel_check.h"
+#include "common/plan/fuel_unit.h"
 #include "common/text/box_lines.h"
 #include "common/text/strfmt.h"
 #include "hardlog/departure_clock.h"
@@ -53,11 +55,16 @@ void centredLine(std::FILE* out, const std::string& text) {
 std::string summary(const std::vector<PointTexts>& points, const NavLog& log,
                     const FlightParams& params) {
   HoursMinutes total = hoursMinutes(log.totalMinutes);
+  const std::string warning =
+      common::fuelWarning(params.fuelAmount, log.totalFuel, params.fuelRate);
+  const std::string unit = common::fuelUnitSuffix(params.fuelUnit);
   return strfmt(
-             "%s to %s  DISTANCE = %4.1f TIME = %2d:%02d  FUEL REQUIRED %3.1f FUEL ON BOARD %3.1f",
+             "%s to %s  DISTANCE = %4.1f TIME = %2d:%02d  FUEL REQUIRED %3.1f%s FUEL ON "
+             "BOARD %3.1f%s",
              points.front().identText.c_str(), points.back().identText.c_str(), log.totalDistanceNm,
-             total.hours, total.minutes, log.totalFuel, static_cast<double>(params.fuelAmount)) +
-         fuelWarning(params.fuelAmount, log.totalFuel, params.fuelRate);
+             total.hours, total.minutes, log.totalFuel, unit.c_str(),
+             static_cast<double>(params.fuelAmount), unit.c_str()) +
+         (warning.empty() ? "" : " " + warning);
 }
 
 void pageHeader(std::FILE* out, const std::vector<PointTexts>& points, const NavLog& log,
@@ -121,14 +128,6 @@ void legLines(std::FILE* out, const Leg& leg, const PointTexts& from, const Poin
 }
 
 }  // namespace
-
-const char* fuelWarning(int32_t fuelAmount, double totalFuel, float fuelRate) {
-  const double excess = fuelAmount - totalFuel;
-  if (excess < 0.01) return " ** INADEQUATE FUEL FOR TRIP **";
-  if (fuelRate * 0.5 > excess) return " ** INADEQUATE FUEL FOR VFR **";
-  if (fuelRate * 0.75 > excess) return " ** INADEQUATE FUEL FOR IFR **";
-  return "";
-}
 
 void printNavLog(std::FILE* out, const PlanFiles& plan, const NavLog& log,
                  const FlightParams& params, std::optional<int> departure,

@@ -12,10 +12,6 @@
 
 namespace hardlog {
 
-// The warning appended to the summary when the fuel on board does not cover the trip, or
-// the trip and 30 (VFR) or 45 (IFR) minutes of reserve at the fuel flow; "" when it does.
-const char* fuelWarning(int32_t fuelAmount, double totalFuel, float fuelRate);
-
 // Writes the whole log computed from the plan to out: a form feed before each page, then its
 // header. beforeHeader runs after each form feed, before the header's bytes (the printer
 // check). departure: minutes after midnight, or none for an ARRIVAL column left to the pilot.

@@ -25,8 +25,6 @@ using common::writeWholeFile;
 namespace {
 
 constexpr int kFileError = 255;
-constexpr int kMaxFuelOnBoard = 999;
-constexpr double kPoundsPerUnit = 6.0;
 
 // A run that fails leaves no log: the viewer would show the last plan's as this one's.
 int fail(const std::string& message) {
@@ -45,19 +43,15 @@ int run(int argc, char** argv) {
         "usage: logcalc altitude airspeed fuelAmount fuelUnit climbSpeed climbRate fuelRate\n");
     return kFileError;
   }
-  FlightParams params = parseFlightArgs(argv + 1);
-  if (!params.fuelUnit.empty() && params.fuelUnit[0] == 'P') {  // pounds: work in the volume unit
-    params.fuelRate = static_cast<float>(params.fuelRate / kPoundsPerUnit);
-    params.fuelAmount /= static_cast<int32_t>(kPoundsPerUnit);
-  }
-  if (params.fuelAmount > kMaxFuelOnBoard) params.fuelAmount = kMaxFuelOnBoard;
+  // The fuel figures stay in the unit entered, as on paper, so the two logs agree.
+  const FlightParams params = parseFlightArgs(argv + 1);
 
   PlanFiles plan;
   std::string error;
   if (!readPlanFiles(plan, error)) return fail(error);
 
   NavLog log = computeNavLog(plan, params);
-  std::string text = formatNavLog(plan, log, params.fuelAmount);
+  std::string text = formatNavLog(plan, log, params);
 
   if (!writeWholeFile(kNavLogFile, text)) return fail(unableToWrite(kNavLogFile));
   return 0;
@@ -74,9 +68,9 @@ const platform::ProgramHelp kHelp{
         "Computes the navigation log of the plan in the working directory (magnetic course,\n"
         "heading, distance, ground speed, time and fuel a leg, with the climb) and writes it\n"
         "for the viewer, e.g. \"logcalc 8500 120 60 G 80 500 9.5\": cruise altitude in feet,\n"
-        "true airspeed in knots, fuel on board, its unit (a UNIT beginning with P is pounds,\n"
-        "6 to the gallon), climb speed in knots, climb rate in feet a minute, fuel flow an\n"
-        "hour. The planner's F4 runs it, then logshow.",
+        "true airspeed in knots, fuel on board, its unit (G gallons, P pounds: the log is in\n"
+        "the unit entered and names it), climb speed in knots, climb rate in feet a minute,\n"
+        "fuel flow an hour. The planner's F4 runs it, then logshow.",
     .files =
         "origdest.$$$ route$$$.$$$ planwind.$$$   the plan it reads\n"
         "fplanout.$$$                             the log it writes (removed when it fails)",

@@ -1,11 +1,16 @@
 #include "logcalc/nav_log_file.h"
 
+#include "common/navlog/fuel_check.h"
+#include "common/plan/fuel_unit.h"
 #include "common/text/box_lines.h"
+#include "common/text/fitted_number.h"
 #include "common/text/strfmt.h"
 #include "logcalc/point_texts.h"
 
 namespace logcalc {
 
+using common::fittedNumber;
+using common::FlightParams;
 using common::HoursMinutes;
 using common::hoursMinutes;
 using common::Leg;
@@ -35,19 +40,37 @@ std::string withCrLf(const std::string& text) {
   return out;
 }
 
+// The cells of a row keep their widths whatever the numbers: a value too wide for its cell
+// shows without its decimals, or as a bound (common/text/fitted_number.h).
+std::string degreesCell(int degrees) {
+  std::string text = strfmt("%03d", degrees);
+  return text.size() <= 3 ? text : fittedNumber(degrees, 3, 0);
+}
+
+// 100 hours and more in whole hours: " 123h".
+std::string timeCell(double minutes) {
+  HoursMinutes time = hoursMinutes(minutes);
+  std::string text = strfmt("%02d:%02d", time.hours, time.minutes);
+  return text.size() <= 5 ? text : fittedNumber(time.hours, 4, 0) + "h";
+}
+
 // identOrFreqCell: the ident after a blank, or the six characters of the frequency.
 std::string rowLine(const std::string& text, double fuel, const std::string& identOrFreqCell,
                     int course, double distance, double minutes) {
   const char v = kVertical;
-  HoursMinutes time = hoursMinutes(minutes);
-  return strfmt("%c %-24.24s %c%5.1f %c%-6.6s %c %03d %c %6.1f ", v, text.c_str(), v, fuel, v,
-                identOrFreqCell.c_str(), v, course, v, distance) +
-         strfmt("%c %02d:%02d ", v, time.hours, time.minutes);
+  return strfmt("%c %-24.24s %c%s %c%-6.6s %c %s %c %s ", v, text.c_str(), v,
+                fittedNumber(fuel, 5, 1).c_str(), v, identOrFreqCell.c_str(), v,
+                degreesCell(course).c_str(), v, fittedNumber(distance, 6, 1).c_str()) +
+         strfmt("%c %s ", v, timeCell(minutes).c_str());
 }
+
+// The summary's figures: as many digits as they need, up to the room of a 32-bit amount.
+std::string summaryFigure(double value) { return fittedNumber(value, 3, 1, 10); }
 
 }  // namespace
 
-std::string formatNavLog(const PlanFiles& plan, const NavLog& log, int32_t fuelAmount) {
+std::string formatNavLog(const PlanFiles& plan, const NavLog& log, const FlightParams& params) {
+  const int32_t fuelAmount = params.fuelAmount;
   const char v = kVertical;
   const std::vector<PointTexts> points = logPointTexts(plan, log);
   const PointTexts& origin = points.front();
@@ -56,11 +79,12 @@ std::string formatNavLog(const PlanFiles& plan, const NavLog& log, int32_t fuelA
 
   std::string out;
   out += strfmt("From %s to %s ", origin.identText.c_str(), destination.identText.c_str());
-  out += strfmt("Fuel Needed %3.1f Fuel on Board %3.1f\n", log.totalFuel,
-                static_cast<double>(fuelAmount));
-  out += strfmt("Route Distance %3.1fNM     Flight Time %2d:%02d\n", log.totalDistanceNm,
-                total.hours, total.minutes);
-  out += std::string(79, ' ') + "\n";
+  const std::string unit = common::fuelUnitSuffix(params.fuelUnit);
+  out += strfmt("Fuel Needed %s%s Fuel on Board %s%s\n", summaryFigure(log.totalFuel).c_str(),
+                unit.c_str(), summaryFigure(fuelAmount).c_str(), unit.c_str());
+  out += strfmt("Route Distance %sNM     Flight Time %2d:%02d\n",
+                summaryFigure(log.totalDistanceNm).c_str(), total.hours, total.minutes);
+  out += strfmt("%-79s\n", common::fuelWarning(fuelAmount, log.totalFuel, params.fuelRate));
 
   out += border(kTopLeft, kTopTee, kTopRight);
   out += strfmt("%c%26s%c FUEL %c%7s", v, "", v, v, "");
@@ -79,7 +103,8 @@ std::string formatNavLog(const PlanFiles& plan, const NavLog& log, int32_t fuelA
     const Leg& leg = i < log.legs.size() ? log.legs[i] : noLeg;
     out += rowLine(texts.label, leg.fuel, strfmt(" %-5.5s", texts.identText.c_str()), leg.magCourse,
                    leg.distanceNm, leg.minutes);
-    out += strfmt("%c  %3d  %c_____%c\n", v, leg.groundSpeed, v, v);
+    // A four-digit speed takes a blank of its cell.
+    out += strfmt("%c  %-4s %c_____%c\n", v, fittedNumber(leg.groundSpeed, 3, 0, 4).c_str(), v, v);
     fuelLeft -= leg.fuel;
     timeLeft -= leg.minutes;
     distanceLeft -= leg.distanceNm;

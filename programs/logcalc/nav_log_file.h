@@ -10,9 +10,9 @@ using common::kNavLogFile;
 
 namespace logcalc {
 
-// The whole file's bytes, CR LF line ends, of the log computed from the plan. fuelAmount is
-// the fuel on board after the unit conversion and the cap.
+// The whole file's bytes, CR LF line ends, of the log computed from the plan with params
+// (its fuel figures in the unit entered).
 std::string formatNavLog(const common::PlanFiles& plan, const common::NavLog& log,
-                         int32_t fuelAmount);
+                         const common::FlightParams& params);
 
 }  // namespace logcalc

@@ -105,11 +105,9 @@ TEST(HardlogPage, ThreeLegsByteForByte) {
   ProgramRun run = hardlog(figures("!"));
   ASSERT_EQ(run.status, kPrinted) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(
-      printed(),
-      firstPage(
-          "KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED 16.9 FUEL ON BOARD 60.0",
-          threeLegRows("_____", "_____", "_____")));
+  EXPECT_EQ(printed(), firstPage("KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED "
+                                 "16.9 GAL FUEL ON BOARD 60.0 GAL",
+                                 threeLegRows("_____", "_____", "_____")));
 }
 
 TEST(HardlogPage, DirectFlightIsOneLegFromOriginToDestination) {
@@ -119,7 +117,8 @@ TEST(HardlogPage, DirectFlightIsOneLegFromOriginToDestination) {
   EXPECT_EQ(
       printed(),
       firstPage(
-          "KABQ  to KDEN   DISTANCE = 60.0 TIME =  0:29  FUEL REQUIRED 5.0 FUEL ON BOARD 60.0",
+          "KABQ  to KDEN   DISTANCE = 60.0 TIME =  0:29  FUEL REQUIRED 5.0 GAL FUEL ON BOARD 60.0 "
+          "GAL",
           {"║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      5.0 ║  10 ║   60.0 ║  0:29 ║  120  "
            "║ _____ ║    0  ║ DENVER INTL               ║",
            "║ ALBUQUERQUE NM          ║          ║118.10 ║     55.0 ║  10 ║    0.0 ║  0:00 ║       "
@@ -141,11 +140,9 @@ TEST(HardlogPage, ArrivalClockAcrossMidnight) {
     ScratchDir dir;
     writeThreeLegPlan({{"KABQ", 10, 20}, {"SAF", 12, -1}});
     ASSERT_EQ(hardlog(figures(c.departure)).status, kPrinted);
-    EXPECT_EQ(
-        printed(),
-        firstPage(
-            "KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED 16.9 FUEL ON BOARD 60.0",
-            threeLegRows(c.arrivals[0], c.arrivals[1], c.arrivals[2])))
+    EXPECT_EQ(printed(), firstPage("KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED "
+                                   "16.9 GAL FUEL ON BOARD 60.0 GAL",
+                                   threeLegRows(c.arrivals[0], c.arrivals[1], c.arrivals[2])))
         << c.departure;
   }
 }
@@ -170,18 +167,20 @@ TEST(HardlogPage, FuelWarningsAtTheirLimits) {
     const char* rate;
     const char* summaryEnd;
   } cases[] = {
-      {"4", "10", "FUEL ON BOARD 4.0 ** INADEQUATE FUEL FOR TRIP **"},
-      {"5", "10",
-       "FUEL ON BOARD 5.0 ** INADEQUATE FUEL FOR VFR **"},  // excess 0.02: not short for the trip
-      {"9", "10", "FUEL ON BOARD 9.0 ** INADEQUATE FUEL FOR VFR **"},    // 4.02 < 5
-      {"10", "10", "FUEL ON BOARD 10.0 ** INADEQUATE FUEL FOR IFR **"},  // 5.02: 30 minutes, not 45
-      {"12", "10", "FUEL ON BOARD 12.0 ** INADEQUATE FUEL FOR IFR **"},  // 7.02 < 7.5
-      {"13", "10", "FUEL ON BOARD 13.0"},                                // 8.02
+      {"4", "10", "FUEL ON BOARD 4.0 GAL ** INADEQUATE FUEL FOR TRIP **"},
+      {"5", "10", "FUEL ON BOARD 5.0 GAL ** INADEQUATE FUEL FOR VFR **"},  // excess 0.02: not short
+                                                                           // for the trip
+      {"9", "10", "FUEL ON BOARD 9.0 GAL ** INADEQUATE FUEL FOR VFR **"},  // 4.02 < 5
+      {"10", "10",
+       "FUEL ON BOARD 10.0 GAL ** INADEQUATE FUEL FOR IFR **"},  // 5.02: 30 minutes, not 45
+      {"12", "10", "FUEL ON BOARD 12.0 GAL ** INADEQUATE FUEL FOR IFR **"},  // 7.02 < 7.5
+      {"13", "10", "FUEL ON BOARD 13.0 GAL"},                                // 8.02
       {"0", "0",
-       "FUEL REQUIRED 0.0 FUEL ON BOARD 0.0 ** INADEQUATE FUEL FOR TRIP **"},  // exactly equal
-      {"1", "0", "FUEL REQUIRED 0.0 FUEL ON BOARD 1.0"},
-      {"1500", "10", "FUEL ON BOARD 1500.0"},  // as entered, no cap
-      {"240", "10", "FUEL ON BOARD 240.0"},
+       "FUEL REQUIRED 0.0 GAL FUEL ON BOARD 0.0 GAL ** INADEQUATE FUEL FOR TRIP **"},  // exactly
+                                                                                       // equal
+      {"1", "0", "FUEL REQUIRED 0.0 GAL FUEL ON BOARD 1.0 GAL"},
+      {"1500", "10", "FUEL ON BOARD 1500.0 GAL"},  // as entered, no cap
+      {"240", "10", "FUEL ON BOARD 240.0 GAL"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -202,7 +201,8 @@ TEST(HardlogPage, PoundsArePrintedAsEntered) {
   std::vector<std::string> args = {"4500", "120", "240", "P", "80", "500", "60", "!"};
   ASSERT_EQ(hardlog(args).status, kPrinted);
   std::vector<std::string> lines = linesOf(printed());
-  EXPECT_NE(lines[1].find("FUEL REQUIRED 29.9 FUEL ON BOARD 240.0"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find("FUEL REQUIRED 29.9 LB FUEL ON BOARD 240.0 LB"), std::string::npos)
+      << lines[1];
   EXPECT_EQ(plain(lines[7]).substr(45, 12), "|     29.9 |");
   EXPECT_EQ(plain(lines[8]).substr(45, 12), "|    210.1 |");
 }

@@ -111,7 +111,7 @@ TEST(Logcalc, DirectFlightHasTwoRowsAndADestinationWithoutLeg) {
   ASSERT_EQ(run.status, 0) << run.err;
   auto lines = logLines();
   ASSERT_EQ(lines.size(), 3u + 5 + 3 * 2 - 1 + 1);
-  EXPECT_EQ(lines[0], "From KABQ  to KDEN  Fuel Needed 23.9 Fuel on Board 60.0");
+  EXPECT_EQ(lines[0], "From KABQ  to KDEN  Fuel Needed 23.9 GAL Fuel on Board 60.0 GAL");
   EXPECT_EQ(lines[1], "Route Distance 303.6NM     Flight Time  2:31");
   EXPECT_EQ(lines[2], std::string(79, ' '));
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
@@ -135,26 +135,54 @@ TEST(Logcalc, DirectFlightHasTwoRowsAndADestinationWithoutLeg) {
   EXPECT_EQ(static_cast<unsigned char>(lines[13][79]), 188);
 }
 
-TEST(Logcalc, FuelUnitsAndCap) {
+// The fuel figures stay as entered, as the printed log takes them: no pounds turned into
+// gallons, no cap on what is on board.
+TEST(Logcalc, FuelInTheUnitEntered) {
   struct Case {
     const char* amount;
     const char* unit;
     const char* rate;
     const char* firstLine;
+    const char* remaining;  // the origin row's fuel remaining cell
   } cases[] = {
-      {"240", "P", "60", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 40.0"},  // pounds: /6
-      {"245", "Pounds", "60",
-       "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 40.0"},  // remainder dropped
-      {"1500", "G", "10", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 999.0"},
-      {"240", "p", "10",
-       "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 240.0"},  // only "P" is pounds
+      {"240", "P", "60", "From KABQ  to KDEN  Fuel Needed 151.2 LB Fuel on Board 240.0 LB",
+       "| 88.8 "},
+      {"245", "Pounds", "60", "From KABQ  to KDEN  Fuel Needed 151.2 LB Fuel on Board 245.0 LB",
+       "| 93.8 "},
+      {"1500", "G", "10", "From KABQ  to KDEN  Fuel Needed 25.2 GAL Fuel on Board 1500.0 GAL",
+       "| 1475 "},
+      {"240", "p", "10", "From KABQ  to KDEN  Fuel Needed 25.2 p Fuel on Board 240.0 p", "|214.8 "},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
     writePlan({}, {});
     ProgramRun run = logcalc({"1500", "120", c.amount, c.unit, "80", "500", c.rate});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(logLines()[0], c.firstLine) << c.amount << " " << c.unit;
+    const auto lines = logLines();
+    EXPECT_EQ(lines[0], c.firstLine) << c.amount << " " << c.unit;
+    EXPECT_EQ(plain(lines[9]).substr(27, 7), c.remaining) << c.amount << " " << c.unit;
+  }
+}
+
+// The direct flight burns 25.2 at 10 an hour; the summary's third line is the printed log's
+// fuel check, or blank.
+TEST(Logcalc, FuelCheckOfThePrintedLog) {
+  struct Case {
+    const char* amount;
+    const char* warning;
+  } cases[] = {
+      {"25", "** INADEQUATE FUEL FOR TRIP **"},
+      {"30", "** INADEQUATE FUEL FOR VFR **"},  // 4.8 left, under 30 minutes
+      {"32", "** INADEQUATE FUEL FOR IFR **"},  // 6.8 left, under 45 minutes
+      {"33", ""},                               // 7.8 left
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    writePlan({}, {});
+    ASSERT_EQ(logcalc({"1500", "120", c.amount, "G", "80", "500", "10"}).status, 0);
+    const std::string line = logLines()[2];
+    EXPECT_EQ(line.size(), 79u) << c.amount;
+    EXPECT_EQ(line.substr(0, line.find_last_not_of(' ') + 1), c.warning) << c.amount;
   }
 }
 
@@ -346,15 +374,15 @@ TEST(Logcalc, FiguresThatAreNoNumbersReadAsZero) {
     const char* firstLine;
   } cases[] = {
       {{"1500", "120", "60", "G", "80", "500", "NAN"},
-       "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+       "From KABQ  to KDEN  Fuel Needed 0.0 GAL Fuel on Board 60.0 GAL"},
       {{"1500", "120", "60", "G", "80", "500", "INF"},
-       "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+       "From KABQ  to KDEN  Fuel Needed 0.0 GAL Fuel on Board 60.0 GAL"},
       {{"1500", "120", "60", "G", "80", "500", "-infinity"},
-       "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+       "From KABQ  to KDEN  Fuel Needed 0.0 GAL Fuel on Board 60.0 GAL"},
       {{"1500", "120", "60", "G", "80", "500", "0x1p3"},
-       "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
+       "From KABQ  to KDEN  Fuel Needed 0.0 GAL Fuel on Board 60.0 GAL"},
       {{"0x10", "120", "nan", "G", "80", "500", "9.5"},
-       "From KABQ  to KDEN  Fuel Needed 24.0 Fuel on Board 0.0"},
+       "From KABQ  to KDEN  Fuel Needed 24.0 GAL Fuel on Board 0.0 GAL"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;

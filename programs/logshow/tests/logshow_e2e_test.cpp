@@ -20,8 +20,9 @@ namespace {
 
 const char* const kLog = "fplanout.$$$";
 
-// The log of a flight from Albuquerque to Denver over `count` navaids, written by logcalc.
-std::string computedLog(int count) {
+// The log of a flight from Albuquerque to Denver over `count` navaids, written by logcalc
+// with `fuel` on board.
+std::string computedLog(int count, const char* fuel = "60") {
   ScratchDir dir;
   auto airport = [](const char* ident, float lat, float lon) {
     Endpoint e;
@@ -53,7 +54,7 @@ std::string computedLog(int count) {
   }
   ScratchDir::write(kRouteFile, route);
   EXPECT_TRUE(writeWindFile({}, error));
-  ProgramRun run = runProgram("logcalc", {"085", "120", "60", "G", "080", "0500", "9.5"});
+  ProgramRun run = runProgram("logcalc", {"085", "120", fuel, "G", "080", "0500", "9.5"});
   EXPECT_EQ(run.status, 0) << run.err;
   return ScratchDir::read(kLog);
 }
@@ -95,6 +96,26 @@ TEST(Logshow, PagesThroughTheLogWithItsBoxGlyphs) {
   s.press(harness::Key::Esc);
   EXPECT_EQ(s.waitExit(), 0);
   EXPECT_NE(s.terminalModes().c_lflag & ICANON, 0u) << "terminal put back";
+}
+
+// The fuel check under the summary and the fuel unit, in view when the log opens.
+TEST(Logshow, ShowsTheFuelCheckUnderTheSummary) {
+  struct Case {
+    const char* fuel;
+    const char* row3;
+  } cases[] = {{"20", "** INADEQUATE FUEL FOR TRIP **"}, {"60", ""}};
+  for (const Case& c : cases) {
+    harness::Session s({.program = "logshow", .files = {{kLog, computedLog(3, c.fuel)}}});
+    ASSERT_TRUE(s.waitForText("Lines 1-23 of")) << c.fuel;
+    EXPECT_NE(s.screenRow(1).find(std::string("Fuel on Board ") + c.fuel + ".0 GAL"),
+              std::string::npos)
+        << s.screenRow(1);
+    const std::string row3 = s.screenRow(3);
+    EXPECT_EQ(row3.substr(0, row3.find_last_not_of(' ') + 1), c.row3) << c.fuel;
+    EXPECT_EQ(s.screenRow(4).substr(0, 3), "╔") << c.fuel;
+    s.press(harness::Key::Esc);
+    EXPECT_EQ(s.waitExit(), 0);
+  }
 }
 
 TEST(Logshow, LeavesTheScreenItFound) {
