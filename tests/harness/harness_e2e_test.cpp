@@ -168,6 +168,41 @@ TEST_F(Probe, SmallTerminalShowsANoticeAndTheScreenComesBack) {
   EXPECT_FALSE(s->screen().contains("at least 80 x 25"));
 }
 
+// How many times the program asked the terminal to become rows x cols.
+size_t resizeRequests(const Session& s, const char* rowsAndCols) {
+  const std::string request = std::string("\x1b[8;") + rowsAndCols + "t";
+  size_t count = 0;
+  for (size_t at = s.output().find(request); at != std::string::npos;
+       at = s.output().find(request, at + 1))
+    ++count;
+  return count;
+}
+
+TEST(SmallTerminal, AskedToGrowItShowsTheScreenAndShrinksBackAtTheEnd) {
+  Session s({.program = "screen-probe", .rows = 24});
+  // The pty does not take the request itself: the test grows it as a terminal that does.
+  ASSERT_TRUE(s.waitUntil([&] { return resizeRequests(s, "25;80") == 1; }));
+  s.resize(25, 80);
+  ASSERT_TRUE(s.waitForText("key none")) << s.screen().text();
+  EXPECT_EQ(s.screen().cell(1, 1).text, "╔");
+  EXPECT_EQ(s.output().find("at least 80 x 25"), std::string::npos) << "no notice on the way";
+  s.type("q");
+  ASSERT_EQ(s.waitExit(), 0);
+  EXPECT_EQ(resizeRequests(s, "24;80"), 1u) << "the size it had, given back";
+}
+
+TEST(SmallTerminal, ThatIgnoresTheRequestGetsTheNotice) {
+  Session s({.program = "screen-probe", .rows = 24});
+  ASSERT_TRUE(s.waitForText("this one is 80 x 24")) << s.screen().text();
+  EXPECT_TRUE(s.screen().contains("at least 80 x 25"));
+  EXPECT_EQ(resizeRequests(s, "25;80"), 1u) << "asked once";
+  s.resize(25, 80);
+  ASSERT_TRUE(s.waitForText("key none"));
+  s.type("q");
+  ASSERT_EQ(s.waitExit(), 0);
+  EXPECT_EQ(resizeRequests(s, "24;80"), 0u) << "it did not grow on the request: nothing to undo";
+}
+
 TEST_F(Probe, AsciiFramesInALocaleWithoutUtf8) {
   start({.locale = "C"});
   EXPECT_EQ(s->screen().cell(1, 1).text, "+");

@@ -140,6 +140,19 @@ TEST(ProbeOnTheAlternateScreen, TheChildSharesItAndTheShellsLinesComeBackAtTheEn
   EXPECT_EQ(tmux.format("#{alternate_on}"), "0");
 }
 
+// tmux sizes its panes itself: it takes no request to grow one, and the notice stays.
+TEST(ProbeInASmallTmuxPane, TheRequestToGrowIsIgnoredAndTheNoticeShows) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TempDir scratch("navsuite-probe-");
+  TmuxSession tmux("tmux-256color", 24, 80);
+  ASSERT_TRUE(tmux.start({harness::programInBuild("screen-probe").string()}, scratch.path()));
+  ASSERT_TRUE(tmux.waitForText("this one is 80 x 24")) << tmux.text();
+  EXPECT_NE(tmux.text().find("This program needs a terminal of at least 80 x 25;"),
+            std::string::npos)
+      << tmux.text();
+  EXPECT_EQ(tmux.format("#{pane_height}"), "24");
+}
+
 INSTANTIATE_TEST_SUITE_P(Terms, ProbeInTmux, ::testing::Values("tmux-256color", "screen"),
                          namedBy([](const char* term) { return term; }));
 

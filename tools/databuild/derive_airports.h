@@ -11,7 +11,8 @@
 // - names and cities in upper case (the pattern search matches upper case only);
 // - magnetic variation: the World Magnetic Model's at the position and elevation
 //   (AirportVariation);
-// - tower bit from the header row; ctaf from the first CTAF/UNICOM row (51), else 0;
+// - tower bit from the header row; ctaf: a towered airport's tower frequency (54; the one
+//   the source marks primary, else the first), else the first CTAF/UNICOM row (51), else 0;
 // - ownership and use (see ownershipOf): from the name and the ident's form;
 // - apt.dat has no FSS, sectional chart, fuel or repair: fss "---" (a word, so the plan file's
 //   tokens stay in place, that a pilot reads as unknown), sectional index 37 (no text), no
@@ -60,7 +61,8 @@ Ownership ownershipOf(const std::string& upperName, const std::string& ident);
 
 // The frequency record of rows 50-56 (see above); false when there are none of 50, 52-56.
 bool frequencyRecordOf(const std::vector<SourceFrequency>& rows, aerodata::FrequencyRecord& out);
-// The CTAF: the first row 51; without one, a towered airport's first tower row (54); else 0.
+// The CTAF: a towered airport's primary (else first) tower row (54); without one the first
+// row 51; else 0.
 float ctafOf(const std::vector<SourceFrequency>& rows, bool towered);
 
 std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& source,

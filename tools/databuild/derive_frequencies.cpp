@@ -22,12 +22,16 @@ void addOnce(std::array<float, N>& slots, float f) {
 }  // namespace
 
 float ctafOf(const std::vector<SourceFrequency>& rows, bool towered) {
+  // A towered field's traffic is the tower's, and stays on its frequency when a part-time
+  // tower closes; a UNICOM row there is the FBO's, no frequency to fly the pattern on.
+  if (towered) {
+    const SourceFrequency* tower = nullptr;
+    for (const SourceFrequency& f : rows)
+      if (f.row == 54 && (tower == nullptr || (f.primary && !tower->primary))) tower = &f;
+    if (tower != nullptr) return static_cast<float>(tower->mhz);
+  }
   for (const SourceFrequency& f : rows)
     if (f.row == 51) return static_cast<float>(f.mhz);
-  // When a part-time tower closes, its frequency is the common traffic frequency.
-  if (towered)
-    for (const SourceFrequency& f : rows)
-      if (f.row == 54) return static_cast<float>(f.mhz);
   return 0;
 }
 

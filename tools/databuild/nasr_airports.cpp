@@ -358,7 +358,8 @@ void addFrequencies(const CsvTable& frequencies, const FrequencyColumns& c,
     int row = frequencyRow(use_);
     double mhz;
     if (row == 0 || !vhfFrequency(frequencies.at(i, c.freq), mhz)) continue;
-    SourceFrequency fr{row, mhz, std::string(trimmedField(frequencies.at(i, c.call)))};
+    SourceFrequency fr{row, mhz, std::string(trimmedField(frequencies.at(i, c.call))),
+                       use_.ends_with("/P")};
     if (use_.substr(0, 6) == "UNICOM")
       unicoms[found->second].push_back(std::move(fr));
     else

@@ -29,8 +29,8 @@
 //   as given; lights HIGH, MED, LOW as high, medium and low intensity, NONE or blank none,
 //   any other (NSTD, PERI, ...) present;
 // - frequencies of FRQ.csv by SERVICED_FACILITY = ARPT_ID, by FREQ_USE: ATIS/D-ATIS as row 50,
-//   CTAF then UNICOM as 51, CD 52, GND 53, LCL 54, APCH 55, DEP 56; frequencies outside
-//   108-137 MHz (military UHF) are left out;
+//   CTAF then UNICOM as 51, CD 52, GND 53, LCL 54, APCH 55, DEP 56, a use ending "/P"
+//   ("LCL/P") marked primary; frequencies outside 108-137 MHz (military UHF) are left out;
 // - fuels: 80 100 100LL 115 and A (A+, A++) A1 A1+ B B+ MOGAS as the suite's fuel bits; repair
 //   MAJOR MINOR NONE; ownership PU PR MA MN MR as public, private, air force, navy, army
 //   (others unknown); use PU public, PR private, except a private-use air force or navy field

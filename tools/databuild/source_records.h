@@ -27,6 +27,7 @@ struct SourceFrequency {
   int row = 0;
   double mhz = 0;
   std::string name;
+  bool primary = false;  // the source marks it its facility's primary frequency
 };
 
 // What only the FAA's subscription gives of an airport; apt.dat has none of it.

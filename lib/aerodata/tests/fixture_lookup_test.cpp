@@ -72,8 +72,8 @@ TEST_F(FixtureData, AnAirportReadsWithItsRunwaysAndFrequencies) {
   EXPECT_EQ(longitudeDms(a.longitude), "122-00-00");
   EXPECT_EQ(a.elevation, 13);  // the first listing of the ident
   EXPECT_STREQ(towerText(a.services), "Y");
-  EXPECT_FLOAT_EQ(a.ctaf, 122.70f);
-  EXPECT_EQ(a.fss.size(), 3u);  // never blank: the endpoint file reads it as a word
+  EXPECT_FLOAT_EQ(a.ctaf, 120.30f);  // the tower's
+  EXPECT_EQ(a.fss.size(), 3u);       // never blank: the endpoint file reads it as a word
   ASSERT_EQ(loaded.runways.count, 2);
   EXPECT_EQ(loaded.runways.entries[0].runwayIdent, "10L/28R");
   EXPECT_EQ(loaded.runways.entries[1].runwayIdent, "01/19");

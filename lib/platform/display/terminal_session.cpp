@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/display/last_words.h"
 #include "platform/display/output_capture.h"
 #include "platform/display/presenter.h"
+#include "platform/display/size_request.h"
 #include "platform/display/term_caps.h"
 #include "platform/display/terminal_host.h"
 #include "platform/display/terminal_input.h"
@@ -55,6 +57,7 @@ struct State {
   int exitStatus = 0;      // the program's, once it ends
   bool inPresent = false;
   bool covered = false;
+  SizeRequest sizeRequest;  // the host's request to grow the terminal, and what came of it
 };
 State g;
 
@@ -74,17 +77,48 @@ void rawMode(const struct termios& found) {
   tcsetattr(g.tty, TCSADRAIN, &raw);
 }
 
-void querySize() {
+// The terminal's size; {0, 0} when it does not say.
+TerminalSize terminalSize() {
   struct winsize ws {};
-  if (ioctl(g.tty, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
-    g.rows = ws.ws_row;
-    g.cols = ws.ws_col;
+  if (ioctl(g.tty, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+    return {ws.ws_row, ws.ws_col};
+  return {};
+}
+
+void querySize() {
+  if (const TerminalSize size = terminalSize(); size.rows > 0) {
+    g.rows = size.rows;
+    g.cols = size.cols;
   }
 }
 
-void writeToTerminal(const std::string& bytes) {
+void writeToTerminal(std::string_view bytes) {
   restore::writeAll(g.tty, bytes.data(), bytes.size());
 }
+
+// How long a terminal asked to grow has to do it before it counts as too small.
+constexpr int kGrowWaitMs = 300;
+
+// The host's terminal for the request to grow: the change of size arrives as SIGWINCH,
+// which wakes the event wait.
+class HostTerminal : public ResizableTerminal, public EventSource {
+ public:
+  TerminalSize size() override { return terminalSize(); }
+  void write(std::string_view bytes) override { writeToTerminal(bytes); }
+  bool waitForResize(int ms) override {
+    using Clock = std::chrono::steady_clock;
+    restore::takeResize();
+    addEventSource(*this);
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+    for (Clock::time_point now = Clock::now(); !restore::resizePending() && now < end;
+         now = Clock::now())
+      waitForEvents(int(std::chrono::ceil<std::chrono::milliseconds>(end - now).count()));
+    removeEventSource(*this);
+    return restore::resizePending();
+  }
+  int descriptor() const override { return -1; }  // only the signal, which ends the poll
+  bool service(short) override { return restore::resizePending(); }
+};
 
 // The capabilities of this program's own terminal, read once: terminfo's entry for TERM,
 // else the plain ANSI terminal's for an entry terminfo does not know.
@@ -139,6 +173,16 @@ void becomeHost() {
   restore::arm(g.tty, g.presenter->restoreSequence() + leaveScreen, m.foundTermios, enterScreen);
   rawMode(m.foundTermios);
   writeToTerminal(enterScreen + g.presenter->setupSequence());
+  HostTerminal terminal;
+  g.sizeRequest = growTerminal(terminal, {kRows, kCols}, kGrowWaitMs);
+}
+
+// The size the host found, given back when the terminal still has the one it grew to (not
+// one the user chose since).
+void shrinkBack() {
+  if (g.sizeRequest.changed() && terminalSize() == g.sizeRequest.now)
+    writeToTerminal(resizeRequest(g.sizeRequest.found));
+  g.sizeRequest = {};
 }
 
 void atExit(int status, void*) {
@@ -179,8 +223,9 @@ bool attach(bool inheritedOnly) {
   const bool utf8 = localeIsUtf8();
   g.presenter = std::make_unique<Presenter>(g.caps, utf8);
   g.input = std::make_unique<TerminalInput>(g.tty, std::make_unique<KeyDecoder>(g.caps.keys, utf8));
-  if (g.host) becomeHost();
+  // The handlers first: the host waits for SIGWINCH when it asks the terminal to grow.
   restore::installHandlers(g.host);
+  if (g.host) becomeHost();
   capture::start();
   addEventSource(*g.input);
   g.attached = true;
@@ -266,6 +311,7 @@ void detach() {
     writeToTerminal(g.caps.cup(std::clamp<int>(m.cursorRow, 0, kRows - 1),
                                std::clamp<int>(m.cursorCol, 0, kCols - 1)));
     restore::putBack();
+    shrinkBack();
     // A program that fails says why: its last words stay on the shell's screen.
     if (g.alternate && g.exitStatus != 0) {
       const std::string words = lastWords::text();

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -175,16 +174,24 @@ TEST(NationalLog, TheLastArrivalIsTheDepartureAndTheFlightTime) {
 
 TEST(NationalLog, FrequenciesWithBothDecimalsAndCoordinatesWithoutSixtyMinutes) {
   if (!requireNationalData({"apt.dat"})) return;
-  for (const auto& [origin, destination, routing] :
-       std::vector<std::tuple<const char*, const char*, std::vector<std::string>>>{
-           {"KSFO", "KLAS", {"OAK", "V244", "OAL", "V105", "LAS"}},
-           {"KLAX", "KBOS", {"LAX", "V16", "BOS"}}}) {
+  // A towered endpoint shows its tower, not the UNICOM (122.95) each of these lists; Byron,
+  // with no tower, its CTAF/UNICOM.
+  struct Flight {
+    const char *origin, *destination;
+    std::vector<std::string> routing;
+    const char *originCtaf, *destinationCtaf;
+  };
+  int fiveKhz = 0;
+  for (const Flight& f :
+       {Flight{"KSFO", "KLAS", {"OAK", "V244", "OAL", "V105", "LAS"}, "120.50", "128.80"},
+        Flight{"KLAX", "KBOS", {"LAX", "V16", "BOS"}, "133.90", "132.22"},
+        Flight{"C83", "KSFO", {"OAK"}, "123.05", "120.50"}}) {
+    const std::string origin = f.origin;
     SCOPED_TRACE(origin);
-    NationalPlan flight(origin, destination, routing);
+    NationalPlan flight(f.origin, f.destination, f.routing);
     const std::vector<std::string> frequencies = flight.frequencyCells();
-    if (std::string(origin) == "KSFO") {
-      EXPECT_EQ(frequencies.front(), "122.95");
-    }
+    EXPECT_EQ(frequencies.front(), f.originCtaf);
+    EXPECT_EQ(frequencies.back(), f.destinationCtaf);
 
     // The printed log: every table line 132 wide, one row per leg from each point.
     const std::string job = flight.printedLog("0900");
@@ -194,16 +201,12 @@ TEST(NationalLog, FrequenciesWithBothDecimalsAndCoordinatesWithoutSixtyMinutes) 
       }
     const std::vector<PrintedRow> rows = printedRows(job);
     ASSERT_EQ(rows.size(), frequencies.size() - 1);
-    int fiveKhz = 0;
     for (size_t k = 0; k < rows.size(); ++k) {
       EXPECT_EQ(rows[k].b[3], frequencies[k] + " ") << "point " << k;
       fiveKhz += frequencies[k][5] == '5';
       for (const std::string& coordinate : {rows[k].a[2], rows[k].b[2]})
         EXPECT_EQ(coordinate.find(" 60.0"), std::string::npos)
             << "point " << k << ": " << coordinate;
-    }
-    if (std::string(origin) == "KLAX") {
-      EXPECT_GT(fiveKhz, 0) << "a navaid on a .x5 frequency";
     }
 
     // The screen log: every table line 80 wide, line B of each row with the frequency.
@@ -220,6 +223,7 @@ TEST(NationalLog, FrequenciesWithBothDecimalsAndCoordinatesWithoutSixtyMinutes) 
     for (size_t k = 0; k < shown.size(); ++k)
       EXPECT_EQ(shown[k], frequencies[k] + " ") << "point " << k;
   }
+  EXPECT_GT(fiveKhz, 0) << "a frequency of .x5 MHz among the points";
 }
 
 NavLogPoint withoutVariation(float latitude, float longitude) { return {latitude, longitude, 0}; }

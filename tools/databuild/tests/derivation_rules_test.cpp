@@ -3,10 +3,12 @@
 
 #include "aerodata/decode_tables.h"
 
+#include "tests/support/scratch_dir.h"
 #include "tools/databuild/derive_airports.h"
 #include "tools/databuild/derive_intersections.h"
 #include "tools/databuild/derive_navaids.h"
 #include "tools/databuild/magnetic_variation.h"
+#include "tools/databuild/source_parsers.h"
 #include "tools/databuild/us_area.h"
 
 namespace databuild {
@@ -82,15 +84,8 @@ TEST(DerivationRules, FrequencyRecordFromRows50To56) {
   EXPECT_EQ(r.primaryApchName, "NORCAL APP");
   EXPECT_FLOAT_EQ(r.primaryApchFreq, 135.05f);
   EXPECT_EQ(r.secondaryApchName, "NORCAL DEP");
-  EXPECT_FLOAT_EQ(ctafOf(rows, true), 122.7f);
-
-  // Without a CTAF row a towered airport's traffic frequency is its tower's (once it closes).
-  const std::vector<SourceFrequency> towerOnly = {
-      {53, 121.6, "GND"}, {54, 118.6, "TWR"}, {54, 120.1, "TWR"}};
-  EXPECT_FLOAT_EQ(ctafOf(towerOnly, true), 118.6f);
-  EXPECT_EQ(ctafOf(towerOnly, false), 0.0f) << "no tower: no tower frequency to take";
-  EXPECT_FLOAT_EQ(ctafOf({{54, 118.6, "TWR"}, {51, 122.95, "CTAF"}}, true), 122.95f)
-      << "a CTAF row comes first";
+  EXPECT_FLOAT_EQ(ctafOf(rows, true), 120.3f) << "towered: the tower, not the CTAF row";
+  EXPECT_FLOAT_EQ(ctafOf(rows, false), 122.7f);
   EXPECT_EQ(ctafOf({{53, 121.6, "GND"}}, true), 0.0f);
 
   std::vector<SourceFrequency> onlyDeparture = {{56, 125.1, "BAY DEP"}};
@@ -105,6 +100,57 @@ TEST(DerivationRules, FrequencyRecordFromRows50To56) {
   for (int i = 0; i < 30; ++i) many.push_back({54, 118.0 + i * 0.05, "TWR"});
   ASSERT_TRUE(frequencyRecordOf(many, r));
   EXPECT_FLOAT_EQ(r.tower[3], static_cast<float>(118.15)) << "the slots fill, the rest is dropped";
+}
+
+// The CTAF of each airport of a small apt.dat, read as the builder reads it.
+TEST(DerivationRules, CtafIsTheTowersAtAToweredFieldElseItsCtafOrUnicomRow) {
+  ScratchDir dir;
+  ScratchDir::write("apt.dat",
+                    "I\r\n1000 Version\r\n"
+                    "1 433 1 0 KTWR Towered With Unicom\r\n"
+                    "50 11800 ATIS\r\n51 12295 UNICOM\r\n54 11990 TWR\r\n54 12060 TWR\r\n"
+                    "1 4 1 0 KPTT Part Time Tower\r\n"
+                    "53 12500 GND\r\n54 11860 TWR\r\n"
+                    "1 20 1 0 KCTF Towered With Ctaf\r\n"
+                    "51 12270 CTAF\r\n54 12030 TWR\r\n"
+                    "1 120 0 0 PUNI Unicom Field\r\n"
+                    "51 12300 UNICOM\r\n"
+                    "1 100 0 0 PCTF Ctaf Field\r\n"
+                    "51 12290 CTAF\r\n51 12300 UNICOM\r\n54 12555 TWR\r\n"
+                    "1 60 1 0 KNOT Towered Without Tower Row\r\n"
+                    "51 12270 CTAF\r\n"
+                    "1 60 0 0 PNON No Traffic Frequency\r\n"
+                    "53 12170 GND\r\n"
+                    "99\r\n");
+  std::vector<SourceAirport> airports;
+  ASSERT_TRUE(readAirportSource("apt.dat", airports).ok);
+  struct Case {
+    const char* ident;
+    float ctaf;
+    const char* why;
+  } cases[] = {
+      {"KTWR", 119.90f, "towered with a UNICOM row: the first tower row"},
+      {"KPTT", 118.60f, "towered without a 51 row: the tower"},
+      {"KCTF", 120.30f, "towered with a CTAF row: the tower"},
+      {"PUNI", 123.00f, "non-towered: its UNICOM row stays its traffic frequency"},
+      {"PCTF", 122.90f, "non-towered: its first 51 row, a tower row notwithstanding"},
+      {"KNOT", 122.70f, "towered, no tower row to take: its 51 row"},
+      {"PNON", 0.0f, "neither a 51 nor a tower row"},
+  };
+  ASSERT_EQ(airports.size(), std::size(cases));
+  for (std::size_t i = 0; i < airports.size(); ++i) {
+    ASSERT_EQ(airports[i].ident, cases[i].ident);
+    EXPECT_FLOAT_EQ(ctafOf(airports[i].frequencies, airports[i].tower), cases[i].ctaf)
+        << cases[i].ident << ": " << cases[i].why;
+  }
+}
+
+TEST(DerivationRules, CtafIsTheTowerFrequencyTheSourceMarksPrimary) {
+  SourceFrequency secondary{54, 120.1, "TWR", false}, primary{54, 118.6, "TWR", true};
+  EXPECT_FLOAT_EQ(ctafOf({secondary, primary}, true), 118.6f);
+  EXPECT_FLOAT_EQ(ctafOf({primary, secondary}, true), 118.6f);
+  EXPECT_FLOAT_EQ(ctafOf({secondary, {54, 119.0, "TWR", false}}, true), 120.1f)
+      << "none marked: the first";
 }
 
 TEST(DerivationRules, RadialDescriptionIsMagneticFromTheVor) {

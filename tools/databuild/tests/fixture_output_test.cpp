@@ -177,7 +177,7 @@ TEST_F(FixtureOutput, AirportRecordFollowsTheRules) {
   EXPECT_FLOAT_EQ(a.latitude, 37.5f) << "position of the city source, 0.3 nm from the runway";
   EXPECT_FLOAT_EQ(a.longitude, 122.0f);
   EXPECT_EQ(a.elevation, 13);
-  EXPECT_FLOAT_EQ(a.ctaf, 122.7f);
+  EXPECT_FLOAT_EQ(a.ctaf, 120.3f) << "towered: its first tower row, not its CTAF row";
   EXPECT_STREQ(aerodata::towerText(a.services), "Y");
   EXPECT_STREQ(aerodata::ownershipText(a.usage), "") << "owner unknown";
   EXPECT_STREQ(aerodata::useText(a.usage), "PUBLIC");

@@ -147,7 +147,7 @@ TEST_F(NasrBuild, SanFranciscoInternationalCarriesWhatOnlyTheSubscriptionGives) 
   EXPECT_NEAR(a.latitude, 37.61880556, 1e-5);
   EXPECT_NEAR(a.longitude, 122.37541667, 1e-5);  // west positive
   EXPECT_EQ(a.elevation, 13);
-  EXPECT_FLOAT_EQ(a.ctaf, 120.5f);  // no CTAF of its own: the tower's
+  EXPECT_FLOAT_EQ(a.ctaf, 120.5f);  // towered: its tower
   EXPECT_EQ(a.magVar, -13);         // the subscription's 14 E is of 1985: the model's 2026 value
   EXPECT_STREQ(aerodata::ownershipText(a.usage), "PUBLIC");
   EXPECT_STREQ(aerodata::useText(a.usage), "PUBLIC");
@@ -221,6 +221,9 @@ TEST_F(NasrBuild, TheOddRecordsOfTheRealFiles) {
   EXPECT_STREQ(aerodata::towerText(haf.airport.services), "N");
   aerodata::FrequencyRecord none;
   EXPECT_FALSE(aerodata::findFrequencies("KHAF", none).found);  // CTAF and UNICOM only
+
+  // A towered field's CTAF: its primary tower frequency, listed after a secondary and a UNICOM.
+  EXPECT_FLOAT_EQ(airport("KSQL").airport.ctaf, 119.0f);
 
   aerodata::LoadedAirport o27;
   ASSERT_TRUE(aerodata::findAirport("O27", o27).found);

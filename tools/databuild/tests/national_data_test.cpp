@@ -19,6 +19,7 @@
 
 #include "aerodata/airport_file.h"
 #include "aerodata/decode_tables.h"
+#include "aerodata/frequency_file.h"
 #include "aerodata/ident_index.h"
 #include "aerodata/intersection_file.h"
 #include "aerodata/navaid_file.h"
@@ -116,7 +117,7 @@ TEST_F(NationalData, SanFranciscoInternational) {
   EXPECT_NEAR(ksfo.airport.latitude, 37.6198, 0.001);
   EXPECT_NEAR(ksfo.airport.longitude, 122.3748, 0.001);
   EXPECT_EQ(ksfo.airport.elevation, 13);
-  EXPECT_NEAR(ksfo.airport.ctaf, 122.95, 0.001);
+  EXPECT_NEAR(ksfo.airport.ctaf, 120.50, 0.001) << "the tower's, not the UNICOM's 122.95";
   EXPECT_STREQ(aerodata::towerText(ksfo.airport.services), "Y");
   EXPECT_STREQ(aerodata::stateText(ksfo.airport.stateIndex), "CA");
   ASSERT_EQ(ksfo.runways.count, 4);
@@ -138,6 +139,30 @@ TEST_F(NationalData, PaloAltoRunwayIsNumberedAtBothEndsAndItsTowerIsItsCtaf) {
   EXPECT_EQ(kpao.runways.entries[0].runwayIdent, "13/31") << "apt.dat writes its 13 end xxx";
   // A part-time tower with no CTAF row: the tower frequency is the CTAF when it closes.
   EXPECT_NEAR(kpao.airport.ctaf, 118.60, 0.001);
+}
+
+// Each of these towered airports lists UNICOM 122.95 besides its towers: its CTAF is its first
+// tower frequency, the one its frequency record lists first.
+TEST_F(NationalData, ToweredAirportsHaveTheirTowerAsTheirCtaf) {
+  struct Case {
+    const char* ident;
+    double tower;
+  } cases[] = {{"KSEA", 119.90}, {"KPDX", 123.77}, {"KCOS", 133.15}, {"KBOS", 132.22},
+               {"KALB", 119.50}, {"KPHX", 118.70}, {"KTUS", 119.00}};
+  fs::path previous = fs::current_path();
+  fs::current_path(dir_);
+  for (const Case& c : cases) {
+    aerodata::LoadedAirport airport;
+    aerodata::FrequencyRecord frequencies;
+    const bool found = aerodata::findAirport(c.ident, airport).found &&
+                       aerodata::findFrequencies(c.ident, frequencies).found;
+    EXPECT_TRUE(found) << c.ident;
+    if (!found) continue;
+    EXPECT_STREQ(aerodata::towerText(airport.airport.services), "Y") << c.ident;
+    EXPECT_NEAR(airport.airport.ctaf, c.tower, 0.001) << c.ident;
+    EXPECT_EQ(airport.airport.ctaf, frequencies.tower[0]) << c.ident;
+  }
+  fs::current_path(previous);
 }
 
 // The builder's model date is the day it ran; the model moves about 0.1 degree a year, so the
