@@ -26,6 +26,9 @@ struct EditorState {
   int topRow = 0;    // the row on the window's first line
   int field = 0;     // 0 to 59: three a window line (ident, direction, velocity)
   int col = 0;       // the cursor's screen column within the field
+  // The cursor has just come to the field (or the window moved another row under it) and
+  // nothing was typed or moved there since: a digit typed now replaces the whole old wind.
+  bool freshField = false;
   int32_t cruiseAltitude = 0;
   common::Endpoint origin;      // as loaded, for the winds aloft
   screen::ScreenImage image{};  // "legtune.scd", copied to the screen at every load

@@ -44,6 +44,33 @@ int wrapped(int field) { return (field % kFields + kFields) % kFields; }
 
 int cursorRow() { return kWindowTop + cursorLine(); }
 
+bool isDigit(uint8_t ch) { return ch >= '0' && ch <= '9'; }
+
+// The cursor to another cell of the current field: what is typed now edits the old value.
+void moveWithinField(int col) {
+  EditorState& state = editor();
+  state.col = col;
+  state.freshField = false;
+  placeCursor();
+}
+
+// The cursor comes to a field, on the given cell.
+void enterField(int field, int col) {
+  EditorState& state = editor();
+  state.field = field;
+  state.col = col;
+  state.freshField = true;
+  placeCursor();
+}
+
+// A new value in the current field: its cells blank, the cursor on the first.
+void clearField() {
+  EditorState& state = editor();
+  const Cells cells = cellsOf(state.field);
+  for (int c = cells.first; c <= cells.last; ++c) PutChar(cursorRow(), c, ' ');
+  state.col = cells.first;
+}
+
 }  // namespace
 
 bool inIdentField() { return editor().field % kFieldsPerLine == 0; }
@@ -52,11 +79,11 @@ int cursorLine() { return editor().field / kFieldsPerLine; }
 
 void placeCursor() { SetCursorPos(cursorRow(), editor().col); }
 
+void freshValueUnderCursor() { editor().freshField = true; }
+
 void goToField(int field) {
-  EditorState& state = editor();
-  state.field = wrapped(field);
-  state.col = firstCell(state.field);
-  placeCursor();
+  const int to = wrapped(field);
+  enterField(to, firstCell(to));
 }
 
 void fieldUp() { goToField(editor().field - kFieldsPerLine); }
@@ -66,25 +93,21 @@ void fieldDown() { goToField(editor().field + kFieldsPerLine); }
 void nextField() { goToField(editor().field + 1); }
 
 void cellLeft() {
-  EditorState& state = editor();
+  const EditorState& state = editor();
   if (state.col > firstCell(state.field)) {
-    --state.col;
-    placeCursor();
+    moveWithinField(state.col - 1);
     return;
   }
-  state.field = wrapped(state.field - 1);
-  state.col = lastCell(state.field);
-  placeCursor();
+  const int previous = wrapped(state.field - 1);
+  enterField(previous, lastCell(previous));
 }
 
 void cellRight() {
-  EditorState& state = editor();
-  if (state.col < lastCell(state.field)) {
-    ++state.col;
-    placeCursor();
-  } else {
+  const EditorState& state = editor();
+  if (state.col < lastCell(state.field))
+    moveWithinField(state.col + 1);
+  else
     nextField();
-  }
 }
 
 void typeCharacter(uint8_t ch) {
@@ -92,8 +115,10 @@ void typeCharacter(uint8_t ch) {
     nextField();
     return;
   }
-  if (ch != ' ' && (ch < '0' || ch > '9')) return;
+  if (ch != ' ' && !isDigit(ch)) return;
   EditorState& state = editor();
+  if (state.freshField && isDigit(ch)) clearField();
+  state.freshField = false;
   PutChar(cursorRow(), state.col, ch);
   if (++state.col > lastCell(state.field))
     nextField();
@@ -102,11 +127,10 @@ void typeCharacter(uint8_t ch) {
 }
 
 void eraseBack() {
-  EditorState& state = editor();
+  const EditorState& state = editor();
   if (state.col == firstCell(state.field)) return;
-  --state.col;
-  PutChar(cursorRow(), state.col, ' ');
-  placeCursor();
+  PutChar(cursorRow(), state.col - 1, ' ');
+  moveWithinField(state.col - 1);
 }
 
 }  // namespace legtune

@@ -29,6 +29,7 @@ void scrollTowardsEnd() {
   deleteLine(0);
   ++state.topRow;
   refillLastLine();
+  freshValueUnderCursor();
   placeCursor();
 }
 
@@ -44,6 +45,7 @@ void scrollTowardsStart() {
   insertTopLine();
   --state.topRow;
   printRow(0, state.topRow);
+  freshValueUnderCursor();
   placeCursor();
 }
 

@@ -1,5 +1,7 @@
 #include "plandesk/field_editing.h"
 
+#include <string>
+
 #include "plandesk/form_layout.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
@@ -22,13 +24,32 @@ uint8_t upperCase(uint8_t ch) {
   return ch >= 'a' && ch <= 'z' ? static_cast<uint8_t>(ch - 'a' + 'A') : ch;
 }
 
+bool isDigit(uint8_t ch) { return ch >= '0' && ch <= '9'; }
+
+// The cursor to another cell of the current field: what is typed now edits the old value.
+void moveWithinField(int row, int col) {
+  shell().freshField = false;
+  SetCursorPos(row, col);
+}
+
+// A number's first digit after the cursor came in starts a new value.
+bool startsNewValue(const FormField& f, uint8_t ch) {
+  return f.kind == FieldKind::Number && shell().freshField && isDigit(ch);
+}
+
+void blankField(const FormField& f) {
+  writeAt(f.row, f.firstCol, std::string(static_cast<size_t>(f.width()), ' '), kTypedAttr);
+}
+
 }  // namespace
 
-void focusField(int field) {
+void enterFieldAt(int field, int col) {
   shell().currentField = field;
-  const FormField& f = formField(field);
-  SetCursorPos(f.row, f.firstCol);
+  shell().freshField = true;
+  SetCursorPos(formField(field).row, col);
 }
+
+void focusField(int field) { enterFieldAt(field, formField(field).firstCol); }
 
 void homeField() { focusField(0); }
 
@@ -41,11 +62,10 @@ void moveLeft() {
   cursorAt(row, col);
   const FormField& f = formField(shell().currentField);
   if (row == f.row && col == f.firstCol) {
-    int previous = shell().currentField > 0 ? shell().currentField - 1 : kFieldCount - 1;
-    shell().currentField = previous;
-    SetCursorPos(formField(previous).row, formField(previous).lastCol);
+    const int previous = shell().currentField > 0 ? shell().currentField - 1 : kFieldCount - 1;
+    enterFieldAt(previous, formField(previous).lastCol);
   } else {
-    SetCursorPos(row, col - 1);
+    moveWithinField(row, col - 1);
   }
 }
 
@@ -56,7 +76,7 @@ void moveRight() {
   if (row == f.row && col == f.lastCol)
     nextField();
   else
-    SetCursorPos(row, col + 1);
+    moveWithinField(row, col + 1);
 }
 
 void eraseLeft() {
@@ -66,20 +86,26 @@ void eraseLeft() {
   if (row == f.row && col == f.firstCol) return;
   if (col <= 1) return;
   PutCharAttr(row, col - 1, ' ', kTypedAttr);
+  shell().freshField = false;
 }
 
 void typeCharacter(uint8_t ch) {
   MouseHide();
   int row, col;
   cursorAt(row, col);
+  ShellState& s = shell();
+  const FormField& f = formField(s.currentField);
+  if (startsNewValue(f, ch)) {
+    blankField(f);
+    col = f.firstCol;
+  }
+  s.freshField = false;
   const char typed = static_cast<char>(upperCase(ch));
   writeAt(row, col, std::string_view(&typed, 1), kTypedAttr);
-  ShellState& s = shell();
   if (s.currentField < kFirstDefaultsField)
     s.routeChanged = true;
   else if (s.currentField < kDepartureTime)
     s.defaultsChanged = true;
-  const FormField& f = formField(s.currentField);
   if (row * 256 + col + 1 > f.row * 256 + f.lastCol) nextField();
   MouseShow();
 }

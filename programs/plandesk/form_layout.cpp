@@ -12,22 +12,22 @@ namespace plandesk {
 namespace {
 
 constexpr std::array<FormField, kFieldCount> kFields{{
-    {"origin", 10, 10, 13},
-    {"destination", 10, 49, 52},
-    {"routing1", 18, 10, 79},
-    {"routing2", 19, 3, 79},
-    {"planText1", 21, 12, 21},
-    {"planText2", 21, 33, 38},
-    {"altitude", 21, 45, 47},
-    {"airspeed", 21, 57, 59},
-    {"fuelAmount", 21, 71, 78},
-    {"fuelUnit", 22, 14, 14},
-    {"climbSpeed", 22, 30, 32},
-    {"climbRate", 22, 48, 51},
-    {"fuelRate", 22, 73, 78},
-    {"planText3", 23, 9, 35},
-    {"planText4", 23, 44, 55},
-    {"departureTime", 23, 70, 76},
+    {"origin", 10, 10, 13, FieldKind::Text},
+    {"destination", 10, 49, 52, FieldKind::Text},
+    {"routing1", 18, 10, 79, FieldKind::Text},
+    {"routing2", 19, 3, 79, FieldKind::Text},
+    {"planText1", 21, 12, 21, FieldKind::Text},
+    {"planText2", 21, 33, 38, FieldKind::Text},
+    {"altitude", 21, 45, 47, FieldKind::Number},
+    {"airspeed", 21, 57, 59, FieldKind::Number},
+    {"fuelAmount", 21, 71, 78, FieldKind::Number},
+    {"fuelUnit", 22, 14, 14, FieldKind::Text},
+    {"climbSpeed", 22, 30, 32, FieldKind::Number},
+    {"climbRate", 22, 48, 51, FieldKind::Number},
+    {"fuelRate", 22, 73, 78, FieldKind::Number},
+    {"planText3", 23, 9, 35, FieldKind::Text},
+    {"planText4", 23, 44, 55, FieldKind::Text},
+    {"departureTime", 23, 70, 76, FieldKind::Number},
 }};
 // The programs pass the routing on as these two fields hold it.
 static_assert(std::size_t(kFields[kRouting1].width()) == common::kFormRouting1Cells &&

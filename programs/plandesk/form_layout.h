@@ -11,11 +11,18 @@ namespace plandesk {
 // The shell's commands are keys of the suite's one key table.
 namespace scan = platform::key::scan;
 
+// How typing meets what a field shows.
+enum class FieldKind {
+  Text,    // each character overwrites the cell under the cursor
+  Number,  // the first digit typed after the cursor comes in replaces the whole old value
+};
+
 struct FormField {
   const char* name;
   int row;
   int firstCol;
   int lastCol;
+  FieldKind kind;
   constexpr int width() const { return lastCol - firstCol + 1; }
 };
 

@@ -1,15 +1,14 @@
 #include "plandesk/mouse_click.h"
 
+#include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
 #include "plandesk/mouse_poll.h"
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
 #include "screen/cells.h"
-#include "screen/cursor.h"
 #include "screen/mouse.h"
 
-using screen::SaveRect, screen::RestoreRect, screen::PaintRun, screen::SetCursorPos,
-    screen::MouseShow, screen::MouseHide;
+using screen::SaveRect, screen::RestoreRect, screen::PaintRun, screen::MouseShow, screen::MouseHide;
 
 namespace plandesk {
 
@@ -18,8 +17,7 @@ uint16_t handleClick() {
   pointerCell(row, col);
   const int field = fieldAt(row, col);
   if (field >= 0) {
-    shell().currentField = field;
-    SetCursorPos(row, col);
+    enterFieldAt(field, col);
     return 0;
   }
   const MenuButton* button = buttonAt(row, col);

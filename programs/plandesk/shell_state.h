@@ -17,6 +17,9 @@ struct LitButton {
 
 struct ShellState {
   int currentField = 0;
+  // The cursor has come into currentField and nothing was typed or moved there since: a
+  // digit typed now replaces a number field's whole value.
+  bool freshField = true;
   bool routeChanged = false;     // F4/F5 refuse until a verification succeeds
   bool defaultsChanged = false;  // the exit offers to save the defaults
   LitButton button;

@@ -166,6 +166,23 @@ TEST_F(Editor, WindsTypedOnLinesScrolledOutOfTheWindowAreSaved) {
   EXPECT_EQ(ScratchDir::read("route$$$.$$$"), plan_fixture::routeFile(plan_fixture::navaids(29)));
 }
 
+// PgDn brings another row under the cursor: what is typed next is that row's new wind,
+// not an edit of its old one ("5" on the second cell of " 29" would be 59).
+TEST_F(Editor, AfterAScrollTheFirstDigitReplacesTheWindOfTheRowUnderTheCursor) {
+  std::string winds = "KFIX 250  29\r\n";
+  for (const Point& p : plan_fixture::navaids(25)) winds += p.ident + " 250  29\r\n";
+  load(plan_fixture::navaids(25), winds);
+  keys({key::kRight, key::kRight, key::kRight, key::kRight});
+  typeText("1");  // the origin's velocity, the cursor on its second cell
+  keys({key::kPgDn});
+  typeText("5");
+  EXPECT_EQ(ident(0), "N01");
+  EXPECT_EQ(wind(0), "250/5  ");
+  ASSERT_EQ(leave(), KeyOutcome::Leave);
+  const std::string saved = ScratchDir::read("planwind.$$$");
+  EXPECT_TRUE(saved.starts_with("KFIX 250   1\r\nN01 250   5\r\nN02 250  29\r\n")) << saved;
+}
+
 TEST_F(Editor, TheLongestRouteKeepsEveryWaypointAndItsDestination) {
   const auto points = plan_fixture::navaids(common::kMaxWaypoints);
   load(points);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "legtune/tests/plan_fixture.h"
+#include "tests/harness/key_strokes.h"
 #include "tests/harness/program_session.h"
 #include "tests/support/case_names.h"
 
@@ -76,6 +77,73 @@ TEST(LegtuneE2e, ATypedWindIsInheritedByTheLaterPoints) {
   EXPECT_EQ(s.readFile("planwind.$$$"),
             "KFIX   0  -1\r\nN01   0  -1\r\nN02 230  25\r\nN03 230  -1\r\nN04 230  -1\r\n");
 }
+
+// A wind typed over one the list shows, at the origin (every point starts at 250/29).
+struct TypedOver {
+  const char* name;
+  std::vector<harness::Stroke> keys;  // from the origin's ident
+  const char* direction;              // the origin's wind cells afterwards
+  const char* velocity;
+  const char* saved;  // the origin's line of "planwind.$$$"
+};
+
+void PrintTo(const TypedOver& c, std::ostream* os) { *os << c.name; }
+
+class LegtuneTypedOver : public ::testing::TestWithParam<TypedOver> {};
+
+TEST_P(LegtuneTypedOver, ReplacesOrEditsTheOldWind) {
+  const TypedOver& c = GetParam();
+  harness::Session s(
+      optionsFor({.points = plan_fixture::navaids(1), .winds = "KFIX 250  29\r\nN01 250  29\r\n"}));
+  ASSERT_TRUE(listShown(s));
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 68, 3) == " 29"; }));
+  harness::strike(s, c.keys);
+  ASSERT_TRUE(s.waitUntil([&] {
+    return s.displayAt(4, 54, 3) == c.direction && s.displayAt(4, 68, 3) == c.velocity;
+  })) << s.displayRow(4);
+  leave(s);
+  EXPECT_EQ(s.waitExit(), 0);
+  EXPECT_EQ(s.readFile("planwind.$$$"), std::string(c.saved) + "\r\nN01 250  29\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LegtuneTypedOver,
+    ::testing::Values(TypedOver{"DirectionAndVelocity",
+                                {Key::Right, "270", "15", Key::Enter},
+                                "270",
+                                "15 ",
+                                "KFIX 270  15"},
+                      TypedOver{"VelocityAloneByTheArrows",
+                                {Key::Right, Key::Right, Key::Right, Key::Right, "8", Key::Enter},
+                                "250",
+                                "8  ",
+                                "KFIX 250   8"},
+                      TypedOver{"ADirectionArrivedAtByLeftStartsOnItsFirstCell",
+                                {Key::Right, "250", Key::Left, "9", Key::Enter},
+                                "9  ",
+                                " 29",
+                                "KFIX   9  29"},
+                      TypedOver{"ABlankFirstTypesOverInPlace",
+                                {Key::Right, "270", " 15"},
+                                "270",
+                                " 15",
+                                "KFIX 270  15"},
+                      TypedOver{"RightWithinTheVelocityEditsTheOldOne",
+                                {Key::Right, "250", Key::Right, Key::Right, "5"},
+                                "250",
+                                " 25",
+                                "KFIX 250  25"},
+                      TypedOver{"BackspaceEditsTheOldOne",
+                                {Key::Right, "250", Key::Right, Key::Right, Key::Backspace, "1"},
+                                "250",
+                                " 19",
+                                "KFIX 250  19"},
+                      TypedOver{"ALetterLeavesItToTheFirstDigit",
+                                {Key::Right, "x7", Key::Enter},
+                                "7  ",
+                                " 29",
+                                "KFIX   7  29"}),
+    namedAsPrinted);
 
 TEST(LegtuneE2e, AnInvalidWindIsSaidOnRow25UntilAKey) {
   harness::Session s(optionsFor({.points = plan_fixture::navaids(2)}));

@@ -2,7 +2,9 @@
 // seen through the commands they guard.
 #include <gtest/gtest.h>
 
+#include "plandesk/form_layout.h"
 #include "plandesk/tests/desk_session.h"
+#include "tests/harness/key_strokes.h"
 #include "tests/support/case_names.h"
 
 using harness::Key;
@@ -88,6 +90,122 @@ TEST_F(FieldEditing, KeysWithoutACommandBeepAndChangeNothing) {
   EXPECT_EQ(d->cursorRow(), 10);
   EXPECT_EQ(d->cursorCol(), 10);
 }
+
+// A value typed over one the form shows, and what the log printer is given for it. The
+// defaults show C172, 085 (8500 ft), TAS 120, fuel 40 G, climb 70 at 500 ft/min and 8.5 an
+// hour; the departure time 1430 is typed first.
+struct TypedOver {
+  const char* name;
+  int enteredField;                   // the cursor comes in with Home and Tab
+  std::vector<harness::Stroke> keys;  // then these
+  int field;                          // the field looked at
+  const char* cells;
+  const char* argument;  // what the log printer gets for it; null: the field is not passed
+};
+
+void PrintTo(const TypedOver& c, std::ostream* os) { *os << c.name; }
+
+// Where the form shows a field, and which of the log printer's arguments it is (0: none).
+struct Shown {
+  int row, col, width, argument;
+};
+
+Shown shownAt(int field) {
+  using namespace plandesk;
+  switch (field) {
+    case kPlanText1:
+      return {21, 12, 10, 0};
+    case kAltitude:
+      return {21, 45, 3, 1};
+    case kAirspeed:
+      return {21, 57, 3, 2};
+    case kFuelAmount:
+      return {21, 71, 8, 3};
+    case kClimbSpeed:
+      return {22, 30, 3, 5};
+    case kClimbRate:
+      return {22, 48, 4, 6};
+    case kFuelRate:
+      return {22, 73, 6, 7};
+    default:
+      return {23, 70, 7, 8};  // the departure time
+  }
+}
+
+class TypingOver : public ::testing::TestWithParam<TypedOver> {};
+
+TEST_P(TypingOver, ANumberTakesTheDigitsTypedAfterTheCursorCameIn) {
+  const TypedOver& c = GetParam();
+  Desk d(DeskSetup{.files = {{"info.dft", "C172 ! 085 120 40 G 70 500 8.5 \r\n!\r\n!\r\n"}},
+                   .recordingChildren = true});
+  ASSERT_TRUE(d.waitForForm());
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(21, 57, 3) == "120"; }));
+  d.typeInto(plandesk::kDepartureTime, "1430");
+  d.typeInto(c.enteredField, "");
+  harness::strike(d.s(), c.keys);
+  const Shown f = shownAt(c.field);
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(f.row, f.col, f.width) == c.cells; }))
+      << d.cells(f.row, f.col, f.width);
+  d->press(Key::F5);
+  ASSERT_TRUE(d->waitUntil([&] { return d.childRuns("hardlog").size() == 1; }, 10000))
+      << d->displayText();
+  std::vector<std::string> expected = {"hardlog.exe", "08500", "120", "40",  "G",
+                                       "70",          "500",   "8.5", "1430"};
+  if (c.argument != nullptr) expected[static_cast<size_t>(f.argument)] = c.argument;
+  EXPECT_EQ(d.childRuns("hardlog")[0], expected);
+}
+
+using harness::Click;
+using namespace plandesk;
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, TypingOver,
+    ::testing::Values(
+        TypedOver{"Tas85Over120", kAirspeed, {"85", Key::Tab}, kAirspeed, "85 ", "85"},
+        TypedOver{"Altitude065Over085", kAltitude, {"065"}, kAltitude, "065", "06500"},
+        TypedOver{"Altitude65Over085", kAltitude, {"65", Key::Tab}, kAltitude, "65 ", "6500"},
+        TypedOver{"Fuel9Over40", kFuelAmount, {"9", Key::Tab}, kFuelAmount, "9       ", "9"},
+        TypedOver{"Climb65Over70", kClimbSpeed, {"65", Key::Enter}, kClimbSpeed, "65 ", "65"},
+        TypedOver{"ClimbRate700Over500", kClimbRate, {"700", Key::Tab}, kClimbRate, "700 ", "700"},
+        TypedOver{"FuelFlow10Over8_5", kFuelRate, {"10", Key::Tab}, kFuelRate, "10    ", "10"},
+        TypedOver{"DepTime930Over1430",
+                  kDepartureTime,
+                  {"930", Key::Tab},
+                  kDepartureTime,
+                  "930    ",
+                  "930"},
+        TypedOver{
+            "AfterAFullFieldMovedOn", kAltitude, {"085", "95", Key::Tab}, kAirspeed, "95 ", "95"},
+        TypedOver{"ArrivedAtTheLastCellByLeft",
+                  kFuelAmount,
+                  {Key::Left, "95", Key::Tab},
+                  kAirspeed,
+                  "95 ",
+                  "95"},
+        TypedOver{
+            "ArrivedByAClick", kOrigin, {Click{21, 58}, "85", Key::Tab}, kAirspeed, "85 ", "85"},
+        TypedOver{"RightWithinTheFieldEditsInPlace",
+                  kAirspeed,
+                  {Key::Right, "3", Key::Tab},
+                  kAirspeed,
+                  "130",
+                  "130"},
+        TypedOver{"BackspaceWithinTheFieldEditsInPlace",
+                  kAirspeed,
+                  {Key::Right, Key::Right, Key::Backspace, "4", Key::Tab},
+                  kAirspeed,
+                  "140",
+                  "140"},
+        TypedOver{"BackspaceOnTheFirstCellKeepsTheValue",
+                  kAirspeed,
+                  {Key::Backspace, Key::Tab},
+                  kAirspeed,
+                  "120",
+                  "120"},
+        TypedOver{"ABlankFirstTypesOverInPlace", kAirspeed, {" 95"}, kAirspeed, " 95", "95"},
+        TypedOver{
+            "TextIsTypedOver", kPlanText1, {"p2", Key::Tab}, kPlanText1, "P272      ", nullptr}),
+    namedAsPrinted);
 
 // Which commands a character typed into a field unlocks or guards.
 struct TypedCase {
