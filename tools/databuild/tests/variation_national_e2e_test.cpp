@@ -1,6 +1,7 @@
-// Courses and headings a pilot flies on the national data: routegen expands victor airways and
-// logcalc logs them in calm air, and every leg's magnetic course and heading lies within a
-// degree of its true course plus the World Magnetic Model's variation where the leg starts.
+// Courses, headings and winds a pilot flies by on the national data: routegen expands victor
+// airways and logcalc logs them in calm air, and every leg's magnetic course and heading lies
+// within a degree of its true course plus the World Magnetic Model's variation where the leg
+// starts; INS makes a forecast's true wind magnetic at a VOR with that same variation.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +12,10 @@
 #include <vector>
 
 #include "aerodata/airport_file.h"
+#include "aerodata/navaid_file.h"
 #include "common/navlog/leg_engine.h"
+#include "common/winds/wind_station_list.h"
+#include "common/winds/winds_compute.h"
 #include "tests/support/case_names.h"
 #include "tests/support/national_data.h"
 #include "tests/support/run_program.h"
@@ -71,6 +75,13 @@ std::vector<LoggedLeg> loggedLegs(const std::string& log) {
   return legs;
 }
 
+// The model's variation, west positive, at a point (longitude west positive) on the day: the
+// builder's model date is the day it ran, and the model moves about 0.1 degree a year.
+double modelVariationToday(double latitude, double westLongitude) {
+  static const databuild::WorldMagneticModel model = fixtureModel();
+  return -model.declination({latitude, -westLongitude}, 0.0, databuild::todayDecimalYear());
+}
+
 double degreesApart(double a, double b) {
   const double d = std::fmod(std::fabs(a - b), 360.0);
   return d > 180 ? 360 - d : d;
@@ -104,15 +115,12 @@ TEST_P(MagneticCourses, AreTheTrueCourseWithTheModelsVariationWhereTheLegStarts)
   const std::vector<LoggedLeg> legs = loggedLegs(ScratchDir::read("fplanout.$$$"));
   ASSERT_EQ(legs.size(), points.size() - 1);
 
-  // The builder's model date is the day it ran; the model moves about 0.1 degree a year.
-  const databuild::WorldMagneticModel model = fixtureModel();
-  const double year = databuild::todayDecimalYear();
   for (size_t k = 0; k < legs.size(); ++k) {
     const Point &from = points[k], &to = points[k + 1];
     const double trueCourse =
         common::legGeometry({from.latitude, from.longitude, 0}, {to.latitude, to.longitude, 0})
             .magCourse;
-    const double west = -model.declination({from.latitude, -from.longitude}, 0.0, year);
+    const double west = modelVariationToday(from.latitude, from.longitude);
     const int course = legs[k].course, heading = legs[k].heading;
     const std::string leg = from.ident + "-" + to.ident;
     std::printf("%-12s true %3.0f  model %+5.1f  magnetic course %3d  heading %3d\n", leg.c_str(),
@@ -128,6 +136,57 @@ INSTANTIATE_TEST_SUITE_P(VictorAirways, MagneticCourses,
                                            Flight{"KCOS", "KBJC", {"BRK", "V81", "BJC"}},
                                            Flight{"KBOS", "KALB", {"GDM", "V2", "ALB"}},
                                            Flight{"KPHX", "KTUS", {"PXR", "V105", "TUS"}}),
+                         namedAsPrinted);
+
+// A leg that starts at a winds station's VOR: INS gives the point that station's wind, and
+// turns the forecast's true direction magnetic with the variation the leg's course uses there.
+struct StationVor {
+  const char* ident;
+  bool east;  // of its variation
+};
+
+void PrintTo(const StationVor& v, std::ostream* os) {
+  *os << v.ident << (v.east ? " east" : " west");
+}
+
+class InsWinds : public ::testing::TestWithParam<StationVor> {};
+
+TEST_P(InsWinds, AtAVorAreMadeMagneticWithTheModelsVariation) {
+  if (!requireNationalData({"nav.idx", "nav.dat", "windalft.loc"})) return;
+  const StationVor& c = GetParam();
+  ScratchDir dir;
+  linkNationalData();
+  std::vector<common::RefStation> stations;
+  ASSERT_TRUE(common::readRefStations("windalft.loc", stations));
+  aerodata::NavaidRecord vor;
+  ASSERT_TRUE(aerodata::findIdent(c.ident, vor).found);
+  const common::WindPoint start{vor.ident, vor.latitude, vor.longitude};
+
+  namespace wl = common::winds_log;
+  wl::WindForecast forecast;
+  wl::WindStation forecastStation{c.ident, wl::Layout::Feet, {}};
+  for (wl::LevelWind& level : forecastStation.levels) level = {27, 20, true};  // 270 true, 20 kt
+  forecast.stations.push_back(forecastStation);
+  forecast.sets.push_back({"TEST", 0, 1});
+  common::StationChoice choice;
+  const auto winds =
+      common::computeWinds(forecast, forecast.sets[0], stations, {start}, 8500, choice);
+  ASSERT_EQ(choice.ident(), c.ident) << "the point lies at the station";
+  ASSERT_EQ(winds.size(), 1u);
+
+  const double west = modelVariationToday(vor.latitude, vor.longitude);
+  EXPECT_EQ(west < 0, c.east) << west;
+  EXPECT_EQ(choice.magVar(), vor.magVar) << "the variation of the VOR's legs";
+  EXPECT_LE(degreesApart(winds[0].windDir, 270 + west), 1.0)
+      << winds[0].windDir << " magnetic, the model's variation " << west;
+  EXPECT_EQ(winds[0].windVel, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(VorStations, InsWinds,
+                         ::testing::Values(StationVor{"SEA", true}, StationVor{"SFO", true},
+                                           StationVor{"PUB", true}, StationVor{"TUS", true},
+                                           StationVor{"BOS", false}, StationVor{"ALB", false},
+                                           StationVor{"BGR", false}, StationVor{"BUF", false}),
                          namedAsPrinted);
 
 }  // namespace
