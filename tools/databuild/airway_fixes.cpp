@@ -16,7 +16,7 @@ const T* findByIdent(const std::vector<T>& sorted, const std::string& ident) {
 }
 }  // namespace
 
-void completeAirwayFixes(BuiltData& data, const UsArea& area, const VariationModel& variation) {
+void completeAirwayFixes(BuiltData& data, const UsArea& area, const ModelVariation& variation) {
   std::map<std::string, LatLon> missing;
   for (const BuiltAirway& airway : data.airways)
     for (const auto& piece : airway.pieces)
@@ -33,7 +33,7 @@ void completeAirwayFixes(BuiltData& data, const UsArea& area, const VariationMod
     r.state = state >= 0 ? aerodata::stateText(state) : "";
     r.navClass = ' ';
     r.navType = "VOR";
-    r.magVar = static_cast<std::int8_t>(variation.at(pos));
+    r.magVar = static_cast<std::int8_t>(variation.at(pos, 0.0));
     r.latitude = static_cast<float>(pos.lat);
     r.longitude = static_cast<float>(-pos.lon);
     r.frequency = 0;

@@ -5,7 +5,7 @@
 //   VORs that the 2013 nav.dat no longer has, such as CIE on V16) gets a navaid record at
 //   the airway's position: name "(NO NAVAID DATA)", type VOR (victor and jet airways are
 //   defined by VORs), class blank, frequency 0, elevation 0, the state of its position and
-//   the nearest VOR's variation; it has no radials for descriptions and is no winds station;
+//   the model's variation there; it has no radials for descriptions and is no winds station;
 //   (five-character ones get intersection records in deriveIntersections)
 // - an airway line carries the position of its fix's record, so that a route along the
 //   airway and the airway drawn on the chart pass through the same points; where fix.dat or
@@ -16,6 +16,6 @@
 
 namespace databuild {
 
-void completeAirwayFixes(BuiltData& data, const UsArea& area, const VariationModel& variation);
+void completeAirwayFixes(BuiltData& data, const UsArea& area, const ModelVariation& variation);
 
 }  // namespace databuild

@@ -33,7 +33,7 @@ std::string yearText(double year) {
   return text;
 }
 
-// The model for the airports' variation on modelYear; nothing, with error, when it cannot be read
+// The model for the variation on modelYear; nothing, with error, when it cannot be read
 // or is not valid then.
 std::unique_ptr<WorldMagneticModel> readModel(const std::string& wmmPath, double modelYear,
                                               std::string& error) {
@@ -49,7 +49,7 @@ std::unique_ptr<WorldMagneticModel> readModel(const std::string& wmmPath, double
   return model;
 }
 
-void deriveEnroute(const Sources& s, const UsArea& area, const VariationModel& variation,
+void deriveEnroute(const Sources& s, const UsArea& area, const ModelVariation& variation,
                    BuiltData& data) {
   data.navaids = deriveNavaids(s.navaids, area, variation);
   data.airways = chainAirways(s.segments, area);
@@ -58,11 +58,9 @@ void deriveEnroute(const Sources& s, const UsArea& area, const VariationModel& v
 }
 
 void deriveTerminal(const std::vector<SourceAirport>& airports, const Sources& s,
-                    const UsArea& area, const WorldMagneticModel& model, double modelYear,
-                    BuiltData& data) {
-  AirportVariation airportVariation(model, modelYear);
-  data.airports = deriveAirports(airports, s.cities, area, airportVariation, data.navaids);
-  deriveWindStations(data, s.cities, airportVariation);
+                    const UsArea& area, const ModelVariation& variation, BuiltData& data) {
+  data.airports = deriveAirports(airports, s.cities, area, variation, data.navaids);
+  deriveWindStations(data, s.cities, variation);
 }
 
 }  // namespace
@@ -90,13 +88,13 @@ bool buildData(const SourcePaths& paths, double modelYear, BuiltData& data, Sour
     if (ok && !results[i].ok) error = results[i].error, ok = false;
   }
   UsArea area(s.cities);
-  VariationModel variation(s.navaids);
+  const ModelVariation variation(*model, modelYear);
   if (ok) deriveEnroute(s, area, variation, data);
   aptReader.join();
   report.skippedLines[0] = aptResult.skipped;
   if (ok && !aptResult.ok) error = aptResult.error, ok = false;
   if (!ok) return false;
-  deriveTerminal(airports, s, area, *model, modelYear, data);
+  deriveTerminal(airports, s, area, variation, data);
   data.cycle = flightGearCycle(versionLine);
   return true;
 }
@@ -115,9 +113,9 @@ bool buildNasrData(const std::string& subscription, const std::string& wmmPath, 
       !readNasrEnroute(files.csvDir(), s, report.skippedNasrRecords, error))
     return false;
   UsArea area(s.cities);
-  VariationModel variation(s.navaids);
+  const ModelVariation variation(*model, modelYear);
   deriveEnroute(s, area, variation, data);
-  deriveTerminal(airports, s, area, *model, modelYear, data);
+  deriveTerminal(airports, s, area, variation, data);
   data.cycle = cycle;
   return true;
 }

@@ -18,7 +18,7 @@ struct SourceReport {
   std::size_t skippedNasrRecords = 0;
 };
 
-// Reads the sources and derives the data, the airports' variation on modelYear (a decimal
+// Reads the sources and derives the data, the magnetic variation on modelYear (a decimal
 // year); false with error when a source cannot be read or the model is not valid then.
 bool buildData(const SourcePaths& paths, double modelYear, BuiltData& data, SourceReport& report,
                std::string& error);

@@ -30,6 +30,9 @@ struct BuiltNavaid {
   LatLon pos;
   bool isVor = false;  // VOR, VORDME or VORTAC: has radials
   bool isNdb = false;
+  // A VOR's station declination, west positive: its radials are magnetic by it, while
+  // record.magVar is the model's variation there.
+  int declination = 0;
 };
 
 struct BuiltIntersection {

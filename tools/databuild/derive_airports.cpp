@@ -96,7 +96,7 @@ std::vector<LatLon> positionsOf(const std::vector<BuiltNavaid>& navaids) {
 
 std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& source,
                                          const std::vector<CityRow>& cities, const UsArea& area,
-                                         const AirportVariation& variation,
+                                         const ModelVariation& variation,
                                          const std::vector<BuiltNavaid>& navaids) {
   CityIndex cityIndex(cities);
   NearestGrid navaidGrid(positionsOf(navaids));

@@ -10,7 +10,7 @@
 //   lies in (UsArea); airports outside the contiguous US are left out;
 // - names and cities in upper case (the pattern search matches upper case only);
 // - magnetic variation: the World Magnetic Model's at the position and elevation
-//   (AirportVariation);
+//   (ModelVariation);
 // - tower bit from the header row; ctaf: a towered airport's tower frequency (54; the one
 //   the source marks primary, else the first), else the first CTAF/UNICOM row (51), else 0;
 // - ownership and use (see ownershipOf): from the name and the ident's form;
@@ -67,7 +67,7 @@ float ctafOf(const std::vector<SourceFrequency>& rows, bool towered);
 
 std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& source,
                                          const std::vector<CityRow>& cities, const UsArea& area,
-                                         const AirportVariation& variation,
+                                         const ModelVariation& variation,
                                          const std::vector<BuiltNavaid>& navaids);
 
 }  // namespace databuild

@@ -47,7 +47,7 @@ char typeOf(const FixUse& use) {
 }  // namespace
 
 std::string radialDescription(const BuiltNavaid& vor, LatLon fix) {
-  double radial = initialBearing(vor.pos, fix) + vor.record.magVar;
+  double radial = initialBearing(vor.pos, fix) + vor.declination;
   int whole = roundDegrees(radial);
   whole = ((whole % 360) + 360) % 360;
   if (whole == 0) whole = 360;

@@ -10,7 +10,8 @@
 //   second character is a blank; a fix that is neither X nor T and has a type of its own in
 //   the source (SourceFix::useType, the subscription's waypoints) takes that type instead of R;
 // - description: the nearest VOR's radial and distance, "SFO R123/25" (magnetic radial from
-//   the VOR with its variation, 1-360; whole nm), empty when no VOR is within 200 nm;
+//   the VOR by its station declination, as charted, 1-360; whole nm), empty when no VOR is within
+//   200 nm;
 // - an airway's flag for a fix: '0' (not needed for navigation) for an R fix that the airway
 //   passes straight through, 'Y' for every other fix: navaids, X and T fixes, and the ends of
 //   each piece.

@@ -51,7 +51,7 @@ std::int16_t clampShort(long v) {
 char navaidClass(long rangeNm) { return rangeNm >= 100 ? 'H' : rangeNm >= 40 ? 'L' : 'T'; }
 
 std::vector<BuiltNavaid> deriveNavaids(const std::vector<SourceNavaid>& source, const UsArea& area,
-                                       const VariationModel& variation) {
+                                       const ModelVariation& variation) {
   struct Candidate {
     Rank rank;
     BuiltNavaid navaid;
@@ -78,8 +78,8 @@ std::vector<BuiltNavaid> deriveNavaids(const std::vector<SourceNavaid>& source, 
     r.state = aerodata::stateText(state);
     r.navClass = navaidClass(n.range);
     r.navType = type;
-    r.magVar =
-        static_cast<std::int8_t>(rank == kVor ? suiteVariation(n.variation) : variation.at(n.pos));
+    r.magVar = static_cast<std::int8_t>(variation.at(n.pos, static_cast<double>(n.elevation)));
+    if (b.isVor) b.declination = suiteVariation(n.variation);
     r.latitude = static_cast<float>(n.pos.lat);
     r.longitude = static_cast<float>(-n.pos.lon);
     double frequency = rank == kNdb ? n.frequency : n.frequency / 100.0;

@@ -5,7 +5,8 @@
 //   word is TACAN -> TACAN (a plain DME, or the DME half of a VOR, is no navaid of its own);
 // - class from the range: 100 nm or more H (high), 40 nm or more L (low), else T (terminal);
 // - state: the state the navaid lies in (UsArea); navaids outside the contiguous US are left out;
-// - magnetic variation: a VOR's own, every other navaid the nearest VOR's (VariationModel);
+// - magnetic variation: the World Magnetic Model's at the position and elevation
+//   (ModelVariation); a VOR keeps its own station declination for its radials;
 // - frequency: VOR and TACAN in MHz (the source's 10 kHz units / 100), NDB in kHz as stored;
 // - name in upper case, at most 19 characters; idents of 1 to 3 characters A-Z/0-9 only;
 // - an ident that occurs twice keeps the VOR (then TACAN, then NDB); among equals the first.
@@ -22,6 +23,6 @@ namespace databuild {
 char navaidClass(long rangeNm);
 
 std::vector<BuiltNavaid> deriveNavaids(const std::vector<SourceNavaid>& source, const UsArea& area,
-                                       const VariationModel& variation);
+                                       const ModelVariation& variation);
 
 }  // namespace databuild

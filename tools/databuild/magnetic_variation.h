@@ -1,17 +1,12 @@
 #pragma once
 // Magnetic variation, as the suite wants it: whole degrees with magnetic = true + variation,
-// west positive. Two rules:
-// - VORs and what is flown by them (the other navaids, airway fixes, radials) take a VOR's
-//   station declination from nav.dat, the value their radials are defined by: a VOR its own,
-//   any other point the nearest VOR's (VariationModel);
-// - airports take the World Magnetic Model's declination at their position and elevation on
-//   the build's model date (AirportVariation).
-// Both sources give east positive; the sign turns and the value is rounded.
-#include <vector>
-
+// west positive. Every point a pilot flies from (airports, navaids, winds stations) takes the
+// World Magnetic Model's declination at its position and elevation on the build's model date
+// (ModelVariation): courses and headings are flown by today's compass. A VOR's station
+// declination (the source's, often decades old) defines its radials only, and is kept for them
+// (BuiltNavaid::declination). Both sources give east positive; the sign turns and the value is
+// rounded.
 #include "tools/databuild/geo.h"
-#include "tools/databuild/nearest_grid.h"
-#include "tools/databuild/source_records.h"
 #include "tools/databuild/world_magnetic_model.h"
 
 namespace databuild {
@@ -19,23 +14,10 @@ namespace databuild {
 // An east-positive declination as the suite's whole degrees, west positive.
 int suiteVariation(double eastPositive);
 
-class VariationModel {
- public:
-  // Every VOR (row 3) of the source, wherever it is: near a border the nearest VOR may lie
-  // across it.
-  explicit VariationModel(const std::vector<SourceNavaid>& navaids);
-  // 0 when the source has no VOR at all.
-  int at(LatLon p) const;
-
- private:
-  std::vector<int> values_;
-  NearestGrid grid_;
-};
-
-class AirportVariation {
+class ModelVariation {
  public:
   // year: the model date, a decimal year.
-  AirportVariation(const WorldMagneticModel& model, double year) : model_(model), year_(year) {}
+  ModelVariation(const WorldMagneticModel& model, double year) : model_(model), year_(year) {}
   // The elevation is taken as height above the ellipsoid: the geoid's few tens of metres
   // change no whole degree.
   int at(LatLon p, double elevationFeet) const;

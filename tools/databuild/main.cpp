@@ -13,7 +13,7 @@
 // share/navsuite the installed programs read), refreshing an installed suite's data; when
 // there is none (not installed) it refuses.
 //
-// DATE, the World Magnetic Model's date for the airports' variation, is a decimal year
+// DATE, the World Magnetic Model's date for the magnetic variation, is a decimal year
 // ("2026.0") or a day ("2026-03-15"); without it, today (UTC).
 //
 // Exit status 0 when built, 1 for a bad command line or a source that cannot be read,
@@ -47,7 +47,7 @@ const platform::ProgramHelp kHelp{
         "Magnetic Model's coefficients (JSON), or with --nasr from the FAA's 28-day NASR\n"
         "subscription (its zip or the folder of its CSV files), there with the installed\n"
         "model when --wmm is not given. Without --out it writes into the installed data\n"
-        "directory. --date is the model's date for the airports'\n"
+        "directory. --date is the model's date for the magnetic\n"
         "variation, a decimal year (2026.0) or a day; without it, today (UTC).",
     .files =
         "DIR/apt.idx apt.dat rwy.dat freq.idx freq.dat   airports\n"

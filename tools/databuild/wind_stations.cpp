@@ -25,7 +25,7 @@ const std::vector<std::string>& windBulletinIdents() {
 }
 
 void deriveWindStations(BuiltData& data, const std::vector<CityRow>& cities,
-                        const AirportVariation& variation) {
+                        const ModelVariation& variation) {
   data.windStations.clear();
   data.windIdentsLeftOut.clear();
   for (const std::string& ident : windBulletinIdents()) {

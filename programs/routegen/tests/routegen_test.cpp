@@ -91,7 +91,8 @@ TEST_F(Routegen, LinesCarryTheDatabaseRecords) {
   ASSERT_EQ(routegen({"FXA", "V2", "CROSS"}).status, 0);
   std::string bytes = ScratchDir::read(kRouteFile);
   EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")),
-            "FXA   37.6000 122.1000 Y 115.80 FIXTURE ALPHA       CA VORTAC H -15");
+            "FXA   37.6000 122.1000 Y 115.80 FIXTURE ALPHA       CA VORTAC H -13")
+      << "the model's variation at FXA, not its station declination of 15 E";
   EXPECT_NE(bytes.find("WESTY 37.6000 121.5000 0 R "), std::string::npos);
 }
 

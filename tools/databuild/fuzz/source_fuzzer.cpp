@@ -61,15 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   close(fd);
 
   UsArea area(cities());
-  VariationModel variation(s.navaids);
+  const ModelVariation variation(dipole(), 2026.0);
   BuiltData built;
   built.navaids = deriveNavaids(s.navaids, area, variation);
   built.airways = chainAirways(s.segments, area);
   built.intersections = deriveIntersections(s.fixes, built.airways, built.navaids, area);
   completeAirwayFixes(built, area, variation);
-  AirportVariation airportVariation(dipole(), 2026.0);
-  built.airports = deriveAirports(s.airports, cities(), area, airportVariation, built.navaids);
-  deriveWindStations(built, cities(), airportVariation);
+  built.airports = deriveAirports(s.airports, cities(), area, variation, built.navaids);
+  deriveWindStations(built, cities(), variation);
   OutputFiles out = writeData(built);
   (void)out;
   return 0;

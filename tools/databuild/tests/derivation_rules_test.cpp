@@ -156,7 +156,8 @@ TEST(DerivationRules, CtafIsTheTowerFrequencyTheSourceMarksPrimary) {
 TEST(DerivationRules, RadialDescriptionIsMagneticFromTheVor) {
   BuiltNavaid vor;
   vor.record.ident = "SFO";
-  vor.record.magVar = -17;  // 17 degrees east
+  vor.declination = -17;    // 17 degrees east
+  vor.record.magVar = -13;  // the model's today: radials keep the station's declination
   vor.pos = {37.0, -122.0};
   struct Case {
     LatLon fix;
@@ -168,7 +169,7 @@ TEST(DerivationRules, RadialDescriptionIsMagneticFromTheVor) {
       {{37.0, -122.0}, "SFO R343/0"},
   };
   for (const Case& c : cases) EXPECT_EQ(radialDescription(vor, c.fix), c.text);
-  vor.record.magVar = 0;
+  vor.declination = 0;
   EXPECT_EQ(radialDescription(vor, {38.0, -122.0}), "SFO R360/60") << "north is 360";
 }
 

@@ -18,6 +18,7 @@
 #include "aerodata/record_layout.h"
 #include "tests/support/scratch_dir.h"
 #include "tools/databuild/tests/fixture_build.h"
+#include "tools/databuild/tests/fixture_model.h"
 
 namespace {
 
@@ -252,11 +253,11 @@ TEST_F(FixtureOutput, NavaidsByTypeClassAndTheVorWinsAnIdent) {
     char cls;
     int magVar;
     float frequency;
-  } cases[] = {{"FXA", "VORTAC", 'H', -15, 115.8f},
-               {"FXB", "VORDME", 'L', -14, 112.0f},
-               {"FXC", "VOR   ", 'T', -15, 109.2f},
-               {"FXN", "NDB   ", 'L', -15, 350.0f},
-               {"FXT", "TACAN ", 'L', -15, 113.1f}};
+  } cases[] = {{"FXA", "VORTAC", 'H', -13, 115.8f},  // the model's, not nav.dat's 15 E
+               {"FXB", "VORDME", 'L', -12, 112.0f},  // nav.dat: 14 E
+               {"FXC", "VOR   ", 'T', -13, 109.2f},
+               {"FXN", "NDB   ", 'L', -13, 350.0f},
+               {"FXT", "TACAN ", 'L', -13, 113.1f}};
   for (const Case& c : cases) {
     aerodata::NavaidRecord n = navaid(c.ident);
     EXPECT_EQ(n.navType, c.type) << c.ident;
@@ -274,8 +275,12 @@ TEST_F(FixtureOutput, NavaidsByTypeClassAndTheVorWinsAnIdent) {
   EXPECT_EQ(nov.navClass, ' ');
   EXPECT_EQ(nov.frequency, 0.0f);
   EXPECT_EQ(nov.state, "CA");
-  EXPECT_EQ(nov.magVar, -14) << "the nearest VOR's, FXB";
+  EXPECT_EQ(nov.magVar, -12) << "the model's at the airway's position";
   EXPECT_FLOAT_EQ(nov.latitude, 36.7f) << "at the airway's position";
+}
+
+TEST_F(FixtureOutput, EveryNavaidTakesTheModelsVariation) {
+  EXPECT_EQ(navaidsOffTheModel(out_), std::vector<std::string>{});
 }
 
 TEST_F(FixtureOutput, IntersectionTypesAndDescriptions) {
@@ -288,7 +293,10 @@ TEST_F(FixtureOutput, IntersectionTypesAndDescriptions) {
   } cases[] = {{"CROSS", "X "}, {"WESTY", "R "}, {"STRAI", "R "}, {"BENDY", "T "},
                {"JETTY", "T "}, {"SOUTH", "R "}, {"LONER", "R "}};
   for (const Case& c : cases) EXPECT_EQ(intersection(c.ident).fixType, c.type) << c.ident;
-  EXPECT_EQ(intersection("CROSS").description, "FXB R256/48");
+  EXPECT_EQ(intersection("CROSS").description, "FXB R256/48")
+      << "by FXB's station declination, 14 E (the model's 12 E would make it R254)";
+  EXPECT_EQ(intersection("WESTY").description, "FXA R075/29")
+      << "by FXA's 15 E (the model's 13 E would make it R073)";
   EXPECT_FLOAT_EQ(intersection("WESTY").latitude, 37.6f) << "the listing at the airway position";
   EXPECT_FLOAT_EQ(intersection("DUPLI").latitude, 38.0f) << "off the airways: the first listing";
 }
@@ -395,11 +403,11 @@ TEST_F(FixtureOutput, NavaidChartFileByLatitudeWithoutNdbs) {
 }
 
 TEST_F(FixtureOutput, WindStationsFromVorAirportOrCitySource) {
-  // RBL from the city source and SAC at KSAC take the airports' rule (the model's 13.4 E and
-  // 12.9 E), SFO at its VOR the VOR's 17 E.
+  // RBL from the city source, SAC at KSAC and SFO at its VOR all take the model's variation
+  // (13.4 E, 12.9 E and 13.2 E), SFO not its station declination of 17 E.
   EXPECT_EQ(lines("windalft.loc"),
             (std::vector<std::string>{"RBL  40  9.00 122 15.00 -13", "SAC  38 30.00 121 30.00 -13",
-                                      "SFO  37 37.20 122 22.20 -17"}));
+                                      "SFO  37 37.20 122 22.20 -13"}));
 }
 
 }  // namespace

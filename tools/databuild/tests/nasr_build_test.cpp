@@ -23,6 +23,7 @@
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 #include "tools/databuild/tests/fixture_build.h"
+#include "tools/databuild/tests/fixture_model.h"
 
 namespace {
 
@@ -244,11 +245,10 @@ TEST_F(NasrBuild, NavaidsByTypeClassAndFrequency) {
     float frequency;
     int magVar;
   } cases[] = {
-      {"SFO", "VORDME", 'H', 115.8f, -17},  // the VOR, not the DME of the same ident
-      {"OAK", "VORTAC", 'H', 116.8f, -17},
-      {"PYE", "VORTAC", 'H', 113.7f, -17},
-      {"OSI", "VORDME", 'L', 113.9f, -17},
-      {"PA", "NDB   ", 'T', 385.0f, -17},  // an NDB takes the nearest VOR's variation
+      // The model's variation, not the subscription's 17 E of 1975.
+      {"SFO", "VORDME", 'H', 115.8f, -13},  // the VOR, not the DME of the same ident
+      {"OAK", "VORTAC", 'H', 116.8f, -13}, {"PYE", "VORTAC", 'H', 113.7f, -13},
+      {"OSI", "VORDME", 'L', 113.9f, -13}, {"PA", "NDB   ", 'T', 385.0f, -13},
   };
   for (const Case& c : cases) {
     aerodata::NavaidRecord n = navaid(c.ident);
@@ -258,6 +258,7 @@ TEST_F(NasrBuild, NavaidsByTypeClassAndFrequency) {
     EXPECT_EQ(n.magVar, c.magVar) << c.ident;
     EXPECT_EQ(n.state, "CA") << c.ident;
   }
+  EXPECT_EQ(navaidsOffTheModel(out_), std::vector<std::string>{});
   InDir in(out_);
   EXPECT_EQ(aerodata::findIdent("OLD", "nav.idx").offset, -1);  // decommissioned
 }
@@ -267,6 +268,10 @@ TEST_F(NasrBuild, FixTypesAndTheAirwaysFromTheirFixSequences) {
   EXPECT_EQ(intersection("CROIT").fixType, "R ");
   EXPECT_EQ(intersection("MENLO").fixType, "W ");  // on no victor airway
   EXPECT_EQ(intersection("BRINY").description.substr(0, 5), "SFO R");
+  // Radials by the station's declination, the subscription's 17 E, as charted: the model's
+  // 13 E would make these R034 and R096.
+  EXPECT_EQ(intersection("MENLO").description, "OSI R038/7");
+  EXPECT_EQ(intersection("PORTE").description, "OSI R100/12");
   {
     InDir in(out_);
     EXPECT_EQ(aerodata::findIdent("BLANK", "intx.idx").offset, -1);  // no coordinates

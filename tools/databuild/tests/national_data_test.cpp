@@ -1,7 +1,7 @@
 // The national data as delivered: its size, every index searched with the suite's own
-// look-up, well-known airports, every airport's magnetic variation against the World Magnetic
-// Model, and the airways checked against awy.dat's segments directly, without the builder's
-// chaining code.
+// look-up, well-known airports, every airport's and navaid's magnetic variation against the
+// World Magnetic Model, and the airways checked against awy.dat's segments directly, without the
+// builder's chaining code.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -165,9 +165,29 @@ TEST_F(NationalData, ToweredAirportsHaveTheirTowerAsTheirCtaf) {
   fs::current_path(previous);
 }
 
+// What a record of apt.dat or nav.dat says about its point's variation.
+struct PointVariation {
+  std::string ident;
+  float latitude, longitude;  // west positive
+  double elevationFeet;
+  int magVar;
+};
+
+template <std::size_t Size, typename Decode>
+std::vector<PointVariation> pointsOf(const std::string& data, Decode decode) {
+  std::vector<PointVariation> out;
+  for (std::size_t at = 0; at + Size <= data.size(); at += Size) {
+    unsigned char bytes[Size];
+    std::memcpy(bytes, data.data() + at, Size);
+    const auto r = decode(bytes);
+    out.push_back({r.ident, r.latitude, r.longitude, static_cast<double>(r.elevation), r.magVar});
+  }
+  return out;
+}
+
 // The builder's model date is the day it ran; the model moves about 0.1 degree a year, so the
 // rounded variation stays within a degree of today's declination.
-TEST_F(NationalData, EveryAirportsVariationIsTheWorldMagneticModelsAtItsPosition) {
+TEST_F(NationalData, EveryAirportsAndNavaidsVariationIsTheWorldMagneticModelsAtItsPosition) {
   const std::string coefficients = sourceCache() + "/geomagnetism/data/wmm-2025.json";
   databuild::WmmCoefficients c;
   std::string error;
@@ -175,24 +195,38 @@ TEST_F(NationalData, EveryAirportsVariationIsTheWorldMagneticModelsAtItsPosition
     GTEST_SKIP() << error << " (bash scripts/fetch-sources.sh)";
   const databuild::WorldMagneticModel model(std::move(c));
   const double year = databuild::todayDecimalYear();
-  const std::string data = readFile(dir_ / "apt.dat");
-  constexpr std::size_t size = aerodata::layout::airport::kSize;
-  std::size_t airports = 0, off = 0;
-  double worst = 0;
-  for (std::size_t at = 0; at + size <= data.size(); at += size, ++airports) {
-    unsigned char bytes[size];
-    std::memcpy(bytes, data.data() + at, size);
-    aerodata::AirportRecord a = aerodata::decodeAirport(bytes);
-    const double east = model.declination({a.latitude, -a.longitude}, a.elevation / 3280.84, year);
-    const double difference = std::fabs(-a.magVar - east);
-    worst = std::max(worst, difference);
-    if (difference > 1.0 && ++off <= 10)
-      ADD_FAILURE() << a.ident << ": variation " << int{a.magVar} << ", the model's " << -east;
+  namespace layout = aerodata::layout;
+  struct Family {
+    const char* file;
+    std::vector<PointVariation> points;
+    std::size_t atLeast;
+  } families[] = {
+      {"apt.dat",
+       pointsOf<layout::airport::kSize>(readFile(dir_ / "apt.dat"),
+                                        [](auto& b) { return aerodata::decodeAirport(b); }),
+       12000},
+      {"nav.dat",
+       pointsOf<layout::navaid::kSize>(readFile(dir_ / "nav.dat"),
+                                       [](auto& b) { return aerodata::decodeNavaid(b); }),
+       1500},
+  };
+  for (const Family& f : families) {
+    std::size_t off = 0;
+    double worst = 0;
+    for (const PointVariation& p : f.points) {
+      const double east =
+          model.declination({p.latitude, -p.longitude}, p.elevationFeet / 3280.84, year);
+      const double difference = std::fabs(-p.magVar - east);
+      worst = std::max(worst, difference);
+      if (difference > 1.0 && ++off <= 10)
+        ADD_FAILURE() << f.file << " " << p.ident << ": variation " << p.magVar << ", the model's "
+                      << -east;
+    }
+    EXPECT_EQ(off, 0u) << f.file << ": points more than a degree off the model";
+    EXPECT_GT(f.points.size(), f.atLeast) << f.file;
+    std::printf("%s: %zu points, at most %.2f degrees from the model on %.2f\n", f.file,
+                f.points.size(), worst, year);
   }
-  EXPECT_EQ(off, 0u) << "airports more than a degree off the model";
-  EXPECT_GT(airports, 12000u);
-  std::printf("apt.dat: %zu airports, at most %.2f degrees from the model on %.2f\n", airports,
-              worst, year);
 }
 
 TEST_F(NationalData, EveryAirwayFixIsANavaidOrIntersectionAtTheLinesPosition) {

@@ -23,7 +23,7 @@ TEST(WindStationBuild, ReadsTheFixtureBuildsStations) {
   EXPECT_EQ(stations[0].magVar, -13);
   EXPECT_EQ(stations[2].ident, "SFO");
   EXPECT_NEAR(stations[2].latitude, 37.62, 1e-9);
-  EXPECT_EQ(stations[2].magVar, -17);
+  EXPECT_EQ(stations[2].magVar, -13) << "the model's at the SFO VOR, not its declination of 17 E";
 }
 
 TEST(WindStationBuild, ReadsEveryNationalStation) {

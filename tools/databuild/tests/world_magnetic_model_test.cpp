@@ -1,5 +1,5 @@
 // The World Magnetic Model against its own test values, its coefficient file, the model
-// date, and the airports' variation it gives.
+// date, and the variation it gives the points a pilot flies from.
 #include "tools/databuild/world_magnetic_model.h"
 
 #include <gtest/gtest.h>
@@ -10,19 +10,13 @@
 
 #include "tools/databuild/magnetic_variation.h"
 #include "tools/databuild/tests/fixture_build.h"
+#include "tools/databuild/tests/fixture_model.h"
 
 namespace databuild {
 namespace {
 
 // The model's stated precision for the declination; its test values carry two decimals.
 constexpr double kDeclinationTolerance = 0.01;
-
-WorldMagneticModel fixtureModel() {
-  WmmCoefficients c;
-  std::string error;
-  EXPECT_TRUE(readWmmCoefficients(fixturePath("wmm-2025.json"), c, error)) << error;
-  return WorldMagneticModel(std::move(c));
-}
 
 std::string packageFile(const std::string& name) {
   const char* cache = std::getenv("NAVSUITE_CACHE");
@@ -166,9 +160,9 @@ TEST(WorldMagneticModel, ModelDateFromADecimalYearOrADay) {
   EXPECT_LT(today, 2200.0);
 }
 
-TEST(WorldMagneticModel, AirportVariationIsTheModelsWestPositiveInWholeDegrees) {
+TEST(WorldMagneticModel, ModelVariationIsTheModelsWestPositiveInWholeDegrees) {
   const WorldMagneticModel model = fixtureModel();
-  const AirportVariation variation(model, 2026.0);
+  const ModelVariation variation(model, 2026.0);
   struct Case {
     const char* airport;
     LatLon p;

@@ -85,8 +85,8 @@ TEST_F(ReadmeWinds, TheGroupsTheTextPointsOut) {
 }
 
 TEST_F(ReadmeWinds, TheWorkedWindAtSanFrancisco) {
-  // SFO as windalft.loc gives it: 17 degrees east.
-  const std::vector<RefStation> stations = {{"SFO", 37 + 37.17 / 60, 122 + 22.43 / 60, -17}};
+  // SFO as windalft.loc gives it: the model's 13 degrees east.
+  const std::vector<RefStation> stations = {{"SFO", 37 + 37.17 / 60, 122 + 22.43 / 60, -13}};
   for (const WindForecast* forecast : {&bulletin, &table}) {
     int direction = 0, speed = 0;
     ASSERT_TRUE(common::windAtAltitude(station(*forecast, "SFO"), 6500, direction, speed));
@@ -96,7 +96,7 @@ TEST_F(ReadmeWinds, TheWorkedWindAtSanFrancisco) {
     const auto winds = common::computeWinds(*forecast, forecast->sets.at(0), stations,
                                             {{"KSFO", 37.6198, 122.3748}}, 6500, choice);
     ASSERT_EQ(winds.size(), 1u);
-    EXPECT_EQ(winds[0].windDir, 272);
+    EXPECT_EQ(winds[0].windDir, 276);
     EXPECT_EQ(winds[0].windVel, 20);
   }
 }
