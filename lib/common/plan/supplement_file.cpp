@@ -12,6 +12,9 @@ namespace common {
 
 namespace {
 
+// A plan text's blanks in the file: each text stays one word on its line.
+constexpr char kWrittenBlank = '_';
+
 // The fifteen values in file order.
 std::array<std::string*, 15> fields(SupplementValues& v) {
   const auto f = figureTexts(v.figures);
@@ -50,7 +53,7 @@ std::string orMark(std::string value, const char* mark) {
 std::string planText(std::string_view text) {
   std::string value = cleaned(text, kSupplementValueMax);
   for (char& c : value)
-    if (c == ' ') c = '_';
+    if (c == ' ') c = kWrittenBlank;
   return orMark(std::move(value), "! ");
 }
 
@@ -89,6 +92,13 @@ bool readSupplementFile(SupplementValues& out, const std::string& path) {
   }
   out = std::move(values);
   return true;
+}
+
+std::string planTextAsTyped(std::string_view written) {
+  std::string text(written);
+  for (char& c : text)
+    if (c == kWrittenBlank) c = ' ';
+  return text;
 }
 
 }  // namespace common

@@ -7,6 +7,7 @@
 
 using common::FlightFigures;
 using common::kSupplementFile;
+using common::planTextAsTyped;
 using common::readSupplementFile;
 using common::SupplementValues;
 using common::writeSupplementFile;
@@ -112,6 +113,29 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"value longer than its slot", &figure<&FlightFigures::climbRate>,
                   std::string(50, '9'), std::string(38, '9')}),
     namedAsPrinted);
+
+// What the form prints of a plan text: the typed text with its blanks, whatever the file
+// made of them.
+TEST_F(SupplementFile, PlanTextsReadBackAsTyped) {
+  const struct {
+    std::string cells, typed;
+  } cases[] = {
+      {"A PILOT   ", "A PILOT"},
+      {" A  B", " A  B"},
+      {"555 0100 EXT 2", "555 0100 EXT 2"},
+      {"N1234", "N1234"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cells);
+    SupplementValues form = formCells();
+    form.planText3 = c.cells;
+    ASSERT_TRUE(writeSupplementFile(form));
+    SupplementValues back;
+    ASSERT_TRUE(readSupplementFile(back));
+    EXPECT_EQ(back.planText3.find(' '), std::string::npos) << "one word on its line";
+    EXPECT_EQ(planTextAsTyped(back.planText3), c.typed);
+  }
+}
 
 TEST_F(SupplementFile, ReaderAcceptsLfAndBoundsEveryValue) {
   std::string text = "KSFO\nKLAX\n" + std::string(100, 'T') +
