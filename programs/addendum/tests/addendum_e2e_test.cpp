@@ -175,7 +175,7 @@ TEST_F(Addendum, PagesOfTheFixtureAirportsAreTheLayoutOfTheirRecords) {
   const std::string pfxa =
       "\r\n" + kTop + in(" ID: PFXA  NAME: PAXTON EAST" + std::string(37, ' ')) +
       in(" PAXTON, CA  CTAF:    0.00" + std::string(23, ' ') + "TOWER N" + std::string(9, ' ')) +
-      in(" FSS: ---    SECTIONAL:                   MAGVAR: -13            ") +
+      in(" FSS: ---    SECTIONAL:                   MAGVAR: 13E            ") +
       in(" COORDINATES: 37-49-11 N   121-28-48 W    ELEVATION:   125       ") + facilities +
       kRunwayHeading + in(" 09/27       2882x 60 ASPHALT      LIRL   FXN 26NM    FXA 32NM   ") +
       kBottom;
@@ -183,7 +183,7 @@ TEST_F(Addendum, PagesOfTheFixtureAirportsAreTheLayoutOfTheirRecords) {
       "\r\n" + kTop + in(" ID: KSAC  NAME: SACRAMENTO EXEC" + std::string(33, ' ')) +
       in(" SACRAMENTO, CA  CTAF:  119.50" + std::string(19, ' ') + "TOWER Y" +
          std::string(9, ' ')) +
-      in(" FSS: ---    SECTIONAL:                   MAGVAR: -13            ") +
+      in(" FSS: ---    SECTIONAL:                   MAGVAR: 13E            ") +
       in(" COORDINATES: 38-30-00 N   121-30-00 W    ELEVATION:    25       ") + facilities +
       kRunwayHeading + in(" 02/20       3648x150 ASPHALT      HIRL   FXC 24NM    FXA 61NM   ") +
       kFrequencyHeading + in("     APCH/DEP   ATIS    TOWER    GROUND   CL/DEL                 ") +
