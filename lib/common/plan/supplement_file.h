@@ -42,7 +42,11 @@ bool writeSupplementFile(const SupplementValues& form, const std::string& path =
 bool readSupplementFile(SupplementValues& out, const std::string& path = kSupplementFile);
 
 // A plan text as the pilot typed it, from its value in the file: each "_" back to a blank
-// (the file's blanks would split the text into words for a reader that takes words).
+// (the file's blanks would split the text into words for a reader that takes words), the
+// mark of an empty text back to empty.
 std::string planTextAsTyped(std::string_view written);
+
+// The departure time as typed: the mark of none ("!") back to empty.
+std::string departureTimeAsTyped(std::string_view written);
 
 }  // namespace common

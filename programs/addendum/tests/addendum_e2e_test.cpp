@@ -129,6 +129,22 @@ TEST_F(Addendum, PrintsTheTitleBothAirportPagesAndTheFilledInFormAsOneJob) {
   EXPECT_EQ(run.out, "");  // nothing shown: no terminal
 }
 
+// A text the pilot left empty is written as a mark; the form leaves its cells blank.
+TEST_F(Addendum, TextsLeftEmptyLeaveTheirCellsBlank) {
+  ScratchDir::write("plansupp.$$$",
+                    "KFIX\r\nPFXA\r\n! \r\n! \r\n04500\r\n120\r\n\r\n\r\n080\r\n0500\r\n\r\n! "
+                    "\r\n! \r\n!\r\nFXA V2 FXB\r\n");
+  ASSERT_EQ(runProgram("addendum", {}).status, 0);
+  const std::vector<std::string> rows = formRows(ScratchDir::read(kJob));
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(at(rows, 4, 16, 6), std::string(6, ' '));
+  EXPECT_EQ(at(rows, 4, 25, 10), std::string(10, ' '));
+  EXPECT_EQ(at(rows, 4, 60, 4), std::string(4, ' '));
+  EXPECT_EQ(at(rows, 17, 41, 22), std::string(22, ' '));
+  EXPECT_EQ(at(rows, 18, 41, 22), std::string(22, ' '));
+  EXPECT_EQ(at(rows, 4, 49, 4), "KFIX");
+}
+
 // The routing fills the form's rows 70 cells at a time and is never cut: a 147-character
 // one takes all three rows, from row 7; a direct flight reads "DCT".
 TEST_F(Addendum, TheFormCarriesTheWholeRouting) {

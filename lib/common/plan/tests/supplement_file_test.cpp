@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <sstream>
+
 #include "tests/support/case_names.h"
 #include "tests/support/scratch_dir.h"
 
@@ -124,6 +127,8 @@ TEST_F(SupplementFile, PlanTextsReadBackAsTyped) {
       {" A  B", " A  B"},
       {"555 0100 EXT 2", "555 0100 EXT 2"},
       {"N1234", "N1234"},
+      {"      ", ""},  // written as the empty mark
+      {"!", "!"},      // typed, so not the mark
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cells);
@@ -132,8 +137,21 @@ TEST_F(SupplementFile, PlanTextsReadBackAsTyped) {
     ASSERT_TRUE(writeSupplementFile(form));
     SupplementValues back;
     ASSERT_TRUE(readSupplementFile(back));
-    EXPECT_EQ(back.planText3.find(' '), std::string::npos) << "one word on its line";
+    std::istringstream words(back.planText3);
+    EXPECT_EQ(std::distance(std::istream_iterator<std::string>(words), {}), 1)
+        << "one word on its line";
     EXPECT_EQ(planTextAsTyped(back.planText3), c.typed);
+  }
+}
+
+TEST_F(SupplementFile, DepartureTimeReadsBackAsTyped) {
+  for (const std::string typed : {"1430", ""}) {
+    SupplementValues form = formCells();
+    form.departureTime = typed;
+    ASSERT_TRUE(writeSupplementFile(form));
+    SupplementValues back;
+    ASSERT_TRUE(readSupplementFile(back));
+    EXPECT_EQ(common::departureTimeAsTyped(back.departureTime), typed);
   }
 }
 
