@@ -3,6 +3,7 @@
 #include "addendum/page_frame.h"
 #include "aerodata/decode_tables.h"
 #include "aerodata/dms.h"
+#include "aerodata/variation_text.h"
 #include "common/text/strfmt.h"
 
 using aerodata::AirportRecord;
@@ -20,9 +21,9 @@ std::string identLines(const AirportRecord& a) {
                                    aerodata::stateText(a.stateIndex), double(a.ctaf));
   const std::string tower = strfmt("  TOWER %s", aerodata::towerText(a.services));
   text += strfmt("%c %-45.45s %-18.18s%c\r\n", kVertical, place.c_str(), tower.c_str(), kVertical);
-  text +=
-      strfmt("%c FSS: %-3.3s    SECTIONAL: %-16.16s  MAGVAR: %3d            %c\r\n", kVertical,
-             a.fss.c_str(), aerodata::sectionalText(a.sectionalIndex), int(a.magVar), kVertical);
+  text += strfmt("%c FSS: %-3.3s    SECTIONAL: %-16.16s  MAGVAR: %3s            %c\r\n", kVertical,
+                 a.fss.c_str(), aerodata::sectionalText(a.sectionalIndex),
+                 aerodata::variationText(a.magVar).c_str(), kVertical);
   return text;
 }
 

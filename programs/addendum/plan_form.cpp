@@ -31,16 +31,17 @@ void writeRouting(const std::string& routing) {
 }  // namespace
 
 void writeFormValues(const common::SupplementValues& v, const std::string& destinationCity) {
-  writeAt(16, 4, "%-6.6s", v.planText2);
-  writeAt(25, 4, "%-10.10s", v.planText1);
+  using common::departureTimeAsTyped, common::planTextAsTyped;
+  writeAt(16, 4, "%-6.6s", planTextAsTyped(v.planText2));
+  writeAt(25, 4, "%-10.10s", planTextAsTyped(v.planText1));
   writeAt(41, 4, "%-3.3s", v.figures.airspeed);
   writeAt(49, 4, "%-4.4s", v.origin);
-  writeAt(60, 4, "%-4.4s", v.departureTime);
+  writeAt(60, 4, "%-4.4s", departureTimeAsTyped(v.departureTime));
   writeAt(72, 4, "%-5.5s", v.figures.altitude);
   writeAt(6, 13, "%-4.4s", v.destination);
   writeAt(6, 14, "%-16.16s", destinationCity);
-  writeAt(41, 17, "%-22.22s", v.planText3);
-  writeAt(41, 18, "%-22.22s", v.planText4);
+  writeAt(41, 17, "%-22.22s", planTextAsTyped(v.planText3));
+  writeAt(41, 18, "%-22.22s", planTextAsTyped(v.planText4));
   writeRouting(v.routing.empty() ? std::string("DCT") : v.routing);
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "aerodata/variation_text.h"
 #include "common/navlog/point_columns.h"
 #include "common/text/strfmt.h"
 #include "common/text/text_fields.h"
@@ -47,8 +48,8 @@ PointTexts waypointTexts(const common::Waypoint& waypoint) {
   } else {
     texts.label = strfmt("%-.18s, %-2.2s", common::trimTrailing(waypoint.name).c_str(),
                          waypoint.state.c_str());
-    texts.subLabel = strfmt("%-6.6s-%c   VAR: %3d", waypoint.navType.c_str(), waypoint.navClass,
-                            waypoint.magVar);
+    texts.subLabel = strfmt("%-6.6s-%c   VAR: %3s", waypoint.navType.c_str(), waypoint.navClass,
+                            aerodata::variationText(waypoint.magVar).c_str());
   }
   return texts;
 }

@@ -8,6 +8,7 @@
 #include "aerodata/decode_tables.h"
 #include "aerodata/dms.h"
 #include "aerodata/frequency_file.h"
+#include "aerodata/variation_text.h"
 #include "common/text/strfmt.h"
 #include "plandesk/airport_lookup.h"
 #include "plandesk/field_editing.h"
@@ -52,7 +53,7 @@ void writeAirportHalf(const aerodata::LoadedAirport& loaded, int shift) {
   put(6, 28 + shift, aerodata::longitudeDms(a.longitude));
   put(7, 8 + shift, strfmt("%-3.3s", a.fss.c_str()));
   put(7, 24 + shift, strfmt("%-16.16s", aerodata::sectionalText(a.sectionalIndex)));
-  put(8, 11 + shift, strfmt("%3d", a.magVar));
+  put(8, 11 + shift, strfmt("%3s", aerodata::variationText(a.magVar).c_str()));
   put(8, 27 + shift, strfmt("%5d", a.elevation));
   const int runways = std::min(loaded.runways.count, kShownRunways);
   for (int i = 0; i < runways; ++i) {

@@ -12,6 +12,12 @@ namespace common {
 
 namespace {
 
+// A plan text's blanks in the file: each text stays one word on its line.
+constexpr char kWrittenBlank = '_';
+// What an empty value is written as, so that the reader still finds a word on its line. The
+// plan texts' mark ends in a blank, which no written text does: a typed "!" stays "!".
+constexpr std::string_view kEmptyTextMark = "! ", kNoDepartureMark = "!";
+
 // The fifteen values in file order.
 std::array<std::string*, 15> fields(SupplementValues& v) {
   const auto f = figureTexts(v.figures);
@@ -42,16 +48,15 @@ std::string ident(std::string_view text) {
   return std::string(text.substr(0, std::min(n, kSupplementValueMax)));
 }
 
-// An empty value is written as a mark, so the reader still finds a word on its line.
-std::string orMark(std::string value, const char* mark) {
+std::string orMark(std::string value, std::string_view mark) {
   return value.empty() ? std::string(mark) : value;
 }
 
 std::string planText(std::string_view text) {
   std::string value = cleaned(text, kSupplementValueMax);
   for (char& c : value)
-    if (c == ' ') c = '_';
-  return orMark(std::move(value), "! ");
+    if (c == ' ') c = kWrittenBlank;
+  return orMark(std::move(value), kEmptyTextMark);
 }
 
 }  // namespace
@@ -67,7 +72,7 @@ bool writeSupplementFile(const SupplementValues& form, const std::string& path) 
     *figure = cleaned(*figure, kSupplementValueMax);
   out.planText3 = planText(form.planText3);
   out.planText4 = planText(form.planText4);
-  out.departureTime = orMark(cleaned(form.departureTime, kSupplementValueMax), "!");
+  out.departureTime = orMark(cleaned(form.departureTime, kSupplementValueMax), kNoDepartureMark);
   out.routing = cleaned(form.routing, kFormRoutingCells);
 
   std::string text;
@@ -89,6 +94,18 @@ bool readSupplementFile(SupplementValues& out, const std::string& path) {
   }
   out = std::move(values);
   return true;
+}
+
+std::string planTextAsTyped(std::string_view written) {
+  if (written == kEmptyTextMark) return {};
+  std::string text(written);
+  for (char& c : text)
+    if (c == kWrittenBlank) c = ' ';
+  return text;
+}
+
+std::string departureTimeAsTyped(std::string_view written) {
+  return written == kNoDepartureMark ? std::string() : std::string(written);
 }
 
 }  // namespace common

@@ -3,6 +3,7 @@
 // Text, fifteen lines, CR LF on disk; the reader accepts LF.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "common/plan/flight_figures.h"
 #include "common/plan/form_routing.h"
@@ -39,5 +40,13 @@ bool writeSupplementFile(const SupplementValues& form, const std::string& path =
 // into the next value; missing lines read as empty). False when the file cannot be opened
 // or is no regular file.
 bool readSupplementFile(SupplementValues& out, const std::string& path = kSupplementFile);
+
+// A plan text as the pilot typed it, from its value in the file: each "_" back to a blank
+// (the file's blanks would split the text into words for a reader that takes words), the
+// mark of an empty text back to empty.
+std::string planTextAsTyped(std::string_view written);
+
+// The departure time as typed: the mark of none ("!") back to empty.
+std::string departureTimeAsTyped(std::string_view written);
 
 }  // namespace common

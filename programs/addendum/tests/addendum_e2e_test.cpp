@@ -17,11 +17,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* kJob = "job.prn";
 
+// A supplement as the shell writes it: the plan texts' blanks as "_".
 std::string supplement(const std::string& origin, const std::string& destination,
                        const std::string& routing) {
   return origin + "\r\n" + destination +
          "\r\nCESSNA_172\r\nN123AB\r\n04500\r\n120\r\n40\r\nG\r\n080\r\n0500\r\n"
-         "9.5\r\nJ_SMITH\r\n555_1234\r\n1430\r\n" +
+         "9.5\r\nA_J__SMITH\r\n555_1234\r\n1430\r\n" +
          routing + "\r\n";
 }
 
@@ -107,12 +108,12 @@ TEST_F(Addendum, PrintsTheTitleBothAirportPagesAndTheFilledInFormAsOneJob) {
   EXPECT_EQ(pfxa.find(kFrequencyHeading), std::string::npos);
   EXPECT_EQ(pfxa.substr(pfxa.size() - kBottom.size()), kBottom);
 
-  // The form: 25 printed rows with the values in their cells.
+  // The form: 25 printed rows with the values in their cells, the plan texts as typed.
   const std::vector<std::string> rows = formRows(job);
   ASSERT_EQ(rows.size(), 25u) << job.substr(formFeed);
   EXPECT_EQ(job.substr(job.size() - 2), "\r\n");
   EXPECT_EQ(at(rows, 4, 16, 6), "N123AB");
-  EXPECT_EQ(at(rows, 4, 25, 10), "CESSNA_172");
+  EXPECT_EQ(at(rows, 4, 25, 10), "CESSNA 172");
   EXPECT_EQ(at(rows, 4, 41, 3), "120");
   EXPECT_EQ(at(rows, 4, 49, 4), "KFIX");
   EXPECT_EQ(at(rows, 4, 60, 4), "1430");
@@ -121,11 +122,27 @@ TEST_F(Addendum, PrintsTheTitleBothAirportPagesAndTheFilledInFormAsOneJob) {
   EXPECT_EQ(at(rows, 9, 7, 70), routing.substr(70) + std::string(45, ' '));
   EXPECT_EQ(at(rows, 13, 6, 4), "PFXA");
   EXPECT_EQ(at(rows, 14, 6, 16), "PAXTON          ");
-  EXPECT_EQ(at(rows, 17, 41, 22), "J_SMITH               ");
-  EXPECT_EQ(at(rows, 18, 41, 22), "555_1234              ");
+  EXPECT_EQ(at(rows, 17, 41, 22), "A J  SMITH            ");
+  EXPECT_EQ(at(rows, 18, 41, 22), "555 1234              ");
   for (const std::string& row : rows)
     EXPECT_TRUE(row.empty() || row.back() != ' ') << '"' << row << '"';
   EXPECT_EQ(run.out, "");  // nothing shown: no terminal
+}
+
+// A text the pilot left empty is written as a mark; the form leaves its cells blank.
+TEST_F(Addendum, TextsLeftEmptyLeaveTheirCellsBlank) {
+  ScratchDir::write("plansupp.$$$",
+                    "KFIX\r\nPFXA\r\n! \r\n! \r\n04500\r\n120\r\n\r\n\r\n080\r\n0500\r\n\r\n! "
+                    "\r\n! \r\n!\r\nFXA V2 FXB\r\n");
+  ASSERT_EQ(runProgram("addendum", {}).status, 0);
+  const std::vector<std::string> rows = formRows(ScratchDir::read(kJob));
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(at(rows, 4, 16, 6), std::string(6, ' '));
+  EXPECT_EQ(at(rows, 4, 25, 10), std::string(10, ' '));
+  EXPECT_EQ(at(rows, 4, 60, 4), std::string(4, ' '));
+  EXPECT_EQ(at(rows, 17, 41, 22), std::string(22, ' '));
+  EXPECT_EQ(at(rows, 18, 41, 22), std::string(22, ' '));
+  EXPECT_EQ(at(rows, 4, 49, 4), "KFIX");
 }
 
 // The routing fills the form's rows 70 cells at a time and is never cut: a 147-character
@@ -174,7 +191,7 @@ TEST_F(Addendum, PagesOfTheFixtureAirportsAreTheLayoutOfTheirRecords) {
   const std::string pfxa =
       "\r\n" + kTop + in(" ID: PFXA  NAME: PAXTON EAST" + std::string(37, ' ')) +
       in(" PAXTON, CA  CTAF:    0.00" + std::string(23, ' ') + "TOWER N" + std::string(9, ' ')) +
-      in(" FSS: ---    SECTIONAL:                   MAGVAR: -13            ") +
+      in(" FSS: ---    SECTIONAL:                   MAGVAR: 13E            ") +
       in(" COORDINATES: 37-49-11 N   121-28-48 W    ELEVATION:   125       ") + facilities +
       kRunwayHeading + in(" 09/27       2882x 60 ASPHALT      LIRL   FXN 26NM    FXA 32NM   ") +
       kBottom;
@@ -182,7 +199,7 @@ TEST_F(Addendum, PagesOfTheFixtureAirportsAreTheLayoutOfTheirRecords) {
       "\r\n" + kTop + in(" ID: KSAC  NAME: SACRAMENTO EXEC" + std::string(33, ' ')) +
       in(" SACRAMENTO, CA  CTAF:  119.50" + std::string(19, ' ') + "TOWER Y" +
          std::string(9, ' ')) +
-      in(" FSS: ---    SECTIONAL:                   MAGVAR: -13            ") +
+      in(" FSS: ---    SECTIONAL:                   MAGVAR: 13E            ") +
       in(" COORDINATES: 38-30-00 N   121-30-00 W    ELEVATION:    25       ") + facilities +
       kRunwayHeading + in(" 02/20       3648x150 ASPHALT      HIRL   FXC 24NM    FXA 61NM   ") +
       kFrequencyHeading + in("     APCH/DEP   ATIS    TOWER    GROUND   CL/DEL                 ") +

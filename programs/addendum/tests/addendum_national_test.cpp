@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "aerodata/airport_file.h"
 #include "aerodata/decode_tables.h"
 #include "aerodata/dms.h"
 #include "aerodata/frequency_file.h"
+#include "aerodata/variation_text.h"
 #include "tests/support/national_data.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
@@ -46,8 +48,8 @@ std::string expectedPage(const aerodata::LoadedAirport& l, const aerodata::Frequ
            double(a.ctaf))
              .c_str(),
          f("  TOWER %s", (a.services & 8) ? "Y" : "N").c_str(), V);
-  p += f("%c FSS: %-3.3s    SECTIONAL: %-16.16s  MAGVAR: %3d            %c\r\n", V, a.fss.c_str(),
-         aerodata::sectionalText(a.sectionalIndex), a.magVar, V);
+  p += f("%c FSS: %-3.3s    SECTIONAL: %-16.16s  MAGVAR: %3s            %c\r\n", V, a.fss.c_str(),
+         aerodata::sectionalText(a.sectionalIndex), aerodata::variationText(a.magVar).c_str(), V);
   const aerodata::Dms la = aerodata::toDms(a.latitude), lo = aerodata::toDms(a.longitude);
   p += f("%c COORDINATES: %2d-%02d-%02d N   %03d-%02d-%02d W ", V, la.degrees, la.minutes,
          la.seconds, lo.degrees, lo.minutes, lo.seconds);
@@ -115,17 +117,27 @@ std::string expectedPage(const std::string& ident) {
   return expectedPage(airport, tuned.found ? &frequencies : nullptr);
 }
 
-TEST(AddendumNational, PagesOfKsfoAndKlaxAreTheLayoutOfTheirRecords) {
-  if (!requireNationalData({"apt.idx", "freq.idx"})) return;
+// The national data's fixed files in the scratch directory, with the form image and a
+// printer file.
+void copyNationalFiles() {
   const fs::path run = nationalDataDir();
-  ScratchDir dir;
   for (const char* name : {"apt.idx", "apt.dat", "rwy.dat", "freq.idx", "freq.dat"})
     fs::copy(run / name, name);
   fs::copy(fs::path(NAVSUITE_SCREENS_DIR) / "faaplan.scd", "faaplan.scd");
   ScratchDir::write("platform.cfg", "printer = file job.prn\n");
-  ScratchDir::write("plansupp.$$$",
-                    "KSFO\r\nKLAX\r\nC172\r\nN123AB\r\n04500\r\n120\r\n\r\n\r\n\r\n\r\n\r\n! \r\n! "
-                    "\r\n!\r\nSFO V27 LAX\r\n");
+}
+
+std::string supplement(const std::string& origin, const std::string& destination) {
+  return origin + "\r\n" + destination +
+         "\r\nC172\r\nN123AB\r\n04500\r\n120\r\n\r\n\r\n\r\n\r\n\r\n! \r\n! \r\n!\r\nSFO V27 "
+         "LAX\r\n";
+}
+
+TEST(AddendumNational, PagesOfKsfoAndKlaxAreTheLayoutOfTheirRecords) {
+  if (!requireNationalData({"apt.idx", "freq.idx"})) return;
+  ScratchDir dir;
+  copyNationalFiles();
+  ScratchDir::write("plansupp.$$$", supplement("KSFO", "KLAX"));
   ASSERT_EQ(runProgram("addendum", {}).status, 0);
   const std::string job = ScratchDir::read("job.prn");
   const std::string pages = std::string("\f")
@@ -135,6 +147,27 @@ TEST(AddendumNational, PagesOfKsfoAndKlaxAreTheLayoutOfTheirRecords) {
                                 .append(expectedPage("KLAX"))
                                 .append("\f");
   EXPECT_EQ(job.substr(0, pages.size()), pages);
+}
+
+// The side a chart gives: San Francisco's variation is some 13 degrees east, Boston's some
+// 14 west.
+TEST(AddendumNational, TheVariationIsOnTheSideTheChartsGive) {
+  if (!requireNationalData({"apt.idx", "freq.idx"})) return;
+  ScratchDir dir;
+  copyNationalFiles();
+  ScratchDir::write("plansupp.$$$", supplement("KSFO", "KBOS"));
+  ASSERT_EQ(runProgram("addendum", {}).status, 0);
+  const std::string job = ScratchDir::read("job.prn");
+  std::vector<std::string> variations;
+  for (size_t at = job.find("MAGVAR: "); at != std::string::npos; at = job.find("MAGVAR: ", at + 1))
+    variations.push_back(job.substr(at + 8, 3));
+  ASSERT_EQ(variations.size(), 2u) << job;
+  EXPECT_EQ(variations[0].back(), 'E');
+  EXPECT_EQ(variations[1].back(), 'W');
+  for (const std::string& v : variations) {
+    const int degrees = std::stoi(v);
+    EXPECT_TRUE(degrees >= 11 && degrees <= 16) << v;
+  }
 }
 
 }  // namespace

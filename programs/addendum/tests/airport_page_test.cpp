@@ -2,6 +2,7 @@
 // frequency section with the rows it keeps and skips.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "addendum/airport_page.h"
@@ -65,7 +66,7 @@ std::string head() {
   return "\r\n" + kTop + in(" ID: KFIX  NAME: FIXTURE INTL                                    ") +
          in(" FIXTURE CITY, CA  CTAF:  118.30" + std::string(17, ' ') + "TOWER Y" +
             std::string(9, ' ')) +
-         in(" FSS: OAK    SECTIONAL: SAN FRANCISCO     MAGVAR: -14            ") +
+         in(" FSS: OAK    SECTIONAL: SAN FRANCISCO     MAGVAR: 14E            ") +
          in(" COORDINATES: 37-30-00 N   122-15-00 W    ELEVATION:    13       ") +
          in(" OWNERSHIP: PUBLIC     USE: PUBLIC                               ") +
          in(" REPAIR FACILTIES:  AIRFRAME MAJOR ENGINE MINOR                  ") +
@@ -185,6 +186,23 @@ TEST(AirportPage, RepairLineShowsTheWordsOfValuesOneToThree) {
   }
 }
 
+// The stored variation is west positive; the page names the side, in the same three cells.
+TEST(AirportPage, TheVariationShowsTheSideOfTrueNorth) {
+  const struct {
+    int westPositive;
+    const char* cells;
+  } cases[] = {{-14, "14E"}, {14, "14W"}, {-7, " 7E"}, {3, " 3W"}, {0, "  0"}};
+  for (const auto& c : cases) {
+    LoadedAirport a = towered();
+    a.airport.magVar = std::int8_t(c.westPositive);
+    EXPECT_NE(airportPage(a, nullptr)
+                  .find(in(std::string(" FSS: OAK    SECTIONAL: SAN FRANCISCO     MAGVAR: ") +
+                           c.cells + "            ")),
+              std::string::npos)
+        << c.westPositive;
+  }
+}
+
 TEST(AirportPage, LongTextsAreCutAndEmptyTablesEntriesShowNothing) {
   LoadedAirport a = towered();
   a.airport.name = std::string(42, 'N');
@@ -202,7 +220,7 @@ TEST(AirportPage, LongTextsAreCutAndEmptyTablesEntriesShowNothing) {
                          std::string(9, ' '))),
             std::string::npos)
       << page;
-  EXPECT_NE(page.find(in(" FSS: OAK    SECTIONAL:                   MAGVAR: -14            ")),
+  EXPECT_NE(page.find(in(" FSS: OAK    SECTIONAL:                   MAGVAR: 14E            ")),
             std::string::npos);
   EXPECT_NE(page.find(in(" OWNERSHIP:            USE: PUBLIC                               ")),
             std::string::npos);

@@ -75,11 +75,11 @@ std::vector<std::string> threeLegRows(const std::string& arrival0, const std::st
       "║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      6.0 ║  10 ║   60.0 ║  0:35 ║  100  ║ " +
           arrival0 + " ║   10  ║ SANTA FE, NM              ║",
       "║ ALBUQUERQUE NM          ║          ║118.10 ║     54.0 ║  10 ║  120.0 ║  1:05 ║       ║    "
-      "   ║   20  ║ VORTAC-H   VAR:  12       ║",
+      "   ║   20  ║ VORTAC-H   VAR: 12W       ║",
       kSeparator,
       "║ SANTA FE, NM            ║  36 00.0 ║ SAF   ║      6.0 ║  12 ║   60.0 ║  0:35 ║  100  ║ " +
           arrival1 + " ║   12  ║ ALIRE (RPRTING PNT)       ║",
-      "║ VORTAC-H   VAR:  12     ║ 106 00.0 ║116.10 ║     48.1 ║  12 ║   60.0 ║  0:29 ║       ║    "
+      "║ VORTAC-H   VAR: 12W     ║ 106 00.0 ║116.10 ║     48.1 ║  12 ║   60.0 ║  0:29 ║       ║    "
       "   ║   20  ║ SAF R010/20               ║",
       kSeparator,
       "║ ALIRE (RPRTING PNT)     ║  37 00.0 ║       ║      5.0 ║  10 ║   60.0 ║  0:29 ║  120  ║ " +

@@ -16,7 +16,7 @@ TEST(PrintedPointTexts, NavaidWithItsPosition) {
   vor.frequencyText = "116.85";  // the text is shown as read, not the number
   PointTexts printed = waypointTexts(vor);
   EXPECT_EQ(printed.label, "LOS ANGELES, CA");
-  EXPECT_EQ(printed.subLabel, "VORTAC-H   VAR:  15");
+  EXPECT_EQ(printed.subLabel, "VORTAC-H   VAR: 15W");
   EXPECT_EQ(printed.identText, "LAX  ");
   EXPECT_EQ(printed.freqText, "116.85");
   EXPECT_EQ(printed.latText, " 33 56.0");  // 33 deg 55 min 59 s

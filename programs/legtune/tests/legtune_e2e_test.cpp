@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "legtune/row_layout.h"
 #include "legtune/tests/plan_fixture.h"
 #include "tests/harness/key_strokes.h"
 #include "tests/harness/program_session.h"
@@ -63,6 +64,32 @@ TEST(LegtuneE2e, TheFixNotNeededShowsLightCyanAndF2TakesItOutOfTheRoute) {
   EXPECT_EQ(s.waitExit(), 0);
   EXPECT_EQ(s.readFile("planwind.$$$"), "KFIX   0  -1\r\nN01   0  -1\r\nN02   0  -1\r\n");
   EXPECT_EQ(s.displayText().find("KFIX"), std::string::npos);  // the screen cleared
+}
+
+// Each heading of row 2 is centred over the cells its rows fill; the wind's direction is
+// headed as magnetic, as it is typed and flown.
+TEST(LegtuneE2e, TheHeadingsStandOverTheirColumnsAndTheDirectionIsMagnetic) {
+  harness::Session s(optionsFor({.winds = "KFIX 270  15\r\n"}));
+  ASSERT_TRUE(listShown(s)) << s.screen().text();
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 54, 3) == "270"; })) << s.screen().text();
+  const std::string headings = s.displayAt(2, 1, 80);
+  using namespace legtune::row_layout;
+  const struct {
+    std::string heading;
+    common::work_layout::Column cells;
+  } columns[] = {{"Latitude", latitude},
+                 {"Longitude", longitude},
+                 {"Wind Dir (M)", windDirection},
+                 {"Velocity", windVelocity}};
+  for (const auto& c : columns) {
+    const std::size_t at = headings.find(c.heading);
+    ASSERT_NE(at, std::string::npos) << c.heading << " in \"" << headings << '"';
+    // The heading's middle, in half columns, falls on the field's cells.
+    const int first = static_cast<int>(at) + 1, last = first + int(c.heading.size()) - 1;
+    EXPECT_GE(first + last, 2 * screenColumn(c.cells.start)) << c.heading;
+    EXPECT_LE(first + last, 2 * screenColumn(c.cells.last())) << c.heading;
+  }
+  EXPECT_EQ(s.displayAt(4, screenColumn(windVelocity.start), 3), " 15");
 }
 
 TEST(LegtuneE2e, ATypedWindIsInheritedByTheLaterPoints) {
@@ -221,6 +248,7 @@ TEST(LegtuneE2e, F1ShowsTheHelpUntilAKeyThenTheListAgain) {
   EXPECT_EQ(s.attr(12, 40), 48);
   EXPECT_EQ(s.displayAt(5, 21, 35), " ESC = Exit Edit/Winds Aloft Module");
   EXPECT_EQ(s.displayAt(13, 21, 33), " INS = Auto winds aloft insertion");
+  EXPECT_EQ(s.displayAt(17, 21, 36), "Note: Wind Direction (magnetic) must");
   EXPECT_EQ(s.displayAt(21, 21, 37), "      until other values are entered.");
   EXPECT_TRUE(s.cursorHidden());
   s.type(" ");

@@ -4,6 +4,7 @@
 
 #include "aerodata/decode_tables.h"
 #include "aerodata/dms.h"
+#include "aerodata/variation_text.h"
 #include "common/text/strfmt.h"
 
 namespace mapdeck {
@@ -35,8 +36,8 @@ std::vector<BoxText> airportBoxTexts(const aerodata::LoadedAirport& loaded) {
       {kIdentX, 40,
        "LOC: " + aerodata::latitudeDms(a.latitude) + " " + aerodata::longitudeDms(a.longitude)},
       {kIdentX, 53,
-       strfmt("ELE: %d MAGVAR: %d  TOWER: %s", a.elevation, a.magVar,
-              aerodata::towerText(a.services))},
+       strfmt("ELE: %d MAGVAR: %s  TOWER: %s", a.elevation,
+              aerodata::variationText(a.magVar).c_str(), aerodata::towerText(a.services))},
       {kIdentX, 66, std::string("SECTIONAL: ") + aerodata::sectionalText(a.sectionalIndex)},
       {kIdentX, 79, "RUNWAY"},
       {kLengthX, 79, "LENGTH"},

@@ -1,6 +1,7 @@
 #include "mapdeck/core/navaid_box_text.h"
 
 #include "aerodata/dms.h"
+#include "aerodata/variation_text.h"
 #include "common/text/strfmt.h"
 
 namespace mapdeck {
@@ -16,7 +17,8 @@ std::array<std::string, 4> navaidBoxLines(const aerodata::NavaidRecord& n) {
       strfmt("NAME: %-.19s %-2.2s", n.name.c_str(), n.state.c_str()),
       "LOC: " + aerodata::latitudeDms(n.latitude) + "N " + aerodata::longitudeDms(n.longitude) +
           "W",
-      strfmt("ELE: %d MAGVAR: %d  TYPE: %-6.6s", n.elevation, n.magVar, n.navType.c_str()),
+      strfmt("ELE: %d MAGVAR: %s  TYPE: %-6.6s", n.elevation,
+             aerodata::variationText(n.magVar).c_str(), n.navType.c_str()),
   };
 }
 

@@ -8,6 +8,7 @@
 #include "aerodata/airport_file.h"
 #include "aerodata/decode_tables.h"
 #include "aerodata/dms.h"
+#include "aerodata/variation_text.h"
 #include "platform/graphics/frame_buffer.h"
 #include "platform/graphics/hershey_font.h"
 #include "platform/graphics/stroke_text.h"
@@ -43,8 +44,8 @@ std::vector<Text> expectedTexts(const std::string& ident) {
        format("LOC: %2d-%02d-%02d %3d-%02d-%02d", lat.degrees, lat.minutes, lat.seconds,
               lon.degrees, lon.minutes, lon.seconds)},
       {3, 53,
-       format("ELE: %d MAGVAR: %d  TOWER: %s", a.elevation, a.magVar,
-              (a.services & 8) ? "Y" : "N")},
+       format("ELE: %d MAGVAR: %s  TOWER: %s", a.elevation,
+              aerodata::variationText(a.magVar).c_str(), (a.services & 8) ? "Y" : "N")},
       {3, 66, format("SECTIONAL: %s", aerodata::sectionalText(a.sectionalIndex))},
       {3, 79, "RUNWAY"},
       {90, 79, "LENGTH"},

@@ -14,6 +14,7 @@
 #include "aerodata/frequency_file.h"
 #include "aerodata/record_encode.h"
 #include "aerodata/record_layout.h"
+#include "aerodata/variation_text.h"
 #include "common/text/strfmt.h"
 #include "plandesk/tests/national_form.h"
 #include "plandesk/tests/national_run_dir.h"
@@ -74,7 +75,7 @@ class ExpectedPage {
     put(6, 28 + shift, strfmt("%3d-%02d-%02d", lon.degrees, lon.minutes, lon.seconds));
     put(7, 8 + shift, strfmt("%-3.3s", a.fss.c_str()));
     put(7, 24 + shift, strfmt("%-16.16s", aerodata::sectionalText(a.sectionalIndex)));
-    put(8, 11 + shift, strfmt("%3d", a.magVar));
+    put(8, 11 + shift, strfmt("%3s", aerodata::variationText(a.magVar).c_str()));
     put(8, 27 + shift, strfmt("%5d", a.elevation));
     for (int i = 0; i < r.airport.runways.count && i < 7; ++i) {
       const aerodata::RunwayRecord& w = r.airport.runways.entries[size_t(i)];
@@ -171,6 +172,23 @@ TEST_F(National, AirportPageShowsTheRecordsOfKsfoAndKlax) {
   s.alt('z');
   s.settle();
   expectPage(s, run.path(), "KLAX", "KSFO");
+}
+
+// The side a chart gives: San Francisco's variation is some 13 degrees east, Boston's some
+// 14 west.
+TEST_F(National, AirportPageShowsTheVariationOnTheSideTheChartsGive) {
+  RunDir run;
+  harness::Session s({.program = "plandesk", .copyFiles = run.files()});
+  startPlan(s, "KSFO", "KBOS");
+  s.press(Key::F3);
+  ASSERT_TRUE(s.waitForText("Hit Any Key to Return to Main Screen")) << s.screen().text();
+  s.settle();
+  const std::string east = s.displayAt(8, 11, 3), west = s.displayAt(8, 11 + 39, 3);
+  EXPECT_EQ(east.back(), 'E') << east;
+  EXPECT_EQ(west.back(), 'W') << west;
+  for (const std::string& v : {east, west})
+    EXPECT_TRUE(v.size() == 3 && std::stoi(v) >= 11 && std::stoi(v) <= 16) << v;
+  s.press(Key::Space);
 }
 
 TEST_F(National, AnAirportWithMoreThanSevenRunwaysShowsTheFirstSeven) {

@@ -328,11 +328,11 @@ TEST(ComputeAndPrint, TheSupplementReachesThePrinterFileAndRow25SaysWhere) {
   EXPECT_EQ(rows[3].substr(15, 6), "N123AB");
   EXPECT_EQ(rows[3].substr(24, 4), "C172");
   EXPECT_EQ(rows[3].substr(48, 4), "KFIX");
-  EXPECT_EQ(rows[3].substr(59, 4), "!   ");  // no departure time: written as "!"
+  EXPECT_EQ(rows[3].substr(59, 4), "    ");  // no departure time: written as "!", shown blank
   EXPECT_EQ(rows[3].substr(71, 5), "04500");
   EXPECT_EQ(rows[7].substr(6, 10), "FXA V2 FXB");
   EXPECT_EQ(rows[12].substr(5, 4), "KSAC");
-  EXPECT_EQ(rows[16].substr(40, 2), "! ");  // an empty plan text
+  EXPECT_EQ(rows[16].substr(40, 2), "  ");  // an empty plan text
 }
 
 // F5 whose jobs fail: row 25 names each job and what became of it, never "Appended to"

@@ -99,7 +99,7 @@ TEST(NasrSuite, ThePlannerAndItsChildrenRunOnTheSubscriptionsData) {
   const std::string job = d->readFile("log.prn");
   const std::string supplement =
       job.substr(std::min(job.find("SKYFARER FLIGHT PLAN SUPPLEMENT"), job.size()));
-  for (const char* line : {"FSS: OAK    SECTIONAL: SAN FRANCISCO     MAGVAR: -13",
+  for (const char* line : {"FSS: OAK    SECTIONAL: SAN FRANCISCO     MAGVAR: 13E",
                            "REPAIR FACILTIES:  AIRFRAME MAJOR ENGINE MAJOR ", "FUEL: 100LL JET-A"})
     EXPECT_NE(supplement.find(line), std::string::npos) << line << "\n" << supplement;
 

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <sstream>
+
 #include "tests/support/case_names.h"
 #include "tests/support/scratch_dir.h"
 
 using common::FlightFigures;
 using common::kSupplementFile;
+using common::planTextAsTyped;
 using common::readSupplementFile;
 using common::SupplementValues;
 using common::writeSupplementFile;
@@ -112,6 +116,44 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"value longer than its slot", &figure<&FlightFigures::climbRate>,
                   std::string(50, '9'), std::string(38, '9')}),
     namedAsPrinted);
+
+// What the form prints of a plan text: the typed text with its blanks, whatever the file
+// made of them.
+TEST_F(SupplementFile, PlanTextsReadBackAsTyped) {
+  const struct {
+    std::string cells, typed;
+  } cases[] = {
+      {"A PILOT   ", "A PILOT"},
+      {" A  B", " A  B"},
+      {"555 0100 EXT 2", "555 0100 EXT 2"},
+      {"N1234", "N1234"},
+      {"      ", ""},  // written as the empty mark
+      {"!", "!"},      // typed, so not the mark
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cells);
+    SupplementValues form = formCells();
+    form.planText3 = c.cells;
+    ASSERT_TRUE(writeSupplementFile(form));
+    SupplementValues back;
+    ASSERT_TRUE(readSupplementFile(back));
+    std::istringstream words(back.planText3);
+    EXPECT_EQ(std::distance(std::istream_iterator<std::string>(words), {}), 1)
+        << "one word on its line";
+    EXPECT_EQ(planTextAsTyped(back.planText3), c.typed);
+  }
+}
+
+TEST_F(SupplementFile, DepartureTimeReadsBackAsTyped) {
+  for (const std::string typed : {"1430", ""}) {
+    SupplementValues form = formCells();
+    form.departureTime = typed;
+    ASSERT_TRUE(writeSupplementFile(form));
+    SupplementValues back;
+    ASSERT_TRUE(readSupplementFile(back));
+    EXPECT_EQ(common::departureTimeAsTyped(back.departureTime), typed);
+  }
+}
 
 TEST_F(SupplementFile, ReaderAcceptsLfAndBoundsEveryValue) {
   std::string text = "KSFO\nKLAX\n" + std::string(100, 'T') +

@@ -61,7 +61,7 @@ TEST(AirportBoxTexts, TheRecordsFieldsInTheirFormatsAndPlaces) {
       {3, 14, "A NAME LONGER THAN THIRTY-TWO CH"},
       {3, 27, "BOXFORD, MA"},
       {3, 40, "LOC: 42-30-00  71-45-00"},
-      {3, 53, "ELE: -12 MAGVAR: 15  TOWER: Y"},
+      {3, 53, "ELE: -12 MAGVAR: 15W  TOWER: Y"},
       {3, 66, "SECTIONAL: NEW YORK"},
       {3, 79, "RUNWAY"},
       {90, 79, "LENGTH"},

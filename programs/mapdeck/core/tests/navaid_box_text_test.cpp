@@ -22,7 +22,7 @@ TEST(NavaidBoxText, FourLinesOfTheRecord) {
   EXPECT_EQ(lines[0], "IDENT: OAK  FREQ: 116.80 CLASS: H");
   EXPECT_EQ(lines[1], "NAME: OAKLAND             CA");
   EXPECT_EQ(lines[2], "LOC: 37-43-32N 122-13-24W");
-  EXPECT_EQ(lines[3], "ELE: 13 MAGVAR: -17  TYPE: VORTAC");
+  EXPECT_EQ(lines[3], "ELE: 13 MAGVAR: 17E  TYPE: VORTAC");
 }
 
 TEST(NavaidBoxText, TheBoxAvoidsThePointersHalf) {
