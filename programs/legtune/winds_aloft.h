@@ -1,9 +1,10 @@
 #pragma once
 // The winds of every point from the briefing log ("briefer.afp"): the forecast of the
-// nearest reference station ("windalft.loc"), interpolated to the cruise altitude, written
-// to "planwind.$$$". Its message and set-choice windows are drawn on the editor's screen.
-// The log may hold either table layout (see common/winds/winds_aloft_log.h); the reading is in
-// common/, the computation in winds_compute.h, the windows in winds_windows.h.
+// nearest reference station ("windalft.loc") that the log forecasts, interpolated to the
+// cruise altitude, written to "planwind.$$$". Its message and set-choice windows are drawn
+// on the editor's screen. The log may hold either table layout (see
+// common/winds/winds_aloft_log.h); the reading is in common/, the computation in
+// winds_compute.h, the windows in winds_windows.h.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -72,15 +72,16 @@ class FillWindsAloft : public ScreenTest {
 
 // 7500 feet: halfway between 6000 and 9000. ABQ's 3000- and 6000-foot groups are blank, not
 // forecast in either layout: ABQ's lowest forecast, 9000 feet, holds. JFK is nearest its
-// point but not forecast; FAR is far from every station and keeps BOS.
+// point but not forecast: BOS, within reach, gives its wind. FAR is far from every station
+// and keeps BOS.
 const char kWindsAt7500[] =
-    "KABI 231  22\r\nABQ 261  10\r\nJFK  -1  -1\r\nBOS  49  22\r\nFAR  49  22\r\n";
+    "KABI 231  22\r\nABQ 261  10\r\nJFK  49  22\r\nBOS  49  22\r\nFAR  49  22\r\n";
 // 13500 feet: halfway from 12000 to the "FEET" table's 15000; a quarter of the way to the
 // bulletin's next level, 18000.
 const char kFeetWindsAt13500[] =
-    "KABI 261  34\r\nABQ 276  30\r\nJFK  -1  -1\r\nBOS 149  32\r\nFAR 149  32\r\n";
+    "KABI 261  34\r\nABQ 276  30\r\nJFK 149  32\r\nBOS 149  32\r\nFAR 149  32\r\n";
 const char kFtWindsAt13500[] =
-    "KABI 246  33\r\nABQ 261  23\r\nJFK  -1  -1\r\nBOS 111  32\r\nFAR 111  32\r\n";
+    "KABI 246  33\r\nABQ 261  23\r\nJFK 111  32\r\nBOS 111  32\r\nFAR 111  32\r\n";
 
 TEST_F(FillWindsAloft, WritesOneLinePerPointFromEitherLayout) {
   for (auto [log, expected] :
