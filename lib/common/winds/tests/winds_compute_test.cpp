@@ -146,7 +146,7 @@ class WindsRoute : public ::testing::Test {
     forecast.stations = {feetStation({{9000, 27, 20}}), feetStation({{9000, 9, 30}})};
     forecast.stations[0].ident = "AAA";
     forecast.stations[1].ident = "BBB";
-    forecast.sets = {{"ONE", 0, 1}, {"TWO", 0, 2}};
+    forecast.sets = {{"ONE", 0, 1, {}}, {"TWO", 0, 2, {}}};
   }
   std::vector<WindEntry> compute(const std::vector<WindPoint>& points, const WindSet& set) {
     return computeWinds(forecast, set, stations, points, 9000, choice);
