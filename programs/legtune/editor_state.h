@@ -4,6 +4,7 @@
 // from the screen whenever the row leaves the window.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/plan/work_files.h"
@@ -27,8 +28,9 @@ struct EditorState {
   int field = 0;     // 0 to 59: three a window line (ident, direction, velocity)
   int col = 0;       // the cursor's screen column within the field
   int32_t cruiseAltitude = 0;
-  common::Endpoint origin;      // as loaded, for the winds aloft
-  screen::ScreenImage image{};  // "legtune.scd", copied to the screen at every load
+  std::optional<int> departure;  // minutes after midnight, UTC; none when the plan gives none
+  common::Endpoint origin;       // as loaded, for the winds aloft
+  screen::ScreenImage image{};   // "legtune.scd", copied to the screen at every load
 };
 
 EditorState& editor();
