@@ -111,6 +111,33 @@ TEST_F(FillWindsAloft, TwoSetsAskForALetterUntilOneIsASet) {
   }
 }
 
+// The fill tells the hours the chosen set is for, for the editor's note on row 25.
+TEST_F(FillWindsAloft, TellsTheHoursOfTheChosenSet) {
+  const std::string feet = fixture("briefer-feet.afp");
+  // The table without its title line; the first time without the "==" that ends the log
+  // (and a blank line after it, as the line after a table's levels is not read as a title).
+  const std::string table = feet.substr(feet.find('\n') + 1);
+  ScratchDir::write("briefer.afp",
+                    fixture("briefer-ft.afp") +
+                        "VALID 250000Z   FOR USE 2100-0600Z. TEMPS NEG ABV 24000\r\n" +
+                        table.substr(0, table.rfind("==")) +
+                        "\r\nVALID 250600Z   TEMPS NEG ABV 24000\r\n" + table);
+  struct Case {
+    uint16_t key;
+    const char* window;  // "" for none
+  } cases[] = {{'a', "1400-2100Z"}, {'b', "2100-0600Z"}, {'c', ""}};
+  for (const Case& c : cases) {
+    platform::pushKeyWord(c.key);
+    const legtune::WindsFill fill = fillWindsAloft(7500, origin);
+    EXPECT_TRUE(fill.written) << c.key;
+    EXPECT_EQ(fill.forUse ? common::winds_log::windowText(*fill.forUse) : "", c.window) << c.key;
+  }
+  fs::remove(common::kRouteFile);
+  type({'a', 'x'});                                   // the set, then the message's key
+  EXPECT_FALSE(fillWindsAloft(7500, origin).forUse);  // nothing written, no hours
+  EXPECT_FALSE(platform::keyWaiting());
+}
+
 TEST_F(FillWindsAloft, ALogFromAnotherDayShowsTheCautionFirst) {
   ScratchDir::write("briefer.afp", fixture("briefer-feet.afp"));
   dateLog(40);
