@@ -16,7 +16,7 @@ struct AltitudeCase {
   int32_t feet;
 };
 
-TEST(CruiseAltitude, IsTheNumberTheOnlyArgumentStartsWith) {
+TEST(CruiseAltitude, IsTheNumberTheFirstArgumentStartsWith) {
   const AltitudeCase cases[] = {
       {"8500", 8500},
       {"08500", 8500},
