@@ -4,6 +4,7 @@
 // from the screen whenever the row leaves the window.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/plan/work_files.h"
@@ -30,8 +31,9 @@ struct EditorState {
   // nothing was typed or moved there since: a digit typed now replaces the whole old wind.
   bool freshField = false;
   int32_t cruiseAltitude = 0;
-  common::Endpoint origin;      // as loaded, for the winds aloft
-  screen::ScreenImage image{};  // "legtune.scd", copied to the screen at every load
+  std::optional<int> departure;  // minutes after midnight, UTC; none when the plan gives none
+  common::Endpoint origin;       // as loaded, for the winds aloft
+  screen::ScreenImage image{};   // "legtune.scd", copied to the screen at every load
 };
 
 EditorState& editor();

@@ -77,10 +77,14 @@ void dropUnneededWaypoints() {
 
 void insertWindsAloft() {
   EditorState& state = editor();
-  if (fillWindsAloft(state.cruiseAltitude, state.origin, listedIdents()))
+  clearMessage();  // a note of an earlier fill
+  const WindsFill fill = fillWindsAloft(state.cruiseAltitude, state.origin, listedIdents());
+  if (fill) {
     reloadListedRows();
-  else
-    placeCursor();
+    if (const std::string note = departureNote(state.departure, fill.forUse); !note.empty())
+      showMessage(note);
+  }
+  placeCursor();
 }
 
 bool confirmLeave() {

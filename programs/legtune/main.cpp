@@ -1,7 +1,7 @@
 // legtune: the waypoint and winds editor the shell runs after a verification. Lists the
 // points of the plan with their winds, lets the pilot type winds, drop waypoints and take
 // the winds aloft from the briefing log, and saves them to the work files on leaving.
-//   legtune [cruise altitude in feet]
+//   legtune [cruise altitude in feet [departure time, HHMM UTC]]
 #include "legtune/command_line.h"
 #include "legtune/editor_state.h"
 #include "legtune/field_cursor.h"
@@ -24,13 +24,15 @@ constexpr int kNormalCursorStart = 6, kNormalCursorEnd = 7;
 
 const platform::ProgramHelp kHelp{
     .name = "legtune",
-    .synopsis = "legtune [ALTITUDE]",
+    .synopsis = "legtune [ALTITUDE [DEPARTURE]]",
     .description =
         "The waypoint and winds editor the planner runs after F2: lists the points of the\n"
         "route with their winds; type a wind (direction magnetic, velocity in knots), DEL\n"
         "drops a waypoint, F2 drops every fix not needed for navigation, INS takes the\n"
         "winds aloft for ALTITUDE (feet) from the briefing log, F1 help, ESC twice saves\n"
-        "and returns. Without ALTITUDE, or with more than one word, the altitude is 0.",
+        "and returns. Without ALTITUDE, or with more than two words, the altitude is 0.\n"
+        "DEPARTURE (HHMM UTC, or ! for none): INS says on row 25 when it lies outside the\n"
+        "hours the chosen forecast is for.",
     .files =
         "legtune.scd                  its screen image (data)\n"
         "origdest.$$$ route$$$.$$$    the plan it reads; the kept waypoints are written back\n"
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
   VideoInit();
   legtune::EditorState& state = legtune::editor();
   state.cruiseAltitude = legtune::cruiseAltitudeOf(argc, argv);
+  state.departure = legtune::departureOf(argc, argv);
   if (!LoadScreenImage(legtune::kImageFile, state.image)) {
     platform::consoleWrite(legtune::kImageMissing);
     return legtune::kFileErrorStatus;

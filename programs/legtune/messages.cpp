@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/text/strfmt.h"
 #include "platform/display/console.h"
 #include "screen/cells.h"
 
@@ -20,7 +21,18 @@ std::string invalidWindMessage(const std::string& ident) {
   return "Wind for " + ident + " waypoint invalid" + "  Hit any key to return";
 }
 
-void showMessage(const std::string& text) { platform::messageAt(kMessageRow, 1, text); }
+std::string departureNote(std::optional<int> departure,
+                          const std::optional<common::winds_log::ForUseWindow>& forUse) {
+  if (!departure || !forUse || common::winds_log::windowCovers(*forUse, *departure)) return "";
+  return common::strfmt("Departure %02d%02dZ is outside the forecast's FOR USE %s window",
+                        *departure / 60, *departure % 60,
+                        common::winds_log::windowText(*forUse).c_str());
+}
+
+void showMessage(const std::string& text) {
+  clearMessage();  // a longer text before it leaves no tail
+  platform::messageAt(kMessageRow, 1, text);
+}
 
 void clearMessage() { FillRect(kMessageRow, 1, kMessageRow, kScreenCols, ' ', kMessageRowAttr); }
 

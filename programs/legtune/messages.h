@@ -1,6 +1,9 @@
 #pragma once
 // The editor's texts on row 25, the bell, and the end of the program after a file error.
+#include <optional>
 #include <string>
+
+#include "common/winds/for_use_window.h"
 
 namespace legtune {
 
@@ -12,7 +15,13 @@ inline constexpr const char* kExitPrompt = "Hit ESC again if you really want to 
 // "Wind for %s waypoint invalid" and the prompt after it.
 std::string invalidWindMessage(const std::string& ident);
 
-// Row 25 from column 1.
+// After INS, when the departure (minutes after midnight, UTC) lies outside the hours the
+// chosen forecast is for: "Departure 1430Z is outside the forecast's FOR USE 1400-2100Z
+// window". Empty without a departure or a window, and when the departure lies in it.
+std::string departureNote(std::optional<int> departure,
+                          const std::optional<common::winds_log::ForUseWindow>& forUse);
+
+// Row 25 from column 1, over whatever it showed.
 void showMessage(const std::string& text);
 void clearMessage();
 // BEL to standard output.

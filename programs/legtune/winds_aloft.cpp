@@ -63,35 +63,35 @@ bool readRoutePoints(const common::Endpoint& origin, const std::vector<std::stri
   return true;
 }
 
-bool fillWinds(int32_t cruiseAltitude, const common::Endpoint& origin,
-               const std::vector<std::string>* listedIdents) {
+WindsFill fillWinds(int32_t cruiseAltitude, const common::Endpoint& origin,
+                    const std::vector<std::string>* listedIdents) {
   const std::string logPath = common::kBriefingLogFile;
   struct stat info {};
   if (stat(logPath.c_str(), &info) != 0) {
     showWindsMessage("BRIEFER Session file BRIEFER.AFP does not exist.");
-    return false;
+    return {};
   }
   cautionWhenDatedOtherDay(logPath);
   WindForecast forecast;
   if (!common::winds_log::readWindsLog(logPath, forecast)) {
     showWindsMessage("BRIEFER Session file BRIEFER.AFP does not exist.");
-    return false;
+    return {};
   }
   if (forecast.sets.empty()) {
     showWindsMessage("No winds aloft data found in BRIEFER file.");
-    return false;
+    return {};
   }
   const std::size_t set = chooseSet(forecast);
 
   std::vector<common::RefStation> stations;
   if (!common::readRefStations(common::dataFilePath(common::kWindStationFile), stations)) {
     showWindsMessage("File windalft.loc is missing or unreadable.");
-    return false;
+    return {};
   }
   std::vector<WindPoint> points;
   if (!readRoutePoints(origin, listedIdents, points)) {
     showWindsMessage("File ROUTE$$$.$$$ is missing or unreadable.");
-    return false;
+    return {};
   }
   std::vector<common::WindEntry> entries;
   {
@@ -103,19 +103,19 @@ bool fillWinds(int32_t cruiseAltitude, const common::Endpoint& origin,
   std::string error;
   if (!common::writeWindFile(entries, error)) {
     showWindsMessage("File planwind.$$$ cannot be written.");
-    return false;
+    return {};
   }
-  return true;
+  return {true, forecast.sets[set].forUse};
 }
 
 }  // namespace
 
-bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin,
-                    const std::vector<std::string>& listedIdents) {
+WindsFill fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin,
+                         const std::vector<std::string>& listedIdents) {
   return fillWinds(cruiseAltitude, origin, &listedIdents);
 }
 
-bool fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin) {
+WindsFill fillWindsAloft(int32_t cruiseAltitude, const common::Endpoint& origin) {
   return fillWinds(cruiseAltitude, origin, nullptr);
 }
 

@@ -123,8 +123,10 @@ bool verifyRoute() {
 }
 
 void verifyAndEditRoute() {
-  // The editor takes its winds at the cruise altitude, so it must be one.
-  const common::FlightFigures figures = readPlanForm().figures;
+  // The editor takes its winds at the cruise altitude, so it must be one; the departure
+  // time, when the form has one, tells it whether the forecast is for the flight.
+  const PlanForm plan = readPlanForm();
+  const common::FlightFigures& figures = plan.figures;
   if (!refuseUnreasonable(unreasonableAltitude(figures))) return;
   planSummary();
   if (!verifyRoute()) return;
@@ -132,7 +134,10 @@ void verifyAndEditRoute() {
   {
     const ScreenBackup rows(kChildScreenRows);
     ClearScreen();
-    runSuiteProgram("legtune", {common::trimBothEnds(figures.altitude)});
+    std::vector<std::string> args = {common::trimBothEnds(figures.altitude)};
+    if (const std::string departure = common::trimBothEnds(plan.departureTime); !departure.empty())
+      args.push_back(departure);
+    runSuiteProgram("legtune", args);
   }
   homeField();
 }

@@ -15,7 +15,7 @@ std::vector<std::string> routingWords(std::string_view routing);
 bool verifyRoute();
 
 // F2 as a whole: planSummary, verifyRoute, and on success the route counts as verified and
-// legtune runs on the cruise altitude.
+// legtune runs on the cruise altitude and, when the form has one, the departure time.
 void verifyAndEditRoute();
 
 }  // namespace plandesk

@@ -29,7 +29,7 @@ void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 const Program kPrograms[] = {
     {"plandesk", "usage: plandesk\n"},
     {"routegen", "usage: routegen ITEM...\n", 255, true},
-    {"legtune", "usage: legtune [ALTITUDE]\n"},
+    {"legtune", "usage: legtune [ALTITUDE [DEPARTURE]]\n"},
     {"logcalc", "usage: logcalc ALTITUDE AIRSPEED FUEL UNIT CLIMBSPEED CLIMBRATE FUELFLOW\n"},
     {"hardlog",
      "usage: hardlog ALTITUDE AIRSPEED FUEL UNIT CLIMBSPEED CLIMBRATE FUELFLOW DEPARTURE\n"},

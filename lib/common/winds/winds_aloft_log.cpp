@@ -165,7 +165,8 @@ class LogParser {
       inFtTable_ = false;
       if (line_.find(kTitleMark) != std::string::npos) {
         if (forecast_.sets.size() == kMaxSets) break;  // a sixth forecast is not kept
-        forecast_.sets.push_back({line_.substr(0, kTitleLength), forecast_.stations.size(), 0});
+        forecast_.sets.push_back({line_.substr(0, kTitleLength), forecast_.stations.size(), 0,
+                                  parseForUseWindow(line_)});
       }
       if (startsWith(line_, feet::kHeader)) {
         more = readFeetTable();

@@ -4,7 +4,8 @@
 // whatever the service sent, so the reader bounds every count and never trusts a column.
 //
 // A set begins at every title line, a line holding "TEMPS NEG" (its first 36 characters are
-// the title). Two table layouts follow a title:
+// the title; the hours after its "FOR USE" are the hours the set is for). Two table layouts follow
+// a title:
 //
 // "FEET" layout: a header beginning "FEET" with a station ident every 8 columns from column
 // 6, then level lines, the altitude right-aligned in columns 0-4 ("000" in columns 2-4), a
@@ -23,11 +24,13 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/text/text_lines.h"
+#include "common/winds/for_use_window.h"
 
 namespace common::winds_log {
 
@@ -80,6 +83,7 @@ struct WindSet {
   std::string title;  // up to 36 characters
   std::size_t first = 0;
   std::size_t end = 0;
+  std::optional<ForUseWindow> forUse;  // from the whole title line; null when it gives none
 };
 
 struct WindForecast {

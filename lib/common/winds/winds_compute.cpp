@@ -14,6 +14,16 @@ namespace {
 
 constexpr double kNoDistance = 9999.9;
 
+// A station the set lists but that gives no level is no forecast either.
+const WindStation* forecastOf(const winds_log::WindForecast& forecast,
+                              const winds_log::WindSet& set, const std::string& ident) {
+  const WindStation* station = forecast.find(set, ident);
+  if (!station) return nullptr;
+  for (const LevelWind& level : station->levels)
+    if (level.given) return station;
+  return nullptr;
+}
+
 }  // namespace
 
 double stationDistanceNm(GeoPoint station, GeoPoint point) {
@@ -63,21 +73,28 @@ bool windAtAltitude(const WindStation& station, int32_t cruiseAltitude, int& dir
   return true;
 }
 
-void StationChoice::update(const std::vector<RefStation>& stations, double latitude,
-                           double longitude) {
+void StationChoice::update(const std::vector<RefStation>& stations,
+                           const winds_log::WindForecast& forecast, const winds_log::WindSet& set,
+                           double latitude, double longitude) {
   double best = kNoDistance;
+  bool anyNear = false;
+  const RefStation* chosen = nullptr;
   for (const RefStation& station : stations) {
     if (std::fabs(station.latitude - latitude) >= kSearchDegrees ||
         std::fabs(station.longitude - longitude) >= kSearchDegrees)
       continue;
+    anyNear = true;
     double distance =
         stationDistanceNm({station.latitude, station.longitude}, {latitude, longitude});
-    if (distance < best) {
+    if (distance >= best) continue;  // ties keep the earlier station
+    if (forecastOf(forecast, set, station.ident)) {
       best = distance;
-      ident_ = station.ident;
-      magVar_ = station.magVar;
+      chosen = &station;
     }
   }
+  if (!anyNear) return;
+  ident_ = chosen ? chosen->ident : std::string();
+  magVar_ = chosen ? chosen->magVar : 0;
 }
 
 std::vector<WindEntry> computeWinds(const winds_log::WindForecast& forecast,
@@ -88,8 +105,8 @@ std::vector<WindEntry> computeWinds(const winds_log::WindForecast& forecast,
   std::vector<WindEntry> winds;
   winds.reserve(points.size());
   for (const WindPoint& point : points) {
-    choice.update(stations, point.latitude, point.longitude);
-    const WindStation* station = forecast.find(set, choice.ident());
+    choice.update(stations, forecast, set, point.latitude, point.longitude);
+    const WindStation* station = forecastOf(forecast, set, choice.ident());
     int direction = 0, speed = 0;
     if (station && windAtAltitude(*station, cruiseAltitude, direction, speed))
       winds.push_back({point.ident, flyableDirection(direction + choice.magVar()), speed});

@@ -39,21 +39,26 @@ int flyableDirection(int degrees);
 bool windAtAltitude(const winds_log::WindStation& station, int32_t cruiseAltitude, int& direction,
                     int& speed);
 
-// The reference station chosen for the points so far. A point with no station near enough
-// keeps the previous point's choice; each filling of the winds starts with none chosen.
+// The reference station chosen for the points so far: the nearest one closer than
+// kSearchDegrees that the set forecasts (lists and gives a level for); a nearer station the set
+// lacks is passed over. A point with no station that near keeps the previous point's choice; a
+// point whose stations that near are all missing from the set has none, and its line then
+// says no wind, so that the editor carries the wind of the point before. Each filling of the
+// winds starts with none chosen.
 class StationChoice {
  public:
-  void update(const std::vector<RefStation>& stations, double latitude, double longitude);
+  void update(const std::vector<RefStation>& stations, const winds_log::WindForecast& forecast,
+              const winds_log::WindSet& set, double latitude, double longitude);
   const std::string& ident() const { return ident_; }
   int magVar() const { return magVar_; }
 
  private:
-  std::string ident_;
+  std::string ident_;  // empty: none chosen
   int magVar_ = 0;
 };
 
 // One "planwind.$$$" entry per point, in order: direction + magVar (brought into 1 to 360)
-// and speed, or -1 -1 when the set lacks the chosen station or it forecasts no level.
+// and speed, or -1 -1 when no station is chosen.
 std::vector<common::WindEntry> computeWinds(const common::winds_log::WindForecast& forecast,
                                             const common::winds_log::WindSet& set,
                                             const std::vector<common::RefStation>& stations,

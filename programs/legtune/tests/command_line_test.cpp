@@ -1,11 +1,13 @@
-// The cruise altitude legtune takes from the shell's one argument.
+// The cruise altitude and the departure time legtune takes from the shell's arguments.
 #include "legtune/command_line.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using legtune::cruiseAltitudeOf;
+using legtune::departureOf;
 
 namespace {
 
@@ -14,7 +16,7 @@ struct AltitudeCase {
   int32_t feet;
 };
 
-TEST(CruiseAltitude, IsTheNumberTheOnlyArgumentStartsWith) {
+TEST(CruiseAltitude, IsTheNumberTheFirstArgumentStartsWith) {
   const AltitudeCase cases[] = {
       {"8500", 8500},
       {"08500", 8500},
@@ -52,10 +54,30 @@ TEST(CruiseAltitude, IsTheNumberTheOnlyArgumentStartsWith) {
   }
 }
 
-TEST(CruiseAltitude, IsZeroWithoutExactlyOneArgument) {
-  const char* argv[] = {"legtune.exe", "8500", "9500"};
+TEST(CruiseAltitude, IsTheFirstOfOneOrTwoArgumentsAndZeroOtherwise) {
+  const char* argv[] = {"legtune.exe", "8500", "1430", "9500"};
   EXPECT_EQ(cruiseAltitudeOf(1, argv), 0);
-  EXPECT_EQ(cruiseAltitudeOf(3, argv), 0);
+  EXPECT_EQ(cruiseAltitudeOf(2, argv), 8500);
+  EXPECT_EQ(cruiseAltitudeOf(3, argv), 8500);  // the departure time after it
+  EXPECT_EQ(cruiseAltitudeOf(4, argv), 0);
+}
+
+TEST(DepartureTime, IsTheSecondArgumentAsThePlanFormTakesIt) {
+  struct Case {
+    const char* argument;
+    std::optional<int> minutes;
+  } cases[] = {
+      {"1430", 14 * 60 + 30},   {"14:30", 14 * 60 + 30}, {"0005", 5},        {"905", 9 * 60 + 5},
+      {" 2359 ", 23 * 60 + 59}, {"!", std::nullopt},     {"", std::nullopt}, {"2400", std::nullopt},
+      {"14 30", std::nullopt},  {"1430Z", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const char* argv[] = {"legtune.exe", "8500", c.argument};
+    EXPECT_EQ(departureOf(3, argv), c.minutes) << '"' << c.argument << '"';
+  }
+  const char* argv[] = {"legtune.exe", "8500", "1430", "x"};
+  EXPECT_EQ(departureOf(2, argv), std::nullopt);  // none given
+  EXPECT_EQ(departureOf(4, argv), std::nullopt);  // a word too many: none
 }
 
 }  // namespace

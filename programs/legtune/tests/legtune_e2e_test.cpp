@@ -319,6 +319,52 @@ INSTANTIATE_TEST_SUITE_P(Files, LegtuneBlockedWrites,
                                                         "UNABLE TO WRITE tmproute.$$$"}),
                          namedAsPrinted);
 
+// INS with the plan's departure time: outside the forecast's FOR USE hours row 25 says so and
+// the winds are filled all the same; inside them, or with no departure time, row 25 stays
+// blank. The exit prompt then stands alone on row 25.
+TEST(LegtuneE2e, InsSaysWhenTheDepartureLiesOutsideTheForecastsHours) {
+  const std::string log =
+      "VALID 241800Z   FOR USE 1400-2100Z. TEMPS NEG ABV 24000\r\n"
+      "\r\n"
+      "FEET  FIXS\r\n"
+      " 6000 2720+05\r\n"
+      " 9000 2720+01\r\n"
+      "==\r\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string row25;
+  } cases[] = {
+      {{"08500", "0300"}, "Departure 0300Z is outside the forecast's FOR USE 1400-2100Z window"},
+      {{"08500", "21:00"}, "Departure 2100Z is outside the forecast's FOR USE 1400-2100Z window"},
+      {{"08500", "1430"}, ""},
+      {{"08500", "!"}, ""},
+      {{"08500"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    harness::SessionOptions options = optionsFor({.points = plan_fixture::navaids(2)});
+    options.args = c.args;
+    options.files["briefer.afp"] = log;
+    options.files["windalft.loc"] = "FIXS 38 30.00 121  0.00 -15\r\n";
+    harness::Session s(options);
+    ASSERT_TRUE(listShown(s));
+    s.press(Key::Ins);
+    const std::string wind = "255" + std::string(12, ' ') + "20";  // columns 54 to 70
+    ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(4, 54, 17) == wind; })) << s.screen().text();
+    s.settle();
+    EXPECT_EQ(s.displayAt(25, 1, 80), c.row25 + std::string(80 - c.row25.size(), ' '));
+    EXPECT_EQ(s.readFile("planwind.$$$"), "KFIX 255  20\r\nN01 255  20\r\nN02 255  20\r\n");
+    EXPECT_EQ(s.cursorRow(), 4);
+    EXPECT_EQ(s.cursorCol(), 2);
+    s.press(Key::Esc);
+    const std::string prompt = "Hit ESC again if you really want to exit";
+    ASSERT_TRUE(s.waitForText(prompt));
+    EXPECT_EQ(s.displayAt(25, 1, 80), prompt + std::string(40, ' '));
+    s.press(Key::Esc);
+    EXPECT_EQ(s.waitExit(), 0);
+  }
+}
+
 TEST(LegtuneE2e, ADirectFlightListsTheDestinationRightAfterTheOrigin) {
   harness::Session s(optionsFor({.points = {}}));
   ASSERT_TRUE(listShown(s));

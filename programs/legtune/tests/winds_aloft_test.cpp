@@ -72,15 +72,16 @@ class FillWindsAloft : public ScreenTest {
 
 // 7500 feet: halfway between 6000 and 9000. ABQ's 3000- and 6000-foot groups are blank, not
 // forecast in either layout: ABQ's lowest forecast, 9000 feet, holds. JFK is nearest its
-// point but not forecast; FAR is far from every station and keeps BOS.
+// point but not forecast: BOS, within reach, gives its wind. FAR is far from every station
+// and keeps BOS.
 const char kWindsAt7500[] =
-    "KABI 231  22\r\nABQ 261  10\r\nJFK  -1  -1\r\nBOS  49  22\r\nFAR  49  22\r\n";
+    "KABI 231  22\r\nABQ 261  10\r\nJFK  49  22\r\nBOS  49  22\r\nFAR  49  22\r\n";
 // 13500 feet: halfway from 12000 to the "FEET" table's 15000; a quarter of the way to the
 // bulletin's next level, 18000.
 const char kFeetWindsAt13500[] =
-    "KABI 261  34\r\nABQ 276  30\r\nJFK  -1  -1\r\nBOS 149  32\r\nFAR 149  32\r\n";
+    "KABI 261  34\r\nABQ 276  30\r\nJFK 149  32\r\nBOS 149  32\r\nFAR 149  32\r\n";
 const char kFtWindsAt13500[] =
-    "KABI 246  33\r\nABQ 261  23\r\nJFK  -1  -1\r\nBOS 111  32\r\nFAR 111  32\r\n";
+    "KABI 246  33\r\nABQ 261  23\r\nJFK 111  32\r\nBOS 111  32\r\nFAR 111  32\r\n";
 
 TEST_F(FillWindsAloft, WritesOneLinePerPointFromEitherLayout) {
   for (auto [log, expected] :
@@ -108,6 +109,33 @@ TEST_F(FillWindsAloft, TwoSetsAskForALetterUntilOneIsASet) {
     EXPECT_EQ(ScratchDir::read(common::kWindFile), c.expected);
     EXPECT_FALSE(platform::keyWaiting());
   }
+}
+
+// The fill tells the hours the chosen set is for, for the editor's note on row 25.
+TEST_F(FillWindsAloft, TellsTheHoursOfTheChosenSet) {
+  const std::string feet = fixture("briefer-feet.afp");
+  // The table without its title line; the first time without the "==" that ends the log
+  // (and a blank line after it, as the line after a table's levels is not read as a title).
+  const std::string table = feet.substr(feet.find('\n') + 1);
+  ScratchDir::write("briefer.afp",
+                    fixture("briefer-ft.afp") +
+                        "VALID 250000Z   FOR USE 2100-0600Z. TEMPS NEG ABV 24000\r\n" +
+                        table.substr(0, table.rfind("==")) +
+                        "\r\nVALID 250600Z   TEMPS NEG ABV 24000\r\n" + table);
+  struct Case {
+    uint16_t key;
+    const char* window;  // "" for none
+  } cases[] = {{'a', "1400-2100Z"}, {'b', "2100-0600Z"}, {'c', ""}};
+  for (const Case& c : cases) {
+    platform::pushKeyWord(c.key);
+    const legtune::WindsFill fill = fillWindsAloft(7500, origin);
+    EXPECT_TRUE(fill.written) << c.key;
+    EXPECT_EQ(fill.forUse ? common::winds_log::windowText(*fill.forUse) : "", c.window) << c.key;
+  }
+  fs::remove(common::kRouteFile);
+  type({'a', 'x'});                                   // the set, then the message's key
+  EXPECT_FALSE(fillWindsAloft(7500, origin).forUse);  // nothing written, no hours
+  EXPECT_FALSE(platform::keyWaiting());
 }
 
 TEST_F(FillWindsAloft, ALogFromAnotherDayShowsTheCautionFirst) {

@@ -215,4 +215,20 @@ TEST(VerificationWords, RoutegenGetsOneArgumentPerWordAndLegtuneTheAltitude) {
   EXPECT_FALSE(d->fileExists("y"));
 }
 
+// The departure time, when the form has one, is the editor's second word: INS compares it
+// with the hours the forecast is for.
+TEST(VerificationWords, LegtuneGetsTheDepartureTimeWhenTheFormHasOne) {
+  Desk d(DeskSetup{.recordingChildren = true});
+  ASSERT_TRUE(d.waitForForm());
+  plandesk::e2e::typeFixturePlan(d);
+  d.typeInto(15, "14:30");  // the departure time
+  d.settle();
+  d->press(Key::F2);
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("legtune.args"); }, 10000));
+  d.settle();
+  const auto legtune = d.childRuns("legtune");
+  ASSERT_EQ(legtune.size(), 1u);
+  EXPECT_EQ(legtune[0], (std::vector<std::string>{"legtune.exe", "08500", "14:30"}));
+}
+
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
+
+#include "common/winds/tests/winds_text.h"
 
 using namespace common::winds_log;
 using namespace common;
@@ -142,7 +146,7 @@ class WindsRoute : public ::testing::Test {
     forecast.stations = {feetStation({{9000, 27, 20}}), feetStation({{9000, 9, 30}})};
     forecast.stations[0].ident = "AAA";
     forecast.stations[1].ident = "BBB";
-    forecast.sets = {{"ONE", 0, 1}, {"TWO", 0, 2}};
+    forecast.sets = {{"ONE", 0, 1, {}}, {"TWO", 0, 2, {}}};
   }
   std::vector<WindEntry> compute(const std::vector<WindPoint>& points, const WindSet& set) {
     return computeWinds(forecast, set, stations, points, 9000, choice);
@@ -178,10 +182,14 @@ TEST_F(WindsRoute, TheVariationNeverTakesADirectionOutOf1To360) {
   EXPECT_EQ(compute({{"KAAA", 33.1, 100.1}}, forecast.sets[1])[0].windDir, 360);
 }
 
-TEST_F(WindsRoute, AStationTheSetLacksGivesNoWind) {
-  auto winds = compute({{"KAAA", 33.1, 100.1}, {"P1", 35.9, 100.0}}, forecast.sets[0]);
-  EXPECT_EQ(winds[1].windDir, -1);
-  EXPECT_EQ(winds[1].windVel, -1);
+TEST_F(WindsRoute, AStationTheSetLacksIsPassedOverForTheNextNearest) {
+  // P1 is nearest BBB, which set ONE lacks; AAA is within reach. P2 has only BBB near.
+  auto winds =
+      compute({{"KAAA", 33.1, 100.1}, {"P1", 35.9, 100.0}, {"P2", 37.0, 100.0}}, forecast.sets[0]);
+  EXPECT_EQ(winds[1].windDir, 277);
+  EXPECT_EQ(winds[1].windVel, 20);
+  EXPECT_EQ(winds[2].windDir, -1);
+  EXPECT_EQ(winds[2].windVel, -1);
 }
 
 TEST_F(WindsRoute, APointFarFromEveryStationKeepsThePreviousChoiceAcrossCalls) {
@@ -197,6 +205,72 @@ TEST_F(WindsRoute, APointFarFromEveryStationKeepsThePreviousChoiceAcrossCalls) {
   EXPECT_EQ(winds[0].windVel, -1);
   winds = computeWinds(forecast, forecast.sets[1], stations, {{"IN", 33.0, 97.11}}, 9000, fresh);
   EXPECT_EQ(winds[0].windVel, 20);
+}
+
+// A station list and a log of their own for the choice among stations: the nearest is not
+// always forecast. Every station is at 33 north but BLNK and LONE; SLOW's 10 knots and
+// FAST's 20 at 9000 feet tell which was taken. NEAR and LONE are not in the log, BLNK is
+// but gives no level.
+const char kChoiceStations[] =
+    "NEAR 33  0.0 100  0.0   0\r\n"
+    "SLOW 33  0.0 101  0.0   0\r\n"
+    "FAST 33  0.0 102 30.0   0\r\n"
+    "BLNK 33 30.0 100  0.0   0\r\n"
+    "LONE 40  0.0  90  0.0   0\r\n";
+const char kChoiceLog[] =
+    "VALID 241800Z   FOR USE 1400-2100Z. TEMPS NEG ABV 24000\r\n"
+    "FEET  SLOW    FAST    BLNK\r\n"
+    " 9000 2710+05 2720+05\r\n"
+    "==\r\n";
+
+std::vector<RefStation> stationsOf(const std::string& text) {
+  FILE* file = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
+  TextLineReader lines(file, 80);
+  std::vector<RefStation> stations = parseRefStations(lines);
+  std::fclose(file);
+  return stations;
+}
+
+TEST(WindsStationChoice, TheNearestStationTheLogForecasts) {
+  const std::vector<RefStation> stations = stationsOf(kChoiceStations);
+  const WindForecast forecast = parseText(kChoiceLog);
+  ASSERT_EQ(stations.size(), 5u);
+  ASSERT_EQ(forecast.sets.size(), 1u);
+  // Each case a route from a fresh choice; the speeds its points get, -1 for no wind.
+  struct Case {
+    const char* name;
+    std::vector<WindPoint> points;
+    std::vector<int> speeds;
+  } cases[] = {
+      {"at a forecast station", {{"P", 33.0, 101.0}}, {10}},
+      {"the nearer of two forecast", {{"P", 33.0, 101.9}}, {20}},
+      {"nearest not in the log: the next nearest within reach", {{"P", 33.0, 100.0}}, {10}},
+      {"nearest listed without a level, then one not in the log: the forecast one after",
+       {{"P", 33.5, 100.0}},
+       {10}},
+      {"the forecast one is beyond reach: no wind, as the point before's stays in effect",
+       {{"P1", 33.0, 101.0}, {"P2", 33.0, 97.5}},
+       {10, -1}},
+      {"none near at all: the station of the point before",
+       {{"P1", 33.0, 102.5}, {"FAR", 45.0, 80.0}},
+       {20, 20}},
+      {"near only to a station not in the log: no wind",
+       {{"P1", 33.0, 101.0}, {"P2", 40.0, 90.0}},
+       {10, -1}},
+      {"and a point near none after it has none to keep",
+       {{"P1", 33.0, 101.0}, {"P2", 40.0, 90.0}, {"FAR", 45.0, 80.0}},
+       {10, -1, -1}},
+  };
+  for (const Case& c : cases) {
+    StationChoice choice;
+    const auto winds = computeWinds(forecast, forecast.sets[0], stations, c.points, 9000, choice);
+    std::vector<int> speeds;
+    for (const WindEntry& wind : winds) {
+      speeds.push_back(wind.windVel);
+      EXPECT_EQ(wind.windDir, wind.windVel < 0 ? -1 : 270) << c.name << " " << wind.ident;
+    }
+    EXPECT_EQ(speeds, c.speeds) << c.name;
+  }
 }
 
 }  // namespace
