@@ -167,7 +167,7 @@ TEST_P(InsWinds, AtAVorAreMadeMagneticWithTheModelsVariation) {
   wl::WindStation forecastStation{c.ident, wl::Layout::Feet, {}};
   for (wl::LevelWind& level : forecastStation.levels) level = {27, 20, true};  // 270 true, 20 kt
   forecast.stations.push_back(forecastStation);
-  forecast.sets.push_back({"TEST", 0, 1});
+  forecast.sets.push_back({"TEST", 0, 1, std::nullopt});
   common::StationChoice choice;
   const auto winds =
       common::computeWinds(forecast, forecast.sets[0], stations, {start}, 8500, choice);
