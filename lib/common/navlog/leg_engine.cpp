@@ -26,7 +26,10 @@ int truncate(double value) {
   return static_cast<int>(value);
 }
 
-// The wind triangle at one airspeed: heading and ground speed (with its 0.5 added).
+// Whole knots shown for a ground speed: the nearest one.
+int16_t shownSpeed(double knots) { return static_cast<int16_t>(truncate(knots + 0.5)); }
+
+// The wind triangle at one airspeed: heading and ground speed.
 // A crosswind at or above the airspeed has no solution; the correction is then held at
 // 90 degrees, the most the aircraft can turn into the wind, so the values stay finite.
 void windTriangle(int16_t magCourse, int windTowards, int windVel, int airspeed, double& heading,
@@ -40,10 +43,8 @@ void windTriangle(int16_t magCourse, int windTowards, int windVel, int airspeed,
   double angle = x * x >= 1 ? 90.0 : std::atan(std::sqrt(x * x / (1 - x * x))) * kDegreesPerRadian;
   heading = x < 0 ? magCourse + angle : magCourse - angle;
   double v = airspeed, w = windVel;
-  groundSpeed = static_cast<float>(
-      std::sqrt(std::fabs(v * v + w * w +
-                          2 * v * w * std::cos((windTowards - heading) / kDegreesPerRadian))) +
-      0.5);
+  groundSpeed = static_cast<float>(std::sqrt(std::fabs(
+      v * v + w * w + 2 * v * w * std::cos((windTowards - heading) / kDegreesPerRadian))));
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ void legPerformance(Leg& leg, EngineState& state) {
   if (climbDistance > 0 && leg.distanceNm <= climbDistance) {  // the whole leg in the climb
     leg.minutes = leg.distanceNm / climbSpeed * 60;
     state.climbMinutesLeft -= leg.minutes;
-    leg.groundSpeed = static_cast<int16_t>(truncate(climbSpeed));
+    leg.groundSpeed = shownSpeed(climbSpeed);
     leg.fuel = leg.minutes / 60 * fuelRate;
     heading = truncate(climbHeading + 0.5);
   }
@@ -120,7 +121,7 @@ void legPerformance(Leg& leg, EngineState& state) {
     heading = truncate((climbHeading + cruiseHeading) / 2 + 0.5);
   }
   if (climbDistance < kSmallestClimb) {
-    leg.groundSpeed = static_cast<int16_t>(truncate(cruiseSpeed));
+    leg.groundSpeed = shownSpeed(cruiseSpeed);
     leg.minutes = leg.distanceNm / cruiseSpeed * 60;
     leg.fuel = leg.minutes / 60 * fuelRate;
     heading = truncate(cruiseHeading + 0.5);

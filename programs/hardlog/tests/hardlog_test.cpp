@@ -66,7 +66,7 @@ const std::string kBottom =
     "═╩═══════╩═══════════════════════════╝";
 
 // The three-leg plan, worked by hand: a 20-knot headwind on legs 0 and 1 (the second from
-// a -1 entry under a new direction) gives 100.5 knots, 35.82 minutes and 5.97 fuel; leg 2
+// a -1 entry under a new direction) gives 100 knots, 36 minutes and 6.0 fuel; leg 2
 // has no wind entry and flies calm. Leg 0 takes the origin's variation, leg 1 the navaid's,
 // leg 2 (from an intersection) the destination's.
 std::vector<std::string> threeLegRows(const std::string& arrival0, const std::string& arrival1,
@@ -79,12 +79,12 @@ std::vector<std::string> threeLegRows(const std::string& arrival0, const std::st
       kSeparator,
       "║ SANTA FE, NM            ║  36 00.0 ║ SAF   ║      6.0 ║  12 ║   60.0 ║  0:35 ║  100  ║ " +
           arrival1 + " ║   12  ║ ALIRE (RPRTING PNT)       ║",
-      "║ VORTAC-H   VAR:  12     ║ 106 00.0 ║116.10 ║     48.1 ║  12 ║   60.0 ║  0:29 ║       ║    "
+      "║ VORTAC-H   VAR:  12     ║ 106 00.0 ║116.10 ║     48.0 ║  12 ║   60.0 ║  0:29 ║       ║    "
       "   ║   20  ║ SAF R010/20               ║",
       kSeparator,
       "║ ALIRE (RPRTING PNT)     ║  37 00.0 ║       ║      5.0 ║  10 ║   60.0 ║  0:29 ║  120  ║ " +
           arrival2 + " ║    0  ║ DENVER INTL               ║",
-      "║ SAF R010/20             ║ 106 00.0 ║       ║     43.1 ║  10 ║    0.0 ║  0:00 ║       ║    "
+      "║ SAF R010/20             ║ 106 00.0 ║       ║     43.0 ║  10 ║    0.0 ║  0:00 ║       ║    "
       "   ║    0  ║ DENVER CO                 ║",
   };
 }
@@ -108,7 +108,7 @@ TEST(HardlogPage, ThreeLegsByteForByte) {
   EXPECT_EQ(
       printed(),
       firstPage(
-          "KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED 16.9 FUEL ON BOARD 60.0",
+          "KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED 17.0 FUEL ON BOARD 60.0",
           threeLegRows("_____", "_____", "_____")));
 }
 
@@ -144,7 +144,7 @@ TEST(HardlogPage, ArrivalClockAcrossMidnight) {
     EXPECT_EQ(
         printed(),
         firstPage(
-            "KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED 16.9 FUEL ON BOARD 60.0",
+            "KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED 17.0 FUEL ON BOARD 60.0",
             threeLegRows(c.arrivals[0], c.arrivals[1], c.arrivals[2])))
         << c.departure;
   }
@@ -163,20 +163,22 @@ TEST(HardlogPage, DepartureThatIsNoTimeOfDayIsRefused) {
   }
 }
 
-// The direct flight burns 4.98 at 10 per hour; the warning follows the excess on board.
+// The direct flight of 30 minutes burns 4.98 at 9.96 per hour; the warning follows the excess
+// on board.
 TEST(HardlogPage, FuelWarningsAtTheirLimits) {
   struct Case {
     const char* amount;
     const char* rate;
     const char* summaryEnd;
   } cases[] = {
-      {"4", "10", "FUEL ON BOARD 4.0 ** INADEQUATE FUEL FOR TRIP **"},
-      {"5", "10",
+      {"4", "9.96", "FUEL ON BOARD 4.0 ** INADEQUATE FUEL FOR TRIP **"},
+      {"5", "9.96",
        "FUEL ON BOARD 5.0 ** INADEQUATE FUEL FOR VFR **"},  // excess 0.02: not short for the trip
-      {"9", "10", "FUEL ON BOARD 9.0 ** INADEQUATE FUEL FOR VFR **"},    // 4.02 < 5
-      {"10", "10", "FUEL ON BOARD 10.0 ** INADEQUATE FUEL FOR IFR **"},  // 5.02: 30 minutes, not 45
-      {"12", "10", "FUEL ON BOARD 12.0 ** INADEQUATE FUEL FOR IFR **"},  // 7.02 < 7.5
-      {"13", "10", "FUEL ON BOARD 13.0"},                                // 8.02
+      {"9", "9.96", "FUEL ON BOARD 9.0 ** INADEQUATE FUEL FOR VFR **"},  // 4.02 < 4.98
+      {"10", "9.96",
+       "FUEL ON BOARD 10.0 ** INADEQUATE FUEL FOR IFR **"},  // 5.02: 30 minutes, not 45
+      {"12", "9.96", "FUEL ON BOARD 12.0 ** INADEQUATE FUEL FOR IFR **"},  // 7.02 < 7.47
+      {"13", "9.96", "FUEL ON BOARD 13.0"},                                // 8.02
       {"0", "0",
        "FUEL REQUIRED 0.0 FUEL ON BOARD 0.0 ** INADEQUATE FUEL FOR TRIP **"},  // exactly equal
       {"1", "0", "FUEL REQUIRED 0.0 FUEL ON BOARD 1.0"},
@@ -202,9 +204,9 @@ TEST(HardlogPage, PoundsArePrintedAsEntered) {
   std::vector<std::string> args = {"4500", "120", "240", "P", "80", "500", "60", "!"};
   ASSERT_EQ(hardlog(args).status, kPrinted);
   std::vector<std::string> lines = linesOf(printed());
-  EXPECT_NE(lines[1].find("FUEL REQUIRED 29.9 FUEL ON BOARD 240.0"), std::string::npos) << lines[1];
-  EXPECT_EQ(plain(lines[7]).substr(45, 12), "|     29.9 |");
-  EXPECT_EQ(plain(lines[8]).substr(45, 12), "|    210.1 |");
+  EXPECT_NE(lines[1].find("FUEL REQUIRED 30.0 FUEL ON BOARD 240.0"), std::string::npos) << lines[1];
+  EXPECT_EQ(plain(lines[7]).substr(45, 12), "|     30.0 |");
+  EXPECT_EQ(plain(lines[8]).substr(45, 12), "|    210.0 |");
 }
 
 struct PageLayout {
@@ -279,11 +281,11 @@ TEST(HardlogPages, RowsGoOnAcrossThePageBreak) {
   ASSERT_EQ(hardlog(figures("2350")).status, kPrinted);
   std::string job = printed();
   std::vector<std::string> second = linesOf(job.substr(job.rfind('\f') + 1));
-  // Leg 18 starts at 53 N and ends 567 whole minutes (19 legs of 29.875) after 23:50.
+  // Leg 18 starts at 53 N and ends 19 legs of 30 minutes after 23:50.
   EXPECT_EQ(plain(second[6]).substr(0, 38), "| SANTA FE, NM            |  53 00.0 |");
-  EXPECT_EQ(plain(second[6]).substr(79, 17), "|  120  |  9:17 |");
+  EXPECT_EQ(plain(second[6]).substr(79, 17), "|  120  |  9:19 |");
   EXPECT_EQ(plain(second[7]).substr(45, 18),
-            "|    -34.6 |  12 |");  // 60 - 19 * 4.98: short, with its sign
+            "|    -35.0 |  12 |");  // 60 - 19 * 5: short, with its sign
   EXPECT_EQ(plain(second[7]).substr(71, 9), "|  0:00 |");
 }
 

@@ -111,7 +111,7 @@ TEST(Logcalc, DirectFlightHasTwoRowsAndADestinationWithoutLeg) {
   ASSERT_EQ(run.status, 0) << run.err;
   auto lines = logLines();
   ASSERT_EQ(lines.size(), 3u + 5 + 3 * 2 - 1 + 1);
-  EXPECT_EQ(lines[0], "From KABQ  to KDEN  Fuel Needed 23.9 Fuel on Board 60.0");
+  EXPECT_EQ(lines[0], "From KABQ  to KDEN  Fuel Needed 24.0 Fuel on Board 60.0");
   EXPECT_EQ(lines[1], "Route Distance 303.6NM     Flight Time  2:31");
   EXPECT_EQ(lines[2], std::string(79, ' '));
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
@@ -124,13 +124,13 @@ TEST(Logcalc, DirectFlightHasTwoRowsAndADestinationWithoutLeg) {
   EXPECT_EQ(plain(lines[6]),
             "|                          | REM  | FREQ. | HDG |  REM   |  REM  |  ACT  | ATA |");
   EXPECT_EQ(plain(lines[8]),
-            "| ALBUQUERQUE INTL SUNPORT | 23.9 | KABQ  | 008 |  303.6 | 02:31 |  120  |_____|");
+            "| ALBUQUERQUE INTL SUNPORT | 24.0 | KABQ  | 008 |  303.6 | 02:31 |  120  |_____|");
   EXPECT_EQ(plain(lines[9]),
-            "| ALBUQUERQUE              | 36.1 |118.10 | 008 |    0.0 | 00:00 |       |     |");
+            "| ALBUQUERQUE              | 36.0 |118.10 | 008 |    0.0 | 00:00 |       |     |");
   EXPECT_EQ(plain(lines[11]),
             "| DENVER INTL              |  0.0 | KDEN  | 000 |    0.0 | 00:00 |    0  |_____|");
   EXPECT_EQ(plain(lines[12]),
-            "| DENVER                   | 36.1 |118.10 | 000 |    0.0 | 00:00 |       |     |");
+            "| DENVER                   | 36.0 |118.10 | 000 |    0.0 | 00:00 |       |     |");
   EXPECT_EQ(static_cast<unsigned char>(lines[13][0]), 200);
   EXPECT_EQ(static_cast<unsigned char>(lines[13][79]), 188);
 }
@@ -142,12 +142,12 @@ TEST(Logcalc, FuelUnitsAndCap) {
     const char* rate;
     const char* firstLine;
   } cases[] = {
-      {"240", "P", "60", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 40.0"},  // pounds: /6
+      {"240", "P", "60", "From KABQ  to KDEN  Fuel Needed 25.3 Fuel on Board 40.0"},  // pounds: /6
       {"245", "Pounds", "60",
-       "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 40.0"},  // remainder dropped
-      {"1500", "G", "10", "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 999.0"},
+       "From KABQ  to KDEN  Fuel Needed 25.3 Fuel on Board 40.0"},  // remainder dropped
+      {"1500", "G", "10", "From KABQ  to KDEN  Fuel Needed 25.3 Fuel on Board 999.0"},
       {"240", "p", "10",
-       "From KABQ  to KDEN  Fuel Needed 25.2 Fuel on Board 240.0"},  // only "P" is pounds
+       "From KABQ  to KDEN  Fuel Needed 25.3 Fuel on Board 240.0"},  // only "P" is pounds
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -162,7 +162,7 @@ TEST(Logcalc, FuelShortOfTheTripGoesNegative) {
   ScratchDir dir;
   writePlan({}, {});
   ASSERT_EQ(logcalc({"1500", "120", "5", "G", "80", "500", "9.5"}).status, 0);
-  EXPECT_EQ(plain(logLines()[9]).substr(27, 7), "|-18.9 ");
+  EXPECT_EQ(plain(logLines()[9]).substr(27, 7), "|-19.0 ");
 }
 
 TEST(Logcalc, RouteRowsWithClimbWindsAndAnIntersection) {
@@ -176,17 +176,17 @@ TEST(Logcalc, RouteRowsWithClimbWindsAndAnIntersection) {
   // Leg 0 ends its climb (mean heading, blended speed); leg 1 repeats the 20 knots under a
   // new direction; leg 2 has no wind entry and takes the variation of the destination.
   EXPECT_EQ(plain(lines[8]),
-            "| ALBUQUERQUE INTL SUNPORT |  3.5 | KABQ  | 026 |   42.9 | 00:22 |  116  |_____|");
+            "| ALBUQUERQUE INTL SUNPORT |  3.5 | KABQ  | 026 |   42.9 | 00:22 |  115  |_____|");
   EXPECT_EQ(plain(lines[9]),
-            "| ALBUQUERQUE              | 56.5 |118.10 | 015 |  265.7 | 02:13 |       |     |");
+            "| ALBUQUERQUE              | 56.5 |118.10 | 015 |  265.7 | 02:14 |       |     |");
   EXPECT_EQ(plain(lines[11]),
             "| SANTA FE          , NM   |  5.0 | SAF   | 016 |   60.3 | 00:31 |  114  |_____|");
   EXPECT_EQ(plain(lines[12]),
-            "| VORTAC-H                 | 51.5 |116.10 | 007 |  205.4 | 01:42 |       |     |");
+            "| VORTAC-H                 | 51.4 |116.10 | 007 |  205.4 | 01:42 |       |     |");
   EXPECT_EQ(plain(lines[14]),
-            "| ALIRE (RPRTING PNT)      | 16.2 |       | 001 |  205.4 | 01:42 |  120  |_____|");
+            "| ALIRE (RPRTING PNT)      | 16.3 |       | 001 |  205.4 | 01:42 |  120  |_____|");
   EXPECT_EQ(plain(lines[15]),
-            "| SAF R010/20              | 35.3 |       | 001 |    0.0 | 00:00 |       |     |");
+            "| SAF R010/20              | 35.2 |       | 001 |    0.0 | 00:00 |       |     |");
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
 }
 
@@ -354,7 +354,7 @@ TEST(Logcalc, FiguresThatAreNoNumbersReadAsZero) {
       {{"1500", "120", "60", "G", "80", "500", "0x1p3"},
        "From KABQ  to KDEN  Fuel Needed 0.0 Fuel on Board 60.0"},
       {{"0x10", "120", "nan", "G", "80", "500", "9.5"},
-       "From KABQ  to KDEN  Fuel Needed 24.0 Fuel on Board 0.0"},
+       "From KABQ  to KDEN  Fuel Needed 24.1 Fuel on Board 0.0"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;

@@ -163,8 +163,8 @@ TEST(LegPerformance, HeadwindAndCalm) {
   leg.distanceNm = 100;
   perform(leg, 90, 90, 20, 120, state);  // wind from straight ahead
   EXPECT_EQ(leg.heading, 90);
-  EXPECT_EQ(leg.groundSpeed, 100);  // 120 - 20 + 0.5, truncated
-  EXPECT_DOUBLE_EQ(leg.minutes, 100 / 100.5 * 60);
+  EXPECT_EQ(leg.groundSpeed, 100);                  // 120 - 20
+  EXPECT_DOUBLE_EQ(leg.minutes, 100 / 100.0 * 60);  // the distance over the speed as computed
   EXPECT_NEAR(leg.fuel, leg.minutes / 60 * 9.5, 1e-9);
 
   Leg calm;
@@ -206,8 +206,8 @@ TEST(LegPerformance, ClimbEndsInsideTheFirstLeg) {
   Leg first;
   first.distanceNm = 60;
   perform(first, 90, 0, 0, 120, state);
-  double climbDistance = 80.5 * 10 / 60;
-  double time = climbDistance / 80.5 * 60 + (60 - climbDistance) / 120.5 * 60;
+  double climbDistance = 80.0 * 10 / 60;
+  double time = climbDistance / 80 * 60 + (60 - climbDistance) / 120 * 60;
   EXPECT_DOUBLE_EQ(first.minutes, time);
   EXPECT_EQ(first.groundSpeed, static_cast<int>(60 / time * 60));
   EXPECT_EQ(first.heading, 90);
@@ -217,7 +217,7 @@ TEST(LegPerformance, ClimbEndsInsideTheFirstLeg) {
   second.distanceNm = 60;
   perform(second, 90, 0, 0, 120, state);
   EXPECT_EQ(second.groundSpeed, 120);
-  EXPECT_DOUBLE_EQ(second.minutes, 60 / 120.5 * 60);
+  EXPECT_DOUBLE_EQ(second.minutes, 60 / 120.0 * 60);
 }
 
 // A climb of any length above the smallest, a fraction of a minute too, ends on the first
@@ -233,9 +233,9 @@ TEST(LegPerformance, ShortClimbsEndOnTheFirstLeg) {
     Leg leg;
     leg.distanceNm = 60;
     perform(leg, 90, 0, 0, 120, state);
-    double climbDistance = 80.5 * minutes / 60;
+    double climbDistance = 80.0 * minutes / 60;
     double time =
-        c.climbs ? climbDistance / 80.5 * 60 + (60 - climbDistance) / 120.5 * 60 : 60 / 120.5 * 60;
+        c.climbs ? climbDistance / 80 * 60 + (60 - climbDistance) / 120 * 60 : 60 / 120.0 * 60;
     EXPECT_DOUBLE_EQ(leg.minutes, time) << c.altitude;
     EXPECT_DOUBLE_EQ(state.climbMinutesLeft, c.climbs ? 0 : minutes) << c.altitude;
   }
@@ -246,15 +246,15 @@ TEST(LegPerformance, ClimbLongerThanTheFirstLegGoesOn) {
   Leg first;
   first.distanceNm = 10;
   perform(first, 90, 270, 10, 120, state);  // tailwind in the climb
-  EXPECT_EQ(first.groundSpeed, 90);         // 80 + 10 + 0.5
-  EXPECT_DOUBLE_EQ(first.minutes, 10 / 90.5 * 60);
+  EXPECT_EQ(first.groundSpeed, 90);         // 80 + 10
+  EXPECT_DOUBLE_EQ(first.minutes, 10 / 90.0 * 60);
   EXPECT_DOUBLE_EQ(state.climbMinutesLeft, 10 - first.minutes);
 
   Leg second;
   second.distanceNm = 60;
   perform(second, 90, 270, 10, 120, state);
-  double climbDistance = 90.5 * (10 - first.minutes) / 60;
-  EXPECT_DOUBLE_EQ(second.minutes, climbDistance / 90.5 * 60 + (60 - climbDistance) / 130.5 * 60);
+  double climbDistance = 90.0 * (10 - first.minutes) / 60;
+  EXPECT_DOUBLE_EQ(second.minutes, climbDistance / 90 * 60 + (60 - climbDistance) / 130 * 60);
   EXPECT_EQ(state.climbMinutesLeft, 0);
 }
 
