@@ -168,7 +168,7 @@ NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params) {
 }
 
 HoursMinutes hoursMinutes(double minutes) {
-  int whole = truncate(minutes);
+  int whole = truncate(minutes + 0.5);
   return {whole / 60, whole % 60};
 }
 

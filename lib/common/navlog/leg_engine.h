@@ -66,7 +66,8 @@ void legPerformance(Leg& leg, EngineState& state);
 // points.size() - 2 waypoints and its destination, in that order.
 NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params);
 
-// Hours and minutes of the whole minutes of a time.
+// Hours and minutes of a time to the nearest minute, as every time of the log is shown: cut
+// instead, leg times would add up to less than the total and arrivals fall early.
 struct HoursMinutes {
   int hours;
   int minutes;

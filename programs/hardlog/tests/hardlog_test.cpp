@@ -72,17 +72,17 @@ const std::string kBottom =
 std::vector<std::string> threeLegRows(const std::string& arrival0, const std::string& arrival1,
                                       const std::string& arrival2) {
   return {
-      "║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      6.0 ║  10 ║   60.0 ║  0:35 ║  100  ║ " +
+      "║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      6.0 ║  10 ║   60.0 ║  0:36 ║  100  ║ " +
           arrival0 + " ║   10  ║ SANTA FE, NM              ║",
-      "║ ALBUQUERQUE NM          ║          ║118.10 ║     54.0 ║  10 ║  120.0 ║  1:05 ║       ║    "
+      "║ ALBUQUERQUE NM          ║          ║118.10 ║     54.0 ║  10 ║  120.0 ║  1:06 ║       ║    "
       "   ║   20  ║ VORTAC-H   VAR:  12       ║",
       kSeparator,
-      "║ SANTA FE, NM            ║  36 00.0 ║ SAF   ║      6.0 ║  12 ║   60.0 ║  0:35 ║  100  ║ " +
+      "║ SANTA FE, NM            ║  36 00.0 ║ SAF   ║      6.0 ║  12 ║   60.0 ║  0:36 ║  100  ║ " +
           arrival1 + " ║   12  ║ ALIRE (RPRTING PNT)       ║",
-      "║ VORTAC-H   VAR:  12     ║ 106 00.0 ║116.10 ║     48.0 ║  12 ║   60.0 ║  0:29 ║       ║    "
+      "║ VORTAC-H   VAR:  12     ║ 106 00.0 ║116.10 ║     48.0 ║  12 ║   60.0 ║  0:30 ║       ║    "
       "   ║   20  ║ SAF R010/20               ║",
       kSeparator,
-      "║ ALIRE (RPRTING PNT)     ║  37 00.0 ║       ║      5.0 ║  10 ║   60.0 ║  0:29 ║  120  ║ " +
+      "║ ALIRE (RPRTING PNT)     ║  37 00.0 ║       ║      5.0 ║  10 ║   60.0 ║  0:30 ║  120  ║ " +
           arrival2 + " ║    0  ║ DENVER INTL               ║",
       "║ SAF R010/20             ║ 106 00.0 ║       ║     43.0 ║  10 ║    0.0 ║  0:00 ║       ║    "
       "   ║    0  ║ DENVER CO                 ║",
@@ -108,7 +108,7 @@ TEST(HardlogPage, ThreeLegsByteForByte) {
   EXPECT_EQ(
       printed(),
       firstPage(
-          "KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED 17.0 FUEL ON BOARD 60.0",
+          "KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:42  FUEL REQUIRED 17.0 FUEL ON BOARD 60.0",
           threeLegRows("_____", "_____", "_____")));
 }
 
@@ -119,23 +119,23 @@ TEST(HardlogPage, DirectFlightIsOneLegFromOriginToDestination) {
   EXPECT_EQ(
       printed(),
       firstPage(
-          "KABQ  to KDEN   DISTANCE = 60.0 TIME =  0:29  FUEL REQUIRED 5.0 FUEL ON BOARD 60.0",
-          {"║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      5.0 ║  10 ║   60.0 ║  0:29 ║  120  "
+          "KABQ  to KDEN   DISTANCE = 60.0 TIME =  0:30  FUEL REQUIRED 5.0 FUEL ON BOARD 60.0",
+          {"║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      5.0 ║  10 ║   60.0 ║  0:30 ║  120  "
            "║ _____ ║    0  ║ DENVER INTL               ║",
            "║ ALBUQUERQUE NM          ║          ║118.10 ║     55.0 ║  10 ║    0.0 ║  0:00 ║       "
            "║       ║    0  ║ DENVER CO                 ║"}));
 }
 
-// Each arrival is the departure plus the whole minutes flown so far (35.82, 71.64 and
-// 101.52), so the last one is the departure plus the flight time; the clock wraps at midnight.
+// Each arrival is the departure plus the minutes flown so far (36, 72 and 102) to the nearest
+// one, so the last one is the departure plus the flight time; the clock wraps at midnight.
 TEST(HardlogPage, ArrivalClockAcrossMidnight) {
   struct Case {
     const char* departure;
     const char* arrivals[3];
   } cases[] = {
-      {"2350", {" 0:25", " 1:01", " 1:31"}},  {"1430", {"15:05", "15:41", "16:11"}},
-      {"14:30", {"15:05", "15:41", "16:11"}}, {"9:05", {" 9:40", "10:16", "10:46"}},
-      {"0000", {" 0:35", " 1:11", " 1:41"}},
+      {"2350", {" 0:26", " 1:02", " 1:32"}},  {"1430", {"15:06", "15:42", "16:12"}},
+      {"14:30", {"15:06", "15:42", "16:12"}}, {"9:05", {" 9:41", "10:17", "10:47"}},
+      {"0000", {" 0:36", " 1:12", " 1:42"}},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -144,7 +144,7 @@ TEST(HardlogPage, ArrivalClockAcrossMidnight) {
     EXPECT_EQ(
         printed(),
         firstPage(
-            "KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED 17.0 FUEL ON BOARD 60.0",
+            "KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:42  FUEL REQUIRED 17.0 FUEL ON BOARD 60.0",
             threeLegRows(c.arrivals[0], c.arrivals[1], c.arrivals[2])))
         << c.departure;
   }
@@ -283,7 +283,7 @@ TEST(HardlogPages, RowsGoOnAcrossThePageBreak) {
   std::vector<std::string> second = linesOf(job.substr(job.rfind('\f') + 1));
   // Leg 18 starts at 53 N and ends 19 legs of 30 minutes after 23:50.
   EXPECT_EQ(plain(second[6]).substr(0, 38), "| SANTA FE, NM            |  53 00.0 |");
-  EXPECT_EQ(plain(second[6]).substr(79, 17), "|  120  |  9:19 |");
+  EXPECT_EQ(plain(second[6]).substr(79, 17), "|  120  |  9:20 |");
   EXPECT_EQ(plain(second[7]).substr(45, 18),
             "|    -35.0 |  12 |");  // 60 - 19 * 5: short, with its sign
   EXPECT_EQ(plain(second[7]).substr(71, 9), "|  0:00 |");

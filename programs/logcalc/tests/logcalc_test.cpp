@@ -112,7 +112,7 @@ TEST(Logcalc, DirectFlightHasTwoRowsAndADestinationWithoutLeg) {
   auto lines = logLines();
   ASSERT_EQ(lines.size(), 3u + 5 + 3 * 2 - 1 + 1);
   EXPECT_EQ(lines[0], "From KABQ  to KDEN  Fuel Needed 24.0 Fuel on Board 60.0");
-  EXPECT_EQ(lines[1], "Route Distance 303.6NM     Flight Time  2:31");
+  EXPECT_EQ(lines[1], "Route Distance 303.6NM     Flight Time  2:32");
   EXPECT_EQ(lines[2], std::string(79, ' '));
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
   EXPECT_EQ(plain(lines[3]),
@@ -124,7 +124,7 @@ TEST(Logcalc, DirectFlightHasTwoRowsAndADestinationWithoutLeg) {
   EXPECT_EQ(plain(lines[6]),
             "|                          | REM  | FREQ. | HDG |  REM   |  REM  |  ACT  | ATA |");
   EXPECT_EQ(plain(lines[8]),
-            "| ALBUQUERQUE INTL SUNPORT | 24.0 | KABQ  | 008 |  303.6 | 02:31 |  120  |_____|");
+            "| ALBUQUERQUE INTL SUNPORT | 24.0 | KABQ  | 008 |  303.6 | 02:32 |  120  |_____|");
   EXPECT_EQ(plain(lines[9]),
             "| ALBUQUERQUE              | 36.0 |118.10 | 008 |    0.0 | 00:00 |       |     |");
   EXPECT_EQ(plain(lines[11]),
@@ -178,13 +178,13 @@ TEST(Logcalc, RouteRowsWithClimbWindsAndAnIntersection) {
   EXPECT_EQ(plain(lines[8]),
             "| ALBUQUERQUE INTL SUNPORT |  3.5 | KABQ  | 026 |   42.9 | 00:22 |  115  |_____|");
   EXPECT_EQ(plain(lines[9]),
-            "| ALBUQUERQUE              | 56.5 |118.10 | 015 |  265.7 | 02:14 |       |     |");
+            "| ALBUQUERQUE              | 56.5 |118.10 | 015 |  265.7 | 02:15 |       |     |");
   EXPECT_EQ(plain(lines[11]),
-            "| SANTA FE          , NM   |  5.0 | SAF   | 016 |   60.3 | 00:31 |  114  |_____|");
+            "| SANTA FE          , NM   |  5.0 | SAF   | 016 |   60.3 | 00:32 |  114  |_____|");
   EXPECT_EQ(plain(lines[12]),
-            "| VORTAC-H                 | 51.4 |116.10 | 007 |  205.4 | 01:42 |       |     |");
+            "| VORTAC-H                 | 51.4 |116.10 | 007 |  205.4 | 01:43 |       |     |");
   EXPECT_EQ(plain(lines[14]),
-            "| ALIRE (RPRTING PNT)      | 16.3 |       | 001 |  205.4 | 01:42 |  120  |_____|");
+            "| ALIRE (RPRTING PNT)      | 16.3 |       | 001 |  205.4 | 01:43 |  120  |_____|");
   EXPECT_EQ(plain(lines[15]),
             "| SAF R010/20              | 35.2 |       | 001 |    0.0 | 00:00 |       |     |");
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;

@@ -288,11 +288,50 @@ TEST(LegWind, MissingVelocityRepeatsThePreviousOne) {
   EXPECT_EQ(leg.windDir, 0);
 }
 
-TEST(TimeText, WholeMinutesAsHoursAndMinutes) {
-  HoursMinutes t = hoursMinutes(125.7);
-  EXPECT_EQ(t.hours, 2);
-  EXPECT_EQ(t.minutes, 5);
-  EXPECT_EQ(hoursMinutes(59.99).minutes, 59);
+TEST(TimeText, NearestMinuteAsHoursAndMinutes) {
+  struct Case {
+    double minutes;
+    int hours, wholeMinutes;
+  } cases[] = {{125.7, 2, 6}, {125.4, 2, 5}, {59.99, 1, 0}, {59.49, 0, 59}, {0.5, 0, 1}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    HoursMinutes t = hoursMinutes(c.minutes);
+    EXPECT_EQ(t.hours, c.hours) << c.minutes;
+    EXPECT_EQ(t.minutes, c.wholeMinutes) << c.minutes;
+  }
+}
+
+int shownMinutes(double minutes) {
+  HoursMinutes t = hoursMinutes(minutes);
+  return t.hours * 60 + t.minutes;
+}
+
+// Six calm legs of 10.9 minutes: shown as 11 each beside a total of 65, the legs add up to
+// the total within half a minute a leg (cut, they showed 10 each, 60 under 65).
+TEST(TimeText, LegMinutesAddUpToTheTotalWithinTheirRounding) {
+  PlanFiles plan;
+  const float step = 10.9f * 2 / 60;  // degrees of latitude flown in 10.9 minutes at 120 knots
+  plan.origin.latitude = 40;
+  plan.origin.longitude = 100;
+  for (int i = 1; i <= 5; ++i) {
+    Waypoint w;
+    w.form = WaypointForm::Navaid;
+    w.ident = "LAX";
+    w.latitude = 40 + step * i;
+    w.longitude = 100;
+    plan.waypoints.push_back(w);
+  }
+  plan.destination.latitude = 40 + step * 6;
+  plan.destination.longitude = 100;
+  NavLog log = computeNavLog(plan, flight(0));  // cruise from the start
+  ASSERT_EQ(log.legs.size(), 6u);
+  int legSum = 0;
+  for (const Leg& leg : log.legs) {
+    EXPECT_NEAR(leg.minutes, 10.9, 0.01);
+    EXPECT_EQ(shownMinutes(leg.minutes), 11);
+    legSum += shownMinutes(leg.minutes);
+  }
+  EXPECT_EQ(shownMinutes(log.totalMinutes), 65);
+  EXPECT_LE(std::abs(legSum - shownMinutes(log.totalMinutes)), 6 * 0.5);
 }
 
 }  // namespace
