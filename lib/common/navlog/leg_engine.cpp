@@ -26,6 +26,23 @@ int truncate(double value) {
   return static_cast<int>(value);
 }
 
+// The nearest whole degree of a heading, 0 to 360: a heading of -0.7 (just west of a course
+// of 0) is 359, not 0.
+int16_t shownHeading(double degrees) {
+  int whole = truncate(std::floor(degrees + 0.5));
+  if (whole < 0) whole += 360;
+  if (whole > 360) whole -= 360;
+  return static_cast<int16_t>(whole);
+}
+
+// The mean of two headings weighted by the minutes flown on each, taken the short way round
+// so that 355 and 005 meet near north, not south.
+double meanHeading(double first, double firstMinutes, double second, double secondMinutes) {
+  const double minutes = firstMinutes + secondMinutes;
+  if (!(minutes > 0)) return second;
+  return first + std::remainder(second - first, 360.0) * secondMinutes / minutes;
+}
+
 // Whole knots shown for a ground speed: the nearest one.
 int16_t shownSpeed(double knots) { return static_cast<int16_t>(truncate(knots + 0.5)); }
 
@@ -103,32 +120,30 @@ void legPerformance(Leg& leg, EngineState& state) {
   double climbDistance =
       state.climbMinutesLeft > kSmallestClimb ? climbSpeed * state.climbMinutesLeft / 60 : 0;
   double fuelRate = state.params.fuelRate;
-  int heading = 0;
 
   if (climbDistance > 0 && leg.distanceNm <= climbDistance) {  // the whole leg in the climb
     leg.minutes = leg.distanceNm / climbSpeed * 60;
     state.climbMinutesLeft -= leg.minutes;
     leg.groundSpeed = shownSpeed(climbSpeed);
     leg.fuel = leg.minutes / 60 * fuelRate;
-    heading = truncate(climbHeading + 0.5);
+    leg.heading = shownHeading(climbHeading);
   }
   if (climbDistance > 0 && leg.distanceNm > climbDistance) {  // the climb ends on this leg
-    leg.minutes =
-        climbDistance / climbSpeed * 60 + (leg.distanceNm - climbDistance) / cruiseSpeed * 60;
+    const double climbMinutes = climbDistance / climbSpeed * 60;
+    const double cruiseMinutes = (leg.distanceNm - climbDistance) / cruiseSpeed * 60;
+    leg.minutes = climbMinutes + cruiseMinutes;
     state.climbMinutesLeft = 0;
     leg.groundSpeed = static_cast<int16_t>(truncate(leg.distanceNm / leg.minutes * 60));
     leg.fuel = leg.minutes / 60 * fuelRate;
-    heading = truncate((climbHeading + cruiseHeading) / 2 + 0.5);
+    leg.heading =
+        shownHeading(meanHeading(climbHeading, climbMinutes, cruiseHeading, cruiseMinutes));
   }
   if (climbDistance < kSmallestClimb) {
     leg.groundSpeed = shownSpeed(cruiseSpeed);
     leg.minutes = leg.distanceNm / cruiseSpeed * 60;
     leg.fuel = leg.minutes / 60 * fuelRate;
-    heading = truncate(cruiseHeading + 0.5);
+    leg.heading = shownHeading(cruiseHeading);
   }
-  if (heading < 0) heading += 360;
-  if (heading > 360) heading -= 360;
-  leg.heading = static_cast<int16_t>(heading);
 }
 
 NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params) {

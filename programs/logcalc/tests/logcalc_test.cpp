@@ -173,12 +173,12 @@ TEST(Logcalc, RouteRowsWithClimbWindsAndAnIntersection) {
   ASSERT_EQ(run.status, 0) << run.err;
   auto lines = logLines();
   ASSERT_EQ(lines.size(), 3u + 5 + 3 * 4 - 1 + 1);
-  // Leg 0 ends its climb (mean heading, blended speed); leg 1 repeats the 20 knots under a
-  // new direction; leg 2 has no wind entry and takes the variation of the destination.
+  // Leg 0 ends its climb (time-weighted mean heading, blended speed); leg 1 repeats the 20 knots
+  // under a new direction; leg 2 has no wind entry and takes the variation of the destination.
   EXPECT_EQ(plain(lines[8]),
             "| ALBUQUERQUE INTL SUNPORT |  3.5 | KABQ  | 026 |   42.9 | 00:22 |  115  |_____|");
   EXPECT_EQ(plain(lines[9]),
-            "| ALBUQUERQUE              | 56.5 |118.10 | 015 |  265.7 | 02:15 |       |     |");
+            "| ALBUQUERQUE              | 56.5 |118.10 | 016 |  265.7 | 02:15 |       |     |");
   EXPECT_EQ(plain(lines[11]),
             "| SANTA FE          , NM   |  5.0 | SAF   | 016 |   60.3 | 00:32 |  114  |_____|");
   EXPECT_EQ(plain(lines[12]),

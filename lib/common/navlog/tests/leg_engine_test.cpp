@@ -220,6 +220,59 @@ TEST(LegPerformance, ClimbEndsInsideTheFirstLeg) {
   EXPECT_DOUBLE_EQ(second.minutes, 60 / 120.0 * 60);
 }
 
+// The leg on which the climb ends flies the climb heading for the climb's minutes and the
+// cruise heading for the rest; its heading is the mean of the two weighted by those minutes,
+// across north too. The wind is square across the course, so the ground speeds are
+// sqrt(V^2 - W^2) and each part's distance follows from its minutes.
+struct ClimbEndCase {
+  const char* what;
+  int16_t course, windDir, windVel;
+  double climbMinutes, cruiseMinutes;
+  int heading;
+};
+
+void PrintTo(const ClimbEndCase& c, std::ostream* os) { *os << c.what; }
+
+class ClimbEndHeading : public ::testing::TestWithParam<ClimbEndCase> {};
+
+TEST_P(ClimbEndHeading, IsTheTimeWeightedMeanOfClimbAndCruise) {
+  const ClimbEndCase& c = GetParam();
+  const double climbSpeed = std::sqrt(80.0 * 80 - c.windVel * c.windVel);
+  const double cruiseSpeed = std::sqrt(120.0 * 120 - c.windVel * c.windVel);
+  EngineState state = startEngine(flight(static_cast<int32_t>(c.climbMinutes * 500), 500), 0);
+  Leg leg;
+  leg.distanceNm = climbSpeed * c.climbMinutes / 60 + cruiseSpeed * c.cruiseMinutes / 60;
+  perform(leg, c.course, c.windDir, c.windVel, 120, state);
+  EXPECT_NEAR(leg.minutes, c.climbMinutes + c.cruiseMinutes, 1e-3);
+  EXPECT_EQ(leg.heading, c.heading);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Winds, ClimbEndHeading,
+    ::testing::Values(
+        // Climb 337.98, cruise 345.52: 344.94, where the plain mean gave 342.
+        ClimbEndCase{"one minute of climb and twelve of cruise", 360, 270, 30, 1, 12, 345},
+        ClimbEndCase{"twelve of climb and one of cruise", 360, 270, 30, 12, 1, 339},
+        ClimbEndCase{"equal minutes are the plain mean", 360, 270, 30, 6, 6, 342},
+        // Climb -2.18, cruise 0.22: -2.00 is 358, where the plain mean gave 0.
+        ClimbEndCase{"west of north across 360", 5, 275, 10, 12, 1, 358},
+        // Climb 362.18, cruise 359.78: 362.00 is 2, where the plain mean gave 1.
+        ClimbEndCase{"east of north across 360", 355, 85, 10, 12, 1, 2}),
+    namedAsPrinted);
+
+// A cruise heading just west of north is the degree it is nearest, not 0.
+TEST(LegPerformance, HeadingWestOfNorthRoundsToTheNearestDegree) {
+  EngineState state = startEngine(flight(), 6000);
+  Leg leg;
+  leg.distanceNm = 60;
+  perform(leg, 3, 270, 10, 120, state);  // 3 - 4.78 = -1.78
+  EXPECT_EQ(leg.heading, 358);
+  perform(leg, 5, 270, 10, 120, state);  // 0.22
+  EXPECT_EQ(leg.heading, 0);
+  perform(leg, 4, 270, 10, 120, state);  // -0.78
+  EXPECT_EQ(leg.heading, 359);
+}
+
 // A climb of any length above the smallest, a fraction of a minute too, ends on the first
 // leg; one of no more than the smallest is flown as cruise.
 TEST(LegPerformance, ShortClimbsEndOnTheFirstLeg) {
