@@ -6,6 +6,8 @@
 
 namespace logcalc {
 
+using common::Figure;
+using common::figureText;
 using common::HoursMinutes;
 using common::hoursMinutes;
 using common::Leg;
@@ -35,14 +37,20 @@ std::string withCrLf(const std::string& text) {
   return out;
 }
 
-// identOrFreqCell: the ident after a blank, or the six characters of the frequency.
-std::string rowLine(const std::string& text, double fuel, const std::string& identOrFreqCell,
-                    int course, double distance, double minutes) {
-  const char v = kVertical;
+std::string timeText(double minutes) {
   HoursMinutes time = hoursMinutes(minutes);
-  return strfmt("%c %-24.24s %c%5.1f %c%-6.6s %c %03d %c %6.1f ", v, text.c_str(), v, fuel, v,
+  return strfmt("%02d:%02d", time.hours, time.minutes);
+}
+
+// identOrFreqCell: the ident after a blank, or the six characters of the frequency.
+std::string rowLine(const std::string& text, Figure fuelFigure, double fuel,
+                    const std::string& identOrFreqCell, int course, double distance,
+                    Figure timeFigure, double minutes) {
+  const char v = kVertical;
+  return strfmt("%c %-24.24s %c%s %c%-6.6s %c %03d %c %6.1f ", v, text.c_str(), v,
+                figureText(fuelFigure, 5, strfmt("%5.1f", fuel)).c_str(), v,
                 identOrFreqCell.c_str(), v, course, v, distance) +
-         strfmt("%c %02d:%02d ", v, time.hours, time.minutes);
+         strfmt("%c %s ", v, figureText(timeFigure, 5, timeText(minutes)).c_str());
 }
 
 }  // namespace
@@ -53,13 +61,15 @@ std::string formatNavLog(const PlanFiles& plan, const NavLog& log, int32_t fuelA
   const PointTexts& origin = points.front();
   const PointTexts& destination = points.back();
   HoursMinutes total = hoursMinutes(log.totalMinutes);
+  const Figure totals = log.windAboveAirspeed ? Figure::WindAboveAirspeed : Figure::Known;
 
   std::string out;
   out += strfmt("From %s to %s ", origin.identText.c_str(), destination.identText.c_str());
-  out += strfmt("Fuel Needed %3.1f Fuel on Board %3.1f\n", log.totalFuel,
+  out += strfmt("Fuel Needed %s Fuel on Board %3.1f\n",
+                figureText(totals, 0, strfmt("%3.1f", log.totalFuel)).c_str(),
                 static_cast<double>(fuelAmount));
-  out += strfmt("Route Distance %3.1fNM     Flight Time %2d:%02d\n", log.totalDistanceNm,
-                total.hours, total.minutes);
+  out += strfmt("Route Distance %3.1fNM     Flight Time %s\n", log.totalDistanceNm,
+                figureText(totals, 0, strfmt("%2d:%02d", total.hours, total.minutes)).c_str());
   out += std::string(79, ' ') + "\n";
 
   out += border(kTopLeft, kTopTee, kTopRight);
@@ -77,14 +87,16 @@ std::string formatNavLog(const PlanFiles& plan, const NavLog& log, int32_t fuelA
   for (size_t i = 0; i < points.size(); ++i) {
     const PointTexts& texts = points[i];
     const Leg& leg = i < log.legs.size() ? log.legs[i] : noLeg;
-    out += rowLine(texts.label, leg.fuel, strfmt(" %-5.5s", texts.identText.c_str()), leg.magCourse,
-                   leg.distanceNm, leg.minutes);
-    out += strfmt("%c  %3d  %c_____%c\n", v, leg.groundSpeed, v, v);
+    const common::RowFigures figures = common::rowFigures(log, i);
+    out += rowLine(texts.label, figures.leg, leg.fuel, strfmt(" %-5.5s", texts.identText.c_str()),
+                   leg.magCourse, leg.distanceNm, figures.leg, leg.minutes);
+    out += strfmt("%c %s %c_____%c\n", v,
+                  figureText(figures.leg, 5, strfmt(" %3d ", leg.groundSpeed)).c_str(), v, v);
     fuelLeft -= leg.fuel;
     timeLeft -= leg.minutes;
     distanceLeft -= leg.distanceNm;
-    out += rowLine(texts.subLabel, fuelLeft, strfmt("%6.6s", texts.freqText.c_str()), leg.heading,
-                   distanceLeft, timeLeft);
+    out += rowLine(texts.subLabel, figures.flown, fuelLeft, strfmt("%6.6s", texts.freqText.c_str()),
+                   leg.heading, distanceLeft, figures.rest, timeLeft);
     out += strfmt("%c       %c     %c\n", v, v, v);
     if (i + 1 < points.size()) out += separator;
   }

@@ -11,6 +11,8 @@ namespace common {
 namespace {
 
 constexpr double kSmallestClimb = 0.01;  // minutes
+// Below this the aircraft makes no way along the course: its ground speed shows as 0 knots.
+constexpr double kLeastWay = 0.5;  // knots
 
 int16_t wrapDegrees(int value) {
   if (value < 0) value += 360;
@@ -46,10 +48,11 @@ double meanHeading(double first, double firstMinutes, double second, double seco
 // Whole knots shown for a ground speed: the nearest one.
 int16_t shownSpeed(double knots) { return static_cast<int16_t>(truncate(knots + 0.5)); }
 
-// The wind triangle at one airspeed: heading and ground speed.
-// A crosswind at or above the airspeed has no solution; the correction is then held at
-// 90 degrees, the most the aircraft can turn into the wind, so the values stay finite.
-void windTriangle(int16_t magCourse, int windTowards, int windVel, int airspeed, double& heading,
+// The wind triangle at one airspeed: heading and ground speed; false when it has no solution,
+// the aircraft making no way along the course (a crosswind above the airspeed, or a headwind
+// that the airspeed left after the correction does not beat). The correction is then held at
+// 90 degrees at most, the most the aircraft can turn into the wind, so the values stay finite.
+bool windTriangle(int16_t magCourse, int windTowards, int windVel, int airspeed, double& heading,
                   float& groundSpeed) {
   double sideways = std::sin((windTowards - magCourse) / kDegreesPerRadian) * windVel;
   double x;
@@ -62,6 +65,18 @@ void windTriangle(int16_t magCourse, int windTowards, int windVel, int airspeed,
   double v = airspeed, w = windVel;
   groundSpeed = static_cast<float>(std::sqrt(std::fabs(
       v * v + w * w + 2 * v * w * std::cos((windTowards - heading) / kDegreesPerRadian))));
+  const double alongCourse = v * std::cos((heading - magCourse) / kDegreesPerRadian) +
+                             w * std::cos((windTowards - magCourse) / kDegreesPerRadian);
+  return x * x <= 1 && alongCourse >= kLeastWay;
+}
+
+// The leg cannot be flown: no ground speed, time or fuel; the climb is not counted as flown.
+void windAboveAirspeed(Leg& leg, double heading) {
+  leg.windAboveAirspeed = true;
+  leg.groundSpeed = 0;
+  leg.minutes = 0;
+  leg.fuel = 0;
+  leg.heading = shownHeading(heading);
 }
 
 }  // namespace
@@ -112,13 +127,16 @@ void legPerformance(Leg& leg, EngineState& state) {
 
   double cruiseHeading, climbHeading;
   float cruiseSpeed, climbSpeed;
-  windTriangle(leg.magCourse, towards, leg.windVel, state.params.airspeed, cruiseHeading,
-               cruiseSpeed);
-  windTriangle(leg.magCourse, towards, leg.windVel, state.params.climbSpeed, climbHeading,
-               climbSpeed);
+  const bool cruiseFlies = windTriangle(leg.magCourse, towards, leg.windVel, state.params.airspeed,
+                                        cruiseHeading, cruiseSpeed);
+  const bool climbFlies = windTriangle(leg.magCourse, towards, leg.windVel, state.params.climbSpeed,
+                                       climbHeading, climbSpeed);
 
-  double climbDistance =
-      state.climbMinutesLeft > kSmallestClimb ? climbSpeed * state.climbMinutesLeft / 60 : 0;
+  const bool climbing = state.climbMinutesLeft > kSmallestClimb;
+  if (climbing && !climbFlies) return windAboveAirspeed(leg, climbHeading);
+  double climbDistance = climbing ? climbSpeed * state.climbMinutesLeft / 60 : 0;
+  const bool allInTheClimb = climbDistance >= kSmallestClimb && leg.distanceNm <= climbDistance;
+  if (!cruiseFlies && !allInTheClimb) return windAboveAirspeed(leg, cruiseHeading);
   double fuelRate = state.params.fuelRate;
 
   if (climbDistance > 0 && leg.distanceNm <= climbDistance) {  // the whole leg in the climb
@@ -167,6 +185,7 @@ NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params) {
     log.totalMinutes += leg.minutes;
     log.totalDistanceNm += leg.distanceNm;
     log.totalFuel += leg.fuel;
+    log.windAboveAirspeed = log.windAboveAirspeed || leg.windAboveAirspeed;
     log.legs.push_back(leg);
     log.points.push_back(to);
   };
@@ -180,6 +199,41 @@ NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params) {
   flyTo({plan.destination.latitude, plan.destination.longitude,
          static_cast<int16_t>(plan.destination.magVar)});
   return log;
+}
+
+size_t firstLegAboveAirspeed(const NavLog& log) {
+  size_t k = 0;
+  while (k < log.legs.size() && !log.legs[k].windAboveAirspeed) ++k;
+  return k;
+}
+
+RowFigures rowFigures(const NavLog& log, size_t k) {
+  RowFigures figures{Figure::Known, Figure::Known, Figure::Known};
+  for (size_t i = 0; i < log.legs.size(); ++i) {
+    if (!log.legs[i].windAboveAirspeed) continue;
+    if (i == k) figures.leg = Figure::WindAboveAirspeed;
+    if (i <= k) figures.flown = Figure::Unknown;
+    if (i > k) figures.rest = Figure::Unknown;
+  }
+  return figures;
+}
+
+std::string legName(const PlanFiles& plan, const NavLog& log, size_t k) {
+  auto ident = [&](size_t point) -> std::string {
+    if (point == 0) return plan.origin.ident;
+    if (point + 1 >= log.points.size()) return plan.destination.ident;
+    return point - 1 < plan.waypoints.size() ? plan.waypoints[point - 1].ident : std::string();
+  };
+  return ident(k) + "-" + ident(k + 1);
+}
+
+std::string figureText(Figure figure, int width, const std::string& value) {
+  if (figure == Figure::Known) return value;
+  const int wordWidth = static_cast<int>(std::string(kWindAboveAirspeed).size());
+  std::string mark = figure == Figure::Unknown          ? "---"
+                     : width == 0 || width >= wordWidth ? kWindAboveAirspeed
+                                                        : "W>TAS";
+  return std::string(std::max(0, width - static_cast<int>(mark.size())), ' ') + mark;
 }
 
 HoursMinutes hoursMinutes(double minutes) {

@@ -198,6 +198,34 @@ TEST(HardlogPage, FuelWarningsAtTheirLimits) {
   }
 }
 
+// A 141-knot wind on the nose of leg SAF-ALIRE at 120 knots: the leg prints no ground speed,
+// time, fuel or arrival, the later arrivals and the fuel after it are unknown, and the
+// summary names the leg where its time and fuel would be.
+TEST(HardlogPage, ALegIntoAWindAboveTheAirspeedIsNamedAndPrintsNoGroundSpeed) {
+  ScratchDir dir;
+  writeThreeLegPlan({{"KABQ", 0, 0}, {"SAF", 12, 141}, {"ALIRE", 0, 0}});
+  ASSERT_EQ(hardlog(figures("1430")).status, kPrinted);
+  std::vector<std::string> lines = linesOf(printed());
+  const std::string summary =
+      "KABQ  to KDEN   DISTANCE = 180.0 TIME = WIND>TAS  FUEL REQUIRED WIND>TAS FUEL ON BOARD "
+      "60.0 ** WIND>TAS ON LEG SAF-ALIRE **";
+  EXPECT_EQ(lines[1], std::string(66 - summary.size() / 2, ' ') + summary);
+  EXPECT_EQ(plain(lines[7]).substr(45, 72),
+            "|      5.0 |  10 |   60.0 |  0:30 |  120  | 15:00 |    0  | SANTA FE, NM");
+  EXPECT_EQ(plain(lines[8]).substr(45, 56),
+            "|     55.0 |  10 |  120.0 |   --- |       |       |    0");
+  EXPECT_EQ(plain(lines[10]).substr(45, 72),
+            "| WIND>TAS |  12 |   60.0 | W>TAS | W>TAS | W>TAS |   12  | ALIRE (RPRTI");
+  EXPECT_EQ(plain(lines[11]).substr(45, 56),
+            "|      --- |  12 |   60.0 |  0:30 |       |       |  141");
+  EXPECT_EQ(plain(lines[13]).substr(45, 72),
+            "|      5.0 |  10 |   60.0 |  0:30 |  120  |   --- |    0  | DENVER INTL ");
+  EXPECT_EQ(plain(lines[14]).substr(45, 56),
+            "|      --- |  10 |    0.0 |  0:00 |       |       |    0");
+  ASSERT_EQ(lines.size(), 17u);
+  for (size_t i = 2; i <= 15; ++i) EXPECT_EQ(lines[i].size(), 132u) << i;
+}
+
 TEST(HardlogPage, PoundsArePrintedAsEntered) {
   ScratchDir dir;
   writeMeridianPlan(1);

@@ -190,6 +190,34 @@ TEST(Logcalc, RouteRowsWithClimbWindsAndAnIntersection) {
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
 }
 
+// A 141-knot wind on the nose at 120 knots on the leg SAF-ALIRE: the log shows no ground
+// speed, time or fuel for it, nor totals; row 25 names the leg; the rows around it keep
+// what they know (the time left after it, the fuel before it).
+TEST(Logcalc, ALegIntoAWindAboveTheAirspeedIsNamedAndShowsNoGroundSpeed) {
+  ScratchDir dir;
+  writePlan({navaid("SAF", 35.6156f, 106.0894f), fix("ALIRE", 36.5f, 105.5f)},
+            {{"KABQ", 270, 20}, {"SAF", 16, 141}, {"ALIRE", 0, 0}});
+  ProgramRun run = logcalc();
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "Wind above true airspeed on leg SAF-ALIRE: no ground speed\n");
+  auto lines = logLines();
+  ASSERT_EQ(lines.size(), 3u + 5 + 3 * 4 - 1 + 1);
+  EXPECT_EQ(lines[0], "From KABQ  to KDEN  Fuel Needed WIND>TAS Fuel on Board 60.0");
+  EXPECT_EQ(lines[1], "Route Distance 308.6NM     Flight Time WIND>TAS");
+  EXPECT_EQ(plain(lines[8]),
+            "| ALBUQUERQUE INTL SUNPORT |  3.5 | KABQ  | 026 |   42.9 | 00:22 |  115  |_____|");
+  EXPECT_EQ(plain(lines[9]),
+            "| ALBUQUERQUE              | 56.5 |118.10 | 016 |  265.7 |   --- |       |     |");
+  EXPECT_EQ(plain(lines[11]),
+            "| SANTA FE          , NM   |W>TAS | SAF   | 016 |   60.3 | W>TAS | W>TAS |_____|");
+  EXPECT_EQ(plain(lines[12]),
+            "| VORTAC-H                 |  --- |116.10 | 016 |  205.4 | 01:43 |       |     |");
+  EXPECT_EQ(plain(lines[15]),
+            "| SAF R010/20              |  --- |       | 001 |    0.0 | 00:00 |       |     |");
+  for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
+  for (const std::string& line : lines) EXPECT_EQ(line.find("  0  |"), std::string::npos) << line;
+}
+
 TEST(Logcalc, LongestRouteGivesAllRows) {
   ScratchDir dir;
   std::vector<Waypoint> route;

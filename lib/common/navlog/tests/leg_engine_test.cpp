@@ -184,20 +184,134 @@ TEST(LegPerformance, CrosswindCorrectsIntoTheWind) {
   EXPECT_EQ(leg.heading, 14);              // 14.48 + 0.5, truncated
 }
 
-TEST(LegPerformance, CrosswindFasterThanTheAircraftStaysFinite) {
-  EngineState state = startEngine(flight(), 0);
-  for (int16_t wind : {80, 119, 120, 150, 199, 1000}) {
-    Leg leg;
-    leg.distanceNm = 50;
-    perform(leg, 360, 270, wind, 60, state);
-    EXPECT_TRUE(std::isfinite(leg.minutes) && std::isfinite(leg.fuel)) << wind;
-    EXPECT_GE(leg.heading, 0);
-    EXPECT_LE(leg.heading, 360);
-    if (wind >= 80) {
-      EXPECT_EQ(leg.heading, 270) << wind;  // correction held at 90 degrees
-    }
+// A wind the aircraft cannot make way against along the course, in cruise (no climb left).
+struct WindCase {
+  const char* what;
+  int16_t course, windDir, windVel, airspeed;
+  bool flies;
+};
+
+void PrintTo(const WindCase& c, std::ostream* os) { *os << c.what; }
+
+class WindAgainstAirspeed : public ::testing::TestWithParam<WindCase> {};
+
+TEST_P(WindAgainstAirspeed, IsNoGroundSpeed) {
+  const WindCase& c = GetParam();
+  EngineState state = startEngine(flight(), 6000);
+  Leg leg;
+  leg.distanceNm = 50;
+  perform(leg, c.course, c.windDir, c.windVel, c.airspeed, state);
+  EXPECT_EQ(leg.windAboveAirspeed, !c.flies);
+  EXPECT_GE(leg.heading, 0);
+  EXPECT_LE(leg.heading, 360);
+  if (c.flies) {
     EXPECT_GT(leg.groundSpeed, 0);
+    EXPECT_TRUE(std::isfinite(leg.minutes) && leg.minutes > 0);
+    EXPECT_NEAR(50 / leg.minutes * 60, leg.groundSpeed, 0.5);  // the speed shown, rounded
+  } else {
+    EXPECT_EQ(leg.groundSpeed, 0);
+    EXPECT_EQ(leg.minutes, 0);
+    EXPECT_EQ(leg.fuel, 0);
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Winds, WindAgainstAirspeed,
+    ::testing::Values(
+        WindCase{"a 141-knot headwind at 115 knots", 90, 90, 141, 115, false},
+        WindCase{"a headwind equal to the airspeed", 90, 90, 120, 120, false},
+        WindCase{"a headwind a knot below it", 90, 90, 119, 120, true},
+        WindCase{"a crosswind above the airspeed", 360, 270, 130, 120, false},
+        WindCase{"a crosswind far above it", 360, 270, 1000, 60, false},
+        WindCase{"a crosswind equal to it", 360, 270, 120, 120, false},
+        // 58 knots across and 100.5 against: each below 115, yet only 99.3 are left
+        // to fly against the 100.5.
+        WindCase{"a quartering wind that leaves no way", 360, 330, 116, 115, false},
+        WindCase{"a quartering wind just weaker", 360, 330, 114, 115, true},
+        // 113 knots across, 65 behind: the wind is faster, yet flyable.
+        WindCase{"a wind above the airspeed from behind the beam", 360, 240, 130, 120, true},
+        // 141 across, 141 behind: the aircraft makes way but cannot hold its track.
+        WindCase{"a crosswind above the airspeed behind the beam", 360, 225, 200, 120, false},
+        WindCase{"a 141-knot tailwind at 115 knots", 90, 270, 141, 115, true}),
+    namedAsPrinted);
+
+// The climb speed meets the wind first: a leg the climb cannot make way on is not flown, and
+// its climb is still to fly.
+TEST(LegPerformance, WindAboveTheClimbSpeedStopsTheClimbingLeg) {
+  EngineState state = startEngine(flight(5000, 500), 0);  // 10 minutes of climb at 80 knots
+  Leg leg;
+  leg.distanceNm = 60;
+  perform(leg, 90, 90, 100, 120, state);  // 100 knots against: 20 left in cruise, none in climb
+  EXPECT_TRUE(leg.windAboveAirspeed);
+  EXPECT_EQ(leg.groundSpeed, 0);
+  EXPECT_DOUBLE_EQ(state.climbMinutesLeft, 10);
+
+  Leg cruise;  // with no climb left, the cruise makes way
+  cruise.distanceNm = 60;
+  EngineState level = startEngine(flight(), 6000);
+  perform(cruise, 90, 90, 100, 120, level);
+  EXPECT_FALSE(cruise.windAboveAirspeed);
+  EXPECT_EQ(cruise.groundSpeed, 20);
+}
+
+// Three legs, the middle one into a wind above the airspeed: the totals leave it out and say
+// so; the rows around it know what they can.
+TEST(NavLogTotals, ALegThatCannotBeFlownIsNamedAndLeftUnknown) {
+  PlanFiles plan;
+  plan.origin.ident = "KABQ";
+  plan.origin.latitude = 40;
+  plan.origin.longitude = 100;
+  for (const char* ident : {"GRISY", "GRAVE"}) {
+    Waypoint w;
+    w.form = WaypointForm::Intersection;
+    w.ident = ident;
+    w.latitude = 40 + static_cast<float>(plan.waypoints.size() + 1);
+    w.longitude = 100;
+    plan.waypoints.push_back(w);
+  }
+  plan.destination.ident = "KDEN";
+  plan.destination.latitude = 43;
+  plan.destination.longitude = 100;
+  plan.winds = {{"KABQ", 0, 0}, {"GRISY", 360, 141}, {"GRAVE", 0, 0}};
+  FlightParams params = flight(0);
+  params.airspeed = 115;
+  NavLog log = computeNavLog(plan, params);
+  ASSERT_EQ(log.legs.size(), 3u);
+  EXPECT_TRUE(log.windAboveAirspeed);
+  EXPECT_EQ(firstLegAboveAirspeed(log), 1u);
+  EXPECT_EQ(legName(plan, log, 1), "GRISY-GRAVE");
+  EXPECT_EQ(legName(plan, log, 0), "KABQ-GRISY");
+  EXPECT_EQ(legName(plan, log, 2), "GRAVE-KDEN");
+  EXPECT_DOUBLE_EQ(log.totalMinutes, log.legs[0].minutes + log.legs[2].minutes);
+
+  struct Row {
+    Figure leg, flown, rest;
+  } rows[] = {
+      {Figure::Known, Figure::Known, Figure::Unknown},
+      {Figure::WindAboveAirspeed, Figure::Unknown, Figure::Known},
+      {Figure::Known, Figure::Unknown, Figure::Known},
+      {Figure::Known, Figure::Unknown, Figure::Known},  // the destination's row
+  };
+  for (size_t k = 0; k < 4; ++k) {
+    RowFigures figures = rowFigures(log, k);
+    EXPECT_EQ(figures.leg, rows[k].leg) << k;
+    EXPECT_EQ(figures.flown, rows[k].flown) << k;
+    EXPECT_EQ(figures.rest, rows[k].rest) << k;
+  }
+
+  plan.winds[1].windVel = 20;
+  NavLog flown = computeNavLog(plan, params);
+  EXPECT_FALSE(flown.windAboveAirspeed);
+  EXPECT_EQ(firstLegAboveAirspeed(flown), 3u);
+}
+
+TEST(FigureText, TheMarkFitsTheColumn) {
+  EXPECT_EQ(figureText(Figure::Known, 5, "01:23"), "01:23");
+  EXPECT_EQ(figureText(Figure::WindAboveAirspeed, 8, "    12.5"), "WIND>TAS");
+  EXPECT_EQ(figureText(Figure::WindAboveAirspeed, 10, ""), "  WIND>TAS");
+  EXPECT_EQ(figureText(Figure::WindAboveAirspeed, 5, "01:23"), "W>TAS");
+  EXPECT_EQ(figureText(Figure::WindAboveAirspeed, 0, "1:23"), "WIND>TAS");  // in running text
+  EXPECT_EQ(figureText(Figure::Unknown, 5, "01:23"), "  ---");
 }
 
 TEST(LegPerformance, ClimbEndsInsideTheFirstLeg) {
