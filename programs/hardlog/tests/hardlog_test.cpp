@@ -2,6 +2,8 @@
 // their control bytes, the departure clock, the fuel check, print.set and the file errors.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,28 @@ TEST(HardlogPage, ArrivalClockAcrossMidnight) {
             threeLegRows(c.arrivals[0], c.arrivals[1], c.arrivals[2])))
         << c.departure;
   }
+}
+
+// Six legs of 10.9 minutes: each prints 0:11, the total 1:05, within half a minute a leg of
+// their sum; the arrivals are the departure plus the time flown so far, the last one the
+// departure plus the total (cut, the legs printed 0:10 and the arrivals fell early).
+TEST(HardlogPage, LegTimesAddUpAndTheLastArrivalIsTheDepartureAndTheTotal) {
+  ScratchDir dir;
+  writeMeridianPlan(6, 10.9 * 2 / 60);
+  ASSERT_EQ(hardlog(figures("1000")).status, kPrinted);
+  std::vector<std::string> lines = linesOf(printed());
+  EXPECT_NE(lines[1].find("TIME =  1:05"), std::string::npos) << lines[1];
+  const char* arrivals[] = {"10:11", "10:22", "10:33", "10:44", "10:55", "11:05"};
+  int legMinutes = 0;
+  for (int leg = 0; leg < 6; ++leg) {
+    const std::string row = plain(lines[7 + 3 * leg]);
+    EXPECT_EQ(row.substr(71, 9), "|  0:11 |") << leg;
+    EXPECT_EQ(row.substr(88, 7), " " + std::string(arrivals[leg]) + " ") << leg;
+    int hours = 0, minutes = 0;
+    ASSERT_EQ(std::sscanf(row.substr(72, 6).c_str(), "%d:%d", &hours, &minutes), 2) << row;
+    legMinutes += hours * 60 + minutes;
+  }
+  EXPECT_LE(std::abs(legMinutes - 65), 6 / 2);
 }
 
 // What is no time of day is refused before anything reaches the printer.
