@@ -179,6 +179,16 @@ TEST_F(Verification, TheSummaryShowsBothAirportsAndTheDirectFlight) {
   EXPECT_EQ(d->cursorCol(), 10);
 }
 
+// No airspeed typed yet: the direct flight has no time or fuel, never a number.
+TEST_F(Verification, TheSummaryOfAFlightWithNoAirspeedShowsNoTime) {
+  d.typeInto(7, "0  ");
+  d->alt('z');
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(16, 22, 6).find('.') != std::string::npos; }));
+  d.settle();
+  EXPECT_EQ(d.cells(16, 49, 5), "  ---");
+  EXPECT_EQ(d.cells(16, 63, 6), "   ---");
+}
+
 TEST(VerificationFaults, ACutAirportFileEndsTheShellNamingIt) {
   Desk d;
   ASSERT_TRUE(d.waitForForm());
