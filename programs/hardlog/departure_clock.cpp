@@ -9,12 +9,12 @@ namespace {
 
 constexpr int64_t kMinutesPerDay = 24 * 60;
 
-// Integer part of the minutes, saturated so that no time can overflow the conversion.
+// The nearest whole minute, saturated so that no time can overflow the conversion.
 int64_t wholeMinutes(double minutes) {
   if (!(minutes == minutes)) return 0;
   if (minutes >= static_cast<double>(INT_MAX)) return INT_MAX;
   if (minutes <= 0) return 0;
-  return static_cast<int64_t>(minutes);
+  return static_cast<int64_t>(minutes + 0.5);
 }
 
 }  // namespace

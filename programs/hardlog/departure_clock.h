@@ -8,8 +8,8 @@ struct ClockTime {
   int minutes;
 };
 
-// Each arrival is the departure plus the whole minutes of the time flown so far, so that the
-// last one is the departure plus the log's flight time. The printed time wraps at midnight.
+// Each arrival is the departure plus the time flown so far to the nearest minute, so that
+// the last one is the departure plus the log's flight time. The printed time wraps at midnight.
 class DepartureClock {
  public:
   explicit DepartureClock(int departureMinutes) : departure_(departureMinutes) {}

@@ -14,12 +14,15 @@
 
 using screen::PrintCentred;
 
+using common::Figure;
+using common::figureText;
 using common::FlightParams;
 using common::HoursMinutes;
 using common::hoursMinutes;
 using common::Leg;
 using common::NavLog;
 using common::PlanFiles;
+using common::RowFigures;
 using common::strfmt;
 using platform::printer::kCondensedOff, platform::printer::kCondensedOn,
     platform::printer::kFormFeed;
@@ -52,27 +55,35 @@ void centredLine(std::FILE* out, const std::string& text) {
   std::fputs("\r\n", out);
 }
 
-std::string summary(const std::vector<PointTexts>& points, const NavLog& log,
+// With a leg the aircraft cannot fly, the trip has no time or fuel to check: the summary
+// names the leg instead of the fuel warning.
+std::string summary(const PlanFiles& plan, const std::vector<PointTexts>& points, const NavLog& log,
                     const FlightParams& params) {
   HoursMinutes total = hoursMinutes(log.totalMinutes);
-  const std::string warning =
+  const Figure totals = log.windAboveAirspeed ? Figure::WindAboveAirspeed : Figure::Known;
+  const std::string fuelCheck =
       common::fuelWarning(params.fuelAmount, log.totalFuel, params.fuelRate);
+  const std::string warning =
+      log.windAboveAirspeed
+          ? " ** " + std::string(common::kWindAboveAirspeed) + " ON LEG " +
+                common::legName(plan, log, common::firstLegAboveAirspeed(log)) + " **"
+          : (fuelCheck.empty() ? "" : " " + fuelCheck);
   const std::string unit = common::fuelUnitSuffix(params.fuelUnit);
-  return strfmt(
-             "%s to %s  DISTANCE = %4.1f TIME = %2d:%02d  FUEL REQUIRED %3.1f%s FUEL ON "
-             "BOARD %3.1f%s",
-             points.front().identText.c_str(), points.back().identText.c_str(), log.totalDistanceNm,
-             total.hours, total.minutes, log.totalFuel, unit.c_str(),
-             static_cast<double>(params.fuelAmount), unit.c_str()) +
-         (warning.empty() ? "" : " " + warning);
+  return strfmt("%s to %s  DISTANCE = %4.1f TIME = %s  FUEL REQUIRED %s FUEL ON BOARD %3.1f%s",
+                points.front().identText.c_str(), points.back().identText.c_str(),
+                log.totalDistanceNm,
+                figureText(totals, 0, strfmt("%2d:%02d", total.hours, total.minutes)).c_str(),
+                figureText(totals, 0, strfmt("%3.1f", log.totalFuel) + unit).c_str(),
+                static_cast<double>(params.fuelAmount), unit.c_str()) +
+         warning;
 }
 
-void pageHeader(std::FILE* out, const std::vector<PointTexts>& points, const NavLog& log,
-                const FlightParams& params, bool withSummary) {
+void pageHeader(std::FILE* out, const PlanFiles& plan, const std::vector<PointTexts>& points,
+                const NavLog& log, const FlightParams& params, bool withSummary) {
   const char v = kVertical;
   std::fputc(kCondensedOn, out);
   centredLine(out, "SKYFARER FLIGHT PLAN");
-  if (withSummary) centredLine(out, summary(points, log, params));
+  if (withSummary) centredLine(out, summary(plan, points, log, params));
   border(out, kTopLeft, kTopTee, kTopRight);
   std::fprintf(out, "%c%25s%cCOORDINATE%c%7s", v, "", v, v, "");
   std::fprintf(out, "%c  FUEL    %c MAG %cDISTANCE%c TIME  %c", v, v, v, v, v);
@@ -90,30 +101,43 @@ struct Remaining {
   double fuel, distance, time;
 };
 
+std::string timeText(double minutes) {
+  HoursMinutes time = hoursMinutes(minutes);
+  return strfmt("%2d:%02d", time.hours, time.minutes);
+}
+
 // The start of both lines of a row: the FROM texts, then fuel, course or heading, distance
 // and time. identOrFreqCell: the ident after a blank, or the six characters of the frequency.
 void rowStart(std::FILE* out, const std::string& text, const std::string& coordinate,
-              const std::string& identOrFreqCell, double fuel, int degrees, double distance,
-              double minutes) {
+              const std::string& identOrFreqCell, Figure fuelFigure, double fuel, int degrees,
+              double distance, Figure timeFigure, double minutes) {
   const char v = kVertical;
-  HoursMinutes time = hoursMinutes(minutes);
   std::fprintf(out, "%c %-23.23s ", v, text.c_str());
   std::fprintf(out, "%c %-8.8s %c%-6.6s ", v, coordinate.c_str(), v, identOrFreqCell.c_str());
-  std::fprintf(out, "%c %8.1f %c %3d ", v, fuel, v, degrees);
-  std::fprintf(out, "%c %6.1f %c %2d:%02d ", v, distance, v, time.hours, time.minutes);
+  std::fprintf(out, "%c %s %c %3d ", v, figureText(fuelFigure, 8, strfmt("%8.1f", fuel)).c_str(), v,
+               degrees);
+  std::fprintf(out, "%c %6.1f %c %s ", v, distance, v,
+               figureText(timeFigure, 5, timeText(minutes)).c_str());
 }
 
-void legLines(std::FILE* out, const Leg& leg, const PointTexts& from, const PointTexts& to,
-              Remaining& left, std::optional<DepartureClock>& clock) {
+void legLines(std::FILE* out, const Leg& leg, const RowFigures& figures, const PointTexts& from,
+              const PointTexts& to, Remaining& left, std::optional<DepartureClock>& clock) {
   const char v = kVertical;
-  rowStart(out, from.label, from.latText, strfmt(" %-5.5s", from.identText.c_str()), leg.fuel,
-           leg.magCourse, leg.distanceNm, leg.minutes);
+  rowStart(out, from.label, from.latText, strfmt(" %-5.5s", from.identText.c_str()), figures.leg,
+           leg.fuel, leg.magCourse, leg.distanceNm, figures.leg, leg.minutes);
+  const std::string speed = figureText(figures.leg, 5, strfmt(" %3d ", leg.groundSpeed));
   if (!clock) {
-    std::fprintf(out, "%c  %3d  %c _____ %c", v, leg.groundSpeed, v, v);
+    std::fprintf(out, "%c %s %c _____ %c", v, speed.c_str(), v, v);
   } else {
     ClockTime arrival = clock->arriveAfter(leg.minutes);
-    std::fprintf(out, "%c  %3d  %c %2d:%02d %c", v, leg.groundSpeed, v, arrival.hours,
-                 arrival.minutes, v);
+    // The arrival at the end of the leg that cannot be flown says why; later ones are unknown.
+    const Figure arrivalFigure = figures.flown == Figure::Known ? Figure::Known
+                                 : figures.leg == Figure::Known ? Figure::Unknown
+                                                                : Figure::WindAboveAirspeed;
+    std::fprintf(
+        out, "%c %s %c %s %c", v, speed.c_str(), v,
+        figureText(arrivalFigure, 5, strfmt("%2d:%02d", arrival.hours, arrival.minutes)).c_str(),
+        v);
   }
   std::fprintf(out, "  %3d  %c %-25.25s %c\r\n", leg.windDir, v, to.label.c_str(), v);
 
@@ -121,8 +145,8 @@ void legLines(std::FILE* out, const Leg& leg, const PointTexts& from, const Poin
   left.time -= leg.minutes;
   left.distance -= leg.distanceNm;
 
-  rowStart(out, from.subLabel, from.lonText, strfmt("%6.6s", from.freqText.c_str()), left.fuel,
-           leg.heading, left.distance, left.time);
+  rowStart(out, from.subLabel, from.lonText, strfmt("%6.6s", from.freqText.c_str()), figures.flown,
+           left.fuel, leg.heading, left.distance, figures.rest, left.time);
   std::fprintf(out, "%c       %c       %c", v, v, v);
   std::fprintf(out, "  %3d  %c %-25.25s %c\r\n", leg.windVel, v, to.subLabel.c_str(), v);
 }
@@ -136,7 +160,7 @@ void printNavLog(std::FILE* out, const PlanFiles& plan, const NavLog& log,
   auto startPage = [&](bool first) {
     std::fputc(kFormFeed, out);
     if (beforeHeader) beforeHeader();
-    pageHeader(out, points, log, params, first);
+    pageHeader(out, plan, points, log, params, first);
     separator(out);
   };
 
@@ -147,7 +171,7 @@ void printNavLog(std::FILE* out, const PlanFiles& plan, const NavLog& log,
   startPage(true);
   const size_t last = log.legs.size() - 1;
   for (size_t i = 0; i < log.legs.size(); ++i) {
-    legLines(out, log.legs[i], points[i], points[i + 1], left, clock);
+    legLines(out, log.legs[i], common::rowFigures(log, i), points[i], points[i + 1], left, clock);
     if (i == last) break;
     if (i == 0 || i % kLegsPerPage != 0) {
       separator(out);

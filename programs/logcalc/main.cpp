@@ -54,6 +54,11 @@ int run(int argc, char** argv) {
   std::string text = formatNavLog(plan, log, params);
 
   if (!writeWholeFile(kNavLogFile, text)) return fail(unableToWrite(kNavLogFile));
+  // Row 25 stays in view under the viewer's screen and after it: the log is no plan to fly.
+  if (log.windAboveAirspeed) {
+    const std::string leg = common::legName(plan, log, common::firstLegAboveAirspeed(log));
+    platform::messageAt(25, 1, "Wind above true airspeed on leg " + leg + ": no ground speed");
+  }
   return 0;
 }
 

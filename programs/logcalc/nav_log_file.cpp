@@ -9,6 +9,8 @@
 
 namespace logcalc {
 
+using common::Figure;
+using common::figureText;
 using common::fittedNumber;
 using common::FlightParams;
 using common::HoursMinutes;
@@ -54,14 +56,17 @@ std::string timeCell(double minutes) {
   return text.size() <= 5 ? text : fittedNumber(time.hours, 4, 0) + "h";
 }
 
-// identOrFreqCell: the ident after a blank, or the six characters of the frequency.
-std::string rowLine(const std::string& text, double fuel, const std::string& identOrFreqCell,
-                    int course, double distance, double minutes) {
+// identOrFreqCell: the ident after a blank, or the six characters of the frequency. A leg
+// into a wind above the airspeed shows its mark in place of its fuel and time.
+std::string rowLine(const std::string& text, Figure fuelFigure, double fuel,
+                    const std::string& identOrFreqCell, int course, double distance,
+                    Figure timeFigure, double minutes) {
   const char v = kVertical;
   return strfmt("%c %-24.24s %c%s %c%-6.6s %c %s %c %s ", v, text.c_str(), v,
-                fittedNumber(fuel, 5, 1).c_str(), v, identOrFreqCell.c_str(), v,
-                degreesCell(course).c_str(), v, fittedNumber(distance, 6, 1).c_str()) +
-         strfmt("%c %s ", v, timeCell(minutes).c_str());
+                figureText(fuelFigure, 5, fittedNumber(fuel, 5, 1)).c_str(), v,
+                identOrFreqCell.c_str(), v, degreesCell(course).c_str(), v,
+                fittedNumber(distance, 6, 1).c_str()) +
+         strfmt("%c %s ", v, figureText(timeFigure, 5, timeCell(minutes)).c_str());
 }
 
 // The summary's figures: as many digits as they need, up to the room of a 32-bit amount.
@@ -76,15 +81,22 @@ std::string formatNavLog(const PlanFiles& plan, const NavLog& log, const FlightP
   const PointTexts& origin = points.front();
   const PointTexts& destination = points.back();
   HoursMinutes total = hoursMinutes(log.totalMinutes);
+  const Figure totals = log.windAboveAirspeed ? Figure::WindAboveAirspeed : Figure::Known;
 
   std::string out;
   out += strfmt("From %s to %s ", origin.identText.c_str(), destination.identText.c_str());
   const std::string unit = common::fuelUnitSuffix(params.fuelUnit);
-  out += strfmt("Fuel Needed %s%s Fuel on Board %s%s\n", summaryFigure(log.totalFuel).c_str(),
-                unit.c_str(), summaryFigure(fuelAmount).c_str(), unit.c_str());
-  out += strfmt("Route Distance %sNM     Flight Time %2d:%02d\n",
-                summaryFigure(log.totalDistanceNm).c_str(), total.hours, total.minutes);
-  out += strfmt("%-79s\n", common::fuelWarning(fuelAmount, log.totalFuel, params.fuelRate));
+  out += strfmt("Fuel Needed %s Fuel on Board %s%s\n",
+                figureText(totals, 0, summaryFigure(log.totalFuel) + unit).c_str(),
+                summaryFigure(fuelAmount).c_str(), unit.c_str());
+  out +=
+      strfmt("Route Distance %sNM     Flight Time %s\n", summaryFigure(log.totalDistanceNm).c_str(),
+             figureText(totals, 0, strfmt("%2d:%02d", total.hours, total.minutes)).c_str());
+  // The fuel check needs the trip's fuel, which a leg into a wind above the airspeed leaves
+  // unknown: its line then stays blank, as the totals say why.
+  out += strfmt("%-79s\n", totals == Figure::Known
+                               ? common::fuelWarning(fuelAmount, log.totalFuel, params.fuelRate)
+                               : "");
 
   out += border(kTopLeft, kTopTee, kTopRight);
   out += strfmt("%c%26s%c FUEL %c%7s", v, "", v, v, "");
@@ -101,15 +113,20 @@ std::string formatNavLog(const PlanFiles& plan, const NavLog& log, const FlightP
   for (size_t i = 0; i < points.size(); ++i) {
     const PointTexts& texts = points[i];
     const Leg& leg = i < log.legs.size() ? log.legs[i] : noLeg;
-    out += rowLine(texts.label, leg.fuel, strfmt(" %-5.5s", texts.identText.c_str()), leg.magCourse,
-                   leg.distanceNm, leg.minutes);
+    const common::RowFigures figures = common::rowFigures(log, i);
+    out += rowLine(texts.label, figures.leg, leg.fuel, strfmt(" %-5.5s", texts.identText.c_str()),
+                   leg.magCourse, leg.distanceNm, figures.leg, leg.minutes);
     // A four-digit speed takes a blank of its cell.
-    out += strfmt("%c  %-4s %c_____%c\n", v, fittedNumber(leg.groundSpeed, 3, 0, 4).c_str(), v, v);
+    out += strfmt(
+        "%c %s %c_____%c\n", v,
+        figureText(figures.leg, 5, strfmt(" %-4s", fittedNumber(leg.groundSpeed, 3, 0, 4).c_str()))
+            .c_str(),
+        v, v);
     fuelLeft -= leg.fuel;
     timeLeft -= leg.minutes;
     distanceLeft -= leg.distanceNm;
-    out += rowLine(texts.subLabel, fuelLeft, strfmt("%6.6s", texts.freqText.c_str()), leg.heading,
-                   distanceLeft, timeLeft);
+    out += rowLine(texts.subLabel, figures.flown, fuelLeft, strfmt("%6.6s", texts.freqText.c_str()),
+                   leg.heading, distanceLeft, figures.rest, timeLeft);
     out += strfmt("%c       %c     %c\n", v, v, v);
     if (i + 1 < points.size()) out += separator;
   }

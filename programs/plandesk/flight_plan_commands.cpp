@@ -23,7 +23,7 @@
 #include "screen/console_ops.h"
 #include "screen/window.h"
 
-using screen::ClearScreen, screen::ScreenBackup;
+using screen::ClearScreen, screen::ClearToEol, screen::GotoRowCol, screen::ScreenBackup;
 
 using common::flightArguments;
 using common::FlightFigures;
@@ -47,10 +47,13 @@ void computeAndView() {
                "Hit any key to continue");
     return;
   }
-  const ScreenBackup backup;
+  // Row 25 keeps what logcalc said there: a leg the aircraft cannot fly, or why no log.
+  const ScreenBackup backup(kChildScreenRows);
   drawComputingBox();
   const FlightFigures values = readPlanForm().figures;
   if (!checkPlanValues(values)) return;
+  GotoRowCol(25, 1);  // no word of an earlier log stays beside this one
+  ClearToEol();
   runSuiteProgram("logcalc", flightArguments(values));
   runSuiteProgram("logshow");
   homeField();

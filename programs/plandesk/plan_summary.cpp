@@ -14,6 +14,8 @@
 #include "plandesk/shell_output.h"
 
 using common::EngineState;
+using common::Figure;
+using common::figureText;
 using common::FlightParams;
 using common::flightParams;
 using common::HoursMinutes;
@@ -92,9 +94,13 @@ Summary planSummary(DatabaseFault onFault) {
   const FlightParams params = flightParams(plan.figures);
   EngineState engine = startEngine(params, origin.elevation);
   legPerformance(leg, engine);
+  // With no wind, only an airspeed of none (a blank field) leaves the leg unflown.
+  const Figure figure = leg.windAboveAirspeed ? Figure::Unknown : Figure::Known;
   const HoursMinutes time = hoursMinutes(leg.minutes);
-  writeAt(kSummaryRow, 49, fitted(strfmt("%02d:%02d", time.hours, time.minutes), 5), kTypedAttr);
-  writeAt(kSummaryRow, 63, fitted(strfmt("%6.1f", leg.fuel), 6), kTypedAttr);
+  writeAt(kSummaryRow, 49,
+          fitted(figureText(figure, 5, strfmt("%02d:%02d", time.hours, time.minutes)), 5),
+          kTypedAttr);
+  writeAt(kSummaryRow, 63, fitted(figureText(figure, 6, strfmt("%6.1f", leg.fuel)), 6), kTypedAttr);
   homeField();
   return Summary::Shown;
 }

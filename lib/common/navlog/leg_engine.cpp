@@ -11,6 +11,8 @@ namespace common {
 namespace {
 
 constexpr double kSmallestClimb = 0.01;  // minutes
+// Below this the aircraft makes no way along the course: its ground speed shows as 0 knots.
+constexpr double kLeastWay = 0.5;  // knots
 
 int16_t wrapDegrees(int value) {
   if (value < 0) value += 360;
@@ -26,10 +28,31 @@ int truncate(double value) {
   return static_cast<int>(value);
 }
 
-// The wind triangle at one airspeed: heading and ground speed (with its 0.5 added).
-// A crosswind at or above the airspeed has no solution; the correction is then held at
-// 90 degrees, the most the aircraft can turn into the wind, so the values stay finite.
-void windTriangle(int16_t magCourse, int windTowards, int windVel, int airspeed, double& heading,
+// The nearest whole degree of a heading, 0 to 360: a heading of -0.7 (just west of a course
+// of 0) is 359, not 0.
+int16_t shownHeading(double degrees) {
+  int whole = truncate(std::floor(degrees + 0.5));
+  if (whole < 0) whole += 360;
+  if (whole > 360) whole -= 360;
+  return static_cast<int16_t>(whole);
+}
+
+// The mean of two headings weighted by the minutes flown on each, taken the short way round
+// so that 355 and 005 meet near north, not south.
+double meanHeading(double first, double firstMinutes, double second, double secondMinutes) {
+  const double minutes = firstMinutes + secondMinutes;
+  if (!(minutes > 0)) return second;
+  return first + std::remainder(second - first, 360.0) * secondMinutes / minutes;
+}
+
+// Whole knots shown for a ground speed: the nearest one.
+int16_t shownSpeed(double knots) { return static_cast<int16_t>(truncate(knots + 0.5)); }
+
+// The wind triangle at one airspeed: heading and ground speed; false when it has no solution,
+// the aircraft making no way along the course (a crosswind above the airspeed, or a headwind
+// that the airspeed left after the correction does not beat). The correction is then held at
+// 90 degrees at most, the most the aircraft can turn into the wind, so the values stay finite.
+bool windTriangle(int16_t magCourse, int windTowards, int windVel, int airspeed, double& heading,
                   float& groundSpeed) {
   double sideways = std::sin((windTowards - magCourse) / kDegreesPerRadian) * windVel;
   double x;
@@ -40,10 +63,20 @@ void windTriangle(int16_t magCourse, int windTowards, int windVel, int airspeed,
   double angle = x * x >= 1 ? 90.0 : std::atan(std::sqrt(x * x / (1 - x * x))) * kDegreesPerRadian;
   heading = x < 0 ? magCourse + angle : magCourse - angle;
   double v = airspeed, w = windVel;
-  groundSpeed = static_cast<float>(
-      std::sqrt(std::fabs(v * v + w * w +
-                          2 * v * w * std::cos((windTowards - heading) / kDegreesPerRadian))) +
-      0.5);
+  groundSpeed = static_cast<float>(std::sqrt(std::fabs(
+      v * v + w * w + 2 * v * w * std::cos((windTowards - heading) / kDegreesPerRadian))));
+  const double alongCourse = v * std::cos((heading - magCourse) / kDegreesPerRadian) +
+                             w * std::cos((windTowards - magCourse) / kDegreesPerRadian);
+  return x * x <= 1 && alongCourse >= kLeastWay;
+}
+
+// The leg cannot be flown: no ground speed, time or fuel; the climb is not counted as flown.
+void windAboveAirspeed(Leg& leg, double heading) {
+  leg.windAboveAirspeed = true;
+  leg.groundSpeed = 0;
+  leg.minutes = 0;
+  leg.fuel = 0;
+  leg.heading = shownHeading(heading);
 }
 
 }  // namespace
@@ -94,40 +127,41 @@ void legPerformance(Leg& leg, EngineState& state) {
 
   double cruiseHeading, climbHeading;
   float cruiseSpeed, climbSpeed;
-  windTriangle(leg.magCourse, towards, leg.windVel, state.params.airspeed, cruiseHeading,
-               cruiseSpeed);
-  windTriangle(leg.magCourse, towards, leg.windVel, state.params.climbSpeed, climbHeading,
-               climbSpeed);
+  const bool cruiseFlies = windTriangle(leg.magCourse, towards, leg.windVel, state.params.airspeed,
+                                        cruiseHeading, cruiseSpeed);
+  const bool climbFlies = windTriangle(leg.magCourse, towards, leg.windVel, state.params.climbSpeed,
+                                       climbHeading, climbSpeed);
 
-  double climbDistance =
-      state.climbMinutesLeft > kSmallestClimb ? climbSpeed * state.climbMinutesLeft / 60 : 0;
+  const bool climbing = state.climbMinutesLeft > kSmallestClimb;
+  if (climbing && !climbFlies) return windAboveAirspeed(leg, climbHeading);
+  double climbDistance = climbing ? climbSpeed * state.climbMinutesLeft / 60 : 0;
+  const bool allInTheClimb = climbDistance >= kSmallestClimb && leg.distanceNm <= climbDistance;
+  if (!cruiseFlies && !allInTheClimb) return windAboveAirspeed(leg, cruiseHeading);
   double fuelRate = state.params.fuelRate;
-  int heading = 0;
 
   if (climbDistance > 0 && leg.distanceNm <= climbDistance) {  // the whole leg in the climb
     leg.minutes = leg.distanceNm / climbSpeed * 60;
     state.climbMinutesLeft -= leg.minutes;
-    leg.groundSpeed = static_cast<int16_t>(truncate(climbSpeed));
+    leg.groundSpeed = shownSpeed(climbSpeed);
     leg.fuel = leg.minutes / 60 * fuelRate;
-    heading = truncate(climbHeading + 0.5);
+    leg.heading = shownHeading(climbHeading);
   }
   if (climbDistance > 0 && leg.distanceNm > climbDistance) {  // the climb ends on this leg
-    leg.minutes =
-        climbDistance / climbSpeed * 60 + (leg.distanceNm - climbDistance) / cruiseSpeed * 60;
+    const double climbMinutes = climbDistance / climbSpeed * 60;
+    const double cruiseMinutes = (leg.distanceNm - climbDistance) / cruiseSpeed * 60;
+    leg.minutes = climbMinutes + cruiseMinutes;
     state.climbMinutesLeft = 0;
     leg.groundSpeed = static_cast<int16_t>(truncate(leg.distanceNm / leg.minutes * 60));
     leg.fuel = leg.minutes / 60 * fuelRate;
-    heading = truncate((climbHeading + cruiseHeading) / 2 + 0.5);
+    leg.heading =
+        shownHeading(meanHeading(climbHeading, climbMinutes, cruiseHeading, cruiseMinutes));
   }
   if (climbDistance < kSmallestClimb) {
-    leg.groundSpeed = static_cast<int16_t>(truncate(cruiseSpeed));
+    leg.groundSpeed = shownSpeed(cruiseSpeed);
     leg.minutes = leg.distanceNm / cruiseSpeed * 60;
     leg.fuel = leg.minutes / 60 * fuelRate;
-    heading = truncate(cruiseHeading + 0.5);
+    leg.heading = shownHeading(cruiseHeading);
   }
-  if (heading < 0) heading += 360;
-  if (heading > 360) heading -= 360;
-  leg.heading = static_cast<int16_t>(heading);
 }
 
 NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params) {
@@ -151,6 +185,7 @@ NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params) {
     log.totalMinutes += leg.minutes;
     log.totalDistanceNm += leg.distanceNm;
     log.totalFuel += leg.fuel;
+    log.windAboveAirspeed = log.windAboveAirspeed || leg.windAboveAirspeed;
     log.legs.push_back(leg);
     log.points.push_back(to);
   };
@@ -166,8 +201,43 @@ NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params) {
   return log;
 }
 
+size_t firstLegAboveAirspeed(const NavLog& log) {
+  size_t k = 0;
+  while (k < log.legs.size() && !log.legs[k].windAboveAirspeed) ++k;
+  return k;
+}
+
+RowFigures rowFigures(const NavLog& log, size_t k) {
+  RowFigures figures{Figure::Known, Figure::Known, Figure::Known};
+  for (size_t i = 0; i < log.legs.size(); ++i) {
+    if (!log.legs[i].windAboveAirspeed) continue;
+    if (i == k) figures.leg = Figure::WindAboveAirspeed;
+    if (i <= k) figures.flown = Figure::Unknown;
+    if (i > k) figures.rest = Figure::Unknown;
+  }
+  return figures;
+}
+
+std::string legName(const PlanFiles& plan, const NavLog& log, size_t k) {
+  auto ident = [&](size_t point) -> std::string {
+    if (point == 0) return plan.origin.ident;
+    if (point + 1 >= log.points.size()) return plan.destination.ident;
+    return point - 1 < plan.waypoints.size() ? plan.waypoints[point - 1].ident : std::string();
+  };
+  return ident(k) + "-" + ident(k + 1);
+}
+
+std::string figureText(Figure figure, int width, const std::string& value) {
+  if (figure == Figure::Known) return value;
+  const int wordWidth = static_cast<int>(std::string(kWindAboveAirspeed).size());
+  std::string mark = figure == Figure::Unknown          ? "---"
+                     : width == 0 || width >= wordWidth ? kWindAboveAirspeed
+                                                        : "W>TAS";
+  return std::string(std::max(0, width - static_cast<int>(mark.size())), ' ') + mark;
+}
+
 HoursMinutes hoursMinutes(double minutes) {
-  int whole = truncate(minutes);
+  int whole = truncate(minutes + 0.5);
   return {whole / 60, whole % 60};
 }
 

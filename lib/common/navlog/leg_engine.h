@@ -1,6 +1,7 @@
 #pragma once
 // The leg engine: distance, magnetic course, wind-corrected heading, ground speed, time and
 // fuel of every leg of the route, with the climb from the origin to the cruise altitude.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct Leg {
   int16_t groundSpeed = 0;  // knots
   double minutes = 0;
   double fuel = 0;  // in the unit of the fuel on board
+  // The wind is too strong for the aircraft to make way along the course: the leg has no
+  // ground speed, time or fuel (all 0 here), and what adds them up has no value either.
+  bool windAboveAirspeed = false;
 };
 
 struct NavLog {
@@ -35,7 +39,33 @@ struct NavLog {
   double totalDistanceNm = 0;
   double totalMinutes = 0;
   double totalFuel = 0;
+  // Some leg cannot be flown: totalMinutes and totalFuel leave it out and are no trip's.
+  bool windAboveAirspeed = false;
 };
+
+// The first leg the aircraft cannot fly, or the number of legs when there is none.
+size_t firstLegAboveAirspeed(const NavLog& log);
+
+// The ident of the leg's start and end, "GRISY-GRAVE", to name it to the pilot.
+std::string legName(const PlanFiles& plan, const NavLog& log, size_t k);
+
+// How a figure of the log stands: known; the leg's own ground speed, time or fuel when the
+// aircraft cannot fly it; or a running figure that such a leg leaves unknown.
+enum class Figure { Known, WindAboveAirspeed, Unknown };
+// The figure's text in `width` columns: `value` as formatted; "WIND>TAS", or "W>TAS" where
+// eight columns do not hold it; or dashes. The marks are right-aligned; width 0 is running
+// text, the whole word.
+std::string figureText(Figure figure, int width, const std::string& value);
+inline constexpr const char* kWindAboveAirspeed = "WIND>TAS";
+
+// How the figures of leg k's row stand: the leg's own ground speed, time and fuel; the time
+// and fuel flown from the departure to its end (the arrival, the fuel remaining), unknown
+// after a leg that cannot be flown; the time left after it, unknown before one. A k past
+// the last leg (the destination's row) has no leg of its own.
+struct RowFigures {
+  Figure leg, flown, rest;
+};
+RowFigures rowFigures(const NavLog& log, size_t k);
 
 // The engine's state through one pass in flight order.
 struct EngineState {
@@ -66,7 +96,8 @@ void legPerformance(Leg& leg, EngineState& state);
 // points.size() - 2 waypoints and its destination, in that order.
 NavLog computeNavLog(const PlanFiles& plan, const FlightParams& params);
 
-// Hours and minutes of the whole minutes of a time.
+// Hours and minutes of a time to the nearest minute, as every time of the log is shown: cut
+// instead, leg times would add up to less than the total and arrivals fall early.
 struct HoursMinutes {
   int hours;
   int minutes;

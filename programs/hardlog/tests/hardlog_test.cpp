@@ -2,6 +2,8 @@
 // their control bytes, the departure clock, the fuel check, print.set and the file errors.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -66,25 +68,25 @@ const std::string kBottom =
     "═╩═══════╩═══════════════════════════╝";
 
 // The three-leg plan, worked by hand: a 20-knot headwind on legs 0 and 1 (the second from
-// a -1 entry under a new direction) gives 100.5 knots, 35.82 minutes and 5.97 fuel; leg 2
+// a -1 entry under a new direction) gives 100 knots, 36 minutes and 6.0 fuel; leg 2
 // has no wind entry and flies calm. Leg 0 takes the origin's variation, leg 1 the navaid's,
 // leg 2 (from an intersection) the destination's.
 std::vector<std::string> threeLegRows(const std::string& arrival0, const std::string& arrival1,
                                       const std::string& arrival2) {
   return {
-      "║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      6.0 ║  10 ║   60.0 ║  0:35 ║  100  ║ " +
+      "║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      6.0 ║  10 ║   60.0 ║  0:36 ║  100  ║ " +
           arrival0 + " ║   10  ║ SANTA FE, NM              ║",
-      "║ ALBUQUERQUE NM          ║          ║118.10 ║     54.0 ║  10 ║  120.0 ║  1:05 ║       ║    "
+      "║ ALBUQUERQUE NM          ║          ║118.10 ║     54.0 ║  10 ║  120.0 ║  1:06 ║       ║    "
       "   ║   20  ║ VORTAC-H   VAR: 12W       ║",
       kSeparator,
-      "║ SANTA FE, NM            ║  36 00.0 ║ SAF   ║      6.0 ║  12 ║   60.0 ║  0:35 ║  100  ║ " +
+      "║ SANTA FE, NM            ║  36 00.0 ║ SAF   ║      6.0 ║  12 ║   60.0 ║  0:36 ║  100  ║ " +
           arrival1 + " ║   12  ║ ALIRE (RPRTING PNT)       ║",
-      "║ VORTAC-H   VAR: 12W     ║ 106 00.0 ║116.10 ║     48.1 ║  12 ║   60.0 ║  0:29 ║       ║    "
+      "║ VORTAC-H   VAR: 12W     ║ 106 00.0 ║116.10 ║     48.0 ║  12 ║   60.0 ║  0:30 ║       ║    "
       "   ║   20  ║ SAF R010/20               ║",
       kSeparator,
-      "║ ALIRE (RPRTING PNT)     ║  37 00.0 ║       ║      5.0 ║  10 ║   60.0 ║  0:29 ║  120  ║ " +
+      "║ ALIRE (RPRTING PNT)     ║  37 00.0 ║       ║      5.0 ║  10 ║   60.0 ║  0:30 ║  120  ║ " +
           arrival2 + " ║    0  ║ DENVER INTL               ║",
-      "║ SAF R010/20             ║ 106 00.0 ║       ║     43.1 ║  10 ║    0.0 ║  0:00 ║       ║    "
+      "║ SAF R010/20             ║ 106 00.0 ║       ║     43.0 ║  10 ║    0.0 ║  0:00 ║       ║    "
       "   ║    0  ║ DENVER CO                 ║",
   };
 }
@@ -105,8 +107,8 @@ TEST(HardlogPage, ThreeLegsByteForByte) {
   ProgramRun run = hardlog(figures("!"));
   ASSERT_EQ(run.status, kPrinted) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(printed(), firstPage("KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED "
-                                 "16.9 GAL FUEL ON BOARD 60.0 GAL",
+  EXPECT_EQ(printed(), firstPage("KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:42  FUEL REQUIRED "
+                                 "17.0 GAL FUEL ON BOARD 60.0 GAL",
                                  threeLegRows("_____", "_____", "_____")));
 }
 
@@ -117,34 +119,56 @@ TEST(HardlogPage, DirectFlightIsOneLegFromOriginToDestination) {
   EXPECT_EQ(
       printed(),
       firstPage(
-          "KABQ  to KDEN   DISTANCE = 60.0 TIME =  0:29  FUEL REQUIRED 5.0 GAL FUEL ON BOARD 60.0 "
+          "KABQ  to KDEN   DISTANCE = 60.0 TIME =  0:30  FUEL REQUIRED 5.0 GAL FUEL ON BOARD 60.0 "
           "GAL",
-          {"║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      5.0 ║  10 ║   60.0 ║  0:29 ║  120  "
+          {"║ ALBUQUERQUE INTL SUNPOR ║          ║ KABQ  ║      5.0 ║  10 ║   60.0 ║  0:30 ║  120  "
            "║ _____ ║    0  ║ DENVER INTL               ║",
            "║ ALBUQUERQUE NM          ║          ║118.10 ║     55.0 ║  10 ║    0.0 ║  0:00 ║       "
            "║       ║    0  ║ DENVER CO                 ║"}));
 }
 
-// Each arrival is the departure plus the whole minutes flown so far (35.82, 71.64 and
-// 101.52), so the last one is the departure plus the flight time; the clock wraps at midnight.
+// Each arrival is the departure plus the minutes flown so far (36, 72 and 102) to the nearest
+// one, so the last one is the departure plus the flight time; the clock wraps at midnight.
 TEST(HardlogPage, ArrivalClockAcrossMidnight) {
   struct Case {
     const char* departure;
     const char* arrivals[3];
   } cases[] = {
-      {"2350", {" 0:25", " 1:01", " 1:31"}},  {"1430", {"15:05", "15:41", "16:11"}},
-      {"14:30", {"15:05", "15:41", "16:11"}}, {"9:05", {" 9:40", "10:16", "10:46"}},
-      {"0000", {" 0:35", " 1:11", " 1:41"}},
+      {"2350", {" 0:26", " 1:02", " 1:32"}},  {"1430", {"15:06", "15:42", "16:12"}},
+      {"14:30", {"15:06", "15:42", "16:12"}}, {"9:05", {" 9:41", "10:17", "10:47"}},
+      {"0000", {" 0:36", " 1:12", " 1:42"}},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
     writeThreeLegPlan({{"KABQ", 10, 20}, {"SAF", 12, -1}});
     ASSERT_EQ(hardlog(figures(c.departure)).status, kPrinted);
-    EXPECT_EQ(printed(), firstPage("KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:41  FUEL REQUIRED "
-                                   "16.9 GAL FUEL ON BOARD 60.0 GAL",
+    EXPECT_EQ(printed(), firstPage("KABQ  to KDEN   DISTANCE = 180.0 TIME =  1:42  FUEL REQUIRED "
+                                   "17.0 GAL FUEL ON BOARD 60.0 GAL",
                                    threeLegRows(c.arrivals[0], c.arrivals[1], c.arrivals[2])))
         << c.departure;
   }
+}
+
+// Six legs of 10.9 minutes: each prints 0:11, the total 1:05, within half a minute a leg of
+// their sum; the arrivals are the departure plus the time flown so far, the last one the
+// departure plus the total (cut, the legs printed 0:10 and the arrivals fell early).
+TEST(HardlogPage, LegTimesAddUpAndTheLastArrivalIsTheDepartureAndTheTotal) {
+  ScratchDir dir;
+  writeMeridianPlan(6, 10.9 * 2 / 60);
+  ASSERT_EQ(hardlog(figures("1000")).status, kPrinted);
+  std::vector<std::string> lines = linesOf(printed());
+  EXPECT_NE(lines[1].find("TIME =  1:05"), std::string::npos) << lines[1];
+  const char* arrivals[] = {"10:11", "10:22", "10:33", "10:44", "10:55", "11:05"};
+  int legMinutes = 0;
+  for (int leg = 0; leg < 6; ++leg) {
+    const std::string row = plain(lines[7 + 3 * leg]);
+    EXPECT_EQ(row.substr(71, 9), "|  0:11 |") << leg;
+    EXPECT_EQ(row.substr(88, 7), " " + std::string(arrivals[leg]) + " ") << leg;
+    int hours = 0, minutes = 0;
+    ASSERT_EQ(std::sscanf(row.substr(72, 6).c_str(), "%d:%d", &hours, &minutes), 2) << row;
+    legMinutes += hours * 60 + minutes;
+  }
+  EXPECT_LE(std::abs(legMinutes - 65), 6 / 2);
 }
 
 // What is no time of day is refused before anything reaches the printer.
@@ -160,21 +184,22 @@ TEST(HardlogPage, DepartureThatIsNoTimeOfDayIsRefused) {
   }
 }
 
-// The direct flight burns 4.98 at 10 per hour; the warning follows the excess on board.
+// The direct flight of 30 minutes burns 4.98 at 9.96 per hour; the warning follows the excess
+// on board.
 TEST(HardlogPage, FuelWarningsAtTheirLimits) {
   struct Case {
     const char* amount;
     const char* rate;
     const char* summaryEnd;
   } cases[] = {
-      {"4", "10", "FUEL ON BOARD 4.0 GAL ** INADEQUATE FUEL FOR TRIP **"},
-      {"5", "10", "FUEL ON BOARD 5.0 GAL ** INADEQUATE FUEL FOR VFR **"},  // excess 0.02: not short
-                                                                           // for the trip
-      {"9", "10", "FUEL ON BOARD 9.0 GAL ** INADEQUATE FUEL FOR VFR **"},  // 4.02 < 5
-      {"10", "10",
+      {"4", "9.96", "FUEL ON BOARD 4.0 GAL ** INADEQUATE FUEL FOR TRIP **"},
+      {"5", "9.96", "FUEL ON BOARD 5.0 GAL ** INADEQUATE FUEL FOR VFR **"},  // excess 0.02: not
+                                                                             // short for the trip
+      {"9", "9.96", "FUEL ON BOARD 9.0 GAL ** INADEQUATE FUEL FOR VFR **"},  // 4.02 < 4.98
+      {"10", "9.96",
        "FUEL ON BOARD 10.0 GAL ** INADEQUATE FUEL FOR IFR **"},  // 5.02: 30 minutes, not 45
-      {"12", "10", "FUEL ON BOARD 12.0 GAL ** INADEQUATE FUEL FOR IFR **"},  // 7.02 < 7.5
-      {"13", "10", "FUEL ON BOARD 13.0 GAL"},                                // 8.02
+      {"12", "9.96", "FUEL ON BOARD 12.0 GAL ** INADEQUATE FUEL FOR IFR **"},  // 7.02 < 7.47
+      {"13", "9.96", "FUEL ON BOARD 13.0 GAL"},                                // 8.02
       {"0", "0",
        "FUEL REQUIRED 0.0 GAL FUEL ON BOARD 0.0 GAL ** INADEQUATE FUEL FOR TRIP **"},  // exactly
                                                                                        // equal
@@ -195,16 +220,44 @@ TEST(HardlogPage, FuelWarningsAtTheirLimits) {
   }
 }
 
+// A 141-knot wind on the nose of leg SAF-ALIRE at 120 knots: the leg prints no ground speed,
+// time, fuel or arrival, the later arrivals and the fuel after it are unknown, and the
+// summary names the leg where its time and fuel would be.
+TEST(HardlogPage, ALegIntoAWindAboveTheAirspeedIsNamedAndPrintsNoGroundSpeed) {
+  ScratchDir dir;
+  writeThreeLegPlan({{"KABQ", 0, 0}, {"SAF", 12, 141}, {"ALIRE", 0, 0}});
+  ASSERT_EQ(hardlog(figures("1430")).status, kPrinted);
+  std::vector<std::string> lines = linesOf(printed());
+  const std::string summary =
+      "KABQ  to KDEN   DISTANCE = 180.0 TIME = WIND>TAS  FUEL REQUIRED WIND>TAS FUEL ON BOARD "
+      "60.0 GAL ** WIND>TAS ON LEG SAF-ALIRE **";
+  EXPECT_EQ(lines[1], std::string(66 - summary.size() / 2, ' ') + summary);
+  EXPECT_EQ(plain(lines[7]).substr(45, 72),
+            "|      5.0 |  10 |   60.0 |  0:30 |  120  | 15:00 |    0  | SANTA FE, NM");
+  EXPECT_EQ(plain(lines[8]).substr(45, 56),
+            "|     55.0 |  10 |  120.0 |   --- |       |       |    0");
+  EXPECT_EQ(plain(lines[10]).substr(45, 72),
+            "| WIND>TAS |  12 |   60.0 | W>TAS | W>TAS | W>TAS |   12  | ALIRE (RPRTI");
+  EXPECT_EQ(plain(lines[11]).substr(45, 56),
+            "|      --- |  12 |   60.0 |  0:30 |       |       |  141");
+  EXPECT_EQ(plain(lines[13]).substr(45, 72),
+            "|      5.0 |  10 |   60.0 |  0:30 |  120  |   --- |    0  | DENVER INTL ");
+  EXPECT_EQ(plain(lines[14]).substr(45, 56),
+            "|      --- |  10 |    0.0 |  0:00 |       |       |    0");
+  ASSERT_EQ(lines.size(), 17u);
+  for (size_t i = 2; i <= 15; ++i) EXPECT_EQ(lines[i].size(), 132u) << i;
+}
+
 TEST(HardlogPage, PoundsArePrintedAsEntered) {
   ScratchDir dir;
   writeMeridianPlan(1);
   std::vector<std::string> args = {"4500", "120", "240", "P", "80", "500", "60", "!"};
   ASSERT_EQ(hardlog(args).status, kPrinted);
   std::vector<std::string> lines = linesOf(printed());
-  EXPECT_NE(lines[1].find("FUEL REQUIRED 29.9 LB FUEL ON BOARD 240.0 LB"), std::string::npos)
+  EXPECT_NE(lines[1].find("FUEL REQUIRED 30.0 LB FUEL ON BOARD 240.0 LB"), std::string::npos)
       << lines[1];
-  EXPECT_EQ(plain(lines[7]).substr(45, 12), "|     29.9 |");
-  EXPECT_EQ(plain(lines[8]).substr(45, 12), "|    210.1 |");
+  EXPECT_EQ(plain(lines[7]).substr(45, 12), "|     30.0 |");
+  EXPECT_EQ(plain(lines[8]).substr(45, 12), "|    210.0 |");
 }
 
 struct PageLayout {
@@ -279,11 +332,11 @@ TEST(HardlogPages, RowsGoOnAcrossThePageBreak) {
   ASSERT_EQ(hardlog(figures("2350")).status, kPrinted);
   std::string job = printed();
   std::vector<std::string> second = linesOf(job.substr(job.rfind('\f') + 1));
-  // Leg 18 starts at 53 N and ends 567 whole minutes (19 legs of 29.875) after 23:50.
+  // Leg 18 starts at 53 N and ends 19 legs of 30 minutes after 23:50.
   EXPECT_EQ(plain(second[6]).substr(0, 38), "| SANTA FE, NM            |  53 00.0 |");
-  EXPECT_EQ(plain(second[6]).substr(79, 17), "|  120  |  9:17 |");
+  EXPECT_EQ(plain(second[6]).substr(79, 17), "|  120  |  9:20 |");
   EXPECT_EQ(plain(second[7]).substr(45, 18),
-            "|    -34.6 |  12 |");  // 60 - 19 * 4.98: short, with its sign
+            "|    -35.0 |  12 |");  // 60 - 19 * 5: short, with its sign
   EXPECT_EQ(plain(second[7]).substr(71, 9), "|  0:00 |");
 }
 

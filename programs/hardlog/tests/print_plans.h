@@ -1,8 +1,8 @@
 #pragma once
 // Plans for the printed log whose figures can be worked out by hand: every leg runs one
 // step due north along 106 W at 120 knots with no climb (the cruise altitude is below the
-// field), so a 1-degree leg is 60.0 NM flown in 29.875 minutes (0:29) at 120 knots, and
-// burns 4.98 at 10 per hour.
+// field), so a 1-degree leg is 60.0 NM flown in 30 minutes (0:30) at 120 knots, and burns
+// 5.0 at 10 per hour.
 #include <string>
 #include <vector>
 

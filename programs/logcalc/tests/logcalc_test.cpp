@@ -111,8 +111,8 @@ TEST(Logcalc, DirectFlightHasTwoRowsAndADestinationWithoutLeg) {
   ASSERT_EQ(run.status, 0) << run.err;
   auto lines = logLines();
   ASSERT_EQ(lines.size(), 3u + 5 + 3 * 2 - 1 + 1);
-  EXPECT_EQ(lines[0], "From KABQ  to KDEN  Fuel Needed 23.9 GAL Fuel on Board 60.0 GAL");
-  EXPECT_EQ(lines[1], "Route Distance 303.6NM     Flight Time  2:31");
+  EXPECT_EQ(lines[0], "From KABQ  to KDEN  Fuel Needed 24.0 GAL Fuel on Board 60.0 GAL");
+  EXPECT_EQ(lines[1], "Route Distance 303.6NM     Flight Time  2:32");
   EXPECT_EQ(lines[2], std::string(79, ' '));
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
   EXPECT_EQ(plain(lines[3]),
@@ -124,13 +124,13 @@ TEST(Logcalc, DirectFlightHasTwoRowsAndADestinationWithoutLeg) {
   EXPECT_EQ(plain(lines[6]),
             "|                          | REM  | FREQ. | HDG |  REM   |  REM  |  ACT  | ATA |");
   EXPECT_EQ(plain(lines[8]),
-            "| ALBUQUERQUE INTL SUNPORT | 23.9 | KABQ  | 008 |  303.6 | 02:31 |  120  |_____|");
+            "| ALBUQUERQUE INTL SUNPORT | 24.0 | KABQ  | 008 |  303.6 | 02:32 |  120  |_____|");
   EXPECT_EQ(plain(lines[9]),
-            "| ALBUQUERQUE              | 36.1 |118.10 | 008 |    0.0 | 00:00 |       |     |");
+            "| ALBUQUERQUE              | 36.0 |118.10 | 008 |    0.0 | 00:00 |       |     |");
   EXPECT_EQ(plain(lines[11]),
             "| DENVER INTL              |  0.0 | KDEN  | 000 |    0.0 | 00:00 |    0  |_____|");
   EXPECT_EQ(plain(lines[12]),
-            "| DENVER                   | 36.1 |118.10 | 000 |    0.0 | 00:00 |       |     |");
+            "| DENVER                   | 36.0 |118.10 | 000 |    0.0 | 00:00 |       |     |");
   EXPECT_EQ(static_cast<unsigned char>(lines[13][0]), 200);
   EXPECT_EQ(static_cast<unsigned char>(lines[13][79]), 188);
 }
@@ -145,13 +145,13 @@ TEST(Logcalc, FuelInTheUnitEntered) {
     const char* firstLine;
     const char* remaining;  // the origin row's fuel remaining cell
   } cases[] = {
-      {"240", "P", "60", "From KABQ  to KDEN  Fuel Needed 151.2 LB Fuel on Board 240.0 LB",
-       "| 88.8 "},
-      {"245", "Pounds", "60", "From KABQ  to KDEN  Fuel Needed 151.2 LB Fuel on Board 245.0 LB",
-       "| 93.8 "},
-      {"1500", "G", "10", "From KABQ  to KDEN  Fuel Needed 25.2 GAL Fuel on Board 1500.0 GAL",
+      {"240", "P", "60", "From KABQ  to KDEN  Fuel Needed 151.8 LB Fuel on Board 240.0 LB",
+       "| 88.2 "},
+      {"245", "Pounds", "60", "From KABQ  to KDEN  Fuel Needed 151.8 LB Fuel on Board 245.0 LB",
+       "| 93.2 "},
+      {"1500", "G", "10", "From KABQ  to KDEN  Fuel Needed 25.3 GAL Fuel on Board 1500.0 GAL",
        "| 1475 "},
-      {"240", "p", "10", "From KABQ  to KDEN  Fuel Needed 25.2 p Fuel on Board 240.0 p", "|214.8 "},
+      {"240", "p", "10", "From KABQ  to KDEN  Fuel Needed 25.3 p Fuel on Board 240.0 p", "|214.7 "},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -190,7 +190,7 @@ TEST(Logcalc, FuelShortOfTheTripGoesNegative) {
   ScratchDir dir;
   writePlan({}, {});
   ASSERT_EQ(logcalc({"1500", "120", "5", "G", "80", "500", "9.5"}).status, 0);
-  EXPECT_EQ(plain(logLines()[9]).substr(27, 7), "|-18.9 ");
+  EXPECT_EQ(plain(logLines()[9]).substr(27, 7), "|-19.0 ");
 }
 
 TEST(Logcalc, RouteRowsWithClimbWindsAndAnIntersection) {
@@ -201,21 +201,49 @@ TEST(Logcalc, RouteRowsWithClimbWindsAndAnIntersection) {
   ASSERT_EQ(run.status, 0) << run.err;
   auto lines = logLines();
   ASSERT_EQ(lines.size(), 3u + 5 + 3 * 4 - 1 + 1);
-  // Leg 0 ends its climb (mean heading, blended speed); leg 1 repeats the 20 knots under a
-  // new direction; leg 2 has no wind entry and takes the variation of the destination.
+  // Leg 0 ends its climb (time-weighted mean heading, blended speed); leg 1 repeats the 20 knots
+  // under a new direction; leg 2 has no wind entry and takes the variation of the destination.
   EXPECT_EQ(plain(lines[8]),
-            "| ALBUQUERQUE INTL SUNPORT |  3.5 | KABQ  | 026 |   42.9 | 00:22 |  116  |_____|");
+            "| ALBUQUERQUE INTL SUNPORT |  3.5 | KABQ  | 026 |   42.9 | 00:22 |  115  |_____|");
   EXPECT_EQ(plain(lines[9]),
-            "| ALBUQUERQUE              | 56.5 |118.10 | 015 |  265.7 | 02:13 |       |     |");
+            "| ALBUQUERQUE              | 56.5 |118.10 | 016 |  265.7 | 02:15 |       |     |");
   EXPECT_EQ(plain(lines[11]),
-            "| SANTA FE          , NM   |  5.0 | SAF   | 016 |   60.3 | 00:31 |  114  |_____|");
+            "| SANTA FE          , NM   |  5.0 | SAF   | 016 |   60.3 | 00:32 |  114  |_____|");
   EXPECT_EQ(plain(lines[12]),
-            "| VORTAC-H                 | 51.5 |116.10 | 007 |  205.4 | 01:42 |       |     |");
+            "| VORTAC-H                 | 51.4 |116.10 | 007 |  205.4 | 01:43 |       |     |");
   EXPECT_EQ(plain(lines[14]),
-            "| ALIRE (RPRTING PNT)      | 16.2 |       | 001 |  205.4 | 01:42 |  120  |_____|");
+            "| ALIRE (RPRTING PNT)      | 16.3 |       | 001 |  205.4 | 01:43 |  120  |_____|");
   EXPECT_EQ(plain(lines[15]),
-            "| SAF R010/20              | 35.3 |       | 001 |    0.0 | 00:00 |       |     |");
+            "| SAF R010/20              | 35.2 |       | 001 |    0.0 | 00:00 |       |     |");
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
+}
+
+// A 141-knot wind on the nose at 120 knots on the leg SAF-ALIRE: the log shows no ground
+// speed, time or fuel for it, nor totals; row 25 names the leg; the rows around it keep
+// what they know (the time left after it, the fuel before it).
+TEST(Logcalc, ALegIntoAWindAboveTheAirspeedIsNamedAndShowsNoGroundSpeed) {
+  ScratchDir dir;
+  writePlan({navaid("SAF", 35.6156f, 106.0894f), fix("ALIRE", 36.5f, 105.5f)},
+            {{"KABQ", 270, 20}, {"SAF", 16, 141}, {"ALIRE", 0, 0}});
+  ProgramRun run = logcalc();
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "Wind above true airspeed on leg SAF-ALIRE: no ground speed\n");
+  auto lines = logLines();
+  ASSERT_EQ(lines.size(), 3u + 5 + 3 * 4 - 1 + 1);
+  EXPECT_EQ(lines[0], "From KABQ  to KDEN  Fuel Needed WIND>TAS Fuel on Board 60.0 GAL");
+  EXPECT_EQ(lines[1], "Route Distance 308.6NM     Flight Time WIND>TAS");
+  EXPECT_EQ(plain(lines[8]),
+            "| ALBUQUERQUE INTL SUNPORT |  3.5 | KABQ  | 026 |   42.9 | 00:22 |  115  |_____|");
+  EXPECT_EQ(plain(lines[9]),
+            "| ALBUQUERQUE              | 56.5 |118.10 | 016 |  265.7 |   --- |       |     |");
+  EXPECT_EQ(plain(lines[11]),
+            "| SANTA FE          , NM   |W>TAS | SAF   | 016 |   60.3 | W>TAS | W>TAS |_____|");
+  EXPECT_EQ(plain(lines[12]),
+            "| VORTAC-H                 |  --- |116.10 | 016 |  205.4 | 01:43 |       |     |");
+  EXPECT_EQ(plain(lines[15]),
+            "| SAF R010/20              |  --- |       | 001 |    0.0 | 00:00 |       |     |");
+  for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
+  for (const std::string& line : lines) EXPECT_EQ(line.find("  0  |"), std::string::npos) << line;
 }
 
 TEST(Logcalc, LongestRouteGivesAllRows) {
@@ -382,7 +410,7 @@ TEST(Logcalc, FiguresThatAreNoNumbersReadAsZero) {
       {{"1500", "120", "60", "G", "80", "500", "0x1p3"},
        "From KABQ  to KDEN  Fuel Needed 0.0 GAL Fuel on Board 60.0 GAL"},
       {{"0x10", "120", "nan", "G", "80", "500", "9.5"},
-       "From KABQ  to KDEN  Fuel Needed 24.0 GAL Fuel on Board 0.0 GAL"},
+       "From KABQ  to KDEN  Fuel Needed 24.1 GAL Fuel on Board 0.0 GAL"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;

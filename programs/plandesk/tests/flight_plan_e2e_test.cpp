@@ -72,6 +72,51 @@ TEST(ComputeAndView, AFailedComputationLeavesNoOldLogAndItsMessageInView) {
   ASSERT_TRUE(backOnTheForm(d));
 }
 
+// A wind on the nose of leg FXA-WESTY well above the airspeed: the log shows no ground speed
+// for the leg, and row 25 names it under the log and after it.
+TEST(ComputeAndView, ALegIntoAWindAboveTheAirspeedIsNamedOnRow25) {
+  Desk d(DeskSetup{.withEditorImage = true});
+  ASSERT_TRUE(d.waitForForm());
+  plandesk::e2e::typeFixturePlan(d);
+  d->press(Key::F2);
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000))
+      << d->displayText();
+  d->press(Key::Esc);
+  ASSERT_TRUE(d->waitForDisplayText("Hit ESC again if you really want to exit"));
+  d->press(Key::Esc);
+  ASSERT_TRUE(d->waitUntil([&] { return d->readFile("planwind.$$$").size() > 0; }, 10000));
+  ASSERT_TRUE(backOnTheForm(d));
+  // The calm log gives the leg's magnetic course; the wind then blows from it.
+  d->press(Key::F4);
+  ASSERT_TRUE(d->waitForText("From KFIX  to KSAC", 10000)) << d->screen().text();
+  const std::string calm = d->readFile("fplanout.$$$");
+  d->press(Key::Esc);
+  ASSERT_TRUE(backOnTheForm(d));
+  const size_t row = calm.find("FXA");
+  ASSERT_NE(row, std::string::npos);
+  const std::string course = calm.substr(calm.rfind('\n', row) + 1 + 43, 3);
+  d->writeFile("planwind.$$$", "KFIX   0  -1\r\nFXA " + course +
+                                   " 250\r\nWESTY   0   0\r\nCROSS   0  -1\r\nSTRAI   0  "
+                                   "-1\r\nFXB   0  -1\r\n");
+  d->press(Key::F4);
+  ASSERT_TRUE(d->waitForText("Flight Time WIND>TAS", 10000)) << d->screen().text();
+  const std::string log = d->readFile("fplanout.$$$");
+  const std::string legRow = log.substr(log.find("FXA"), 60);
+  EXPECT_NE(legRow.find("W>TAS"), std::string::npos) << legRow;
+  d->press(Key::Esc);
+  ASSERT_TRUE(backOnTheForm(d));
+  const std::string message = "Wind above true airspeed on leg FXA-WESTY: no ground speed";
+  EXPECT_EQ(d.cells(25, 1, int(message.size())), message) << d->displayText();
+
+  // Calm again: the next log says nothing of the last one's leg.
+  d->writeFile("planwind.$$$", "KFIX   0   0\r\n");
+  d->press(Key::F4);
+  ASSERT_TRUE(d->waitForText("From KFIX  to KSAC", 10000)) << d->screen().text();
+  d->press(Key::Esc);
+  ASSERT_TRUE(backOnTheForm(d));
+  EXPECT_EQ(d.cells(25, 1, int(message.size())), std::string(message.size(), ' '));
+}
+
 // After printing, row 25 may say where the jobs went and wait for a key.
 void dismissPrintedLine(Desk& d) {
   d->waitUntil([&] { return d.cells(25, 1, 8) != std::string(8, ' ') || backOnTheForm(d); }, 10000);

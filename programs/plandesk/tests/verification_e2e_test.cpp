@@ -167,16 +167,26 @@ TEST_F(Verification, TheSummaryShowsBothAirportsAndTheDirectFlight) {
   EXPECT_NEAR(shownNm, nm, 0.3);
   const int shownCourse = std::stoi(d.cells(16, 37, 3));
   EXPECT_NEAR(shownCourse, std::lround(course) - 13, 1);
-  // Climb 8500 - 13 ft at 500 fpm and 80.5 kt, then cruise at 120.5 kt, no wind.
+  // Climb 8500 - 13 ft at 500 fpm and 80 kt, then cruise at 120 kt, no wind.
   const double climbMinutes = (8500 - 13) / 500.0;
-  const double climbNm = 80.5 * climbMinutes / 60;
-  const double minutes = shownNm > climbNm ? climbNm / 80.5 * 60 + (shownNm - climbNm) / 120.5 * 60
-                                           : shownNm / 80.5 * 60;
-  const int whole = static_cast<int>(minutes);
+  const double climbNm = 80.0 * climbMinutes / 60;
+  const double minutes =
+      shownNm > climbNm ? climbNm / 80 * 60 + (shownNm - climbNm) / 120 * 60 : shownNm / 80 * 60;
+  const int whole = static_cast<int>(minutes + 0.5);  // to the nearest minute
   EXPECT_EQ(d.cells(16, 49, 5), strfmt("%02d:%02d", whole / 60, whole % 60));
   EXPECT_NEAR(std::stod(d.cells(16, 63, 6)), minutes / 60 * 9.5, 0.15);
   EXPECT_EQ(d->cursorRow(), 10);
   EXPECT_EQ(d->cursorCol(), 10);
+}
+
+// No airspeed typed yet: the direct flight has no time or fuel, never a number.
+TEST_F(Verification, TheSummaryOfAFlightWithNoAirspeedShowsNoTime) {
+  d.typeInto(7, "0  ");
+  d->alt('z');
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(16, 22, 6).find('.') != std::string::npos; }));
+  d.settle();
+  EXPECT_EQ(d.cells(16, 49, 5), "  ---");
+  EXPECT_EQ(d.cells(16, 63, 6), "   ---");
 }
 
 TEST(VerificationFaults, ACutAirportFileEndsTheShellNamingIt) {

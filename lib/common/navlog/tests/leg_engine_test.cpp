@@ -163,8 +163,8 @@ TEST(LegPerformance, HeadwindAndCalm) {
   leg.distanceNm = 100;
   perform(leg, 90, 90, 20, 120, state);  // wind from straight ahead
   EXPECT_EQ(leg.heading, 90);
-  EXPECT_EQ(leg.groundSpeed, 100);  // 120 - 20 + 0.5, truncated
-  EXPECT_DOUBLE_EQ(leg.minutes, 100 / 100.5 * 60);
+  EXPECT_EQ(leg.groundSpeed, 100);                  // 120 - 20
+  EXPECT_DOUBLE_EQ(leg.minutes, 100 / 100.0 * 60);  // the distance over the speed as computed
   EXPECT_NEAR(leg.fuel, leg.minutes / 60 * 9.5, 1e-9);
 
   Leg calm;
@@ -184,20 +184,134 @@ TEST(LegPerformance, CrosswindCorrectsIntoTheWind) {
   EXPECT_EQ(leg.heading, 14);              // 14.48 + 0.5, truncated
 }
 
-TEST(LegPerformance, CrosswindFasterThanTheAircraftStaysFinite) {
-  EngineState state = startEngine(flight(), 0);
-  for (int16_t wind : {80, 119, 120, 150, 199, 1000}) {
-    Leg leg;
-    leg.distanceNm = 50;
-    perform(leg, 360, 270, wind, 60, state);
-    EXPECT_TRUE(std::isfinite(leg.minutes) && std::isfinite(leg.fuel)) << wind;
-    EXPECT_GE(leg.heading, 0);
-    EXPECT_LE(leg.heading, 360);
-    if (wind >= 80) {
-      EXPECT_EQ(leg.heading, 270) << wind;  // correction held at 90 degrees
-    }
+// A wind the aircraft cannot make way against along the course, in cruise (no climb left).
+struct WindCase {
+  const char* what;
+  int16_t course, windDir, windVel, airspeed;
+  bool flies;
+};
+
+void PrintTo(const WindCase& c, std::ostream* os) { *os << c.what; }
+
+class WindAgainstAirspeed : public ::testing::TestWithParam<WindCase> {};
+
+TEST_P(WindAgainstAirspeed, IsNoGroundSpeed) {
+  const WindCase& c = GetParam();
+  EngineState state = startEngine(flight(), 6000);
+  Leg leg;
+  leg.distanceNm = 50;
+  perform(leg, c.course, c.windDir, c.windVel, c.airspeed, state);
+  EXPECT_EQ(leg.windAboveAirspeed, !c.flies);
+  EXPECT_GE(leg.heading, 0);
+  EXPECT_LE(leg.heading, 360);
+  if (c.flies) {
     EXPECT_GT(leg.groundSpeed, 0);
+    EXPECT_TRUE(std::isfinite(leg.minutes) && leg.minutes > 0);
+    EXPECT_NEAR(50 / leg.minutes * 60, leg.groundSpeed, 0.5);  // the speed shown, rounded
+  } else {
+    EXPECT_EQ(leg.groundSpeed, 0);
+    EXPECT_EQ(leg.minutes, 0);
+    EXPECT_EQ(leg.fuel, 0);
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Winds, WindAgainstAirspeed,
+    ::testing::Values(
+        WindCase{"a 141-knot headwind at 115 knots", 90, 90, 141, 115, false},
+        WindCase{"a headwind equal to the airspeed", 90, 90, 120, 120, false},
+        WindCase{"a headwind a knot below it", 90, 90, 119, 120, true},
+        WindCase{"a crosswind above the airspeed", 360, 270, 130, 120, false},
+        WindCase{"a crosswind far above it", 360, 270, 1000, 60, false},
+        WindCase{"a crosswind equal to it", 360, 270, 120, 120, false},
+        // 58 knots across and 100.5 against: each below 115, yet only 99.3 are left
+        // to fly against the 100.5.
+        WindCase{"a quartering wind that leaves no way", 360, 330, 116, 115, false},
+        WindCase{"a quartering wind just weaker", 360, 330, 114, 115, true},
+        // 113 knots across, 65 behind: the wind is faster, yet flyable.
+        WindCase{"a wind above the airspeed from behind the beam", 360, 240, 130, 120, true},
+        // 141 across, 141 behind: the aircraft makes way but cannot hold its track.
+        WindCase{"a crosswind above the airspeed behind the beam", 360, 225, 200, 120, false},
+        WindCase{"a 141-knot tailwind at 115 knots", 90, 270, 141, 115, true}),
+    namedAsPrinted);
+
+// The climb speed meets the wind first: a leg the climb cannot make way on is not flown, and
+// its climb is still to fly.
+TEST(LegPerformance, WindAboveTheClimbSpeedStopsTheClimbingLeg) {
+  EngineState state = startEngine(flight(5000, 500), 0);  // 10 minutes of climb at 80 knots
+  Leg leg;
+  leg.distanceNm = 60;
+  perform(leg, 90, 90, 100, 120, state);  // 100 knots against: 20 left in cruise, none in climb
+  EXPECT_TRUE(leg.windAboveAirspeed);
+  EXPECT_EQ(leg.groundSpeed, 0);
+  EXPECT_DOUBLE_EQ(state.climbMinutesLeft, 10);
+
+  Leg cruise;  // with no climb left, the cruise makes way
+  cruise.distanceNm = 60;
+  EngineState level = startEngine(flight(), 6000);
+  perform(cruise, 90, 90, 100, 120, level);
+  EXPECT_FALSE(cruise.windAboveAirspeed);
+  EXPECT_EQ(cruise.groundSpeed, 20);
+}
+
+// Three legs, the middle one into a wind above the airspeed: the totals leave it out and say
+// so; the rows around it know what they can.
+TEST(NavLogTotals, ALegThatCannotBeFlownIsNamedAndLeftUnknown) {
+  PlanFiles plan;
+  plan.origin.ident = "KABQ";
+  plan.origin.latitude = 40;
+  plan.origin.longitude = 100;
+  for (const char* ident : {"GRISY", "GRAVE"}) {
+    Waypoint w;
+    w.form = WaypointForm::Intersection;
+    w.ident = ident;
+    w.latitude = 40 + static_cast<float>(plan.waypoints.size() + 1);
+    w.longitude = 100;
+    plan.waypoints.push_back(w);
+  }
+  plan.destination.ident = "KDEN";
+  plan.destination.latitude = 43;
+  plan.destination.longitude = 100;
+  plan.winds = {{"KABQ", 0, 0}, {"GRISY", 360, 141}, {"GRAVE", 0, 0}};
+  FlightParams params = flight(0);
+  params.airspeed = 115;
+  NavLog log = computeNavLog(plan, params);
+  ASSERT_EQ(log.legs.size(), 3u);
+  EXPECT_TRUE(log.windAboveAirspeed);
+  EXPECT_EQ(firstLegAboveAirspeed(log), 1u);
+  EXPECT_EQ(legName(plan, log, 1), "GRISY-GRAVE");
+  EXPECT_EQ(legName(plan, log, 0), "KABQ-GRISY");
+  EXPECT_EQ(legName(plan, log, 2), "GRAVE-KDEN");
+  EXPECT_DOUBLE_EQ(log.totalMinutes, log.legs[0].minutes + log.legs[2].minutes);
+
+  struct Row {
+    Figure leg, flown, rest;
+  } rows[] = {
+      {Figure::Known, Figure::Known, Figure::Unknown},
+      {Figure::WindAboveAirspeed, Figure::Unknown, Figure::Known},
+      {Figure::Known, Figure::Unknown, Figure::Known},
+      {Figure::Known, Figure::Unknown, Figure::Known},  // the destination's row
+  };
+  for (size_t k = 0; k < 4; ++k) {
+    RowFigures figures = rowFigures(log, k);
+    EXPECT_EQ(figures.leg, rows[k].leg) << k;
+    EXPECT_EQ(figures.flown, rows[k].flown) << k;
+    EXPECT_EQ(figures.rest, rows[k].rest) << k;
+  }
+
+  plan.winds[1].windVel = 20;
+  NavLog flown = computeNavLog(plan, params);
+  EXPECT_FALSE(flown.windAboveAirspeed);
+  EXPECT_EQ(firstLegAboveAirspeed(flown), 3u);
+}
+
+TEST(FigureText, TheMarkFitsTheColumn) {
+  EXPECT_EQ(figureText(Figure::Known, 5, "01:23"), "01:23");
+  EXPECT_EQ(figureText(Figure::WindAboveAirspeed, 8, "    12.5"), "WIND>TAS");
+  EXPECT_EQ(figureText(Figure::WindAboveAirspeed, 10, ""), "  WIND>TAS");
+  EXPECT_EQ(figureText(Figure::WindAboveAirspeed, 5, "01:23"), "W>TAS");
+  EXPECT_EQ(figureText(Figure::WindAboveAirspeed, 0, "1:23"), "WIND>TAS");  // in running text
+  EXPECT_EQ(figureText(Figure::Unknown, 5, "01:23"), "  ---");
 }
 
 TEST(LegPerformance, ClimbEndsInsideTheFirstLeg) {
@@ -206,8 +320,8 @@ TEST(LegPerformance, ClimbEndsInsideTheFirstLeg) {
   Leg first;
   first.distanceNm = 60;
   perform(first, 90, 0, 0, 120, state);
-  double climbDistance = 80.5 * 10 / 60;
-  double time = climbDistance / 80.5 * 60 + (60 - climbDistance) / 120.5 * 60;
+  double climbDistance = 80.0 * 10 / 60;
+  double time = climbDistance / 80 * 60 + (60 - climbDistance) / 120 * 60;
   EXPECT_DOUBLE_EQ(first.minutes, time);
   EXPECT_EQ(first.groundSpeed, static_cast<int>(60 / time * 60));
   EXPECT_EQ(first.heading, 90);
@@ -217,7 +331,60 @@ TEST(LegPerformance, ClimbEndsInsideTheFirstLeg) {
   second.distanceNm = 60;
   perform(second, 90, 0, 0, 120, state);
   EXPECT_EQ(second.groundSpeed, 120);
-  EXPECT_DOUBLE_EQ(second.minutes, 60 / 120.5 * 60);
+  EXPECT_DOUBLE_EQ(second.minutes, 60 / 120.0 * 60);
+}
+
+// The leg on which the climb ends flies the climb heading for the climb's minutes and the
+// cruise heading for the rest; its heading is the mean of the two weighted by those minutes,
+// across north too. The wind is square across the course, so the ground speeds are
+// sqrt(V^2 - W^2) and each part's distance follows from its minutes.
+struct ClimbEndCase {
+  const char* what;
+  int16_t course, windDir, windVel;
+  double climbMinutes, cruiseMinutes;
+  int heading;
+};
+
+void PrintTo(const ClimbEndCase& c, std::ostream* os) { *os << c.what; }
+
+class ClimbEndHeading : public ::testing::TestWithParam<ClimbEndCase> {};
+
+TEST_P(ClimbEndHeading, IsTheTimeWeightedMeanOfClimbAndCruise) {
+  const ClimbEndCase& c = GetParam();
+  const double climbSpeed = std::sqrt(80.0 * 80 - c.windVel * c.windVel);
+  const double cruiseSpeed = std::sqrt(120.0 * 120 - c.windVel * c.windVel);
+  EngineState state = startEngine(flight(static_cast<int32_t>(c.climbMinutes * 500), 500), 0);
+  Leg leg;
+  leg.distanceNm = climbSpeed * c.climbMinutes / 60 + cruiseSpeed * c.cruiseMinutes / 60;
+  perform(leg, c.course, c.windDir, c.windVel, 120, state);
+  EXPECT_NEAR(leg.minutes, c.climbMinutes + c.cruiseMinutes, 1e-3);
+  EXPECT_EQ(leg.heading, c.heading);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Winds, ClimbEndHeading,
+    ::testing::Values(
+        // Climb 337.98, cruise 345.52: 344.94, where the plain mean gave 342.
+        ClimbEndCase{"one minute of climb and twelve of cruise", 360, 270, 30, 1, 12, 345},
+        ClimbEndCase{"twelve of climb and one of cruise", 360, 270, 30, 12, 1, 339},
+        ClimbEndCase{"equal minutes are the plain mean", 360, 270, 30, 6, 6, 342},
+        // Climb -2.18, cruise 0.22: -2.00 is 358, where the plain mean gave 0.
+        ClimbEndCase{"west of north across 360", 5, 275, 10, 12, 1, 358},
+        // Climb 362.18, cruise 359.78: 362.00 is 2, where the plain mean gave 1.
+        ClimbEndCase{"east of north across 360", 355, 85, 10, 12, 1, 2}),
+    namedAsPrinted);
+
+// A cruise heading just west of north is the degree it is nearest, not 0.
+TEST(LegPerformance, HeadingWestOfNorthRoundsToTheNearestDegree) {
+  EngineState state = startEngine(flight(), 6000);
+  Leg leg;
+  leg.distanceNm = 60;
+  perform(leg, 3, 270, 10, 120, state);  // 3 - 4.78 = -1.78
+  EXPECT_EQ(leg.heading, 358);
+  perform(leg, 5, 270, 10, 120, state);  // 0.22
+  EXPECT_EQ(leg.heading, 0);
+  perform(leg, 4, 270, 10, 120, state);  // -0.78
+  EXPECT_EQ(leg.heading, 359);
 }
 
 // A climb of any length above the smallest, a fraction of a minute too, ends on the first
@@ -233,9 +400,9 @@ TEST(LegPerformance, ShortClimbsEndOnTheFirstLeg) {
     Leg leg;
     leg.distanceNm = 60;
     perform(leg, 90, 0, 0, 120, state);
-    double climbDistance = 80.5 * minutes / 60;
+    double climbDistance = 80.0 * minutes / 60;
     double time =
-        c.climbs ? climbDistance / 80.5 * 60 + (60 - climbDistance) / 120.5 * 60 : 60 / 120.5 * 60;
+        c.climbs ? climbDistance / 80 * 60 + (60 - climbDistance) / 120 * 60 : 60 / 120.0 * 60;
     EXPECT_DOUBLE_EQ(leg.minutes, time) << c.altitude;
     EXPECT_DOUBLE_EQ(state.climbMinutesLeft, c.climbs ? 0 : minutes) << c.altitude;
   }
@@ -246,15 +413,15 @@ TEST(LegPerformance, ClimbLongerThanTheFirstLegGoesOn) {
   Leg first;
   first.distanceNm = 10;
   perform(first, 90, 270, 10, 120, state);  // tailwind in the climb
-  EXPECT_EQ(first.groundSpeed, 90);         // 80 + 10 + 0.5
-  EXPECT_DOUBLE_EQ(first.minutes, 10 / 90.5 * 60);
+  EXPECT_EQ(first.groundSpeed, 90);         // 80 + 10
+  EXPECT_DOUBLE_EQ(first.minutes, 10 / 90.0 * 60);
   EXPECT_DOUBLE_EQ(state.climbMinutesLeft, 10 - first.minutes);
 
   Leg second;
   second.distanceNm = 60;
   perform(second, 90, 270, 10, 120, state);
-  double climbDistance = 90.5 * (10 - first.minutes) / 60;
-  EXPECT_DOUBLE_EQ(second.minutes, climbDistance / 90.5 * 60 + (60 - climbDistance) / 130.5 * 60);
+  double climbDistance = 90.0 * (10 - first.minutes) / 60;
+  EXPECT_DOUBLE_EQ(second.minutes, climbDistance / 90 * 60 + (60 - climbDistance) / 130 * 60);
   EXPECT_EQ(state.climbMinutesLeft, 0);
 }
 
@@ -288,11 +455,50 @@ TEST(LegWind, MissingVelocityRepeatsThePreviousOne) {
   EXPECT_EQ(leg.windDir, 0);
 }
 
-TEST(TimeText, WholeMinutesAsHoursAndMinutes) {
-  HoursMinutes t = hoursMinutes(125.7);
-  EXPECT_EQ(t.hours, 2);
-  EXPECT_EQ(t.minutes, 5);
-  EXPECT_EQ(hoursMinutes(59.99).minutes, 59);
+TEST(TimeText, NearestMinuteAsHoursAndMinutes) {
+  struct Case {
+    double minutes;
+    int hours, wholeMinutes;
+  } cases[] = {{125.7, 2, 6}, {125.4, 2, 5}, {59.99, 1, 0}, {59.49, 0, 59}, {0.5, 0, 1}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    HoursMinutes t = hoursMinutes(c.minutes);
+    EXPECT_EQ(t.hours, c.hours) << c.minutes;
+    EXPECT_EQ(t.minutes, c.wholeMinutes) << c.minutes;
+  }
+}
+
+int shownMinutes(double minutes) {
+  HoursMinutes t = hoursMinutes(minutes);
+  return t.hours * 60 + t.minutes;
+}
+
+// Six calm legs of 10.9 minutes: shown as 11 each beside a total of 65, the legs add up to
+// the total within half a minute a leg (cut, they showed 10 each, 60 under 65).
+TEST(TimeText, LegMinutesAddUpToTheTotalWithinTheirRounding) {
+  PlanFiles plan;
+  const float step = 10.9f * 2 / 60;  // degrees of latitude flown in 10.9 minutes at 120 knots
+  plan.origin.latitude = 40;
+  plan.origin.longitude = 100;
+  for (int i = 1; i <= 5; ++i) {
+    Waypoint w;
+    w.form = WaypointForm::Navaid;
+    w.ident = "LAX";
+    w.latitude = 40 + step * i;
+    w.longitude = 100;
+    plan.waypoints.push_back(w);
+  }
+  plan.destination.latitude = 40 + step * 6;
+  plan.destination.longitude = 100;
+  NavLog log = computeNavLog(plan, flight(0));  // cruise from the start
+  ASSERT_EQ(log.legs.size(), 6u);
+  int legSum = 0;
+  for (const Leg& leg : log.legs) {
+    EXPECT_NEAR(leg.minutes, 10.9, 0.01);
+    EXPECT_EQ(shownMinutes(leg.minutes), 11);
+    legSum += shownMinutes(leg.minutes);
+  }
+  EXPECT_EQ(shownMinutes(log.totalMinutes), 65);
+  EXPECT_LE(std::abs(legSum - shownMinutes(log.totalMinutes)), 6 * 0.5);
 }
 
 }  // namespace
