@@ -14,9 +14,7 @@
 #include "plandesk/plan_form.h"
 #include "plandesk/plan_values.h"
 #include "plandesk/print_outcome.h"
-#include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
-#include "platform/display/console.h"
 #include "platform/printer/job_report.h"
 #include "platform/printer/printer.h"
 #include "screen/cells.h"
@@ -93,7 +91,7 @@ void computeAndPrint() {
                   : why;
   }
   if (!outcome.empty()) {
-    writeAt(25, 1, outcome, platform::consoleTextAttrNow());
+    writeRow25(outcome);
     waitAnyKey();
   }
   homeField();

@@ -1,8 +1,5 @@
 #include "plandesk/notice_box.h"
 
-#include <array>
-#include <cstdint>
-
 #include "plandesk/field_editing.h"
 #include "plandesk/mouse_poll.h"
 #include "plandesk/shell_output.h"
@@ -12,8 +9,8 @@
 #include "screen/keys.h"
 #include "screen/window.h"
 
-using screen::SaveRect, screen::RestoreRect, screen::FrameStyle, screen::FillFrame,
-    screen::PutTextCentred, screen::ReadKey, screen::KeyWaiting, screen::ScreenBackup;
+using screen::kScreenRows, screen::FrameStyle, screen::FillFrame, screen::PutTextCentred,
+    screen::ReadKey, screen::KeyWaiting, screen::ScreenBackup;
 
 namespace plandesk {
 
@@ -31,12 +28,12 @@ void showNotice(std::string_view line1, std::string_view line2, std::string_view
   homeField();
 }
 
+void writeRow25(std::string_view text) { platform::messageAt(kScreenRows, 1, text); }
+
 void showRow25Notice(std::string_view text) {
-  std::array<uint8_t, 80 * 2> row25;
-  SaveRect(25, 1, 25, 80, row25.data());
-  writeAt(25, 1, text, platform::consoleTextAttrNow());
+  const ScreenBackup rows;  // a long message takes rows above 25 too
+  writeRow25(text);
   waitAnyKey();
-  RestoreRect(25, 1, 25, 80, row25.data());
 }
 
 void waitAnyKey() {

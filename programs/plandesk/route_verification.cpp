@@ -15,7 +15,6 @@
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
 #include "platform/base/clock.h"
-#include "platform/display/console.h"
 #include "screen/cells.h"
 #include "screen/console_ops.h"
 #include "screen/window.h"
@@ -106,7 +105,7 @@ bool verifyRoute() {
 
   std::string error;
   if (!writeEndpointFile(origin, destination, error)) {
-    writeAt(25, 1, error, platform::consoleTextAttrNow());
+    writeRow25(error);
     failurePrompt();
     homeField();
     return false;

@@ -37,4 +37,27 @@ TEST(PlandeskChart, F8DrawsTheDestinationAndGivesTheFormBack) {
       << "the form takes keys again";
 }
 
+// With no window system and no graphics in the terminal, the chart's message is longer than
+// row 25: the row still ends it with the platform.cfg settings it names, once the form is
+// back over the rows above, and the form takes keys again.
+TEST(PlandeskChart, F8WithoutGraphicsEndsRow25WithTheSettingsToMake) {
+  Desk d(DeskSetup{.files = {{"platform.cfg", ""}},
+                   .env = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}});
+  ASSERT_TRUE(d.waitForForm());
+  d.typeInto(1, "KFIX");
+  d->press(Key::F8);
+  const std::string fix = "\"graphics = headless DIR\" in platform.cfg";
+  ASSERT_TRUE(d->waitUntil(
+      [&] {
+        const std::string row = d.cells(25, 1, 80);
+        return row.find(fix) != std::string::npos && d->cursorRow() == 10;
+      },
+      15000))
+      << d->displayText();
+  EXPECT_NE(d.cells(25, 1, 80).find("\"graphics = terminal\" or "), std::string::npos)
+      << d.cells(25, 1, 80);
+  d->type("k");
+  EXPECT_TRUE(d->waitUntil([&] { return d.cells(10, 10, 1) == "K"; })) << "the form takes keys";
+}
+
 }  // namespace
