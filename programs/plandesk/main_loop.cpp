@@ -10,6 +10,7 @@
 #include "plandesk/help_window.h"
 #include "plandesk/mouse_click.h"
 #include "plandesk/mouse_poll.h"
+#include "plandesk/notice_box.h"
 #include "plandesk/plan_reversal.h"
 #include "plandesk/plan_summary.h"
 #include "plandesk/route_verification.h"
@@ -119,9 +120,11 @@ bool mainLoopPass() {
   if (KeyWaiting()) {
     word = ReadKey();
     haveKey = true;
+    takeDownRow25Message();
   } else if (leftButtonClicked()) {
     clicked = true;
     waitMouseReleased();
+    takeDownRow25Message();
     word = handleClick();
     haveKey = word != 0;
   }

@@ -21,6 +21,12 @@ void writeRow25(std::string_view text);
 // The text on row 25 until any key or click (taken); the rows then show what they showed.
 void showRow25Notice(std::string_view text);
 
+// The text on row 25 until the next key or click, which then does what it does on the form:
+// the main loop takes the message down first (takeDownRow25Message).
+void leaveRow25Message(std::string_view text);
+// Gives the rows under a message left up back; nothing when none is.
+void takeDownRow25Message();
+
 // Waits until a key is available (it is taken) or a mouse button is pressed (then until all
 // buttons are released).
 void waitAnyKey();

@@ -72,10 +72,12 @@ TEST(ComputeAndView, AFailedComputationLeavesNoOldLogAndItsMessageInView) {
   ASSERT_TRUE(backOnTheForm(d));
 }
 
-// After printing, row 25 may say where the jobs went and wait for a key.
+// After printing, row 25 may say where the jobs went until the next key, which then acts:
+// Home takes the line down and leaves the cursor at home.
 void dismissPrintedLine(Desk& d) {
-  d->waitUntil([&] { return d.cells(25, 1, 8) != std::string(8, ' ') || backOnTheForm(d); }, 10000);
-  if (d.cells(25, 1, 8) != std::string(8, ' ')) d->type(" ");
+  backOnTheForm(d);
+  d.settle();
+  if (d.cells(25, 1, 8) != std::string(8, ' ')) d->press(Key::Home);
 }
 
 struct Unreasonable {
@@ -267,9 +269,14 @@ TEST(ComputeAndPrint, ASupplementThatCannotBeWrittenIsSaidAndAddendumDoesNotRun)
       d->waitUntil([&] { return d.cells(25, 1, 28) == "UNABLE TO WRITE plansupp.$$$"; }, 10000));
   EXPECT_TRUE(d->fileExists("hardlog.args"));
   EXPECT_FALSE(d->fileExists("addendum.args"));
-  d->type(" ");  // read, then the form comes back
+  // Over the form given back, until the next key, which is typed into the form as always.
   ASSERT_TRUE(backOnTheForm(d));
-  EXPECT_EQ(d.cells(25, 1, 28), std::string(28, ' '));
+  d.settle();
+  EXPECT_EQ(d.cells(25, 1, 28), "UNABLE TO WRITE plansupp.$$$");
+  d->type("k");
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 28) == std::string(28, ' '); }));
+  EXPECT_TRUE(d->waitUntil([&] { return d.cells(10, 10, 1) == "K"; }));
+  EXPECT_EQ(d->cursorCol(), 11);
 }
 
 TEST(ComputeAndPrint, RefusesWhileTheRouteIsChanged) {
@@ -310,8 +317,10 @@ TEST(ComputeAndPrint, TheSupplementReachesThePrinterFileAndRow25SaysWhere) {
       << d->displayText();
   d.settle();
   EXPECT_EQ(d.cells(25, 1, int(where.size())), where);  // until a key is pressed
-  d->type(" ");
-  ASSERT_TRUE(backOnTheForm(d));
+  EXPECT_EQ(d->cursorRow(), 10);                        // on the form, which takes that key
+  EXPECT_EQ(d->cursorCol(), 10);
+  d->press(Key::Tab);
+  ASSERT_TRUE(d->waitUntil([&] { return d->cursorCol() == 49; })) << "Tab went to the destination";
   EXPECT_EQ(d.cells(25, 1, int(where.size())), std::string(where.size(), ' '));
 
   const std::string job = d->readFile("supplement.prn");
@@ -373,8 +382,9 @@ TEST_P(ComputeAndPrintFailing, Row25SaysWhichJobFailedAndWhy) {
   ASSERT_TRUE(
       d->waitUntil([&] { return d.cells(25, 1, int(line.size()) + 1) == line + " "; }, 15000))
       << d->displayText();
-  d->type(" ");
   ASSERT_TRUE(backOnTheForm(d));
+  d->press(Key::Home);
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, int(line.size())) != line; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
