@@ -344,6 +344,35 @@ TEST(ComputeAndPrint, TheSupplementReachesThePrinterFileAndRow25SaysWhere) {
   EXPECT_EQ(rows[16].substr(40, 2), "! ");  // an empty plan text
 }
 
+// Printed to PDF: row 25 names the folder by its absolute name, as the pilot can find it from
+// anywhere, and the key after it acts on the form.
+TEST(ComputeAndPrint, PdfPagesAreNamedWithTheirFolder) {
+  Desk d(DeskSetup{.files = {{"platform.cfg", "printer = pdf out\n"},
+                             {"faaplan.scd", plandesk::e2e::screenImage("faaplan.scd")}},
+                   .recordingChildren = true,
+                   .realChildren = {"addendum"}});
+  ASSERT_TRUE(d.waitForForm());
+  std::filesystem::create_directory(d->dir() / "out");
+  d.typeInto(0, "KFIXKSAC");
+  d->type("FXA V2 FXB");
+  d.typeInto(6, "045120");
+  d->press(Key::Tab, 2);
+  d->type("080");
+  d->type("0500");
+  d->press(Key::F2);
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("legtune.args"); }, 10000));
+  ASSERT_TRUE(backOnTheForm(d));
+  d->press(Key::F5);
+  const std::string where =
+      "Printed to PDF in " + std::filesystem::canonical(d->dir() / "out").string() + ": addendum-";
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, int(where.size())) == where; }, 15000))
+      << d->displayText();
+  ASSERT_TRUE(backOnTheForm(d));
+  d->press(Key::Tab);
+  ASSERT_TRUE(d->waitUntil([&] { return d->cursorCol() == 49; })) << "Tab went to the destination";
+  EXPECT_EQ(d.cells(25, 1, 80), std::string(80, ' '));
+}
+
 // F5 whose jobs fail: row 25 names each job and what became of it, never "Appended to"
 // alone, and a program's own error stays readable.
 struct FailingPrint {
