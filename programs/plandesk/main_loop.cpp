@@ -40,9 +40,12 @@ void summaryThenAirportPage() {
   if (planSummary(DatabaseFault::Said) != Summary::Faulted) airportDataPage();
 }
 
+// The summary's course is the reversed plan's, so the altitude is judged for the way back.
 void reverseThenSummary() {
-  reversePlan();
-  planSummary();
+  const bool reversed = reversePlan();
+  DirectFlight flight;
+  if (planSummary(DatabaseFault::EndsPlanner, &flight) == Summary::Shown && reversed)
+    adviseAltitude(flight);
 }
 
 void summaryThenSaveRoute() {

@@ -52,7 +52,7 @@ std::string fitted(const std::string& text, size_t width) {
   return text.size() <= width ? text : std::string(width, '*');
 }
 
-Summary planSummary(DatabaseFault onFault) {
+Summary planSummary(DatabaseFault onFault, DirectFlight* flown) {
   const PlanForm plan = readPlanForm();
   bool faulted = false;
   const auto found = [&](const std::string& ident) {
@@ -95,6 +95,9 @@ Summary planSummary(DatabaseFault onFault) {
   const HoursMinutes time = hoursMinutes(leg.minutes);
   writeAt(kSummaryRow, 49, fitted(strfmt("%02d:%02d", time.hours, time.minutes), 5), kTypedAttr);
   writeAt(kSummaryRow, 63, fitted(strfmt("%6.1f", leg.fuel), 6), kTypedAttr);
+  if (flown)
+    *flown = {origin.ident, destination.ident, origin.elevation, destination.elevation,
+              leg.magCourse};
   homeField();
   return Summary::Shown;
 }

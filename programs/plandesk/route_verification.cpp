@@ -125,15 +125,19 @@ void verifyAndEditRoute() {
   // The editor takes its winds at the cruise altitude, so it must be one.
   const common::FlightFigures figures = readPlanForm().figures;
   if (!refuseUnreasonable(unreasonableAltitude(figures))) return;
-  planSummary();
-  if (!verifyRoute()) return;
-  shell().routeChanged = false;
-  {
-    const ScreenBackup rows(kChildScreenRows);
-    ClearScreen();
-    runSuiteProgram("legtune", {common::trimBothEnds(figures.altitude)});
+  DirectFlight flight;
+  const bool summarised = planSummary(DatabaseFault::EndsPlanner, &flight) == Summary::Shown;
+  if (verifyRoute()) {
+    shell().routeChanged = false;
+    {
+      const ScreenBackup rows(kChildScreenRows);
+      ClearScreen();
+      runSuiteProgram("legtune", {common::trimBothEnds(figures.altitude)});
+    }
+    homeField();
   }
-  homeField();
+  // Over the form given back, where it stays until the pilot's next key.
+  if (summarised) adviseAltitude(flight);
 }
 
 }  // namespace plandesk
