@@ -247,7 +247,11 @@ void messageAt(int row, int col, std::string_view text) {
     return;
   }
   lastWords::line(text);
-  const std::vector<std::string> lines = messageLines(text, kCols - col + 1, row);
+  // Only the status line goes on upward; elsewhere the rows above belong to what is shown.
+  const int width = kCols - col + 1;
+  const std::vector<std::string> lines = row == kRows
+                                             ? messageLines(text, width, row)
+                                             : std::vector{std::string(text.substr(0, width))};
   int r = row - static_cast<int>(lines.size()) + 1;
   int c = col;
   for (const std::string& line : lines) {

@@ -117,6 +117,13 @@ TEST_F(Console, MessageAtRow25EndsOnItsRowInItsColumns) {
   EXPECT_EQ(rowText(20), std::string(80, ' '));
 }
 
+// Above the status line a message keeps to its row, as a prompt among other text must.
+TEST_F(Console, MessageAboveRow25IsClippedAtColumn80) {
+  platform::messageAt(12, 75, "Unable to open route$$$.$$$");
+  EXPECT_EQ(rowText(12, 75, 80), "Unable");
+  EXPECT_EQ(rowText(11), std::string(80, ' '));
+}
+
 TEST_F(Console, PrintfOfLongText) {
   std::string big(1000, 'w');
   EXPECT_EQ(platform::consolePrintf("%s%d", big.c_str(), 42), 1002);
