@@ -21,14 +21,18 @@ namespace plandesk {
 
 void showChart() {
   const std::string destination = readPlanForm().destinationCells;
+  std::string failure;
   {
     const ScreenBackup rows(kChildScreenRows);
     ClearScreen();
-    runSuiteProgram("mapdeck", {common::trimBothEnds(destination)});
+    if (!runSuiteProgram("mapdeck", {common::trimBothEnds(destination)}).succeeded())
+      failure = failedChildMessage();
   }
   MouseRangeX(0, 639);
   MouseRangeY(0, 199);
   homeField();
+  // The whole of why the chart could not be drawn, over the form until the next key.
+  if (!failure.empty()) leaveRow25Message(failure);
 }
 
 void searchAirports() {

@@ -15,4 +15,17 @@ platform::ChildResult runSuiteProgram(std::string_view name,
   return platform::runProgram(name, argv);
 }
 
+std::string failedChildMessage() {
+  std::string message;
+  for (int row = screen::kScreenRows; row >= 1; --row) {
+    std::string line;
+    for (int col = 1; col <= screen::kScreenCols; ++col)
+      line += static_cast<char>(screen::ReadCharAt(row, col, 0));
+    const std::size_t last = line.find_last_not_of(' ');
+    if (last == std::string::npos) break;
+    message = line.substr(0, last + 1) + (message.empty() ? "" : " " + message);
+  }
+  return message;
+}
+
 }  // namespace plandesk

@@ -20,4 +20,9 @@ inline constexpr int kChildScreenRows = screen::kScreenRows - 1;
 platform::ChildResult runSuiteProgram(std::string_view name,
                                       const std::vector<std::string>& arguments = {});
 
+// After a full-screen child that failed, over the screen it was started on once cleared: its
+// message, the run of rows that are not blank up to row 25 (a long message goes on upward),
+// read back as one text; "" when row 25 is blank.
+std::string failedChildMessage();
+
 }  // namespace plandesk

@@ -2,8 +2,7 @@
 
 #include <ctime>
 
-#include "plandesk/shell_output.h"
-#include "platform/display/console.h"
+#include "plandesk/notice_box.h"
 
 namespace plandesk {
 
@@ -34,7 +33,7 @@ std::string cycleWarning(const std::optional<common::DataCycle>& cycle,
 
 void warnOfAnOldCycle() {
   const std::string warning = cycleWarning(common::readDataCycle(), localToday());
-  if (!warning.empty()) writeAt(25, 1, warning, platform::consoleTextAttrNow());
+  if (!warning.empty()) writeRow25(warning);
 }
 
 }  // namespace plandesk

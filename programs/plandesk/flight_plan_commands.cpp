@@ -14,9 +14,7 @@
 #include "plandesk/plan_form.h"
 #include "plandesk/plan_values.h"
 #include "plandesk/print_outcome.h"
-#include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
-#include "platform/display/console.h"
 #include "platform/printer/job_report.h"
 #include "platform/printer/printer.h"
 #include "screen/cells.h"
@@ -65,7 +63,7 @@ void computeAndPrint() {
                "Hit any key to continue");
     return;
   }
-  const ScreenBackup backup;
+  ScreenBackup backup;
   drawComputingBox();
   const SupplementValues supplement = supplementOf(readPlanForm());
   if (!checkPlanValues(supplement.figures) ||
@@ -80,9 +78,9 @@ void computeAndPrint() {
   platform::printer::JobReports reports;
   const platform::ChildResult logRun = runSuiteProgram("hardlog", args);
   std::vector<PrintedJob> jobs = {{"log", childJobOutcome(logRun, reports.take())}};
-  // One line at row 25 before the screen comes back over it: what went wrong, or where the
-  // printed jobs went, so the pilot knows where to look for the paper or the file. A
-  // program's own error is named, never covered by where the other job went.
+  // Row 25 over the form given back: what went wrong, or where the printed jobs went, so the
+  // pilot knows where to look for the paper or the file. A program's own error is named,
+  // never covered by where the other job went.
   std::string outcome;
   if (writeSupplementFile(supplement)) {
     const platform::ChildResult supplementRun = runSuiteProgram("addendum");
@@ -95,11 +93,9 @@ void computeAndPrint() {
                   ? printOutcomeLine(jobs, "")
                   : why;
   }
-  if (!outcome.empty()) {
-    writeAt(25, 1, outcome, platform::consoleTextAttrNow());
-    waitAnyKey();
-  }
+  backup.restore();
   homeField();
+  if (!outcome.empty()) leaveRow25Message(outcome);
 }
 
 }  // namespace plandesk

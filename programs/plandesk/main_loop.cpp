@@ -10,6 +10,7 @@
 #include "plandesk/help_window.h"
 #include "plandesk/mouse_click.h"
 #include "plandesk/mouse_poll.h"
+#include "plandesk/notice_box.h"
 #include "plandesk/plan_reversal.h"
 #include "plandesk/plan_summary.h"
 #include "plandesk/route_verification.h"
@@ -39,9 +40,12 @@ void summaryThenAirportPage() {
   if (planSummary(DatabaseFault::Said) != Summary::Faulted) airportDataPage();
 }
 
+// The summary's course is the reversed plan's, so the altitude is judged for the way back.
 void reverseThenSummary() {
-  reversePlan();
-  planSummary();
+  const bool reversed = reversePlan();
+  DirectFlight flight;
+  if (planSummary(DatabaseFault::EndsPlanner, &flight) == Summary::Shown && reversed)
+    adviseAltitude(flight);
 }
 
 void summaryThenSaveRoute() {
@@ -119,9 +123,11 @@ bool mainLoopPass() {
   if (KeyWaiting()) {
     word = ReadKey();
     haveKey = true;
+    takeDownRow25Message();
   } else if (leftButtonClicked()) {
     clicked = true;
     waitMouseReleased();
+    takeDownRow25Message();
     word = handleClick();
     haveKey = word != 0;
   }

@@ -1,19 +1,20 @@
 #include "plandesk/notice_box.h"
 
-#include <array>
-#include <cstdint>
-
 #include "plandesk/field_editing.h"
 #include "plandesk/mouse_poll.h"
 #include "plandesk/shell_output.h"
+#include "plandesk/shell_state.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
+#include "platform/display/message_lines.h"
 #include "screen/cells.h"
+#include "screen/cursor.h"
 #include "screen/keys.h"
 #include "screen/window.h"
 
-using screen::SaveRect, screen::RestoreRect, screen::FrameStyle, screen::FillFrame,
-    screen::PutTextCentred, screen::ReadKey, screen::KeyWaiting, screen::ScreenBackup;
+using screen::kScreenRows, screen::kScreenCols, screen::SaveRect, screen::RestoreRect,
+    screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::ReadKey,
+    screen::KeyWaiting, screen::ScreenBackup, screen::GetCursorState, screen::SetCursorPos;
 
 namespace plandesk {
 
@@ -31,12 +32,42 @@ void showNotice(std::string_view line1, std::string_view line2, std::string_view
   homeField();
 }
 
+namespace {
+
+// The first row a message takes, the rows from there to 25 being its lines.
+int firstRowOf(std::string_view text) {
+  const auto lines =
+      static_cast<int>(platform::messageLines(text, kScreenCols, kScreenRows).size());
+  return kScreenRows - lines + 1;
+}
+
+}  // namespace
+
+void writeRow25(std::string_view text) { platform::messageAt(kScreenRows, 1, text); }
+
 void showRow25Notice(std::string_view text) {
-  std::array<uint8_t, 80 * 2> row25;
-  SaveRect(25, 1, 25, 80, row25.data());
-  writeAt(25, 1, text, platform::consoleTextAttrNow());
+  const ScreenBackup rows;  // a long message takes rows above 25 too
+  writeRow25(text);
   waitAnyKey();
-  RestoreRect(25, 1, 25, 80, row25.data());
+}
+
+void leaveRow25Message(std::string_view text) {
+  takeDownRow25Message();
+  Row25Message& message = shell().message;
+  message.firstRow = firstRowOf(text);
+  SaveRect(message.firstRow, 1, kScreenRows, kScreenCols, message.cells.data());
+  // The cursor stays in the form, where the next key goes.
+  int row = 0, col = 0, startLine = 0, endLine = 0;
+  GetCursorState(row, col, startLine, endLine);
+  writeRow25(text);
+  SetCursorPos(row, col);
+}
+
+void takeDownRow25Message() {
+  Row25Message& message = shell().message;
+  if (message.firstRow == 0) return;
+  RestoreRect(message.firstRow, 1, kScreenRows, kScreenCols, message.cells.data());
+  message.firstRow = 0;
 }
 
 void waitAnyKey() {

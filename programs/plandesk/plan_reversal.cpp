@@ -72,14 +72,14 @@ bool reversedRoutingFits(std::string_view routing) {
   return whole;
 }
 
-void reversePlan() {
+bool reversePlan() {
   const PlanForm plan = readPlanForm();
   bool whole;
   const std::string cells = layOutReversed(plan.routing, whole);
   if (!whole) {
     showRow25Notice("The reversed routing does not fit in the routing fields");
     homeField();
-    return;
+    return false;
   }
 
   const FormField& origin = formField(kOrigin);
@@ -91,6 +91,7 @@ void reversePlan() {
 
   shell().routeChanged = true;
   homeField();
+  return true;
 }
 
 }  // namespace plandesk

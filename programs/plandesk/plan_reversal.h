@@ -15,7 +15,7 @@ bool reversedRoutingFits(std::string_view routing);
 
 // reversePlan: the idents swapped, the routing reversed, the route marked changed. No
 // look-up is made. A reversed routing that does not fit changes nothing: row 25 says so
-// until a key.
-void reversePlan();
+// until a key, and the result is false.
+bool reversePlan();
 
 }  // namespace plandesk

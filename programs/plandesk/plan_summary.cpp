@@ -54,7 +54,7 @@ std::string fitted(const std::string& text, size_t width) {
   return text.size() <= width ? text : std::string(width, '*');
 }
 
-Summary planSummary(DatabaseFault onFault) {
+Summary planSummary(DatabaseFault onFault, DirectFlight* flown) {
   const PlanForm plan = readPlanForm();
   bool faulted = false;
   const auto found = [&](const std::string& ident) {
@@ -101,6 +101,9 @@ Summary planSummary(DatabaseFault onFault) {
           fitted(figureText(figure, 5, strfmt("%02d:%02d", time.hours, time.minutes)), 5),
           kTypedAttr);
   writeAt(kSummaryRow, 63, fitted(figureText(figure, 6, strfmt("%6.1f", leg.fuel)), 6), kTypedAttr);
+  if (flown)
+    *flown = {origin.ident, destination.ident, origin.elevation, destination.elevation,
+              leg.magCourse};
   homeField();
   return Summary::Shown;
 }

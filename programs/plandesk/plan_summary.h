@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <string>
 
+#include "plandesk/altitude_advice.h"
+
 namespace plandesk {
 
 // planSummary (Alt-Z, and the first step of F2, F3, F6, F9, F10): looks both airports up,
@@ -9,9 +11,11 @@ namespace plandesk {
 // Shown. UnknownIdent when an ident is unknown (its field is then marked). A database file
 // that cannot be read ends the planner, or with DatabaseFault::Said is said on row 25 and
 // gives Faulted.
+// Shown also gives the direct flight to `flown` when one is asked for.
 enum class DatabaseFault { EndsPlanner, Said };
 enum class Summary { Shown, UnknownIdent, Faulted };
-Summary planSummary(DatabaseFault onFault = DatabaseFault::EndsPlanner);
+Summary planSummary(DatabaseFault onFault = DatabaseFault::EndsPlanner,
+                    DirectFlight* flown = nullptr);
 
 // The text, or width stars when it does not fit the cells it is shown in.
 std::string fitted(const std::string& text, size_t width);

@@ -15,7 +15,6 @@
 #include "plandesk/shell_output.h"
 #include "plandesk/shell_state.h"
 #include "platform/base/clock.h"
-#include "platform/display/console.h"
 #include "screen/cells.h"
 #include "screen/console_ops.h"
 #include "screen/window.h"
@@ -106,7 +105,7 @@ bool verifyRoute() {
 
   std::string error;
   if (!writeEndpointFile(origin, destination, error)) {
-    writeAt(25, 1, error, platform::consoleTextAttrNow());
+    writeRow25(error);
     failurePrompt();
     homeField();
     return false;
@@ -128,18 +127,23 @@ void verifyAndEditRoute() {
   const PlanForm plan = readPlanForm();
   const common::FlightFigures& figures = plan.figures;
   if (!refuseUnreasonable(unreasonableAltitude(figures))) return;
-  planSummary();
-  if (!verifyRoute()) return;
-  shell().routeChanged = false;
-  {
-    const ScreenBackup rows(kChildScreenRows);
-    ClearScreen();
-    std::vector<std::string> args = {common::trimBothEnds(figures.altitude)};
-    if (const std::string departure = common::trimBothEnds(plan.departureTime); !departure.empty())
-      args.push_back(departure);
-    runSuiteProgram("legtune", args);
+  DirectFlight flight;
+  const bool summarised = planSummary(DatabaseFault::EndsPlanner, &flight) == Summary::Shown;
+  if (verifyRoute()) {
+    shell().routeChanged = false;
+    {
+      const ScreenBackup rows(kChildScreenRows);
+      ClearScreen();
+      std::vector<std::string> args = {common::trimBothEnds(figures.altitude)};
+      if (const std::string departure = common::trimBothEnds(plan.departureTime);
+          !departure.empty())
+        args.push_back(departure);
+      runSuiteProgram("legtune", args);
+    }
+    homeField();
   }
-  homeField();
+  // Over the form given back, where it stays until the pilot's next key.
+  if (summarised) adviseAltitude(flight);
 }
 
 }  // namespace plandesk

@@ -1,7 +1,7 @@
 #pragma once
 // What the shell keeps for its whole run besides the screen: the current field, the two
-// change flags and the lit menu button. A command that draws over the form keeps the screen
-// in a screen::ScreenBackup of its own.
+// change flags, the lit menu button and the row-25 message left up. A command that draws over the
+// form keeps the screen in a screen::ScreenBackup of its own.
 #include <array>
 #include <cstdint>
 
@@ -15,6 +15,13 @@ struct LitButton {
   std::array<uint8_t, screen::kScreenCols * 2> cells{};  // the button's cells as they were
 };
 
+// A message on row 25 (and the rows above it that a long one takes) left up until the next
+// key or click, with the cells it covers as they were.
+struct Row25Message {
+  int firstRow = 0;  // 0: none is up
+  std::array<uint8_t, screen::kScreenRows * screen::kScreenCols * 2> cells{};
+};
+
 struct ShellState {
   int currentField = 0;
   // The cursor has come into currentField and nothing was typed or moved there since: a
@@ -23,6 +30,7 @@ struct ShellState {
   bool routeChanged = false;     // F4/F5 refuse until a verification succeeds
   bool defaultsChanged = false;  // the exit offers to save the defaults
   LitButton button;
+  Row25Message message;
 };
 
 // The one instance of the program.

@@ -106,7 +106,9 @@ void Session::start() {
   argStrings.insert(argStrings.end(), options_.args.begin(), options_.args.end());
   std::vector<std::string> envStrings;
   for (char** e = environ; *e != nullptr; ++e)
-    if (!replacedVariable(*e)) envStrings.emplace_back(*e);
+    if (!replacedVariable(*e) && !options_.env.contains(std::string(std::string_view(*e).substr(
+                                     0, std::string_view(*e).find('=')))))
+      envStrings.emplace_back(*e);  // a variable the options give is theirs alone
   envStrings.push_back("TERM=" + options_.term);
   envStrings.push_back("LANG=" + options_.locale);
   envStrings.push_back("LC_ALL=" + options_.locale);

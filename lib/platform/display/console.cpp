@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/base/cp437.h"
 #include "platform/base/locale_check.h"
 #include "platform/display/console_sink.h"
 #include "platform/display/display.h"
 #include "platform/display/last_words.h"
+#include "platform/display/message_lines.h"
 #include "platform/display/terminal_session.h"
 
 namespace platform {
@@ -245,10 +247,17 @@ void messageAt(int row, int col, std::string_view text) {
     return;
   }
   lastWords::line(text);
+  // Only the status line goes on upward; elsewhere the rows above belong to what is shown.
+  const int width = kCols - col + 1;
+  const std::vector<std::string> lines = row == kRows
+                                             ? messageLines(text, width, row)
+                                             : std::vector{std::string(text.substr(0, width))};
+  int r = row - static_cast<int>(lines.size()) + 1;
   int c = col;
-  for (char byte : text) {
-    if (c > kCols) break;
-    cellAt(row, c++) = Cell{uint8_t(byte), con.attr};
+  for (const std::string& line : lines) {
+    c = col;
+    for (char byte : line) cellAt(r, c++) = Cell{uint8_t(byte), con.attr};
+    ++r;
   }
   setCursor(row - 1, std::min(c, kCols) - 1);
   present();

@@ -12,9 +12,11 @@
 
 namespace platform {
 
-// Shows text at a 1-based row and column of the screen (no wrapping, clipped at column 80)
-// in the console's attribute. With no display attached the text goes to standard error as
-// one line.
+// Shows text at a 1-based row and column of the screen in the console's attribute. On row
+// 25, text longer than the row from col is broken at blanks onto the rows above, laid from
+// its end (message_lines.h), so row 25 always shows how the message ends; on another row it
+// is clipped at column 80. With no display attached the text goes to standard error as one
+// line.
 void messageAt(int row, int col, std::string_view text);
 
 // Text goes into the display cells even with no terminal (unit tests).

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <tuple>
 #include <vector>
 
@@ -22,6 +23,13 @@ namespace {
 constexpr int kMostSameSecond = 1000;
 
 }  // namespace
+
+// The folder by its absolute name: the pilot who started the planner elsewhere still finds it.
+std::string PdfTarget::printedTo() const {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(dir_, ec);
+  return "Printed to PDF in " + (ec ? dir_ : folder.string()) + ": ";
+}
 
 bool PdfTarget::canTake() {
   struct stat st;
@@ -50,7 +58,7 @@ Delivery PdfTarget::send(std::string_view job) {
       ::unlink(path.c_str());  // half a PDF is no page at all
       return {false, "", name + ": " + error};
     }
-    return {true, "Printed to PDF: " + name, ""};
+    return {true, printedTo() + name, ""};
   }
   return {false, "", "no free file name in " + dir_};
 }
@@ -66,7 +74,7 @@ std::string PdfTarget::jobsSince(std::time_t since) const {
   ::closedir(dir);
   if (jobs.empty()) return "";
   std::sort(jobs.begin(), jobs.end());
-  std::string line = "Printed to PDF: ";
+  std::string line = printedTo();
   for (std::size_t i = 0; i < jobs.size(); ++i) line += (i ? ", " : "") + std::get<2>(jobs[i]);
   return line;
 }

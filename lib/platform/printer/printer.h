@@ -43,8 +43,9 @@ void printScreen();
 
 struct JobResult {
   bool printed = false;  // the job reached its target (false also for an empty job)
-  std::string where;     // "Printed to PDF: hardlog-20261224-143005.pdf", "Sent to printer Q"
-  std::string error;     // not printed: why ("lp exited with status 1"); "" for an empty job
+  std::string
+      where;  // "Printed to PDF in /home/pilot: hardlog-20261224-143005.pdf", "Sent to printer Q"
+  std::string error;  // not printed: why ("lp exited with status 1"); "" for an empty job
 };
 
 // Hands the job to its target now; once it went, later calls (and the exit) do nothing
@@ -62,8 +63,8 @@ void giveUpJob(std::string_view why);
 void failJob(std::string_view why);
 
 // For the shell, after its printing programs have run: one line that says where the jobs
-// that ended since `since` went ("Printed to PDF: a.pdf, b.pdf", "Sent to printer Q",
-// "Appended to PATH", "Sent to PROG"); "" when none went anywhere.
+// that ended since `since` went ("Printed to PDF in /home/pilot: a.pdf, b.pdf", "Sent to printer
+// Q", "Appended to PATH", "Sent to PROG"); "" when none went anywhere.
 std::string jobsSince(std::time_t since);
 
 // For tests: drop the job and its target, so the next call starts a new one from the

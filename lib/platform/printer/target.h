@@ -14,7 +14,8 @@ namespace platform::printer {
 
 struct Delivery {
   bool delivered = false;
-  std::string where;  // delivered: "Printed to PDF: hardlog-20261224-143005.pdf", ...
+  std::string
+      where;  // delivered: "Printed to PDF in /home/pilot: hardlog-20261224-143005.pdf", ...
   std::string error;  // not delivered: why, in plain words
 };
 

@@ -37,4 +37,36 @@ TEST(PlandeskChart, F8DrawsTheDestinationAndGivesTheFormBack) {
       << "the form takes keys again";
 }
 
+// With no window system and no graphics in the terminal, the chart's message is longer than
+// row 25: over the form given back it goes on upward, row 25 ending it with the platform.cfg
+// settings it names, until the next key, which then acts on the form.
+TEST(PlandeskChart, F8WithoutGraphicsShowsTheWholeMessageEndingOnRow25) {
+  Desk d(DeskSetup{.files = {{"platform.cfg", ""}},
+                   .env = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}});
+  ASSERT_TRUE(d.waitForForm());
+  d.typeInto(1, "KFIX");
+  d->press(Key::F8);
+  const std::string end = "\"graphics = headless DIR\" in platform.cfg";
+  ASSERT_TRUE(d->waitUntil(
+      [&] {
+        const std::string row = d.cells(25, 1, 80);
+        return row.find(end) != std::string::npos && d->cursorRow() == 10;
+      },
+      15000))
+      << d->displayText();
+  d->settle(200, 5000);
+  std::string above;
+  for (int row = 21; row <= 24; ++row) above += d.cells(row, 1, 80);
+  EXPECT_NE(above.find("No graphics for the chart: no window system"), std::string::npos)
+      << d->displayText();
+  EXPECT_NE(above.find("set \"graphics = window\","), std::string::npos) << d->displayText();
+
+  d->type("k");
+  EXPECT_TRUE(d->waitUntil([&] { return d.cells(10, 10, 1) == "K"; })) << "the form takes keys";
+  const std::string& form = plandesk::e2e::formImage();
+  std::string row24;
+  for (int col = 1; col <= 80; ++col) row24 += form[static_cast<size_t>((23 * 80 + col - 1) * 2)];
+  EXPECT_TRUE(d->waitUntil([&] { return d.cells(24, 1, 80) == row24; })) << "row 24 is the form's";
+}
+
 }  // namespace

@@ -80,6 +80,7 @@ Desk::Desk(DeskSetup setup) {
   options.rows = setup.rows;
   options.cols = setup.cols;
   options.term = setup.term;
+  options.env = setup.env;
   if (setup.recordingChildren) {
     binDir_ = std::make_unique<TempDir>("plandesk-bin-");
     const fs::path& bin = binDir_->path();

@@ -27,7 +27,8 @@ struct DeskSetup {
   // The databases are this directory's (a data directory databuild wrote) instead of the
   // fixture's.
   std::string dataDir{};
-  int rows = 25, cols = 80;  // the terminal's size
+  int rows = 25, cols = 80;                  // the terminal's size
+  std::map<std::string, std::string> env{};  // more environment ("" leaves a variable empty)
   std::string term = "xterm-256color";
 };
 

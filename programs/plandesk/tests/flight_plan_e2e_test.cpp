@@ -117,10 +117,12 @@ TEST(ComputeAndView, ALegIntoAWindAboveTheAirspeedIsNamedOnRow25) {
   EXPECT_EQ(d.cells(25, 1, int(message.size())), std::string(message.size(), ' '));
 }
 
-// After printing, row 25 may say where the jobs went and wait for a key.
+// After printing, row 25 may say where the jobs went until the next key, which then acts:
+// Home takes the line down and leaves the cursor at home.
 void dismissPrintedLine(Desk& d) {
-  d->waitUntil([&] { return d.cells(25, 1, 8) != std::string(8, ' ') || backOnTheForm(d); }, 10000);
-  if (d.cells(25, 1, 8) != std::string(8, ' ')) d->type(" ");
+  backOnTheForm(d);
+  d.settle();
+  if (d.cells(25, 1, 8) != std::string(8, ' ')) d->press(Key::Home);
 }
 
 struct Unreasonable {
@@ -312,9 +314,14 @@ TEST(ComputeAndPrint, ASupplementThatCannotBeWrittenIsSaidAndAddendumDoesNotRun)
       d->waitUntil([&] { return d.cells(25, 1, 28) == "UNABLE TO WRITE plansupp.$$$"; }, 10000));
   EXPECT_TRUE(d->fileExists("hardlog.args"));
   EXPECT_FALSE(d->fileExists("addendum.args"));
-  d->type(" ");  // read, then the form comes back
+  // Over the form given back, until the next key, which is typed into the form as always.
   ASSERT_TRUE(backOnTheForm(d));
-  EXPECT_EQ(d.cells(25, 1, 28), std::string(28, ' '));
+  d.settle();
+  EXPECT_EQ(d.cells(25, 1, 28), "UNABLE TO WRITE plansupp.$$$");
+  d->type("k");
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 28) == std::string(28, ' '); }));
+  EXPECT_TRUE(d->waitUntil([&] { return d.cells(10, 10, 1) == "K"; }));
+  EXPECT_EQ(d->cursorCol(), 11);
 }
 
 TEST(ComputeAndPrint, RefusesWhileTheRouteIsChanged) {
@@ -355,8 +362,10 @@ TEST(ComputeAndPrint, TheSupplementReachesThePrinterFileAndRow25SaysWhere) {
       << d->displayText();
   d.settle();
   EXPECT_EQ(d.cells(25, 1, int(where.size())), where);  // until a key is pressed
-  d->type(" ");
-  ASSERT_TRUE(backOnTheForm(d));
+  EXPECT_EQ(d->cursorRow(), 10);                        // on the form, which takes that key
+  EXPECT_EQ(d->cursorCol(), 10);
+  d->press(Key::Tab);
+  ASSERT_TRUE(d->waitUntil([&] { return d->cursorCol() == 49; })) << "Tab went to the destination";
   EXPECT_EQ(d.cells(25, 1, int(where.size())), std::string(where.size(), ' '));
 
   const std::string job = d->readFile("supplement.prn");
@@ -378,6 +387,35 @@ TEST(ComputeAndPrint, TheSupplementReachesThePrinterFileAndRow25SaysWhere) {
   EXPECT_EQ(rows[7].substr(6, 10), "FXA V2 FXB");
   EXPECT_EQ(rows[12].substr(5, 4), "KSAC");
   EXPECT_EQ(rows[16].substr(40, 2), "  ");  // an empty plan text
+}
+
+// Printed to PDF: row 25 names the folder by its absolute name, as the pilot can find it from
+// anywhere, and the key after it acts on the form.
+TEST(ComputeAndPrint, PdfPagesAreNamedWithTheirFolder) {
+  Desk d(DeskSetup{.files = {{"platform.cfg", "printer = pdf out\n"},
+                             {"faaplan.scd", plandesk::e2e::screenImage("faaplan.scd")}},
+                   .recordingChildren = true,
+                   .realChildren = {"addendum"}});
+  ASSERT_TRUE(d.waitForForm());
+  std::filesystem::create_directory(d->dir() / "out");
+  d.typeInto(0, "KFIXKSAC");
+  d->type("FXA V2 FXB");
+  d.typeInto(6, "045120");
+  d->press(Key::Tab, 2);
+  d->type("080");
+  d->type("0500");
+  d->press(Key::F2);
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("legtune.args"); }, 10000));
+  ASSERT_TRUE(backOnTheForm(d));
+  d->press(Key::F5);
+  const std::string where =
+      "Printed to PDF in " + std::filesystem::canonical(d->dir() / "out").string() + ": addendum-";
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, int(where.size())) == where; }, 15000))
+      << d->displayText();
+  ASSERT_TRUE(backOnTheForm(d));
+  d->press(Key::Tab);
+  ASSERT_TRUE(d->waitUntil([&] { return d->cursorCol() == 49; })) << "Tab went to the destination";
+  EXPECT_EQ(d.cells(25, 1, 80), std::string(80, ' '));
 }
 
 // F5 whose jobs fail: row 25 names each job and what became of it, never "Appended to"
@@ -418,8 +456,9 @@ TEST_P(ComputeAndPrintFailing, Row25SaysWhichJobFailedAndWhy) {
   ASSERT_TRUE(
       d->waitUntil([&] { return d.cells(25, 1, int(line.size()) + 1) == line + " "; }, 15000))
       << d->displayText();
-  d->type(" ");
   ASSERT_TRUE(backOnTheForm(d));
+  d->press(Key::Home);
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, int(line.size())) != line; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -59,7 +59,9 @@ TEST_P(FullDiskE2e, FilesStayOrAreWholeAndRow25NamesTheFile) {
   c.check(d);
   EXPECT_EQ(disk.names(), names);  // nothing half-written left beside them
   d->type(" ");
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 80) == std::string(80, ' '); }, 10000));
+  // Gone with the screen given back (after F2 the altitude's advice may stand there then).
+  ASSERT_TRUE(
+      d->waitUntil([&] { return d.cells(25, 1, int(c.message.size())) != c.message; }, 10000));
   EXPECT_TRUE(d->waitUntil([&] { return d->cursorRow() == 10 && d->cursorCol() == 10; }));
 }
 

@@ -121,7 +121,9 @@ TEST_F(Verification, AnEndpointFileThatCannotBeWrittenIsSaidAndNothingRuns) {
   EXPECT_FALSE(d->fileExists("route$$$.$$$"));  // routegen never ran
   d->type(" ");
   ASSERT_TRUE(backOnTheForm());
-  EXPECT_EQ(d.cells(25, 1, 28), std::string(28, ' '));
+  d.settle();
+  // Gone with the screen given back (the altitude's advice may stand there then).
+  EXPECT_NE(d.cells(25, 1, 28), "UNABLE TO WRITE origdest.$$$");
   d->press(Key::F4);
   ASSERT_TRUE(d->waitForDisplayText("DATA Changed! Run Verify (F2)"));
 }

@@ -102,12 +102,26 @@ TEST_F(Console, ColoursAndBlink) {
   EXPECT_EQ(platform::consoleTextAttrNow(), 0x14);
 }
 
-TEST_F(Console, MessageAtRow25StaysOnItsRow) {
+// A message that does not fit from its column goes on upward in the same columns, row 25
+// showing how it ends; the columns left of it are not touched.
+TEST_F(Console, MessageAtRow25EndsOnItsRowInItsColumns) {
   platform::consoleTextAttr(0x4F);
   platform::messageAt(25, 75, "Unable to open route$$$.$$$");
-  EXPECT_EQ(rowText(25, 75, 80), "Unable");
+  EXPECT_EQ(rowText(25, 75, 80), "$$.$$$");
+  EXPECT_EQ(rowText(24, 75, 80), "route$");
+  EXPECT_EQ(rowText(23, 75, 80), "open  ");
+  EXPECT_EQ(rowText(21, 75, 80), "Unable");
   EXPECT_EQ(attrAt(25, 75), 0x4F);
-  EXPECT_EQ(rowText(24), std::string(80, ' '));
+  EXPECT_EQ(attrAt(21, 80), 0x4F);
+  for (int row = 21; row <= 25; ++row) EXPECT_EQ(rowText(row, 1, 74), std::string(74, ' '));
+  EXPECT_EQ(rowText(20), std::string(80, ' '));
+}
+
+// Above the status line a message keeps to its row, as a prompt among other text must.
+TEST_F(Console, MessageAboveRow25IsClippedAtColumn80) {
+  platform::messageAt(12, 75, "Unable to open route$$$.$$$");
+  EXPECT_EQ(rowText(12, 75, 80), "Unable");
+  EXPECT_EQ(rowText(11), std::string(80, ' '));
 }
 
 TEST_F(Console, PrintfOfLongText) {

@@ -86,8 +86,10 @@ TEST_F(PrintJobTest, TheDefaultIsAPdfHereWithoutLp) {
   JobResult result = finishJob();
   setenv("PATH", saved.c_str(), 1);
   ASSERT_TRUE(result.printed) << result.error;
-  EXPECT_EQ(result.where.substr(0, 16), "Printed to PDF: ");
-  EXPECT_TRUE(std::filesystem::exists(result.where.substr(16)));
+  const std::string printedTo =
+      "Printed to PDF in " + std::filesystem::current_path().string() + ": ";
+  ASSERT_EQ(result.where.substr(0, printedTo.size()), printedTo);
+  EXPECT_TRUE(std::filesystem::exists(result.where.substr(printedTo.size())));
   EXPECT_EQ(jobsSince(since), result.where);
 }
 

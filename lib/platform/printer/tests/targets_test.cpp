@@ -217,14 +217,18 @@ TEST(PdfTarget, OneFilePerJobNamedByProgramAndTime) {
   Delivery second = t->send("\x0cTWO\r\n");
   ASSERT_TRUE(first.delivered) << first.error;
   ASSERT_TRUE(second.delivered) << second.error;
-  const std::string a = first.where.substr(16), b = second.where.substr(16);
-  EXPECT_EQ(first.where.substr(0, 16), "Printed to PDF: ");
+  // The folder by its absolute name, whatever the setting's.
+  const std::string printedTo =
+      "Printed to PDF in " + std::filesystem::canonical("logs").string() + ": ";
+  ASSERT_EQ(first.where.substr(0, printedTo.size()), printedTo);
+  const std::string a = first.where.substr(printedTo.size()),
+                    b = second.where.substr(printedTo.size());
   EXPECT_NE(a, b);
   EXPECT_EQ(a.substr(0, 8), "hardlog-");
   EXPECT_TRUE(parsePdfJobName(a) && parsePdfJobName(b));
   EXPECT_EQ(ScratchDir::read("logs/" + a).substr(0, 5), "%PDF-");
   ScratchDir::write("logs/notes.pdf", "not a job");
-  EXPECT_EQ(t->jobsSince(before), "Printed to PDF: " + a + ", " + b);
+  EXPECT_EQ(t->jobsSince(before), printedTo + a + ", " + b);
   EXPECT_EQ(t->jobsSince(before + 3600), "");
 }
 
