@@ -117,6 +117,8 @@ std::string renderPdf(std::string_view stream) { return pdfDocument(layoutPages(
 }  // namespace platform::printer
 
 // fontconfig keeps the configuration cairo loaded through it until the process ends. The
-// sanitizer builds' leak checker reads this hook (here, so that every program that renders
-// has it) and still reports every other leak; other builds never call it.
+// sanitizer builds' leak checker reads these hooks (here, so that every program that renders
+// has them) and still reports every other leak; other builds never call them. The checker
+// keeps quiet about the suppression it used: a printing child shares the planner's terminal.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
