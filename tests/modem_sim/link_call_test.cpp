@@ -25,7 +25,8 @@ TEST_F(LinkTest, ACallThroughTheSampleBriefingLogsAForecastTheWindsReaderTakes) 
   log += receiveUntil("==\r\nSELECTION:\r\n");
   ASSERT_TRUE(sendText("Q\r"));
   log += receiveUntil("GOOD BYE\r\n");
-  EXPECT_TRUE(log == SimProcess::sent());
+  // The simulator records a chunk once it has written it: wait for the record to catch up.
+  EXPECT_TRUE(SimProcess::waitFor([&] { return log == SimProcess::sent(); }));
 
   sleepMs(150);
   ASSERT_TRUE(sendText("+++"));

@@ -65,7 +65,8 @@ TEST_F(LinkTest, FloodWithAPeerHonouringXoffKeepsEveryByteAndTheThresholds) {
   // The rest at full speed: every byte, in order, and XOFF and XON in turn.
   got += receiveCount(65536 - got.size());
   EXPECT_EQ(got.size(), 65536u);
-  EXPECT_TRUE(got == SimProcess::sent());
+  // The simulator records a chunk once it has written it: wait for the record to catch up.
+  EXPECT_TRUE(SimProcess::waitFor([&] { return got == SimProcess::sent(); }));
   auto events = flowEvents();
   for (std::size_t i = 0; i < events.size(); ++i)
     EXPECT_EQ(events[i].first, i % 2 ? "xon" : "xoff") << i;
@@ -86,7 +87,7 @@ TEST_F(LinkTest, APeerIgnoringXoffLosesNoByte) {
   EXPECT_NE(SimProcess::received().find(char(serial::kXoff)), std::string::npos);
   std::string got = receiveCount(kBurst);
   EXPECT_EQ(got.size(), kBurst);
-  EXPECT_TRUE(got == SimProcess::sent());
+  EXPECT_TRUE(SimProcess::waitFor([&] { return got == SimProcess::sent(); }));
 }
 
 TEST_F(LinkTest, ThePeersXoffHoldsSendByteUntilXon) {
