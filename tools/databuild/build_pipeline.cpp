@@ -130,7 +130,10 @@ OutputFiles writeData(const BuiltData& data) {
   writeNavaidChartFiles(data.navaids, out);
   writeCrossReferenceFiles(data.airways, out);
   writeWindStationFile(data.windStations, out);
-  if (data.cycle) out.add(common::kDataCycleFile, common::dataCycleLine(*data.cycle));
+  if (data.cycle)
+    out.add(common::kDataCycleFile, common::dataCycleLine(*data.cycle));
+  else
+    out.leaveOut(common::kDataCycleFile);
   return out;
 }
 

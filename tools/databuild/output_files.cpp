@@ -1,71 +1,182 @@
 #include "tools/databuild/output_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <thread>
 
-#include "common/text/file_io.h"
+#include "tools/databuild/directory_exchange.h"
 
 namespace databuild {
 
+namespace fs = std::filesystem;
+
 namespace {
-bool writeWhole(const std::string& path, const std::string& content, std::string& error) {
-  common::File f(std::fopen(path.c_str(), "wb"));
-  if (!f) {
-    error = "cannot create " + path + ": " + std::strerror(errno);
+
+bool writeWhole(const fs::path& path, const std::string& content, std::string& error) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    error = "cannot create " + path.string() + ": " + std::strerror(errno);
     return false;
   }
-  if (std::fwrite(content.data(), 1, content.size(), f.get()) != content.size() ||
-      std::fflush(f.get()) != 0) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
+  const char* data = content.data();
+  std::size_t left = content.size();
+  while (left > 0) {
+    const ssize_t n = write(fd, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    data += n;
+    left -= static_cast<std::size_t>(n);
   }
-  if (std::fclose(f.release()) != 0) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
+  const bool written = left == 0 && fsync(fd) == 0;
+  const int writeErrno = errno;
+  if (close(fd) != 0 || !written) {
+    error = "cannot write " + path.string() + ": " + std::strerror(written ? errno : writeErrno);
     return false;
   }
   return true;
 }
-}  // namespace
 
-bool writeOutputFiles(const OutputFiles& out, const std::string& dir, std::string& error) {
-  namespace fs = std::filesystem;
+// Test hook: NAVSUITE_DATABUILD_TEST_PAUSE_BEFORE_EXCHANGE and ..._AFTER_EXCHANGE hold a
+// number of seconds the builder waits there, so a test can kill it at that point.
+void pauseForTest(const char* variable) {
+  if (const char* seconds = std::getenv(variable))
+    std::this_thread::sleep_for(std::chrono::duration<double>(std::atof(seconds)));
+}
+
+// The names that belong to the set: its files, those it has none of this time, and what an
+// older builder left under a temporary name.
+std::set<std::string> namesOfTheSet(const OutputFiles& out) {
+  std::set<std::string> names(out.absent.begin(), out.absent.end());
+  for (const auto& [name, content] : out.files) {
+    names.insert(name);
+    names.insert(name + ".part");
+  }
+  return names;
+}
+
+// Links (or, where the file system will not, copies) into built every entry of dir that is
+// not the set's, so the exchange keeps them.
+bool carryOverOthers(const fs::path& dir, const fs::path& built,
+                     const std::set<std::string>& setNames, std::string& error) {
   std::error_code ec;
-  fs::create_directories(dir, ec);
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    const fs::path name = entry.path().filename();
+    if (setNames.count(name.string())) continue;
+    const auto options = fs::copy_options::recursive | fs::copy_options::copy_symlinks;
+    std::error_code linkError;
+    fs::copy(entry.path(), built / name, options | fs::copy_options::create_hard_links, linkError);
+    if (!linkError) continue;
+    fs::remove_all(built / name, linkError);
+    fs::copy(entry.path(), built / name, options, ec);
+    if (ec) {
+      error = "cannot keep " + entry.path().string() + ": " + ec.message();
+      return false;
+    }
+  }
+  if (ec) error = "cannot read " + dir.string() + ": " + ec.message();
+  return !ec;
+}
+
+// After the exchange, moves over what was made or replaced in dir since it was carried over;
+// a directory already carried over stays as its links keep it.
+void moveOverLateOthers(const fs::path& old, const fs::path& dir,
+                        const std::set<std::string>& setNames) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(old, ec)) {
+    const fs::path name = entry.path().filename();
+    if (setNames.count(name.string())) continue;
+    std::error_code ignored;
+    if (entry.is_directory(ignored) && !entry.is_symlink(ignored) &&
+        fs::exists(dir / name, ignored))
+      continue;
+    fs::rename(entry.path(), dir / name, ignored);
+  }
+}
+
+// The directory the set goes to, as an absolute path without a trailing separator; a
+// symbolic link stands for the directory it names, and the link stays.
+bool resolveOutputDirectory(const std::string& dir, fs::path& resolved, std::string& error) {
+  std::error_code ec;
+  resolved = fs::absolute(dir, ec).lexically_normal();
+  if (!ec && resolved.filename().empty()) resolved = resolved.parent_path();
+  std::error_code absent;  // a directory not there yet is made by the exchange
+  if (!ec && fs::is_symlink(fs::symlink_status(resolved, absent)))
+    resolved = fs::canonical(resolved, ec);
+  if (!ec) fs::create_directories(resolved.parent_path(), ec);
+  const fs::file_type type = fs::status(resolved, absent).type();
+  if (!ec && type != fs::file_type::not_found && type != fs::file_type::directory)
+    ec = std::make_error_code(std::errc::not_a_directory);
+  if (ec) error = "cannot create " + dir + ": " + ec.message();
+  return !ec;
+}
+
+// A directory in a file's place is something other than the set: refuse to replace it.
+bool setHasNoDirectoryInTheWay(const OutputFiles& out, const fs::path& dir, std::string& error) {
+  std::error_code ec;
+  for (const auto& [name, content] : out.files)
+    if (fs::is_directory(fs::symlink_status(dir / name, ec))) {
+      error = "cannot replace " + (dir / name).string() + ": it is a directory";
+      return false;
+    }
+  return true;
+}
+
+// Makes the build directory with dir's permissions, the set's files and the others of dir.
+bool fillBuildDirectory(const OutputFiles& out, const fs::path& dir, const fs::path& built,
+                        const std::set<std::string>& setNames, std::string& error) {
+  std::error_code ec;
+  fs::create_directory(built, ec);
   if (ec) {
-    error = "cannot create " + dir + ": " + ec.message();
+    error = "cannot create " + built.string() + ": " + ec.message();
     return false;
   }
-  std::vector<std::string> parts;
-  auto cleanUp = [&parts] {
-    std::error_code ignored;
-    for (const std::string& p : parts) fs::remove(p, ignored);
-  };
-  for (const auto& [name, content] : out.files) {
-    std::string part = (fs::path(dir) / (name + ".part")).string();
-    parts.push_back(part);
-    if (!writeWhole(part, content, error)) {
-      cleanUp();
-      return false;
+  struct stat old;
+  const bool replacing = stat(dir.c_str(), &old) == 0;
+  if (replacing) {
+    chmod(built.c_str(), old.st_mode & 07777);
+    if (chown(built.c_str(), old.st_uid, old.st_gid) != 0) {
+      // Only the owner or root may give it away; the builder's own is as good then.
     }
   }
-  // A directory in a file's place would stop the renames half-way: refuse before the first.
-  for (const auto& [name, content] : out.files) {
-    if (fs::is_directory(fs::path(dir) / name, ec)) {
-      error = "cannot replace " + (fs::path(dir) / name).string() + ": it is a directory";
-      cleanUp();
-      return false;
-    }
+  for (const auto& [name, content] : out.files)
+    if (!writeWhole(built / name, content, error)) return false;
+  if (replacing && !carryOverOthers(dir, built, setNames, error)) return false;
+  return syncToDisk(built, error);
+}
+
+}  // namespace
+
+bool writeOutputFiles(const OutputFiles& out, const std::string& outDir, std::string& error) {
+  fs::path dir;
+  if (!resolveOutputDirectory(outDir, dir, error) || !setHasNoDirectoryInTheWay(out, dir, error))
+    return false;
+  removeStaleBuildDirectories(dir);
+  const fs::path built = buildDirectoryFor(dir, getpid());
+  std::error_code ignored;
+  fs::remove_all(built, ignored);
+  const std::set<std::string> setNames = namesOfTheSet(out);
+  if (!fillBuildDirectory(out, dir, built, setNames, error)) {
+    fs::remove_all(built, ignored);
+    return false;
   }
-  for (std::size_t i = 0; i < out.files.size(); ++i) {
-    fs::rename(parts[i], fs::path(dir) / out.files[i].first, ec);
-    if (ec) {
-      error = "cannot rename " + parts[i] + ": " + ec.message();
-      cleanUp();
-      return false;
-    }
+  pauseForTest("NAVSUITE_DATABUILD_TEST_PAUSE_BEFORE_EXCHANGE");
+  if (!exchangeDirectories(built, dir, error)) {
+    fs::remove_all(built, ignored);
+    return false;
   }
+  std::string unflushed;
+  syncToDisk(dir.parent_path(), unflushed);  // the exchange itself; the set is in place anyway
+  pauseForTest("NAVSUITE_DATABUILD_TEST_PAUSE_AFTER_EXCHANGE");
+  moveOverLateOthers(built, dir, setNames);
+  fs::remove_all(built, ignored);
   return true;
 }
 

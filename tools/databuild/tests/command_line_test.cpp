@@ -110,6 +110,9 @@ TEST(DatabuildCommand, AFailedWriteLeavesTheOldFilesAsTheyWere) {
       << "all files are put in place together or not at all";
   for (const auto& entry : std::filesystem::directory_iterator("out"))
     EXPECT_NE(entry.path().extension(), ".part") << "no temporary file is left behind";
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    EXPECT_EQ(entry.path().filename().string().rfind(".out.build-", 0), std::string::npos)
+        << "nor a build directory beside it";
 }
 
 TEST(DatabuildCommand, SourcesOfAnyContentBuildWithoutCrashing) {
