@@ -372,8 +372,8 @@ void addFrequencies(const CsvTable& frequencies, const FrequencyColumns& c,
 }  // namespace
 
 bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& airports,
-                      std::vector<CityRow>& cities, common::DataCycle& cycle, std::size_t& skipped,
-                      std::string& error) {
+                      std::vector<CityRow>& cities, common::DataCycle& cycle,
+                      std::vector<FileTally>& tallies, std::string& error) {
   CsvTable base, runways, ends, frequencies;
   const auto baseColumns = readTable<BaseColumns>(csvDir, "APT_BASE.csv", base, error);
   if (!baseColumns) return false;
@@ -389,8 +389,12 @@ bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& air
     return false;
   }
   const auto endsOf = runwayEndsBySite(ends, *endColumns);
-  const AirportIndex index = addBaseAirports(base, *baseColumns, airports, cities, skipped);
-  addRunways(runways, *runwayColumns, endsOf, index, airports, skipped);
+  FileTally& baseTally =
+      tallies.emplace_back(FileTally{"APT_BASE.csv", base.rows(), 0, FileTally::Yields::airports});
+  const AirportIndex index =
+      addBaseAirports(base, *baseColumns, airports, cities, baseTally.refused);
+  FileTally& runwayTally = tallies.emplace_back(FileTally{"APT_RWY.csv", runways.rows(), 0});
+  addRunways(runways, *runwayColumns, endsOf, index, airports, runwayTally.refused);
   addFrequencies(frequencies, *frequencyColumns, index, airports);
   return true;
 }

@@ -1,0 +1,32 @@
+#pragma once
+// What a build must yield before anything is written: no source file with more than a small
+// share of its records not understood, and airports, navaids and airways at all. A build that
+// fails either is refused, so the data directory keeps the cycle it had.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "tools/databuild/built_data.h"
+
+namespace databuild {
+
+// Records of a file read for their content (those left out on purpose, outside the US area,
+// taxiways and the like, are none of them) and those among them not understood.
+struct FileTally {
+  enum class Yields { other, airports, navaids, airways };
+  std::string file;
+  std::size_t records = 0, refused = 0;
+  Yields yields = Yields::other;  // the built data that comes from this file
+  // Understood but of no use, as an airway point in neither the navaids nor the fixes: told
+  // among the records skipped, no part of the share.
+  std::size_t unplaced = 0;
+};
+
+// The largest share of a file's records that may be refused, in percent.
+inline constexpr std::size_t kMostRefusedPercent = 5;
+
+// Why the built data may not be written ("APT_BASE.csv: 3 of 40 records not understood (more
+// than 5 %): nothing written"); "" when it may.
+std::string buildRefusal(const std::vector<FileTally>& files, const BuiltData& data);
+
+}  // namespace databuild
