@@ -49,4 +49,14 @@ std::string buildRefusal(const std::vector<FileTally>& files, const BuiltData& d
   return "";
 }
 
+std::string effectiveDateRefusal(const common::DataCycle& cycle, std::chrono::sys_days today) {
+  using namespace std::chrono;
+  const sys_days date{cycle.calendarDate()};
+  if (date < sys_days{1990y / January / 1})
+    return "the effective date " + cycle.effectiveDate() + " is before 1990";
+  if (date > today + days{366})
+    return "the effective date " + cycle.effectiveDate() + " is more than a year ahead";
+  return "";
+}
+
 }  // namespace databuild

@@ -2,10 +2,12 @@
 // What a build must yield before anything is written: no source file with more than a small
 // share of its records not understood, and airports, navaids and airways at all. A build that
 // fails either is refused, so the data directory keeps the cycle it had.
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "common/text/data_cycle.h"
 #include "tools/databuild/built_data.h"
 
 namespace databuild {
@@ -28,5 +30,9 @@ inline constexpr std::size_t kMostRefusedPercent = 5;
 // Why the built data may not be written ("APT_BASE.csv: 3 of 40 records not understood (more
 // than 5 %): nothing written"); "" when it may.
 std::string buildRefusal(const std::vector<FileTally>& files, const BuiltData& data);
+
+// Why an effective date cannot be the data's on day today: before 1990 or more than a year
+// after it; "" when it can.
+std::string effectiveDateRefusal(const common::DataCycle& cycle, std::chrono::sys_days today);
 
 }  // namespace databuild

@@ -134,6 +134,20 @@ bool parseEffectiveDate(std::string_view text, common::DataCycle& cycle) {
   return true;
 }
 
+// Every record of the file names the first record's effective date; false with the record named
+// when one does not.
+bool sameEffectiveDate(const CsvTable& base, int column, std::string& error) {
+  const std::string_view first = trimmedField(base.at(0, column));
+  for (std::size_t i = 1; i < base.rows(); ++i)
+    if (trimmedField(base.at(i, column)) != first) {
+      error = base.name() + ": record " + std::to_string(i + 1) + " has the effective date " +
+              std::string(trimmedField(base.at(i, column))) + " where the first has " +
+              std::string(first);
+      return false;
+    }
+  return true;
+}
+
 // The columns read from each file, looked up in the order they are declared (the first
 // missing one is the error).
 struct BaseColumns {
@@ -386,6 +400,13 @@ bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& air
 
   if (base.rows() == 0 || !parseEffectiveDate(base.at(0, baseColumns->effDate), cycle)) {
     error = base.name() + ": no effective date (EFF_DATE YYYY/MM/DD) in its first record";
+    return false;
+  }
+  if (!sameEffectiveDate(base, baseColumns->effDate, error)) return false;
+  if (std::string why = effectiveDateRefusal(
+          cycle, std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+      !why.empty()) {
+    error = base.name() + ": " + why;
     return false;
   }
   const auto endsOf = runwayEndsBySite(ends, *endColumns);

@@ -1,10 +1,11 @@
 // A build that would leave the pilot worse off is refused before anything is written: too
 // many records not understood in one file, no airports, navaids or airways, a header naming a
-// column twice.
+// column twice, an effective date that differs between records or cannot be the data's.
 // The rule on its own, then both builds on fixtures spoiled one way at a time, the output
 // directory byte for byte as it was.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -85,6 +86,28 @@ TEST(BuildRefusal, TheShareOfRecordsNotUnderstoodAndTheDataBuilt) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(databuild::buildRefusal(c.files, c.data), c.refusal) << c.what;
+}
+
+TEST(BuildRefusal, AnEffectiveDateFrom1990ToAYearAhead) {
+  using namespace std::chrono;
+  const sys_days today{2026y / October / 1};
+  struct Case {
+    year_month_day date;
+    const char* refusal;
+  } cases[] = {
+      {1989y / December / 31, "the effective date 1989-12-31 is before 1990"},
+      {1990y / January / 1, ""},
+      {2026y / October / 1, ""},
+      {2027y / October / 2, ""},  // 366 days ahead
+      {2027y / October / 3, "the effective date 2027-10-03 is more than a year ahead"},
+  };
+  for (const Case& c : cases) {
+    common::DataCycle cycle;
+    cycle.year = int(c.date.year());
+    cycle.month = int(unsigned(c.date.month()));
+    cycle.day = int(unsigned(c.date.day()));
+    EXPECT_EQ(databuild::effectiveDateRefusal(cycle, today), c.refusal) << cycle.effectiveDate();
+  }
 }
 
 // --- The NASR build on a spoiled subscription ---
@@ -188,6 +211,15 @@ const SpoiledSubscription kSpoiledSubscriptions[] = {
              });
        }}},
      "APT_BASE.csv: line 1: the column LAT_DECIMAL is named twice"},
+    {"a later record of another effective date",
+     {{"APT_BASE.csv", setColumn("EFF_DATE", "2026/11/26", 10)}},
+     "APT_BASE.csv: record 10 has the effective date 2026/11/26 where the first has 2026/10/29"},
+    {"an effective date before 1990",
+     {{"APT_BASE.csv", setColumn("EFF_DATE", "1989/12/28")}},
+     "APT_BASE.csv: the effective date 1989-12-28 is before 1990"},
+    {"an effective date more than a year ahead",
+     {{"APT_BASE.csv", setColumn("EFF_DATE", "2099/01/01")}},
+     "APT_BASE.csv: the effective date 2099-01-01 is more than a year ahead"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Spoiled, NasrBuildRefused, ::testing::ValuesIn(kSpoiledSubscriptions),
