@@ -49,6 +49,11 @@ std::string buildRefusal(const std::vector<FileTally>& files, const BuiltData& d
   return "";
 }
 
+bool IdentCheck::accept(const std::string& ident, std::string_view kind) {
+  if (ident.empty() || ident.size() > longest_) return false;
+  return seen_.insert(std::string(kind) + "|" + ident).second;
+}
+
 std::string effectiveDateRefusal(const common::DataCycle& cycle, std::chrono::sys_days today) {
   using namespace std::chrono;
   const sys_days date{cycle.calendarDate()};

@@ -5,8 +5,11 @@
 #include <chrono>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "aerodata/record_layout.h"
 #include "common/text/data_cycle.h"
 #include "tools/databuild/built_data.h"
 
@@ -30,6 +33,22 @@ inline constexpr std::size_t kMostRefusedPercent = 5;
 // Why the built data may not be written ("APT_BASE.csv: 3 of 40 records not understood (more
 // than 5 %): nothing written"); "" when it may.
 std::string buildRefusal(const std::vector<FileTally>& files, const BuiltData& data);
+
+// The idents of one file: a blank one, one longer than the suite's records hold, or one met
+// before in the file (of the same kind) is not understood.
+class IdentCheck {
+ public:
+  explicit IdentCheck(std::size_t longest) : longest_(longest) {}
+  bool accept(const std::string& ident, std::string_view kind = "");
+
+ private:
+  std::size_t longest_;
+  std::unordered_set<std::string> seen_;
+};
+
+inline constexpr std::size_t kAirportIdentLength = aerodata::layout::airport::ident.width;
+inline constexpr std::size_t kNavaidIdentLength = aerodata::layout::navaid::ident.width;
+inline constexpr std::size_t kFixIdentLength = aerodata::layout::intersection::ident.width;
 
 // Why an effective date cannot be the data's on day today: before 1990 or more than a year
 // after it; "" when it can.

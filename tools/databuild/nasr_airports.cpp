@@ -285,12 +285,13 @@ AirportIndex addBaseAirports(const CsvTable& base, const BaseColumns& c,
                              std::vector<SourceAirport>& airports, std::vector<CityRow>& cities,
                              std::size_t& skipped) {
   AirportIndex index;
+  IdentCheck idents(kAirportIdentLength);
   for (std::size_t i = 0; i < base.rows(); ++i) {
     std::string faa(trimmedField(base.at(i, c.arptId)));
     std::string icao(trimmedField(base.at(i, c.icaoId)));
     // Known by its ICAO ident, else by its FAA one.
     SourceAirport ap = airportOf(base, i, c, icao.empty() ? faa : icao);
-    if (ap.ident.empty()) {
+    if (!idents.accept(ap.ident)) {
       ++skipped;
       continue;
     }

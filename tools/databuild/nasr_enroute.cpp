@@ -53,6 +53,7 @@ bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out,
   if (!c.ok()) return false;
   FileTally& tally =
       tallies.emplace_back(FileTally{"NAV_BASE.csv", 0, 0, FileTally::Yields::navaids});
+  IdentCheck idents(kNavaidIdentLength);
   for (std::size_t i = 0; i < t.rows(); ++i) {
     SourceNavaid n;
     n.row = navaidRow(trimmedField(t.at(i, type)), n.typeWord);
@@ -63,7 +64,9 @@ bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out,
     ++tally.records;
     double mhz = 0, elevation = 0, variation = 0;
     n.ident = std::string(trimmedField(t.at(i, id)));
-    if (!fieldPosition(t.at(i, lat), t.at(i, lon), n.pos) || !fieldNumber(t.at(i, freq), mhz)) {
+    // An NDB and a VOR may share an ident, two of one kind may not.
+    if (!fieldPosition(t.at(i, lat), t.at(i, lon), n.pos) || !fieldNumber(t.at(i, freq), mhz) ||
+        !idents.accept(n.ident, n.row == 2 ? "NDB" : "VOR")) {
       ++tally.refused;
       continue;
     }
@@ -89,10 +92,11 @@ bool readFixes(const std::string& csvDir, std::vector<SourceFix>& out,
             use = c.need("FIX_USE_CODE");
   if (!c.ok()) return false;
   FileTally& tally = tallies.emplace_back(FileTally{"FIX_BASE.csv", t.rows(), 0});
+  IdentCheck idents(kFixIdentLength);
   for (std::size_t i = 0; i < t.rows(); ++i) {
     SourceFix f;
     f.ident = std::string(trimmedField(t.at(i, id)));
-    if (!fieldPosition(t.at(i, lat), t.at(i, lon), f.pos)) {
+    if (!fieldPosition(t.at(i, lat), t.at(i, lon), f.pos) || !idents.accept(f.ident)) {
       ++tally.refused;
       continue;
     }

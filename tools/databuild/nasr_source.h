@@ -2,7 +2,8 @@
 // Parsers of the FAA's 28-day NASR subscription: its CSV files (csv_table.h), columns found by
 // their header names, read into the same source records as the FlightGear data. A missing
 // file or needed column is refused (false, the error naming the file and column); a record
-// whose values cannot be read is skipped and counted (build_checks.h).
+// whose values cannot be read, or whose ident is blank, longer than the suite's records hold or
+// met before in its file, is skipped and counted (build_checks.h).
 //
 // Files and columns read (the layouts the FAA publishes with each subscription):
 //   APT_BASE.csv    EFF_DATE SITE_NO SITE_TYPE_CODE ARPT_ID ICAO_ID ARPT_NAME CITY STATE_CODE

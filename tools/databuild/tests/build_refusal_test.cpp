@@ -88,6 +88,20 @@ TEST(BuildRefusal, TheShareOfRecordsNotUnderstoodAndTheDataBuilt) {
     EXPECT_EQ(databuild::buildRefusal(c.files, c.data), c.refusal) << c.what;
 }
 
+TEST(BuildRefusal, IdentsBlankTooLongOrRepeatedAreNotUnderstood) {
+  databuild::IdentCheck fixes(databuild::kFixIdentLength);
+  EXPECT_TRUE(fixes.accept("BRINY"));
+  EXPECT_FALSE(fixes.accept("BRINY"));   // met before
+  EXPECT_FALSE(fixes.accept("BRINYX"));  // more than the record holds
+  EXPECT_FALSE(fixes.accept(""));
+  databuild::IdentCheck navaids(databuild::kNavaidIdentLength);
+  EXPECT_TRUE(navaids.accept("SFO", "VOR"));
+  EXPECT_TRUE(navaids.accept("SFO", "NDB"));  // another kind may share it
+  EXPECT_FALSE(navaids.accept("SFO", "VOR"));
+  EXPECT_FALSE(navaids.accept("SFOX", "NDB"));
+  EXPECT_EQ(databuild::kAirportIdentLength, 4u);
+}
+
 TEST(BuildRefusal, AnEffectiveDateFrom1990ToAYearAhead) {
   using namespace std::chrono;
   const sys_days today{2026y / October / 1};
@@ -156,6 +170,12 @@ std::string blankRecords(const std::string& text) {
   });
 }
 
+// The last record once more.
+std::string lastRecordTwice(const std::string& text) {
+  std::string body = text.substr(0, text.find_last_not_of("\r\n") + 1);
+  return text + body.substr(body.find_last_of('\n') + 1) + "\r\n";
+}
+
 struct SpoiledSubscription {
   const char* what;
   std::vector<std::pair<const char*, FileEdit>> edits;  // file, edit ("*" every file)
@@ -196,6 +216,15 @@ const SpoiledSubscription kSpoiledSubscriptions[] = {
     {"two fixes of twenty without a position",
      {{"FIX_BASE.csv", setColumn("LAT_DECIMAL", "", 4)}},
      "FIX_BASE.csv: 2 of 20 records not understood (more than 5 %): nothing written"},
+    {"a fix listed twice",
+     {{"FIX_BASE.csv", lastRecordTwice}},
+     "FIX_BASE.csv: 2 of 21 records not understood (more than 5 %): nothing written"},
+    {"an airport ident too long",
+     {{"APT_BASE.csv", setColumn("ARPT_ID", "CA98XY", 9)}},
+     "APT_BASE.csv: 1 of 10 records not understood (more than 5 %): nothing written"},
+    {"a navaid ident too long",
+     {{"NAV_BASE.csv", setColumn("NAV_ID", "OSIX", 4)}},
+     "NAV_BASE.csv: 1 of 5 records not understood (more than 5 %): nothing written"},
     {"no airways",
      {{"AWY_SEG_ALT.csv", setColumn("AWY_LOCATION", "A")}},
      "AWY_SEG_ALT.csv: no airways from its 0 records: nothing written"},
