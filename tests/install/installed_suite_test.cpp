@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -135,10 +137,10 @@ TEST(InstalledSuite, DatabuildWritesIntoTheInstalledDataDirectoryAndSaysSo) {
   InstallPrefix p;
   ASSERT_TRUE(p.installed()) << p.log();
   ScratchDir sources("navsuite-sources-");
-  ASSERT_EQ(makeSqliteFromSql(
-                "CREATE TABLE airports (icao TEXT, faa TEXT, local TEXT, city TEXT, state TEXT,"
-                " country_code TEXT, latitude REAL, longitude REAL);",
-                "cities.sqlite"),
+  // The fixture's cities, whose area its airports lie in: a build of none is refused.
+  std::ifstream citiesSql(fixturePath("airports.sql"));
+  ASSERT_EQ(makeSqliteFromSql(std::string(std::istreambuf_iterator<char>(citiesSql), {}),
+                              "cities.sqlite"),
             "");
   fs::remove(p.data() / "apt.idx");
   ::setenv("NAVSUITE_BIN", p.bin().c_str(), 1);

@@ -219,10 +219,13 @@ ParseResult readAirportSource(const std::string& path, std::vector<SourceAirport
       understood = readHelipadRow(line, *current);
     } else if (isFrequencyRow(code)) {
       understood = readFrequencyRow(line, code, *current);
+    } else {
+      continue;  // a row the suite has no use for (taxiways, signs, ...)
     }
+    ++result.records;
     if (!understood) ++result.skipped;
   }
-  if (!source.error().empty()) return {false, source.error(), result.skipped};
+  if (!source.error().empty()) return {false, source.error(), result.skipped, result.records};
   return result;
 }
 

@@ -50,6 +50,7 @@ ParseResult readAirwaySource(const std::string& path, std::vector<SourceSegment>
     out.push_back(std::move(s));
   }
   if (!source.error().empty()) return {false, source.error(), result.skipped};
+  result.records = out.size() + result.skipped;
   return result;
 }
 

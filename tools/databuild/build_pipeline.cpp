@@ -94,6 +94,14 @@ bool buildData(const SourcePaths& paths, double modelYear, BuiltData& data, Sour
   report.skippedLines[0] = aptResult.skipped;
   if (ok && !aptResult.ok) error = aptResult.error, ok = false;
   if (!ok) return false;
+  using Yields = FileTally::Yields;
+  const std::string* names[5] = {&paths.apt, &paths.nav, &paths.fix, &paths.awy, &paths.cities};
+  const Yields yields[5] = {Yields::airports, Yields::navaids, Yields::other, Yields::airways,
+                            Yields::other};
+  for (int i = 0; i < 5; ++i) {
+    const ParseResult& r = i == 0 ? aptResult : results[i - 1];
+    report.files.push_back({*names[i], r.records, r.skipped, yields[i]});
+  }
   deriveTerminal(airports, s, area, variation, data);
   data.cycle = flightGearCycle(versionLine);
   return true;
@@ -108,10 +116,10 @@ bool buildNasrData(const std::string& subscription, const std::string& wmmPath, 
   Sources s;
   std::vector<SourceAirport> airports;
   common::DataCycle cycle;
-  if (!readNasrAirports(files.csvDir(), airports, s.cities, cycle, report.skippedNasrRecords,
-                        error) ||
-      !readNasrEnroute(files.csvDir(), s, report.skippedNasrRecords, error))
+  if (!readNasrAirports(files.csvDir(), airports, s.cities, cycle, report.files, error) ||
+      !readNasrEnroute(files.csvDir(), s, report.files, error))
     return false;
+  for (const FileTally& f : report.files) report.skippedNasrRecords += f.refused + f.unplaced;
   UsArea area(s.cities);
   const ModelVariation variation(*model, modelYear);
   deriveEnroute(s, area, variation, data);

@@ -2,7 +2,9 @@
 // The whole build: read the sources, derive the suite's data, write it.
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "tools/databuild/build_checks.h"
 #include "tools/databuild/built_data.h"
 #include "tools/databuild/output_files.h"
 
@@ -16,6 +18,7 @@ struct SourcePaths {
 struct SourceReport {
   std::size_t skippedLines[5] = {};  // apt, nav, fix, awy, cities
   std::size_t skippedNasrRecords = 0;
+  std::vector<FileTally> files;  // every source file read, for buildRefusal
 };
 
 // Reads the sources and derives the data, the magnetic variation on modelYear (a decimal

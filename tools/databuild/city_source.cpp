@@ -59,6 +59,7 @@ ParseResult readCitySource(const std::string& path, std::vector<CityRow>& out) {
   }
   sqlite3_finalize(statement);
   sqlite3_close(db);
+  result.records = out.size() + result.skipped;
   return result;
 }
 

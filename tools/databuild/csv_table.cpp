@@ -122,6 +122,14 @@ bool CsvTable::parse(std::string_view text, const std::string& name, std::string
     error = name + ": no header line";
     return false;
   }
+  // A column named twice would be read from whichever comes first.
+  for (std::size_t c = 0; c < columns_; ++c)
+    if (column(field(c)) != static_cast<int>(c)) {
+      error = name + ": line 1: the column " + std::string(field(c)) + " is named twice";
+      fields_.clear();
+      columns_ = 0;
+      return false;
+    }
   return true;
 }
 

@@ -4,7 +4,8 @@
 // their commas and quotes), lines end in CR LF or LF, a blank value is an empty field, and a
 // UTF-8 byte order mark before the header is skipped.
 // Anything else (a quote inside an unquoted field, text after a closing quote, an unclosed
-// quote, a record with another number of fields) is refused with the file and line named.
+// quote, a record with another number of fields, a header naming a column twice) is refused
+// with the file and line named.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -31,6 +31,7 @@ ParseResult readFixSource(const std::string& path, std::vector<SourceFix>& out) 
     out.push_back({std::string(t[2]), {lat, lon}});
   }
   if (!source.error().empty()) return {false, source.error(), result.skipped};
+  result.records = out.size() + result.skipped;
   return result;
 }
 

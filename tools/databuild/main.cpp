@@ -16,8 +16,8 @@
 // DATE, the World Magnetic Model's date for the magnetic variation, is a decimal year
 // ("2026.0") or a day ("2026-03-15"); without it, today (UTC).
 //
-// Exit status 0 when built, 1 for a bad command line or a source that cannot be read,
-// 2 when the output cannot be written.
+// Exit status 0 when built, 1 for a bad command line, a source that cannot be read or a build
+// refused (build_checks.h), 2 when the output cannot be written.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -58,7 +58,9 @@ const platform::ProgramHelp kHelp{
         "DIR/cycle.txt                                   the data cycle",
     .exitStatus =
         "0    built\n"
-        "1    a bad command line, an unknown option, or a source that cannot be read\n"
+        "1    a bad command line, an unknown option, a source that cannot be read, or a\n"
+        "     build refused (no airports, navaids or airways, or more than 5 % of a\n"
+        "     file's records not understood): nothing is written\n"
         "2    the output cannot be written",
     .ownOptions = {"--nasr", "--apt", "--nav", "--fix", "--awy", "--cities", "--wmm", "--date",
                    "--out"},
@@ -195,7 +197,10 @@ int buildAndWrite(const Options& o, double modelYear) {
   const bool built =
       o.nasr ? databuild::buildNasrData(o.subscription, o.paths.wmm, modelYear, data, report, error)
              : databuild::buildData(o.paths, modelYear, data, report, error);
-  if (!built) {
+  // A build with too much not understood, or without airports, navaids or airways, would
+  // leave the pilot worse off than the data it replaces: refused before anything is written.
+  if (built) error = databuild::buildRefusal(report.files, data);
+  if (!built || !error.empty()) {
     std::fprintf(stderr, "databuild: %s\n", error.c_str());
     return 1;
   }

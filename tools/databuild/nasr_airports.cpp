@@ -134,6 +134,20 @@ bool parseEffectiveDate(std::string_view text, common::DataCycle& cycle) {
   return true;
 }
 
+// Every record of the file names the first record's effective date; false with the record named
+// when one does not.
+bool sameEffectiveDate(const CsvTable& base, int column, std::string& error) {
+  const std::string_view first = trimmedField(base.at(0, column));
+  for (std::size_t i = 1; i < base.rows(); ++i)
+    if (trimmedField(base.at(i, column)) != first) {
+      error = base.name() + ": record " + std::to_string(i + 1) + " has the effective date " +
+              std::string(trimmedField(base.at(i, column))) + " where the first has " +
+              std::string(first);
+      return false;
+    }
+  return true;
+}
+
 // The columns read from each file, looked up in the order they are declared (the first
 // missing one is the error).
 struct BaseColumns {
@@ -271,12 +285,13 @@ AirportIndex addBaseAirports(const CsvTable& base, const BaseColumns& c,
                              std::vector<SourceAirport>& airports, std::vector<CityRow>& cities,
                              std::size_t& skipped) {
   AirportIndex index;
+  IdentCheck idents(kAirportIdentLength);
   for (std::size_t i = 0; i < base.rows(); ++i) {
     std::string faa(trimmedField(base.at(i, c.arptId)));
     std::string icao(trimmedField(base.at(i, c.icaoId)));
     // Known by its ICAO ident, else by its FAA one.
     SourceAirport ap = airportOf(base, i, c, icao.empty() ? faa : icao);
-    if (ap.ident.empty()) {
+    if (!idents.accept(ap.ident)) {
       ++skipped;
       continue;
     }
@@ -372,8 +387,8 @@ void addFrequencies(const CsvTable& frequencies, const FrequencyColumns& c,
 }  // namespace
 
 bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& airports,
-                      std::vector<CityRow>& cities, common::DataCycle& cycle, std::size_t& skipped,
-                      std::string& error) {
+                      std::vector<CityRow>& cities, common::DataCycle& cycle,
+                      std::vector<FileTally>& tallies, std::string& error) {
   CsvTable base, runways, ends, frequencies;
   const auto baseColumns = readTable<BaseColumns>(csvDir, "APT_BASE.csv", base, error);
   if (!baseColumns) return false;
@@ -388,9 +403,20 @@ bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& air
     error = base.name() + ": no effective date (EFF_DATE YYYY/MM/DD) in its first record";
     return false;
   }
+  if (!sameEffectiveDate(base, baseColumns->effDate, error)) return false;
+  if (std::string why = effectiveDateRefusal(
+          cycle, std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+      !why.empty()) {
+    error = base.name() + ": " + why;
+    return false;
+  }
   const auto endsOf = runwayEndsBySite(ends, *endColumns);
-  const AirportIndex index = addBaseAirports(base, *baseColumns, airports, cities, skipped);
-  addRunways(runways, *runwayColumns, endsOf, index, airports, skipped);
+  FileTally& baseTally =
+      tallies.emplace_back(FileTally{"APT_BASE.csv", base.rows(), 0, FileTally::Yields::airports});
+  const AirportIndex index =
+      addBaseAirports(base, *baseColumns, airports, cities, baseTally.refused);
+  FileTally& runwayTally = tallies.emplace_back(FileTally{"APT_RWY.csv", runways.rows(), 0});
+  addRunways(runways, *runwayColumns, endsOf, index, airports, runwayTally.refused);
   addFrequencies(frequencies, *frequencyColumns, index, airports);
   return true;
 }

@@ -40,8 +40,8 @@ bool navaidPointType(std::string_view type) {
          type.find("TACAN") != std::string_view::npos || type.find("NDB") != std::string_view::npos;
 }
 
-bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out, std::size_t& skipped,
-                 std::string& error) {
+bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out,
+                 std::vector<FileTally>& tallies, std::string& error) {
   CsvTable t;
   if (!readNasrFile(csvDir, "NAV_BASE.csv", t, error)) return false;
   CsvColumns c(t, error);
@@ -51,6 +51,9 @@ bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out, std:
             freq = c.need("FREQ"), altCode = c.need("ALT_CODE"),
             ndbClass = c.need("NDB_CLASS_CODE");
   if (!c.ok()) return false;
+  FileTally& tally =
+      tallies.emplace_back(FileTally{"NAV_BASE.csv", 0, 0, FileTally::Yields::navaids});
+  IdentCheck idents(kNavaidIdentLength);
   for (std::size_t i = 0; i < t.rows(); ++i) {
     SourceNavaid n;
     n.row = navaidRow(trimmedField(t.at(i, type)), n.typeWord);
@@ -58,12 +61,15 @@ bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out, std:
     if (n.row == 0 || state.find("DECOMMISSIONED") != std::string::npos ||
         state.find("SHUTDOWN") != std::string::npos)
       continue;
+    ++tally.records;
     double mhz = 0, elevation = 0, variation = 0;
-    if (!fieldPosition(t.at(i, lat), t.at(i, lon), n.pos) || !fieldNumber(t.at(i, freq), mhz)) {
-      ++skipped;
+    n.ident = std::string(trimmedField(t.at(i, id)));
+    // An NDB and a VOR may share an ident, two of one kind may not.
+    if (!fieldPosition(t.at(i, lat), t.at(i, lon), n.pos) || !fieldNumber(t.at(i, freq), mhz) ||
+        !idents.accept(n.ident, n.row == 2 ? "NDB" : "VOR")) {
+      ++tally.refused;
       continue;
     }
-    n.ident = std::string(trimmedField(t.at(i, id)));
     n.name = std::string(trimmedField(t.at(i, name)));
     n.frequency = n.row == 2 ? mhz : mhz * 100.0;  // as nav.dat stores them: kHz, 10 kHz units
     if (fieldNumber(t.at(i, elev), elevation) && std::fabs(elevation) < 1e6)
@@ -77,21 +83,23 @@ bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out, std:
   return true;
 }
 
-bool readFixes(const std::string& csvDir, std::vector<SourceFix>& out, std::size_t& skipped,
-               std::string& error) {
+bool readFixes(const std::string& csvDir, std::vector<SourceFix>& out,
+               std::vector<FileTally>& tallies, std::string& error) {
   CsvTable t;
   if (!readNasrFile(csvDir, "FIX_BASE.csv", t, error)) return false;
   CsvColumns c(t, error);
   const int id = c.need("FIX_ID"), lat = c.need("LAT_DECIMAL"), lon = c.need("LONG_DECIMAL"),
             use = c.need("FIX_USE_CODE");
   if (!c.ok()) return false;
+  FileTally& tally = tallies.emplace_back(FileTally{"FIX_BASE.csv", t.rows(), 0});
+  IdentCheck idents(kFixIdentLength);
   for (std::size_t i = 0; i < t.rows(); ++i) {
     SourceFix f;
-    if (!fieldPosition(t.at(i, lat), t.at(i, lon), f.pos)) {
-      ++skipped;
+    f.ident = std::string(trimmedField(t.at(i, id)));
+    if (!fieldPosition(t.at(i, lat), t.at(i, lon), f.pos) || !idents.accept(f.ident)) {
+      ++tally.refused;
       continue;
     }
-    f.ident = std::string(trimmedField(t.at(i, id)));
     std::string_view code = trimmedField(t.at(i, use));
     if (code == "WP" || code == "NRS" || code == "MW" || code == "VFR") f.useType = 'W';
     out.push_back(std::move(f));
@@ -108,10 +116,10 @@ struct AirwayPoint {
 
 }  // namespace
 
-bool readNasrEnroute(const std::string& csvDir, Sources& s, std::size_t& skipped,
+bool readNasrEnroute(const std::string& csvDir, Sources& s, std::vector<FileTally>& tallies,
                      std::string& error) {
-  if (!readNavaids(csvDir, s.navaids, skipped, error) ||
-      !readFixes(csvDir, s.fixes, skipped, error))
+  if (!readNavaids(csvDir, s.navaids, tallies, error) ||
+      !readFixes(csvDir, s.fixes, tallies, error))
     return false;
   CsvTable t;
   if (!readNasrFile(csvDir, "AWY_SEG_ALT.csv", t, error)) return false;
@@ -120,6 +128,7 @@ bool readNasrEnroute(const std::string& csvDir, Sources& s, std::size_t& skipped
             point = c.need("FROM_POINT"), pointType = c.need("FROM_PT_TYPE"),
             gap = c.need("AWY_SEG_GAP_FLAG");
   if (!c.ok()) return false;
+  std::size_t records = 0, skipped = 0, unplaced = 0;
 
   // Where each ident is: a VOR before any other navaid of that ident, as airways name VORs.
   std::unordered_map<std::string, LatLon> navaidAt, fixAt;
@@ -141,6 +150,7 @@ bool readNasrEnroute(const std::string& csvDir, Sources& s, std::size_t& skipped
     std::string name(trimmedField(t.at(i, id)));
     if (name.empty() || (name[0] != 'V' && name[0] != 'J')) continue;
     AirwayPoint p;
+    ++records;
     if (!fieldNumber(t.at(i, seq), p.sequence)) {
       ++skipped;
       continue;
@@ -158,7 +168,7 @@ bool readNasrEnroute(const std::string& csvDir, Sources& s, std::size_t& skipped
       if (points[k].gapAfter) continue;
       SourceSegment segment;
       if (!place(points[k], segment.pos1) || !place(points[k + 1], segment.pos2)) {
-        ++skipped;
+        ++unplaced;
         continue;
       }
       segment.fix1 = points[k].ident;
@@ -168,6 +178,7 @@ bool readNasrEnroute(const std::string& csvDir, Sources& s, std::size_t& skipped
       s.segments.push_back(std::move(segment));
     }
   }
+  tallies.push_back({"AWY_SEG_ALT.csv", records, skipped, FileTally::Yields::airways, unplaced});
   return true;
 }
 

@@ -2,7 +2,8 @@
 // Parsers of the FAA's 28-day NASR subscription: its CSV files (csv_table.h), columns found by
 // their header names, read into the same source records as the FlightGear data. A missing
 // file or needed column is refused (false, the error naming the file and column); a record
-// whose values cannot be read is skipped and counted.
+// whose values cannot be read, or whose ident is blank, longer than the suite's records hold or
+// met before in its file, is skipped and counted (build_checks.h).
 //
 // Files and columns read (the layouts the FAA publishes with each subscription):
 //   APT_BASE.csv    EFF_DATE SITE_NO SITE_TYPE_CODE ARPT_ID ICAO_ID ARPT_NAME CITY STATE_CODE
@@ -49,18 +50,19 @@
 #include <vector>
 
 #include "common/text/data_cycle.h"
+#include "tools/databuild/build_checks.h"
 #include "tools/databuild/source_records.h"
 
 namespace databuild {
 
 // The airport, runway, runway-end and frequency files of csvDir; the cycle from APT_BASE's
-// EFF_DATE ("2026/10/29"), source "FAA NASR".
+// EFF_DATE ("2026/10/29"), source "FAA NASR"; each file read adds its tally to tallies.
 bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& airports,
-                      std::vector<CityRow>& cities, common::DataCycle& cycle, std::size_t& skipped,
-                      std::string& error);
+                      std::vector<CityRow>& cities, common::DataCycle& cycle,
+                      std::vector<FileTally>& tallies, std::string& error);
 
 // The navaid, fix and airway files of csvDir into s.navaids, s.fixes and s.segments.
-bool readNasrEnroute(const std::string& csvDir, Sources& s, std::size_t& skipped,
+bool readNasrEnroute(const std::string& csvDir, Sources& s, std::vector<FileTally>& tallies,
                      std::string& error);
 
 }  // namespace databuild

@@ -51,6 +51,7 @@ ParseResult readNavaidSource(const std::string& path, std::vector<SourceNavaid>&
     out.push_back(std::move(v));
   }
   if (!source.error().empty()) return {false, source.error(), result.skipped};
+  result.records = out.size() + result.skipped;
   return result;
 }
 

@@ -14,6 +14,7 @@ struct ParseResult {
   bool ok = true;
   std::string error;
   std::size_t skipped = 0;  // lines that were not understood
+  std::size_t records = 0;  // lines read for their content, understood or not
 };
 
 // versionLine, when given, receives the file's version line (the one naming its data cycle).

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "tests/support/run_program.h"
@@ -25,6 +27,12 @@ std::vector<std::string> fixtureArgs(const std::string& cities, const std::strin
 const char* kCitiesSql =
     "CREATE TABLE airports (icao TEXT, faa TEXT, local TEXT, city TEXT, state TEXT,"
     " country_code TEXT, latitude REAL, longitude REAL);";
+
+// The fixture's city/state database, whose area the fixture's airports lie in.
+std::string fixtureCitiesSql() {
+  std::ifstream in(fixturePath("airports.sql"));
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 TEST(DatabuildCommand, RefusesAnIncompleteCommandLine) {
   ScratchDir dir;
@@ -95,7 +103,7 @@ TEST(DatabuildCommand, NamesASourceItCannotReadAndWritesNothing) {
 
 TEST(DatabuildCommand, AFailedWriteLeavesTheOldFilesAsTheyWere) {
   ScratchDir dir;
-  ASSERT_EQ(makeSqliteFromSql(kCitiesSql, "cities.sqlite"), "");
+  ASSERT_EQ(makeSqliteFromSql(fixtureCitiesSql(), "cities.sqlite"), "");
   ScratchDir::write("not-a-dir", "x");
   ProgramRun run = runProgram("databuild", fixtureArgs("cities.sqlite", "not-a-dir/out"));
   EXPECT_EQ(run.status, 2);
@@ -115,7 +123,9 @@ TEST(DatabuildCommand, AFailedWriteLeavesTheOldFilesAsTheyWere) {
         << "nor a build directory beside it";
 }
 
-TEST(DatabuildCommand, SourcesOfAnyContentBuildWithoutCrashing) {
+// Sources of nonsense are read and derived to the end, and the build is then refused: it
+// would leave nothing a pilot could plan with.
+TEST(DatabuildCommand, SourcesOfAnyContentAreRefusedWithoutCrashing) {
   ScratchDir dir;
   ASSERT_EQ(makeSqliteFromSql(kCitiesSql, "cities.sqlite"), "");
   std::mt19937 random(20131010);
@@ -136,8 +146,11 @@ TEST(DatabuildCommand, SourcesOfAnyContentBuildWithoutCrashing) {
         runProgram("databuild", {"--apt", source, "--nav", source, "--fix", source, "--awy", source,
                                  "--cities", "cities.sqlite", "--wmm", fixturePath("wmm-2025.json"),
                                  "--date", kFixtureModelDate, "--out", "out"});
-    EXPECT_EQ(run.status, 0) << source << ": " << run.err;
-    EXPECT_TRUE(ScratchDir::exists("out/apt.idx")) << source;
+    EXPECT_EQ(run.status, 1) << source << ": " << run.err;
+    EXPECT_NE(run.err.find(std::string("databuild: ") + source + ": "), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find(": nothing written"), std::string::npos) << run.err;
+    EXPECT_FALSE(ScratchDir::exists("out")) << source;
   }
 }
 

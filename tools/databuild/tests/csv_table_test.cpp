@@ -62,6 +62,8 @@ TEST(CsvTable, RefusesAnythingElseNamingFileAndLine) {
       {"A,B\n\"a\nb\",2\n1\n",
        "T.csv: line 4: 1 fields where the header has 2"},  // lines inside quotes count
       {"", "T.csv: no header line"},
+      {"LAT_DECIMAL,B,LAT_DECIMAL\n1,2,3\n",
+       "T.csv: line 1: the column LAT_DECIMAL is named twice"},
   };
   for (const Case& c : cases) {
     CsvTable t;

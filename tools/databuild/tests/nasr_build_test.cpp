@@ -381,7 +381,7 @@ TEST(NasrRefusal, AMissingFileOrColumnIsNamedAndTheOutputIsUnchanged) {
   ProgramRun run =
       runProgram("databuild", {"--nasr", "sub", "out", "--wmm", fixturePath("wmm-2025.json")});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("FIX_BASE.csv: line 9: a quoted field is not closed"), std::string::npos)
+  EXPECT_NE(run.err.find("FIX_BASE.csv: line 22: a quoted field is not closed"), std::string::npos)
       << run.err;
   EXPECT_EQ(ScratchDir::read("out/apt.idx"), "the old index\r\n");
 }
