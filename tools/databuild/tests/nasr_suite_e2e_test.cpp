@@ -94,7 +94,7 @@ TEST(NasrSuite, ThePlannerAndItsChildrenRunOnTheSubscriptionsData) {
   d->press(Key::F5);
   ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 11) == "Appended to"; }, 15000))
       << d->displayText();
-  d->type(" ");
+  d->press(Key::Home);  // the key after the line acts: Home leaves the form as it is
   ASSERT_TRUE(backOnTheForm(d));
   const std::string job = d->readFile("log.prn");
   const std::string supplement =
