@@ -110,8 +110,10 @@ bool buildNasrData(const std::string& subscription, const std::string& wmmPath, 
   common::DataCycle cycle;
   if (!readNasrAirports(files.csvDir(), airports, s.cities, cycle, report.skippedNasrRecords,
                         error) ||
-      !readNasrEnroute(files.csvDir(), s, report.skippedNasrRecords, error))
+      !readNasrEnroute(files.csvDir(), s, report.skippedNasrRecords, error)) {
+    files.nameTheZip(error);
     return false;
+  }
   UsArea area(s.cities);
   const ModelVariation variation(*model, modelYear);
   deriveEnroute(s, area, variation, data);
