@@ -517,4 +517,16 @@ TEST(NasrUnpacking, SigtermWhileUnpackingLeavesNoFolderAndNoChild) {
   EXPECT_FALSE(fs::exists("out"));
 }
 
+// A FIFO where a file of the subscription is expected is named as one (and read never).
+TEST(NasrUnpacking, AFifoInTheFolderIsNamedAsAFifo) {
+  ScratchDir dir("databuild-nasr-fifo-");
+  copyFixture("sub", "FRQ.csv", "");
+  ASSERT_EQ(mkfifo("sub/FRQ.csv", 0644), 0);
+  ProgramRun run =
+      runProgram("databuild", {"--nasr", "sub", "out", "--wmm", fixturePath("wmm-2025.json")});
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("sub/FRQ.csv is a FIFO, not a file"), std::string::npos) << run.err;
+}
+
 }  // namespace
