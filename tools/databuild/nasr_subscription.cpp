@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "tools/databuild/zip_unpack.h"
@@ -43,8 +44,11 @@ void catchSignals() {
   struct sigaction action = {};
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGTERM, &action, &gPreviousTerm);
-  sigaction(SIGINT, &action, &gPreviousInt);
+  // A signal ignored when the build started (SIGINT in a shell's background job) stays so.
+  for (auto [sig, previous] :
+       {std::pair{SIGTERM, &gPreviousTerm}, std::pair{SIGINT, &gPreviousInt}})
+    if (sigaction(sig, &action, previous) == 0 && previous->sa_handler == SIG_IGN)
+      sigaction(sig, previous, nullptr);
 }
 
 void restoreSignals() {

@@ -484,9 +484,9 @@ std::string childrenOf(pid_t pid) {
   return out;
 }
 
-// SIGTERM while a large member is being unpacked (or just after) ends the build, with no
-// child process left and the temporary folder removed.
-TEST(NasrUnpacking, SigtermWhileUnpackingLeavesNoFolderAndNoChild) {
+// SIGTERM or SIGINT while a large member is being unpacked (or just after) ends the build,
+// with no child process left and the temporary folder removed.
+TEST(NasrUnpacking, ASignalWhileUnpackingLeavesNoFolderAndNoChild) {
   ScratchDir dir("databuild-nasr-term-");
   fs::create_directories("tmp");
   ASSERT_TRUE(
@@ -497,24 +497,36 @@ TEST(NasrUnpacking, SigtermWhileUnpackingLeavesNoFolderAndNoChild) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  pid_t pid;
-  ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
-  // Until the member is being written.
-  bool writing = false;
-  for (int i = 0; i < 20000 && !writing; ++i) {
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it("tmp", ec), end; !ec && it != end; it.increment(ec))
-      writing = writing || (it->is_regular_file(ec) && it->file_size(ec) > 0);
-    if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // Both signals as a terminal delivers them, whatever this process ignores.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGTERM);
+  sigaddset(&defaults, SIGINT);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  for (int sig : {SIGTERM, SIGINT}) {
+    pid_t pid;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, &attr, argv.data(), environ), 0);
+    // Until the member is being written.
+    bool writing = false;
+    for (int i = 0; i < 20000 && !writing; ++i) {
+      std::error_code ec;
+      for (fs::recursive_directory_iterator it("tmp", ec), end; !ec && it != end; it.increment(ec))
+        writing = writing || (it->is_regular_file(ec) && it->file_size(ec) > 0);
+      if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(writing) << sig;
+    EXPECT_EQ(childrenOf(pid), "") << sig;
+    kill(pid, sig);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig << ": " << status;
+    EXPECT_TRUE(fs::is_empty("tmp")) << sig;
+    EXPECT_FALSE(fs::exists("out")) << sig;
   }
-  EXPECT_TRUE(writing);
-  EXPECT_EQ(childrenOf(pid), "");
-  kill(pid, SIGTERM);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-  EXPECT_TRUE(fs::is_empty("tmp"));
-  EXPECT_FALSE(fs::exists("out"));
+  posix_spawnattr_destroy(&attr);
 }
 
 // A FIFO where a file of the subscription is expected is named as one (and read never).
