@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -56,13 +57,13 @@ void restoreSignals() {
   sigaction(SIGINT, &gPreviousInt, nullptr);
 }
 
-// Every path below root, deepest first, then root.
+// Every path below root, each before the folder that holds it, then root.
 std::vector<std::string> pathsBelow(const fs::path& root) {
   std::vector<std::string> out;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
     out.push_back(it->path().string());
-  std::reverse(out.begin(), out.end());  // a folder is listed before what it holds
+  std::reverse(out.begin(), out.end());  // what a folder holds comes before it
   out.push_back(root.string());
   return out;
 }
@@ -162,6 +163,7 @@ bool NasrSubscription::open(const std::string& path, std::string& error) {
       if (csvDir_.empty()) zips = zipsBelow(into);
     }
     gTempPaths = pathsBelow(tempDir_);
+    std::atomic_signal_fence(std::memory_order_seq_cst);  // the list is whole for the handler
     gUnpacked = 1;
     if (gSignal != 0) onSignal(gSignal);  // one that came as the last member ended
   }

@@ -3,7 +3,6 @@
 // or the zip the FAA publishes (its CSV files and any zip inside it unpacked, bounded, into a
 // temporary folder that is removed again, also when SIGTERM or SIGINT ends the build).
 #include <string>
-#include <vector>
 
 namespace databuild {
 

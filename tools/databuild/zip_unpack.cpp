@@ -48,7 +48,7 @@ bool wanted(const fs::path& name) {
 
 // The fault of a member to be written, or nullptr.
 const char* memberFault(archive_entry* entry, const fs::path& name) {
-  if (name.empty() || name.is_absolute()) return "has an absolute path";
+  if (name.is_absolute()) return "has an absolute path";
   for (const fs::path& part : name)
     if (part == "..") return "climbs out of the zip with \"..\"";
   switch (archive_entry_filetype(entry)) {

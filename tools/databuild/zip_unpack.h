@@ -1,8 +1,9 @@
 #pragma once
 // Unpacks the CSV files and the zips inside one zip into a folder, bounded: the sizes its
 // central directory declares are checked before anything is written, and the bytes are counted
-// again while they are written (a zip's declared sizes can lie). A member that is a symbolic
-// link or any other non-file, or whose path is absolute or climbs out with "..", is refused.
+// again while they are written (a zip's declared sizes can lie). Such a member that is a
+// symbolic link or any other non-file, or whose path is absolute or climbs out with "..", is
+// refused; the zip's other members are left.
 #include <csignal>
 #include <cstdint>
 #include <string>
