@@ -9,7 +9,7 @@ packages=(
   cmake g++ clang make pkg-config dpkg-dev
   libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
   libncurses-dev libvterm-dev tmux
-  libsqlite3-dev zlib1g-dev
+  libsqlite3-dev zlib1g-dev libarchive-dev
   libcairo2-dev fonts-dejavu-core poppler-utils libpng-dev hershey-fonts-data console-data
   libsixel-dev
   nodejs procps

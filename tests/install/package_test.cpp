@@ -90,7 +90,7 @@ TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
   const std::string depends = run.out;
   // The printer's font is opened by name, never linked: it must be named.
   for (const char* package :
-       {"fonts-dejavu-core", "libc6", "libcairo2", "libsqlite3-0", "libsdl2-2.0-0"})
+       {"fonts-dejavu-core", "libc6", "libcairo2", "libsqlite3-0", "libsdl2-2.0-0", "libarchive13"})
     EXPECT_NE(depends.find(package), std::string::npos) << package << " in " << depends;
 
   // Unpacked anywhere, its (stripped) programs read its own data: routegen in an empty folder.

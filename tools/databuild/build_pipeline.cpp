@@ -117,8 +117,10 @@ bool buildNasrData(const std::string& subscription, const std::string& wmmPath, 
   std::vector<SourceAirport> airports;
   common::DataCycle cycle;
   if (!readNasrAirports(files.csvDir(), airports, s.cities, cycle, report.files, error) ||
-      !readNasrEnroute(files.csvDir(), s, report.files, error))
+      !readNasrEnroute(files.csvDir(), s, report.files, error)) {
+    files.nameTheZip(error);
     return false;
+  }
   for (const FileTally& f : report.files) report.skippedNasrRecords += f.refused + f.unplaced;
   UsArea area(s.cities);
   const ModelVariation variation(*model, modelYear);

@@ -9,8 +9,18 @@ namespace databuild {
 bool readNasrFile(const std::string& dir, const char* file, CsvTable& table, std::string& error) {
   std::filesystem::path path = std::filesystem::path(dir) / file;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = std::string("no ") + file + " in " + dir;
+  // What is there instead of a file is named: a FIFO would block the reading forever.
+  const std::filesystem::file_type type = std::filesystem::status(path, ec).type();
+  if (type != std::filesystem::file_type::regular) {
+    const char* kind =
+        type == std::filesystem::file_type::fifo        ? "a FIFO"
+        : type == std::filesystem::file_type::directory ? "a folder"
+        : type == std::filesystem::file_type::socket    ? "a socket"
+        : type == std::filesystem::file_type::block || type == std::filesystem::file_type::character
+            ? "a device"
+            : nullptr;
+    error = kind ? path.string() + " is " + kind + ", not a file"
+                 : std::string("no ") + file + " in " + dir;
     return false;
   }
   return table.read(path.string(), error);

@@ -10,7 +10,8 @@
 namespace databuild {
 
 // Reads file (e.g. "APT_BASE.csv") of the CSV folder dir; false with "no FILE in DIR" when it
-// is missing, or the reader's error.
+// is missing, "DIR/FILE is a FIFO, not a file" (or a folder, socket, device), or the reader's
+// error.
 bool readNasrFile(const std::string& dir, const char* file, CsvTable& table, std::string& error);
 
 // A field without its leading and trailing blanks.

@@ -1,13 +1,17 @@
 #include "tools/databuild/nasr_subscription.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
-extern char** environ;
+#include "tools/databuild/zip_unpack.h"
 
 namespace databuild {
 
@@ -18,11 +22,58 @@ namespace {
 constexpr const char* kAirportFile = "APT_BASE.csv";
 constexpr int kMaxZips = 16;  // the subscription holds a few; more is not one
 
+// SIGTERM and SIGINT while the temporary folder exists. While unpacking, the signal is kept
+// for the unpacking to stop on; after it the handler removes the folder's files itself
+// (unlink and rmdir are safe in a handler) from the list made once unpacking ended.
+volatile std::sig_atomic_t gSignal = 0;
+volatile std::sig_atomic_t gUnpacked = 0;
+std::vector<std::string> gTempPaths;  // files before their folders; not changed once unpacked
+struct sigaction gPreviousTerm, gPreviousInt;
+
+void onSignal(int sig) {
+  if (!gUnpacked) {
+    gSignal = sig;
+    return;
+  }
+  for (const std::string& p : gTempPaths)
+    if (::unlink(p.c_str()) != 0) ::rmdir(p.c_str());
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void catchSignals() {
+  struct sigaction action = {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  // A signal ignored when the build started (SIGINT in a shell's background job) stays so.
+  for (auto [sig, previous] :
+       {std::pair{SIGTERM, &gPreviousTerm}, std::pair{SIGINT, &gPreviousInt}})
+    if (sigaction(sig, &action, previous) == 0 && previous->sa_handler == SIG_IGN)
+      sigaction(sig, previous, nullptr);
+}
+
+void restoreSignals() {
+  sigaction(SIGTERM, &gPreviousTerm, nullptr);
+  sigaction(SIGINT, &gPreviousInt, nullptr);
+}
+
+// Every path below root, each before the folder that holds it, then root.
+std::vector<std::string> pathsBelow(const fs::path& root) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+    out.push_back(it->path().string());
+  std::reverse(out.begin(), out.end());  // what a folder holds comes before it
+  out.push_back(root.string());
+  return out;
+}
+
+// A file named APT_BASE.csv, or anything else so named (the reader names what it is).
 std::string findAirportFolder(const fs::path& root) {
   std::error_code ec;
-  if (fs::is_regular_file(root / kAirportFile, ec)) return root.string();
+  if (fs::exists(fs::symlink_status(root / kAirportFile, ec))) return root.string();
   for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
-    if (it->path().filename() == kAirportFile && it->is_regular_file(ec))
+    if (it->path().filename() == kAirportFile && !it->is_directory(ec))
       return it->path().parent_path().string();
   return "";
 }
@@ -38,42 +89,32 @@ std::vector<fs::path> zipsBelow(const fs::path& root) {
   return out;
 }
 
-// unzip -qq -o ZIP -d DIR, run from an argument vector.
-bool unzipInto(const fs::path& zip, const fs::path& dir, std::string& error) {
-  std::string zipText = zip.string(), dirText = dir.string();
-  std::vector<char*> argv = {const_cast<char*>("unzip"),
-                             const_cast<char*>("-qq"),
-                             const_cast<char*>("-o"),
-                             zipText.data(),
-                             const_cast<char*>("-d"),
-                             dirText.data(),
-                             nullptr};
-  pid_t pid;
-  if (posix_spawnp(&pid, "unzip", nullptr, nullptr, argv.data(), environ) != 0) {
-    error = "cannot run unzip to read " + zipText;
-    return false;
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-  }
-  // 1 is unzip's warning (the files are there).
-  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
-    error =
-        "cannot unpack " + zipText + " (unzip status " + std::to_string(WEXITSTATUS(status)) + ")";
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
-NasrSubscription::~NasrSubscription() {
+NasrSubscription::~NasrSubscription() { removeTempDir(); }
+
+void NasrSubscription::removeTempDir() {
+  if (tempDir_.empty()) return;
+  restoreSignals();
   std::error_code ec;
-  if (!tempDir_.empty()) fs::remove_all(tempDir_, ec);
+  fs::remove_all(tempDir_, ec);
+  tempDir_.clear();
+  gTempPaths.clear();
+  gUnpacked = 0;
+}
+
+void NasrSubscription::nameTheZip(std::string& error) const {
+  if (tempDir_.empty()) return;
+  for (const std::string& dir : {csvDir_, tempDir_}) {
+    if (dir.empty()) continue;
+    for (std::size_t at; (at = error.find(dir)) != std::string::npos;)
+      error.replace(at, dir.size(), path_);
+  }
 }
 
 bool NasrSubscription::open(const std::string& path, std::string& error) {
   std::error_code ec;
+  path_ = path;
   fs::path root = path;
   std::vector<fs::path> zips;
   if (fs::is_directory(root, ec)) {
@@ -88,29 +129,43 @@ bool NasrSubscription::open(const std::string& path, std::string& error) {
   }
   if (!zips.empty()) {
     std::string pattern = (fs::temp_directory_path(ec) / "databuild-nasr-XXXXXX").string();
+    gSignal = 0;
+    gUnpacked = 0;
+    catchSignals();
     if (mkdtemp(pattern.data()) == nullptr) {
+      restoreSignals();
       error = "cannot create a temporary folder for " + path;
       return false;
     }
     tempDir_ = pattern;
-    // The FAA's zip holds the CSV files in a zip of their own: two levels are unpacked.
+    const UnpackLimits limits;
+    std::uint64_t written = 0;
+    // The FAA's zip holds the CSV files in a zip of their own: two levels are unpacked. The
+    // zips of a level unpack into one folder, so the FAA's per-group zips make one too.
+    const fs::path first = fs::path(tempDir_) / "level0";
     for (int level = 0; level < 2 && csvDir_.empty() && !zips.empty(); ++level) {
-      for (std::size_t i = 0; i < zips.size(); ++i) {
-        fs::path into =
-            fs::path(tempDir_) / ("level" + std::to_string(level) + "-" + std::to_string(i));
-        if (!unzipInto(zips[i], into, error)) return false;
-      }
-      csvDir_ = findAirportFolder(tempDir_);
-      if (csvDir_.empty()) {
-        zips.clear();
-        for (std::size_t i = 0; i < kMaxZips; ++i) {
-          fs::path unpacked =
-              fs::path(tempDir_) / ("level" + std::to_string(level) + "-" + std::to_string(i));
-          if (!fs::is_directory(unpacked, ec)) break;
-          for (const fs::path& z : zipsBelow(unpacked)) zips.push_back(z);
+      const fs::path into = fs::path(tempDir_) / ("level" + std::to_string(level));
+      for (const fs::path& zip : zips) {
+        // A zip inside the zip is named by its place there.
+        const std::string shownAs =
+            level == 0 ? zip.string() : path + ": " + zip.lexically_relative(first).string();
+        if (!unpackZip(zip.string(), shownAs, into.string(), limits, written, gSignal, error)) {
+          const int sig = gSignal;
+          removeTempDir();
+          if (sig != 0) {
+            error = "unpacking " + path + " was interrupted";
+            std::raise(sig);  // as it would have been handled, commonly the end of the build
+          }
+          return false;
         }
       }
+      csvDir_ = findAirportFolder(into);
+      if (csvDir_.empty()) zips = zipsBelow(into);
     }
+    gTempPaths = pathsBelow(tempDir_);
+    std::atomic_signal_fence(std::memory_order_seq_cst);  // the list is whole for the handler
+    gUnpacked = 1;
+    if (gSignal != 0) onSignal(gSignal);  // one that came as the last member ended
   }
   if (csvDir_.empty()) {
     error = std::string("no ") + kAirportFile + " in " + path;

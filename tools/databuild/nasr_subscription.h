@@ -1,7 +1,7 @@
 #pragma once
 // The subscription as named on the command line: a folder (its CSV files anywhere below it)
-// or the zip the FAA publishes (unpacked, with any zip inside it, by unzip into a temporary
-// folder that is removed again).
+// or the zip the FAA publishes (its CSV files and any zip inside it unpacked, bounded, into a
+// temporary folder that is removed again, also when SIGTERM or SIGINT ends the build).
 #include <string>
 
 namespace databuild {
@@ -13,13 +13,18 @@ class NasrSubscription {
   NasrSubscription(const NasrSubscription&) = delete;
   NasrSubscription& operator=(const NasrSubscription&) = delete;
 
-  // Finds the folder that holds APT_BASE.csv; false with error when there is none.
+  // Finds the folder that holds APT_BASE.csv; false with error when there is none. One
+  // subscription is open at a time (the signal handler removes its folder).
   bool open(const std::string& path, std::string& error);
   // The folder of the CSV files.
   const std::string& csvDir() const { return csvDir_; }
+  // error with the temporary folder named as the zip the user gave.
+  void nameTheZip(std::string& error) const;
 
  private:
-  std::string tempDir_, csvDir_;
+  void removeTempDir();
+
+  std::string path_, tempDir_, csvDir_;
 };
 
 }  // namespace databuild

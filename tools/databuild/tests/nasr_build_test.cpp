@@ -6,12 +6,17 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "aerodata/airport_file.h"
 #include "aerodata/decode_tables.h"
@@ -24,6 +29,7 @@
 #include "tests/support/scratch_dir.h"
 #include "tools/databuild/tests/fixture_build.h"
 #include "tools/databuild/tests/fixture_model.h"
+#include "tools/databuild/tests/zip_writer.h"
 
 namespace {
 
@@ -36,22 +42,31 @@ std::string readFile(const fs::path& p) {
 
 extern "C" char** environ;
 
-// A system tool (zip) run from an argument vector in dir; its exit status.
-int runTool(std::vector<std::string> args, const fs::path& dir = ".") {
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  pid_t pid;
-  int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// The fixture's CSV files as zip members, in folder of the zip, those named in only or all.
+std::vector<ZipMember> fixtureMembers(const std::string& folder,
+                                      const std::vector<std::string>& only = {}) {
+  std::vector<ZipMember> out;
+  for (const auto& entry : fs::directory_iterator(fixturePath("nasr"))) {
+    const std::string name = entry.path().filename().string();
+    if (only.empty() || std::find(only.begin(), only.end(), name) != only.end())
+      out.push_back({folder + name, readFile(entry.path()), ""});
+  }
+  return out;
 }
+
+// TMPDIR for the programs run in one scope.
+class TempDirIs {
+ public:
+  explicit TempDirIs(const fs::path& dir) {
+    if (const char* old = std::getenv("TMPDIR")) old_ = old, had_ = true;
+    setenv("TMPDIR", fs::absolute(dir).c_str(), 1);
+  }
+  ~TempDirIs() { had_ ? setenv("TMPDIR", old_.c_str(), 1) : unsetenv("TMPDIR"); }
+
+ private:
+  std::string old_;
+  bool had_ = false;
+};
 
 // The look-ups read the current directory: the built one, for one scope.
 class InDir {
@@ -312,21 +327,28 @@ TEST_F(NasrBuild, TheDataCycleIsTheSubscriptionsEffectiveDate) {
 
 TEST_F(NasrBuild, TheFaasZipWithItsCsvZipInsideBuildsTheSame) {
   ScratchDir dir("databuild-nasr-zip-");
-  fs::create_directories("sub/CSV_Data");
-  fs::create_directories("csv");
-  for (const auto& entry : fs::directory_iterator(fixturePath("nasr")))
-    fs::copy_file(entry.path(), fs::path("csv") / entry.path().filename());
-  ASSERT_EQ(runTool({"zip", "-q", "-j", "-r", "sub/CSV_Data/29_Oct_2026_CSV.zip", "csv"}), 0);
-  ScratchDir::write("sub/README.txt", "AIS subscriber files\n");
-  ASSERT_EQ(
-      runTool({"zip", "-q", "-r", "../28DaySubscription_Effective_2026-10-29.zip", "."}, "sub"), 0);
-  ProgramRun run =
-      runProgram("databuild", {"--nasr", "28DaySubscription_Effective_2026-10-29.zip", "out",
-                               "--wmm", fixturePath("wmm-2025.json"), "--date", kFixtureModelDate});
-  ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* file :
-       {"apt.dat", "rwy.dat", "freq.dat", "nav.dat", "intx.dat", "low.dat", "cycle.txt"})
-    EXPECT_EQ(readFile(fs::path("out") / file), readFile(out_ / file)) << file;
+  ASSERT_TRUE(writeZip("csv.zip", fixtureMembers("")));
+  ASSERT_TRUE(writeZip("28DaySubscription_Effective_2026-10-29.zip",
+                       {{"README.txt", "AIS subscriber files\n", ""},
+                        {"CSV_Data/29_Oct_2026_CSV.zip", ScratchDir::read("csv.zip"), ""}}));
+  // The FAA's per-group zips, in a folder.
+  fs::create_directories("groups");
+  ASSERT_TRUE(writeZip("groups/APT_CSV.zip",
+                       fixtureMembers("", {"APT_BASE.csv", "APT_RWY.csv", "APT_RWY_END.csv"})));
+  ASSERT_TRUE(
+      writeZip("groups/OTHER_CSV.zip",
+               fixtureMembers("", {"FRQ.csv", "NAV_BASE.csv", "FIX_BASE.csv", "AWY_SEG_ALT.csv"})));
+  for (const char* subscription : {"28DaySubscription_Effective_2026-10-29.zip", "groups"}) {
+    fs::remove_all("out");
+    ProgramRun run =
+        runProgram("databuild", {"--nasr", subscription, "out", "--wmm",
+                                 fixturePath("wmm-2025.json"), "--date", kFixtureModelDate});
+    ASSERT_EQ(run.status, 0) << subscription << ": " << run.err;
+    for (const char* file :
+         {"apt.dat", "rwy.dat", "freq.dat", "nav.dat", "intx.dat", "low.dat", "cycle.txt"})
+      EXPECT_EQ(readFile(fs::path("out") / file), readFile(out_ / file))
+          << subscription << ": " << file;
+  }
 }
 
 // A copy of the fixture with one file left out or one column renamed.
@@ -417,6 +439,106 @@ TEST(NasrRefusal, WithoutWmmTheModelIsTheDataDirectorysOrTheBuildIsRefused) {
   ASSERT_EQ(installed.status, 0) << installed.err;
   EXPECT_TRUE(std::filesystem::exists("out/apt.idx"));
   EXPECT_TRUE(std::filesystem::exists("out/cycle.txt"));
+}
+
+// A zip's members are unpacked into a temporary folder (TMPDIR here): what is refused leaves
+// nothing there, and the message names the zip, never that folder.
+TEST(NasrUnpacking, AZipRefusedNamesItsMemberAndLeavesNothingInTheTemporaryFolder) {
+  struct Case {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      // A member whose central directory says 6 GB (as a 6 MB zip of zeros does).
+      {"zeros", "zeros.zip: APT_BASE.csv: unpacks to more than 1024 MB, not a subscription"},
+      // A link named FRQ.csv is not followed to the file it names.
+      {"link", "link.zip: FRQ.csv is a symbolic link, not a file"},
+      {"without", "no FRQ.csv in without.zip"},
+  };
+  ScratchDir dir("databuild-nasr-unpack-");
+  fs::create_directories("tmp");
+  writeZipDeclaring("zeros.zip", "APT_BASE.csv", "", std::uint64_t{6} << 30);
+  std::vector<ZipMember> members =
+      fixtureMembers("", {"APT_BASE.csv", "APT_RWY.csv", "APT_RWY_END.csv", "NAV_BASE.csv",
+                          "FIX_BASE.csv", "AWY_SEG_ALT.csv"});
+  ASSERT_TRUE(writeZip("without.zip", members));
+  members.push_back({"FRQ.csv", "", "/etc/passwd"});
+  ASSERT_TRUE(writeZip("link.zip", members));
+  TempDirIs tmp("tmp");
+  for (const Case& c : cases) {
+    ProgramRun run = runProgram("databuild", {"--nasr", std::string(c.name) + ".zip", "out",
+                                              "--wmm", fixturePath("wmm-2025.json")});
+    EXPECT_EQ(run.status, 1) << c.name;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(run.err.find(fs::absolute("tmp").string()), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_empty("tmp")) << c.name;
+    EXPECT_FALSE(fs::exists("out")) << c.name;
+  }
+}
+
+// The children of every thread of a running process.
+std::string childrenOf(pid_t pid) {
+  std::string out;
+  std::error_code ec;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec))
+    out += readFile(task.path() / "children");
+  return out;
+}
+
+// SIGTERM or SIGINT while a large member is being unpacked (or just after) ends the build,
+// with no child process left and the temporary folder removed.
+TEST(NasrUnpacking, ASignalWhileUnpackingLeavesNoFolderAndNoChild) {
+  ScratchDir dir("databuild-nasr-term-");
+  fs::create_directories("tmp");
+  ASSERT_TRUE(
+      writeZip("sub.zip", {{"APT_BASE.csv", std::string(std::size_t{768} << 20, '\0'), ""}}));
+  TempDirIs tmp("tmp");
+  std::string program = programPath("databuild"), wmm = fixturePath("wmm-2025.json");
+  std::vector<std::string> args = {program, "--nasr", "sub.zip", "out", "--wmm", wmm};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  // Both signals as a terminal delivers them, whatever this process ignores.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGTERM);
+  sigaddset(&defaults, SIGINT);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  for (int sig : {SIGTERM, SIGINT}) {
+    pid_t pid;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, &attr, argv.data(), environ), 0);
+    // Until the member is being written.
+    bool writing = false;
+    for (int i = 0; i < 20000 && !writing; ++i) {
+      std::error_code ec;
+      for (fs::recursive_directory_iterator it("tmp", ec), end; !ec && it != end; it.increment(ec))
+        writing = writing || (it->is_regular_file(ec) && it->file_size(ec) > 0);
+      if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(writing) << sig;
+    EXPECT_EQ(childrenOf(pid), "") << sig;
+    kill(pid, sig);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig << ": " << status;
+    EXPECT_TRUE(fs::is_empty("tmp")) << sig;
+    EXPECT_FALSE(fs::exists("out")) << sig;
+  }
+  posix_spawnattr_destroy(&attr);
+}
+
+// A FIFO where a file of the subscription is expected is named as one (and read never).
+TEST(NasrUnpacking, AFifoInTheFolderIsNamedAsAFifo) {
+  ScratchDir dir("databuild-nasr-fifo-");
+  copyFixture("sub", "FRQ.csv", "");
+  ASSERT_EQ(mkfifo("sub/FRQ.csv", 0644), 0);
+  ProgramRun run =
+      runProgram("databuild", {"--nasr", "sub", "out", "--wmm", fixturePath("wmm-2025.json")});
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("sub/FRQ.csv is a FIFO, not a file"), std::string::npos) << run.err;
 }
 
 }  // namespace
