@@ -51,30 +51,30 @@ bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out, std:
             freq = c.need("FREQ"), altCode = c.need("ALT_CODE"),
             ndbClass = c.need("NDB_CLASS_CODE");
   if (!c.ok()) return false;
-  for (std::size_t i = 0; i < t.rows(); ++i) {
+  while (t.next(error)) {
     SourceNavaid n;
-    n.row = navaidRow(trimmedField(t.at(i, type)), n.typeWord);
-    std::string state = upperAscii(trimmedField(t.at(i, status)));
+    n.row = navaidRow(trimmedField(t.at(type)), n.typeWord);
+    std::string state = upperAscii(trimmedField(t.at(status)));
     if (n.row == 0 || state.find("DECOMMISSIONED") != std::string::npos ||
         state.find("SHUTDOWN") != std::string::npos)
       continue;
     double mhz = 0, elevation = 0, variation = 0;
-    if (!fieldPosition(t.at(i, lat), t.at(i, lon), n.pos) || !fieldNumber(t.at(i, freq), mhz)) {
+    if (!fieldPosition(t.at(lat), t.at(lon), n.pos) || !fieldNumber(t.at(freq), mhz)) {
       ++skipped;
       continue;
     }
-    n.ident = std::string(trimmedField(t.at(i, id)));
-    n.name = std::string(trimmedField(t.at(i, name)));
+    n.ident = std::string(trimmedField(t.at(id)));
+    n.name = std::string(trimmedField(t.at(name)));
     n.frequency = n.row == 2 ? mhz : mhz * 100.0;  // as nav.dat stores them: kHz, 10 kHz units
-    if (fieldNumber(t.at(i, elev), elevation) && std::fabs(elevation) < 1e6)
+    if (fieldNumber(t.at(elev), elevation) && std::fabs(elevation) < 1e6)
       n.elevation = std::lround(elevation);
-    std::string_view h = trimmedField(t.at(i, hemis));
-    if (fieldNumber(t.at(i, varn), variation) && std::fabs(variation) <= 180)
+    std::string_view h = trimmedField(t.at(hemis));
+    if (fieldNumber(t.at(varn), variation) && std::fabs(variation) <= 180)
       n.variation = h == "W" ? -variation : variation;
-    n.range = rangeOf(trimmedField(t.at(i, altCode)), trimmedField(t.at(i, ndbClass)));
+    n.range = rangeOf(trimmedField(t.at(altCode)), trimmedField(t.at(ndbClass)));
     out.push_back(std::move(n));
   }
-  return true;
+  return error.empty();
 }
 
 bool readFixes(const std::string& csvDir, std::vector<SourceFix>& out, std::size_t& skipped,
@@ -85,18 +85,18 @@ bool readFixes(const std::string& csvDir, std::vector<SourceFix>& out, std::size
   const int id = c.need("FIX_ID"), lat = c.need("LAT_DECIMAL"), lon = c.need("LONG_DECIMAL"),
             use = c.need("FIX_USE_CODE");
   if (!c.ok()) return false;
-  for (std::size_t i = 0; i < t.rows(); ++i) {
+  while (t.next(error)) {
     SourceFix f;
-    if (!fieldPosition(t.at(i, lat), t.at(i, lon), f.pos)) {
+    if (!fieldPosition(t.at(lat), t.at(lon), f.pos)) {
       ++skipped;
       continue;
     }
-    f.ident = std::string(trimmedField(t.at(i, id)));
-    std::string_view code = trimmedField(t.at(i, use));
+    f.ident = std::string(trimmedField(t.at(id)));
+    std::string_view code = trimmedField(t.at(use));
     if (code == "WP" || code == "NRS" || code == "MW" || code == "VFR") f.useType = 'W';
     out.push_back(std::move(f));
   }
-  return true;
+  return error.empty();
 }
 
 struct AirwayPoint {
@@ -136,20 +136,21 @@ bool readNasrEnroute(const std::string& csvDir, Sources& s, std::size_t& skipped
   };
 
   std::map<std::string, std::vector<AirwayPoint>> airways;
-  for (std::size_t i = 0; i < t.rows(); ++i) {
-    if (trimmedField(t.at(i, location)) != "C") continue;
-    std::string name(trimmedField(t.at(i, id)));
+  while (t.next(error)) {
+    if (trimmedField(t.at(location)) != "C") continue;
+    std::string name(trimmedField(t.at(id)));
     if (name.empty() || (name[0] != 'V' && name[0] != 'J')) continue;
     AirwayPoint p;
-    if (!fieldNumber(t.at(i, seq), p.sequence)) {
+    if (!fieldNumber(t.at(seq), p.sequence)) {
       ++skipped;
       continue;
     }
-    p.ident = std::string(trimmedField(t.at(i, point)));
-    p.navaidType = navaidPointType(trimmedField(t.at(i, pointType)));
-    p.gapAfter = trimmedField(t.at(i, gap)) == "Y";
+    p.ident = std::string(trimmedField(t.at(point)));
+    p.navaidType = navaidPointType(trimmedField(t.at(pointType)));
+    p.gapAfter = trimmedField(t.at(gap)) == "Y";
     airways[name].push_back(std::move(p));
   }
+  if (!error.empty()) return false;
   for (auto& [name, points] : airways) {
     std::stable_sort(points.begin(), points.end(), [](const AirwayPoint& x, const AirwayPoint& y) {
       return x.sequence < y.sequence;
