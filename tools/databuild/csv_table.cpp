@@ -99,7 +99,7 @@ bool CsvTable::readRecord(std::string& error) {
 bool CsvTable::fill(std::string& error) {
   char* buffer = buffer_.get();
   const std::size_t kept = data_.size();
-  std::memmove(buffer, data_.data(), kept);
+  if (kept > 0) std::memmove(buffer, data_.data(), kept);
   const std::size_t n = std::fread(buffer + kept, 1, kBlock - kept, file_.get());
   data_ = std::string_view(buffer, kept + n);
   fileBytes_ += n;
