@@ -1,5 +1,6 @@
 #include "tools/databuild/csv_table.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -14,6 +15,9 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";  // a byte order mark som
 constexpr std::size_t kMaxFileBytes = std::size_t{512} << 20;
 // A whole record always fits in a block behind the unread rest of the one before.
 static_assert(CsvTable::kBlock > 2 * (CsvTable::kMaxLine + 2));
+
+// What ends the plain bytes of an unquoted field.
+constexpr bool endsPlainBytes(char c) { return c == ',' || c == '\n' || c == '\r' || c == '"'; }
 
 constexpr const char* kTooLong = "longer than 65536 bytes";
 static_assert(CsvTable::kMaxLine == 65536, "kTooLong names the bound");
@@ -174,16 +178,23 @@ CsvTable::Scan CsvTable::scanRecord(std::size_t& used, std::size_t& line, const 
       if (end < 0) return Scan::more;
       if (i < d.size() && d[i] != ',' && end == 0) return refuse("text after a closing quote");
     } else {
-      for (; i < d.size() && d[i] != ','; ++i) {
+      // Its plain bytes in one piece, then what stopped them.
+      std::size_t stop = i;
+      for (const std::size_t limit = std::min(d.size(), kMaxLine);
+           stop < limit && !endsPlainBytes(d[stop]);)
+        ++stop;
+      text_.append(d, i, stop - i);
+      i = stop;
+      if (i == d.size() && !final) return Scan::more;
+      if (i < d.size() && d[i] != ',') {
         const int end = lineEndAt(i);
         if (end < 0) return Scan::more;
-        if (end > 0) break;
-        if (d[i] == '"') return refuse("a quote inside an unquoted field");
-        if (d[i] == '\r') return refuse("a carriage return without a line feed");
-        if (i >= kMaxLine) return refuse(kTooLong);
-        text_ += d[i];
+        if (end == 0) {
+          if (d[i] == '"') return refuse("a quote inside an unquoted field");
+          if (d[i] == '\r') return refuse("a carriage return without a line feed");
+          return refuse(kTooLong);
+        }
       }
-      if (i == d.size() && !final) return Scan::more;
     }
     fields_.emplace_back(start, text_.size() - start);
     if (i < d.size() && d[i] == ',') {
