@@ -1,10 +1,8 @@
 #include "tools/databuild/csv_table.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-
-#include "common/text/file_io.h"
 
 namespace databuild {
 
@@ -15,155 +13,217 @@ std::string lineText(std::size_t line) { return "line " + std::to_string(line); 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";  // a byte order mark some exports begin with
 // Far above any file of the subscription (the largest is tens of megabytes).
 constexpr std::size_t kMaxFileBytes = std::size_t{512} << 20;
+// A whole record always fits in a block behind the unread rest of the one before.
+static_assert(CsvTable::kBlock > 2 * (CsvTable::kMaxLine + 2));
 
-// A line end at `at` (CR LF or LF): its length, else 0. A lone CR is no line end.
-std::size_t lineEndAt(std::string_view text, std::size_t at) {
-  if (at < text.size() && text[at] == '\n') return 1;
-  if (at + 1 < text.size() && text[at] == '\r' && text[at + 1] == '\n') return 2;
-  return 0;
-}
+// What ends the plain bytes of an unquoted field.
+constexpr bool endsPlainBytes(char c) { return c == ',' || c == '\n' || c == '\r' || c == '"'; }
 
-// The quoted field opening at text[i] into out: i ends past its closing quote, line counts the
-// line feeds inside it. Its fault, or nullptr (line is the opening one for an unclosed field).
-const char* readQuotedField(std::string_view text, std::size_t& i, std::size_t& line,
-                            std::string& out) {
-  const std::size_t opened = line;
-  ++i;
-  for (;;) {
-    if (i >= text.size()) {
-      line = opened;
-      return "a quoted field is not closed";
-    }
-    char c = text[i];
-    if (c == '"') {
-      if (i + 1 < text.size() && text[i + 1] == '"') {
-        out += '"';
-        i += 2;
-        continue;
-      }
-      ++i;
-      break;
-    }
-    if (c == '\n') ++line;
-    out += c;
-    ++i;
-  }
-  if (i < text.size() && text[i] != ',' && lineEndAt(text, i) == 0)
-    return "text after a closing quote";
-  return nullptr;
-}
-
-// The unquoted field at text[i] into out, up to its comma or line end. Its fault, or nullptr.
-const char* readUnquotedField(std::string_view text, std::size_t& i, std::string& out) {
-  while (i < text.size() && text[i] != ',' && lineEndAt(text, i) == 0) {
-    if (text[i] == '"') return "a quote inside an unquoted field";
-    if (text[i] == '\r') return "a carriage return without a line feed";
-    out += text[i++];
-  }
-  return nullptr;
-}
+constexpr const char* kTooLong = "longer than 65536 bytes";
+static_assert(CsvTable::kMaxLine == 65536, "kTooLong names the bound");
 
 }  // namespace
 
 bool CsvTable::parse(std::string_view text, const std::string& name, std::string& error) {
   name_ = name;
-  text_.clear();
-  fields_.clear();
-  columns_ = 0;
-  text_.reserve(text.size());
-  std::size_t i = text.substr(0, kUtf8Mark.size()) == kUtf8Mark ? kUtf8Mark.size() : 0;
-  std::size_t line = 1, recordLine = 1;
-  std::size_t fieldsInRecord = 0;
-  auto fail = [&](const std::string& what) {
-    error = name + ": " + lineText(line) + ": " + what;
-    fields_.clear();
-    columns_ = 0;
-    return false;
-  };
-  auto endRecord = [&]() {
-    if (columns_ == 0) {
-      columns_ = fieldsInRecord;
-    } else if (fieldsInRecord != columns_) {
-      error = name + ": " + lineText(recordLine) + ": " + std::to_string(fieldsInRecord) +
-              " fields where the header has " + std::to_string(columns_);
-      return false;
-    }
-    fieldsInRecord = 0;
-    return true;
-  };
-  while (i < text.size()) {
-    // One field starts at i.
-    std::size_t start = text_.size();
-    if (const char* fault = text[i] == '"' ? readQuotedField(text, i, line, text_)
-                                           : readUnquotedField(text, i, text_))
-      return fail(fault);
-    fields_.emplace_back(start, text_.size() - start);
-    ++fieldsInRecord;
-    if (i < text.size() && text[i] == ',') {
-      ++i;
-      // A comma at the very end of the text or of a line leaves one more, empty, field.
-      if (i == text.size() || lineEndAt(text, i) != 0) {
-        fields_.emplace_back(text_.size(), 0);
-        ++fieldsInRecord;
-      }
-    }
-    if (std::size_t n = lineEndAt(text, i); n != 0 || i == text.size()) {
-      i += n;
-      if (!endRecord()) {
-        fields_.clear();
-        columns_ = 0;
-        return false;
-      }
-      ++line;
-      recordLine = line;
-    }
-  }
-  if (columns_ == 0) {
-    error = name + ": no header line";
+  file_.reset();
+  data_ = text;
+  atEnd_ = true;
+  return readHeader(error);
+}
+
+bool CsvTable::read(const std::string& path, std::string& error) {
+  name_ = path;
+  file_.reset(std::fopen(path.c_str(), "rb"));
+  data_ = {};
+  atEnd_ = false;
+  fileBytes_ = 0;
+  if (!file_) {
+    error = "cannot read " + path + ": " + std::strerror(errno);
     return false;
   }
+  if (!buffer_) buffer_.reset(new char[kBlock]);
+  while (data_.size() < kUtf8Mark.size() && !atEnd_)
+    if (!fill(error)) return false;
+  return readHeader(error);
+}
+
+// The header is the first record; its fields name the columns.
+bool CsvTable::readHeader(std::string& error) {
+  line_ = 1;
+  header_.clear();
+  if (data_.starts_with(kUtf8Mark)) data_.remove_prefix(kUtf8Mark.size());
+  if (!readRecord(error)) {
+    if (error.empty()) error = name_ + ": no header line";
+    return false;
+  }
+  for (int c = 0; c < static_cast<int>(fields_.size()); ++c) header_.emplace_back(at(c));
   // A column named twice would be read from whichever comes first.
-  for (std::size_t c = 0; c < columns_; ++c)
-    if (column(field(c)) != static_cast<int>(c)) {
-      error = name + ": line 1: the column " + std::string(field(c)) + " is named twice";
-      fields_.clear();
-      columns_ = 0;
+  for (int c = 0; c < static_cast<int>(header_.size()); ++c)
+    if (column(header_[c]) != c) {
+      error = name_ + ": line 1: the column " + header_[c] + " is named twice";
+      header_.clear();
       return false;
     }
   return true;
 }
 
-bool CsvTable::read(const std::string& path, std::string& error) {
-  common::File f(std::fopen(path.c_str(), "rb"));
-  if (!f) {
-    error = "cannot read " + path + ": " + std::strerror(errno);
+bool CsvTable::next(std::string& error) {
+  error.clear();
+  const std::size_t recordLine = line_;
+  if (!readRecord(error)) return false;
+  if (fields_.size() != header_.size()) {
+    error = name_ + ": " + lineText(recordLine) + ": " + std::to_string(fields_.size()) +
+            " fields where the header has " + std::to_string(header_.size());
     return false;
   }
-  std::string content;
-  char block[1 << 16];
-  for (std::size_t n; (n = std::fread(block, 1, sizeof block, f.get())) > 0;) {
-    if (content.size() + n > kMaxFileBytes) {
-      error = path + ": larger than " + std::to_string(kMaxFileBytes >> 20) +
-              " MB, not a file of the subscription";
+  return true;
+}
+
+// The record at the front of data_ into text_ and fields_, reading more of the file when it
+// goes on past what is read; false at the end, or on a fault (error says what and where).
+bool CsvTable::readRecord(std::string& error) {
+  for (;;) {
+    if (data_.empty() && !atEnd_ && !fill(error)) return false;
+    if (data_.empty() && atEnd_) return false;
+    std::size_t used = 0, line = line_;
+    const char* fault = nullptr;
+    switch (scanRecord(used, line, fault)) {
+      case Scan::record:
+        data_.remove_prefix(used);
+        line_ = line + 1;
+        return true;
+      case Scan::fault:
+        error = name_ + ": " + lineText(line) + ": " + fault;
+        atEnd_ = true;
+        data_ = {};
+        return false;
+      case Scan::more:
+        if (!fill(error)) return false;
+        break;
+    }
+  }
+}
+
+// Moves the unread bytes to the front of the buffer and reads more after them; false on a
+// read error or a file too large (error says which). At the end of the file atEnd_ is set.
+bool CsvTable::fill(std::string& error) {
+  char* buffer = buffer_.get();
+  const std::size_t kept = data_.size();
+  if (kept > 0) std::memmove(buffer, data_.data(), kept);
+  const std::size_t n = std::fread(buffer + kept, 1, kBlock - kept, file_.get());
+  data_ = std::string_view(buffer, kept + n);
+  fileBytes_ += n;
+  if (n == 0) {
+    atEnd_ = true;
+    if (std::ferror(file_.get())) {
+      error = "cannot read " + name_ + ": " + std::strerror(errno);
       return false;
     }
-    content.append(block, n);
   }
-  if (std::ferror(f.get())) {
-    error = "cannot read " + path + ": " + std::strerror(errno);
+  if (fileBytes_ > kMaxFileBytes) {
+    error = name_ + ": larger than " + std::to_string(kMaxFileBytes >> 20) +
+            " MB, not a file of the subscription";
+    atEnd_ = true;
+    data_ = {};
     return false;
   }
-  return parse(content, path, error);
+  return true;
+}
+
+// Scans the record at the front of data_: its fields into text_ and fields_, used the bytes it
+// takes with its line end, line the line it ends on (or its fault's). `more` when data_ ends
+// before the record does and the file goes on.
+CsvTable::Scan CsvTable::scanRecord(std::size_t& used, std::size_t& line, const char*& fault) {
+  const std::string_view d = data_;
+  const bool final = atEnd_;
+  text_.clear();
+  fields_.clear();
+  // The length of a line end (CR LF or LF) at i, else 0; -1 when the bytes read cannot tell.
+  // A lone CR is no line end.
+  auto lineEndAt = [&](std::size_t i) -> int {
+    if (i < d.size() && d[i] == '\n') return 1;
+    if (i < d.size() && d[i] == '\r') {
+      if (i + 1 < d.size()) return d[i + 1] == '\n' ? 2 : 0;
+      return final ? 0 : -1;
+    }
+    return i == d.size() && !final ? -1 : 0;
+  };
+  auto refuse = [&](const char* what) {
+    fault = what;
+    return Scan::fault;
+  };
+  std::size_t i = 0;
+  for (;;) {
+    // One field starts at i.
+    const std::size_t start = text_.size();
+    if (i < d.size() && d[i] == '"') {
+      const std::size_t opened = line;
+      for (++i;; ++i) {
+        if (i >= d.size()) {
+          if (!final) return Scan::more;
+          line = opened;
+          return refuse("a quoted field is not closed");
+        }
+        if (i >= kMaxLine) return refuse(kTooLong);
+        const char c = d[i];
+        if (c == '"') {
+          if (i + 1 == d.size() && !final) return Scan::more;
+          if (i + 1 < d.size() && d[i + 1] == '"') {
+            if (i + 1 >= kMaxLine) return refuse(kTooLong);
+            text_ += '"';
+            ++i;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        if (c == '\n') ++line;
+        text_ += c;
+      }
+      const int end = lineEndAt(i);
+      if (end < 0) return Scan::more;
+      if (i < d.size() && d[i] != ',' && end == 0) return refuse("text after a closing quote");
+    } else {
+      // Its plain bytes in one piece, then what stopped them.
+      std::size_t stop = i;
+      for (const std::size_t limit = std::min(d.size(), kMaxLine);
+           stop < limit && !endsPlainBytes(d[stop]);)
+        ++stop;
+      text_.append(d, i, stop - i);
+      i = stop;
+      if (i == d.size() && !final) return Scan::more;
+      if (i < d.size() && d[i] != ',') {
+        const int end = lineEndAt(i);
+        if (end < 0) return Scan::more;
+        if (end == 0) {
+          if (d[i] == '"') return refuse("a quote inside an unquoted field");
+          if (d[i] == '\r') return refuse("a carriage return without a line feed");
+          return refuse(kTooLong);
+        }
+      }
+    }
+    fields_.emplace_back(start, text_.size() - start);
+    if (i < d.size() && d[i] == ',') {
+      if (i >= kMaxLine) return refuse(kTooLong);
+      ++i;
+      const int end = lineEndAt(i);
+      if (end < 0) return Scan::more;
+      // A comma at the very end of the file or of a line leaves one more, empty, field.
+      if (end == 0 && i < d.size()) continue;
+      fields_.emplace_back(text_.size(), 0);
+    }
+    const int end = lineEndAt(i);
+    if (end < 0) return Scan::more;
+    used = i + static_cast<std::size_t>(end);
+    return Scan::record;
+  }
 }
 
 int CsvTable::column(std::string_view header) const {
-  for (std::size_t c = 0; c < columns_; ++c)  // the header is the first record
-    if (field(c) == header) return static_cast<int>(c);
+  for (std::size_t c = 0; c < header_.size(); ++c)
+    if (header_[c] == header) return static_cast<int>(c);
   return -1;
-}
-
-std::string_view CsvTable::at(std::size_t row, int column) const {
-  return field((row + 1) * columns_ + static_cast<std::size_t>(column));
 }
 
 int CsvColumns::need(std::string_view header) {

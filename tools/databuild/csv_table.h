@@ -6,41 +6,62 @@
 // Anything else (a quote inside an unquoted field, text after a closing quote, an unclosed
 // quote, a record with another number of fields, a header naming a column twice) is refused
 // with the file and line named.
+//
+// Records are read one at a time through a buffer of bounded size, so memory does not grow
+// with the file: a record longer than kMaxLine bytes (its line end left out) is refused.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/text/file_io.h"
 
 namespace databuild {
 
 class CsvTable {
  public:
-  // Parses text, named name in messages; false with error when it is not strict CSV or has
-  // no header.
+  static constexpr std::size_t kMaxLine = 65536;
+  // A file is read in blocks this large.
+  static constexpr std::size_t kBlock = std::size_t{1} << 20;
+
+  // Reads the header of text (which must outlive the reading), named name in messages; false
+  // with error when it is not strict CSV or there is none. The records then follow with next().
   bool parse(std::string_view text, const std::string& name, std::string& error);
-  // Reads and parses the file at path; one over 512 MB is refused.
+  // Opens the file at path and reads its header; a file over 512 MB is refused as it is read.
   bool read(const std::string& path, std::string& error);
+  // The next record; false at the end and on a fault, which error then names (else empty).
+  bool next(std::string& error);
 
   const std::string& name() const { return name_; }
-  std::size_t rows() const { return columns_ == 0 ? 0 : fields_.size() / columns_ - 1; }
-  std::size_t columns() const { return columns_; }
+  std::size_t columns() const { return header_.size(); }
   // The header name of a column.
-  std::string_view header(int column) const { return field(static_cast<std::size_t>(column)); }
+  std::string_view header(int column) const { return header_[static_cast<std::size_t>(column)]; }
   // The index of the column with this header name, -1 when there is none.
   int column(std::string_view header) const;
-  // The field of row (0 is the first record after the header) and column.
-  std::string_view at(std::size_t row, int column) const;
-
- private:
-  std::string_view field(std::size_t index) const {
-    return std::string_view(text_).substr(fields_[index].first, fields_[index].second);
+  // The field of the record next() read last; valid until it reads another.
+  std::string_view at(int column) const {
+    const auto [offset, length] = fields_[static_cast<std::size_t>(column)];
+    return std::string_view(text_).substr(offset, length);
   }
 
+ private:
+  enum class Scan { record, more, fault };
+  bool readHeader(std::string& error);
+  bool readRecord(std::string& error);
+  Scan scanRecord(std::size_t& used, std::size_t& line, const char*& fault);
+  bool fill(std::string& error);
+
   std::string name_;
-  std::string text_;  // every field's text, one after another
-  std::vector<std::pair<std::size_t, std::size_t>>
-      fields_;  // offset and length in text_, row by row
-  std::size_t columns_ = 0;
+  common::File file_;
+  std::unique_ptr<char[]> buffer_;  // a file's bytes as read; data_ is its unread part
+  std::string_view data_;           // the unread bytes: of the buffer, or of a parsed text
+  std::size_t fileBytes_ = 0;
+  bool atEnd_ = true;  // nothing more to read after data_
+  std::size_t line_ = 1;
+  std::vector<std::string> header_;
+  std::string text_;  // every field's text of the current record, one after another
+  std::vector<std::pair<std::size_t, std::size_t>> fields_;  // offset and length in text_
 };
 
 // The columns a reader needs, looked up by name once: a missing one is refused with the file

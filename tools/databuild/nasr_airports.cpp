@@ -134,20 +134,6 @@ bool parseEffectiveDate(std::string_view text, common::DataCycle& cycle) {
   return true;
 }
 
-// Every record of the file names the first record's effective date; false with the record named
-// when one does not.
-bool sameEffectiveDate(const CsvTable& base, int column, std::string& error) {
-  const std::string_view first = trimmedField(base.at(0, column));
-  for (std::size_t i = 1; i < base.rows(); ++i)
-    if (trimmedField(base.at(i, column)) != first) {
-      error = base.name() + ": record " + std::to_string(i + 1) + " has the effective date " +
-              std::string(trimmedField(base.at(i, column))) + " where the first has " +
-              std::string(first);
-      return false;
-    }
-  return true;
-}
-
 // The columns read from each file, looked up in the order they are declared (the first
 // missing one is the error).
 struct BaseColumns {
@@ -210,7 +196,8 @@ struct FrequencyColumns {
   const int facility, freq, use, call;
 };
 
-// Reads one file and finds its columns; nothing when either fails (the error says why).
+// Opens one file and finds its columns by its header; nothing when either fails (the error says
+// why).
 template <typename Columns>
 std::optional<Columns> readTable(const std::string& csvDir, const char* file, CsvTable& table,
                                  std::string& error) {
@@ -222,34 +209,34 @@ std::optional<Columns> readTable(const std::string& csvDir, const char* file, Cs
 }
 
 // Runway ends by "site|runway", those with a position (a blank one is the reference point).
-std::unordered_map<std::string, RunwayEnds> runwayEndsBySite(const CsvTable& ends,
-                                                             const RunwayEndColumns& e) {
+std::unordered_map<std::string, RunwayEnds> runwayEndsBySite(CsvTable& ends,
+                                                             const RunwayEndColumns& e,
+                                                             std::string& error) {
   std::unordered_map<std::string, RunwayEnds> endsOf;
-  for (std::size_t i = 0; i < ends.rows(); ++i) {
+  while (ends.next(error)) {
     LatLon p;
-    if (!fieldPosition(ends.at(i, e.lat), ends.at(i, e.lon), p))
-      continue;  // blank: the reference point
-    std::string key = std::string(trimmedField(ends.at(i, e.site))) + "|" +
-                      std::string(trimmedField(ends.at(i, e.runway)));
-    endsOf[key].byEnd[std::string(trimmedField(ends.at(i, e.end)))] = p;
+    if (!fieldPosition(ends.at(e.lat), ends.at(e.lon), p)) continue;  // blank: the reference point
+    std::string key = std::string(trimmedField(ends.at(e.site))) + "|" +
+                      std::string(trimmedField(ends.at(e.runway)));
+    endsOf[key].byEnd[std::string(trimmedField(ends.at(e.end)))] = p;
   }
   return endsOf;
 }
 
-// The details of APT_BASE row i: reference point, services and magnetic variation.
-SourceAirportDetails detailsOf(const CsvTable& base, std::size_t i, const BaseColumns& c) {
+// The details of the APT_BASE record read last: reference point, services and magnetic variation.
+SourceAirportDetails detailsOf(const CsvTable& base, const BaseColumns& c) {
   SourceAirportDetails d;
   LatLon pos;
-  if (fieldPosition(base.at(i, c.lat), base.at(i, c.lon), pos)) d.reference = pos;
-  d.fss = upperAscii(trimmedField(base.at(i, c.fss)));
-  d.sectionalIndex = sectionalIndexOf(trimmedField(base.at(i, c.chart)));
-  ownershipOf(trimmedField(base.at(i, c.owner)), trimmedField(base.at(i, c.use)), d);
-  d.airframeRepair = repairValue(trimmedField(base.at(i, c.airframe)));
-  d.engineRepair = repairValue(trimmedField(base.at(i, c.engine)));
-  fuelBits(trimmedField(base.at(i, c.fuel)), d.fuelServices, d.jetFuels);
+  if (fieldPosition(base.at(c.lat), base.at(c.lon), pos)) d.reference = pos;
+  d.fss = upperAscii(trimmedField(base.at(c.fss)));
+  d.sectionalIndex = sectionalIndexOf(trimmedField(base.at(c.chart)));
+  ownershipOf(trimmedField(base.at(c.owner)), trimmedField(base.at(c.use)), d);
+  d.airframeRepair = repairValue(trimmedField(base.at(c.airframe)));
+  d.engineRepair = repairValue(trimmedField(base.at(c.engine)));
+  fuelBits(trimmedField(base.at(c.fuel)), d.fuelServices, d.jetFuels);
   double variation, year;
-  std::string_view hemisphere = trimmedField(base.at(i, c.magHemis));
-  if (fieldNumber(base.at(i, c.magVarn), variation) && fieldNumber(base.at(i, c.magYear), year) &&
+  std::string_view hemisphere = trimmedField(base.at(c.magHemis));
+  if (fieldNumber(base.at(c.magVarn), variation) && fieldNumber(base.at(c.magYear), year) &&
       (hemisphere == "E" || hemisphere == "W") && std::fabs(variation) <= 180) {
     d.hasVariation = true;
     d.variationEast = hemisphere == "E" ? variation : -variation;
@@ -258,20 +245,19 @@ SourceAirportDetails detailsOf(const CsvTable& base, std::size_t i, const BaseCo
   return d;
 }
 
-// The airport of APT_BASE row i, known by ident.
-SourceAirport airportOf(const CsvTable& base, std::size_t i, const BaseColumns& c,
-                        std::string ident) {
+// The airport of the APT_BASE record read last, known by ident.
+SourceAirport airportOf(const CsvTable& base, const BaseColumns& c, std::string ident) {
   SourceAirport ap;
-  ap.kind = siteKind(trimmedField(base.at(i, c.siteType)));
-  std::string_view status_ = trimmedField(base.at(i, c.status));
+  ap.kind = siteKind(trimmedField(base.at(c.siteType)));
+  std::string_view status_ = trimmedField(base.at(c.status));
   ap.closed = status_ == "CI" || status_ == "CP";
   ap.ident = std::move(ident);
-  ap.name = std::string(trimmedField(base.at(i, c.arptName)));
+  ap.name = std::string(trimmedField(base.at(c.arptName)));
   double elevation = 0;
-  if (fieldNumber(base.at(i, c.elev), elevation) && std::fabs(elevation) < 1e6)
+  if (fieldNumber(base.at(c.elev), elevation) && std::fabs(elevation) < 1e6)
     ap.elevation = std::lround(elevation);
-  ap.tower = trimmedField(base.at(i, c.tower)).substr(0, 4) == "ATCT";
-  ap.details = detailsOf(base, i, c);
+  ap.tower = trimmedField(base.at(c.tower)).substr(0, 4) == "ATCT";
+  ap.details = detailsOf(base, c);
   return ap;
 }
 
@@ -280,50 +266,60 @@ struct AirportIndex {
   std::unordered_map<std::string, std::size_t> bySite, byArptId;
 };
 
-// The airports of APT_BASE, and a city row for each with a reference point.
-AirportIndex addBaseAirports(const CsvTable& base, const BaseColumns& c,
+// The airports of APT_BASE from the record read last on, and a city row for each with a
+// reference point.
+AirportIndex addBaseAirports(CsvTable& base, const BaseColumns& c,
                              std::vector<SourceAirport>& airports, std::vector<CityRow>& cities,
-                             std::size_t& skipped) {
+                             FileTally& tally, std::string& error) {
   AirportIndex index;
   IdentCheck idents(kAirportIdentLength);
-  for (std::size_t i = 0; i < base.rows(); ++i) {
-    std::string faa(trimmedField(base.at(i, c.arptId)));
-    std::string icao(trimmedField(base.at(i, c.icaoId)));
+  // Every record names the first one's effective date.
+  const std::string first(trimmedField(base.at(c.effDate)));
+  do {
+    ++tally.records;
+    if (const std::string_view date = trimmedField(base.at(c.effDate)); date != first) {
+      error = base.name() + ": record " + std::to_string(tally.records) +
+              " has the effective date " + std::string(date) + " where the first has " + first;
+      return index;
+    }
+    std::string faa(trimmedField(base.at(c.arptId)));
+    std::string icao(trimmedField(base.at(c.icaoId)));
     // Known by its ICAO ident, else by its FAA one.
-    SourceAirport ap = airportOf(base, i, c, icao.empty() ? faa : icao);
+    SourceAirport ap = airportOf(base, c, icao.empty() ? faa : icao);
     if (!idents.accept(ap.ident)) {
-      ++skipped;
+      ++tally.refused;
       continue;
     }
     if (ap.details->reference) {
-      std::string_view countryCode = trimmedField(base.at(i, c.country));
+      std::string_view countryCode = trimmedField(base.at(c.country));
       cities.push_back(
-          {icao, faa, faa, std::string(trimmedField(base.at(i, c.city))),
-           std::string(countryCode) + "-" + std::string(trimmedField(base.at(i, c.state))),
+          {icao, faa, faa, std::string(trimmedField(base.at(c.city))),
+           std::string(countryCode) + "-" + std::string(trimmedField(base.at(c.state))),
            std::string(countryCode), *ap.details->reference});
     }
-    index.bySite.emplace(std::string(trimmedField(base.at(i, c.siteNo))), airports.size());
+    index.bySite.emplace(std::string(trimmedField(base.at(c.siteNo))), airports.size());
     index.byArptId.emplace(faa, airports.size());
     airports.push_back(std::move(ap));
-  }
+  } while (base.next(error));
   return index;
 }
 
 // The runways and helipads of APT_RWY onto their airports, placed by their ends when both are
 // known, else at the airport's reference point.
-void addRunways(const CsvTable& runways, const RunwayColumns& c,
+void addRunways(CsvTable& runways, const RunwayColumns& c,
                 const std::unordered_map<std::string, RunwayEnds>& endsOf,
-                const AirportIndex& index, std::vector<SourceAirport>& airports,
-                std::size_t& skipped) {
-  for (std::size_t i = 0; i < runways.rows(); ++i) {
-    std::string site(trimmedField(runways.at(i, c.site)));
+                const AirportIndex& index, std::vector<SourceAirport>& airports, FileTally& tally,
+                std::string& error) {
+  while (runways.next(error)) {
+    ++tally.records;
+    std::string site(trimmedField(runways.at(c.site)));
     auto found = index.bySite.find(site);
     if (found == index.bySite.end()) {
-      ++skipped;
+      ++tally.refused;
       continue;
     }
     SourceAirport& ap = airports[found->second];
-    std::string id(trimmedField(runways.at(i, c.id)));
+    std::string id(trimmedField(runways.at(c.id)));
     std::size_t slash = id.find('/');
     const RunwayEnds* known = nullptr;
     if (auto it = endsOf.find(site + "|" + id); it != endsOf.end()) known = &it->second;
@@ -346,16 +342,16 @@ void addRunways(const CsvTable& runways, const RunwayColumns& c,
     rw.a = a1 && b1 ? *a1 : reference;
     rw.b = a1 && b1 ? *b1 : reference;
     double length = 0, width = 0;
-    if (fieldNumber(runways.at(i, c.length), length) && length > 0 && length < 100000)
+    if (fieldNumber(runways.at(c.length), length) && length > 0 && length < 100000)
       rw.lengthFeet = length;
-    if (fieldNumber(runways.at(i, c.width), width) && width >= 0 && width < 10000)
+    if (fieldNumber(runways.at(c.width), width) && width >= 0 && width < 10000)
       rw.widthFeet = width;
-    std::string surface = upperAscii(trimmedField(runways.at(i, c.surface)));
+    std::string surface = upperAscii(trimmedField(runways.at(c.surface)));
     rw.surface = surfaceCodeOf(surface);
     if (rw.surface == 0) rw.surfaceText = surface;
-    rw.edgeLights = edgeLightsOf(trimmedField(runways.at(i, c.lights)));
+    rw.edgeLights = edgeLightsOf(trimmedField(runways.at(c.lights)));
     if (!(a1 && b1) && !ap.details->reference) {
-      ++skipped;  // a runway that is nowhere
+      ++tally.refused;  // a runway that is nowhere
       continue;
     }
     ap.runways.push_back(std::move(rw));
@@ -363,17 +359,17 @@ void addRunways(const CsvTable& runways, const RunwayColumns& c,
 }
 
 // The kept frequencies of FRQ onto their airports, each airport's UNICOMs after its others.
-void addFrequencies(const CsvTable& frequencies, const FrequencyColumns& c,
-                    const AirportIndex& index, std::vector<SourceAirport>& airports) {
+void addFrequencies(CsvTable& frequencies, const FrequencyColumns& c, const AirportIndex& index,
+                    std::vector<SourceAirport>& airports, std::string& error) {
   std::vector<std::vector<SourceFrequency>> unicoms(airports.size());
-  for (std::size_t i = 0; i < frequencies.rows(); ++i) {
-    auto found = index.byArptId.find(std::string(trimmedField(frequencies.at(i, c.facility))));
+  while (frequencies.next(error)) {
+    auto found = index.byArptId.find(std::string(trimmedField(frequencies.at(c.facility))));
     if (found == index.byArptId.end()) continue;  // an ARTCC's, an FSS's, or another country's
-    std::string_view use_ = trimmedField(frequencies.at(i, c.use));
+    std::string_view use_ = trimmedField(frequencies.at(c.use));
     int row = frequencyRow(use_);
     double mhz;
-    if (row == 0 || !vhfFrequency(frequencies.at(i, c.freq), mhz)) continue;
-    SourceFrequency fr{row, mhz, std::string(trimmedField(frequencies.at(i, c.call))),
+    if (row == 0 || !vhfFrequency(frequencies.at(c.freq), mhz)) continue;
+    SourceFrequency fr{row, mhz, std::string(trimmedField(frequencies.at(c.call))),
                        use_.ends_with("/P")};
     if (use_.substr(0, 6) == "UNICOM")
       unicoms[found->second].push_back(std::move(fr));
@@ -399,26 +395,30 @@ bool readNasrAirports(const std::string& csvDir, std::vector<SourceAirport>& air
   const auto frequencyColumns = readTable<FrequencyColumns>(csvDir, "FRQ.csv", frequencies, error);
   if (!frequencyColumns) return false;
 
-  if (base.rows() == 0 || !parseEffectiveDate(base.at(0, baseColumns->effDate), cycle)) {
-    error = base.name() + ": no effective date (EFF_DATE YYYY/MM/DD) in its first record";
+  // Each file is read once, a record at a time: the airports before what is placed on them.
+  if (!base.next(error) || !parseEffectiveDate(base.at(baseColumns->effDate), cycle)) {
+    if (error.empty())
+      error = base.name() + ": no effective date (EFF_DATE YYYY/MM/DD) in its first record";
     return false;
   }
-  if (!sameEffectiveDate(base, baseColumns->effDate, error)) return false;
   if (std::string why = effectiveDateRefusal(
           cycle, std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
       !why.empty()) {
     error = base.name() + ": " + why;
     return false;
   }
-  const auto endsOf = runwayEndsBySite(ends, *endColumns);
+  const auto endsOf = runwayEndsBySite(ends, *endColumns, error);
+  if (!error.empty()) return false;
   FileTally& baseTally =
-      tallies.emplace_back(FileTally{"APT_BASE.csv", base.rows(), 0, FileTally::Yields::airports});
+      tallies.emplace_back(FileTally{"APT_BASE.csv", 0, 0, FileTally::Yields::airports});
   const AirportIndex index =
-      addBaseAirports(base, *baseColumns, airports, cities, baseTally.refused);
-  FileTally& runwayTally = tallies.emplace_back(FileTally{"APT_RWY.csv", runways.rows(), 0});
-  addRunways(runways, *runwayColumns, endsOf, index, airports, runwayTally.refused);
-  addFrequencies(frequencies, *frequencyColumns, index, airports);
-  return true;
+      addBaseAirports(base, *baseColumns, airports, cities, baseTally, error);
+  if (!error.empty()) return false;
+  FileTally& runwayTally = tallies.emplace_back(FileTally{"APT_RWY.csv", 0, 0});
+  addRunways(runways, *runwayColumns, endsOf, index, airports, runwayTally, error);
+  if (!error.empty()) return false;
+  addFrequencies(frequencies, *frequencyColumns, index, airports, error);
+  return error.empty();
 }
 
 }  // namespace databuild

@@ -54,33 +54,33 @@ bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out,
   FileTally& tally =
       tallies.emplace_back(FileTally{"NAV_BASE.csv", 0, 0, FileTally::Yields::navaids});
   IdentCheck idents(kNavaidIdentLength);
-  for (std::size_t i = 0; i < t.rows(); ++i) {
+  while (t.next(error)) {
     SourceNavaid n;
-    n.row = navaidRow(trimmedField(t.at(i, type)), n.typeWord);
-    std::string state = upperAscii(trimmedField(t.at(i, status)));
+    n.row = navaidRow(trimmedField(t.at(type)), n.typeWord);
+    std::string state = upperAscii(trimmedField(t.at(status)));
     if (n.row == 0 || state.find("DECOMMISSIONED") != std::string::npos ||
         state.find("SHUTDOWN") != std::string::npos)
       continue;
     ++tally.records;
     double mhz = 0, elevation = 0, variation = 0;
-    n.ident = std::string(trimmedField(t.at(i, id)));
+    n.ident = std::string(trimmedField(t.at(id)));
     // An NDB and a VOR may share an ident, two of one kind may not.
-    if (!fieldPosition(t.at(i, lat), t.at(i, lon), n.pos) || !fieldNumber(t.at(i, freq), mhz) ||
+    if (!fieldPosition(t.at(lat), t.at(lon), n.pos) || !fieldNumber(t.at(freq), mhz) ||
         !idents.accept(n.ident, n.row == 2 ? "NDB" : "VOR")) {
       ++tally.refused;
       continue;
     }
-    n.name = std::string(trimmedField(t.at(i, name)));
+    n.name = std::string(trimmedField(t.at(name)));
     n.frequency = n.row == 2 ? mhz : mhz * 100.0;  // as nav.dat stores them: kHz, 10 kHz units
-    if (fieldNumber(t.at(i, elev), elevation) && std::fabs(elevation) < 1e6)
+    if (fieldNumber(t.at(elev), elevation) && std::fabs(elevation) < 1e6)
       n.elevation = std::lround(elevation);
-    std::string_view h = trimmedField(t.at(i, hemis));
-    if (fieldNumber(t.at(i, varn), variation) && std::fabs(variation) <= 180)
+    std::string_view h = trimmedField(t.at(hemis));
+    if (fieldNumber(t.at(varn), variation) && std::fabs(variation) <= 180)
       n.variation = h == "W" ? -variation : variation;
-    n.range = rangeOf(trimmedField(t.at(i, altCode)), trimmedField(t.at(i, ndbClass)));
+    n.range = rangeOf(trimmedField(t.at(altCode)), trimmedField(t.at(ndbClass)));
     out.push_back(std::move(n));
   }
-  return true;
+  return error.empty();
 }
 
 bool readFixes(const std::string& csvDir, std::vector<SourceFix>& out,
@@ -91,20 +91,21 @@ bool readFixes(const std::string& csvDir, std::vector<SourceFix>& out,
   const int id = c.need("FIX_ID"), lat = c.need("LAT_DECIMAL"), lon = c.need("LONG_DECIMAL"),
             use = c.need("FIX_USE_CODE");
   if (!c.ok()) return false;
-  FileTally& tally = tallies.emplace_back(FileTally{"FIX_BASE.csv", t.rows(), 0});
+  FileTally& tally = tallies.emplace_back(FileTally{"FIX_BASE.csv", 0, 0});
   IdentCheck idents(kFixIdentLength);
-  for (std::size_t i = 0; i < t.rows(); ++i) {
+  while (t.next(error)) {
+    ++tally.records;
     SourceFix f;
-    f.ident = std::string(trimmedField(t.at(i, id)));
-    if (!fieldPosition(t.at(i, lat), t.at(i, lon), f.pos) || !idents.accept(f.ident)) {
+    f.ident = std::string(trimmedField(t.at(id)));
+    if (!fieldPosition(t.at(lat), t.at(lon), f.pos) || !idents.accept(f.ident)) {
       ++tally.refused;
       continue;
     }
-    std::string_view code = trimmedField(t.at(i, use));
+    std::string_view code = trimmedField(t.at(use));
     if (code == "WP" || code == "NRS" || code == "MW" || code == "VFR") f.useType = 'W';
     out.push_back(std::move(f));
   }
-  return true;
+  return error.empty();
 }
 
 struct AirwayPoint {
@@ -145,21 +146,22 @@ bool readNasrEnroute(const std::string& csvDir, Sources& s, std::vector<FileTall
   };
 
   std::map<std::string, std::vector<AirwayPoint>> airways;
-  for (std::size_t i = 0; i < t.rows(); ++i) {
-    if (trimmedField(t.at(i, location)) != "C") continue;
-    std::string name(trimmedField(t.at(i, id)));
+  while (t.next(error)) {
+    if (trimmedField(t.at(location)) != "C") continue;
+    std::string name(trimmedField(t.at(id)));
     if (name.empty() || (name[0] != 'V' && name[0] != 'J')) continue;
     AirwayPoint p;
     ++records;
-    if (!fieldNumber(t.at(i, seq), p.sequence)) {
+    if (!fieldNumber(t.at(seq), p.sequence)) {
       ++skipped;
       continue;
     }
-    p.ident = std::string(trimmedField(t.at(i, point)));
-    p.navaidType = navaidPointType(trimmedField(t.at(i, pointType)));
-    p.gapAfter = trimmedField(t.at(i, gap)) == "Y";
+    p.ident = std::string(trimmedField(t.at(point)));
+    p.navaidType = navaidPointType(trimmedField(t.at(pointType)));
+    p.gapAfter = trimmedField(t.at(gap)) == "Y";
     airways[name].push_back(std::move(p));
   }
+  if (!error.empty()) return false;
   for (auto& [name, points] : airways) {
     std::stable_sort(points.begin(), points.end(), [](const AirwayPoint& x, const AirwayPoint& y) {
       return x.sequence < y.sequence;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <unordered_map>
 
 namespace databuild {
 
@@ -24,8 +25,26 @@ const std::vector<std::string>& windBulletinIdents() {
   return idents;
 }
 
+namespace {
+
+// The first US city row of each station's airport ident ("K" + ident), none where there is
+// none: found in one pass, as the rows may be a national subscription's.
+std::unordered_map<std::string, const CityRow*> stationCityRows(
+    const std::vector<CityRow>& cities) {
+  std::unordered_map<std::string, const CityRow*> rows;
+  for (const std::string& ident : windBulletinIdents()) rows.emplace("K" + ident, nullptr);
+  for (const CityRow& row : cities) {
+    if (row.country != "US") continue;
+    if (auto it = rows.find(row.icao); it != rows.end() && it->second == nullptr) it->second = &row;
+  }
+  return rows;
+}
+
+}  // namespace
+
 void deriveWindStations(BuiltData& data, const std::vector<CityRow>& cities,
                         const ModelVariation& variation) {
+  const auto cityRows = stationCityRows(cities);
   data.windStations.clear();
   data.windIdentsLeftOut.clear();
   for (const std::string& ident : windBulletinIdents()) {
@@ -44,10 +63,8 @@ void deriveWindStations(BuiltData& data, const std::vector<CityRow>& cities,
       station.pos = airport->pos;
       station.magVar = airport->record.magVar;
     } else {
-      auto city = std::find_if(cities.begin(), cities.end(), [&](const CityRow& row) {
-        return row.icao == airportIdent && row.country == "US";
-      });
-      if (city == cities.end()) {
+      const CityRow* city = cityRows.at(airportIdent);
+      if (city == nullptr) {
         data.windIdentsLeftOut.push_back(ident);
         continue;
       }

@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes as a CSV file of the subscription. The strict reader either
-// refuses them with a message or gives a table whose every field can be read, no longer in
+// refuses them with a message or gives records whose every field can be read, no longer in
 // all than the input, and whose header names find their columns.
 #include <cstddef>
 #include <cstdint>
@@ -26,9 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (found < 0 || static_cast<std::size_t>(found) > c || table.header(found) != header)
       std::abort();
   }
-  for (std::size_t r = 0; r < table.rows(); ++r)
-    for (std::size_t c = 0; c < table.columns(); ++c)
-      total += table.at(r, static_cast<int>(c)).size();
+  while (table.next(error))
+    for (std::size_t c = 0; c < table.columns(); ++c) total += table.at(static_cast<int>(c)).size();
   if (total > size) std::abort();
   return 0;
 }

@@ -135,9 +135,9 @@ std::string rewriteCsv(
   std::string error;
   if (!table.parse(text, "fixture", error)) return error;
   std::string out;
-  for (std::size_t row = 0; row <= table.rows(); ++row) {
+  auto writeRow = [&](std::size_t row) {
     for (int c = 0; c < int(table.columns()); ++c) {
-      std::string_view field = row == 0 ? table.header(c) : table.at(row - 1, c);
+      std::string_view field = row == 0 ? table.header(c) : table.at(c);
       std::string value = edit(row, table.header(c), field);
       if (value.find_first_of(",\"") != std::string::npos) {
         std::string quoted = "\"";
@@ -147,7 +147,10 @@ std::string rewriteCsv(
       out += (c ? "," : "") + value;
     }
     out += "\r\n";
-  }
+  };
+  writeRow(0);
+  for (std::size_t row = 1; table.next(error); ++row) writeRow(row);
+  if (!error.empty()) return error;
   return out;
 }
 

@@ -2,8 +2,11 @@
 // refused with the file and line named; columns are found by header name.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include "tests/support/scratch_dir.h"
 #include "tools/databuild/csv_table.h"
 
 namespace {
@@ -12,14 +15,20 @@ using databuild::CsvColumns;
 using databuild::CsvTable;
 using Rows = std::vector<std::vector<std::string>>;
 
-Rows fieldsOf(const CsvTable& t) {
-  Rows rows;
-  for (std::size_t r = 0; r < t.rows(); ++r) {
+// Every record of t after its header, or false with error.
+bool readRecords(CsvTable& t, Rows& rows, std::string& error) {
+  while (t.next(error)) {
     rows.emplace_back();
     for (std::size_t c = 0; c < t.columns(); ++c)
-      rows.back().emplace_back(t.at(r, static_cast<int>(c)));
+      rows.back().emplace_back(t.at(static_cast<int>(c)));
   }
-  return rows;
+  return error.empty();
+}
+
+// The header and records of text, or false with error.
+bool readText(std::string_view text, Rows& rows, std::string& error) {
+  CsvTable t;
+  return t.parse(text, "T.csv", error) && readRecords(t, rows, error);
 }
 
 TEST(CsvTable, ReadsWhatTheStandardAllows) {
@@ -41,10 +50,10 @@ TEST(CsvTable, ReadsWhatTheStandardAllows) {
        {{"1", "2"}}},  // a byte order mark
   };
   for (const Case& c : cases) {
-    CsvTable t;
+    Rows rows;
     std::string error;
-    ASSERT_TRUE(t.parse(c.text, "T.csv", error)) << c.text << ": " << error;
-    EXPECT_EQ(fieldsOf(t), c.rows) << c.text;
+    ASSERT_TRUE(readText(c.text, rows, error)) << c.text << ": " << error;
+    EXPECT_EQ(rows, c.rows) << c.text;
   }
 }
 
@@ -66,11 +75,10 @@ TEST(CsvTable, RefusesAnythingElseNamingFileAndLine) {
        "T.csv: line 1: the column LAT_DECIMAL is named twice"},
   };
   for (const Case& c : cases) {
-    CsvTable t;
+    Rows rows;
     std::string error;
-    EXPECT_FALSE(t.parse(c.text, "T.csv", error)) << c.text;
+    EXPECT_FALSE(readText(c.text, rows, error)) << c.text;
     EXPECT_EQ(error, c.message) << c.text;
-    EXPECT_EQ(t.rows(), 0u) << c.text;
   }
 }
 
@@ -84,7 +92,8 @@ TEST(CsvTable, FindsColumnsByHeaderNameAndNamesAMissingOne) {
   EXPECT_EQ(t.column("EFF_DATE"), 0);  // the byte order mark is no part of the first name
   EXPECT_EQ(t.column("CITY"), 2);
   EXPECT_EQ(t.column("city"), -1);  // names are matched exactly
-  EXPECT_EQ(t.at(0, t.column("ARPT_ID")), "SFO");
+  ASSERT_TRUE(t.next(error)) << error;
+  EXPECT_EQ(t.at(t.column("ARPT_ID")), "SFO");
 
   std::string missing;
   CsvColumns columns(t, missing);
@@ -94,6 +103,88 @@ TEST(CsvTable, FindsColumnsByHeaderNameAndNamesAMissingOne) {
   EXPECT_EQ(columns.need("ICAO_ID"), -1);
   EXPECT_FALSE(columns.ok());
   EXPECT_EQ(missing, "APT_BASE.csv: no column FUEL_TYPES");  // the first one missing
+}
+
+// A line of length bytes before its line end.
+std::string lineOf(std::size_t length, char c = 'x') { return std::string(length, c); }
+
+TEST(CsvTable, RefusesALineOverTheBoundWithItsNumber) {
+  constexpr std::size_t kMax = CsvTable::kMaxLine;
+  struct Case {
+    std::string text;
+    const char* message;  // empty: read
+  } cases[] = {
+      {"A\n1\n" + lineOf(kMax) + "\n2\n", ""},
+      {"A\n1\n" + lineOf(kMax) + "\r\n", ""},  // the line end is no part of the line
+      {"A\n1\n" + lineOf(kMax), ""},           // nor the missing one of the last line
+      {"A\n1\n" + lineOf(kMax + 1) + "\n2\n", "T.csv: line 3: longer than 65536 bytes"},
+      {"A\n1\n" + lineOf(kMax + 1), "T.csv: line 3: longer than 65536 bytes"},
+      {"A,B\n1,\"" + lineOf(kMax - 6) + "\"\"\"\n", ""},  // the bytes count, quotes and all
+      {"A,B\n1,\"" + lineOf(kMax - 5) + "\"\"\"\n", "T.csv: line 2: longer than 65536 bytes"},
+      {"A\n" + lineOf(kMax + 1, ','), "T.csv: line 2: longer than 65536 bytes"},  // no fields
+      {lineOf(kMax + 1) + "\n1\n", "T.csv: line 1: longer than 65536 bytes"},     // the header
+      {"A\n\"x\n" + lineOf(kMax - 4) + "\"\n", ""},  // a line end inside quotes counts
+      {"A\n\"x\n" + lineOf(kMax - 3) + "\"\n", "T.csv: line 3: longer than 65536 bytes"},
+  };
+  for (const Case& c : cases) {
+    Rows rows;
+    std::string error;
+    const std::string shown = c.text.substr(0, 12) + "... (" + std::to_string(c.text.size()) + ")";
+    if (*c.message == '\0') {
+      EXPECT_TRUE(readText(c.text, rows, error)) << shown << ": " << error;
+    } else {
+      EXPECT_FALSE(readText(c.text, rows, error)) << shown;
+      EXPECT_EQ(error, c.message) << shown;
+    }
+  }
+}
+
+// The same records from a file as from its text, wherever the file's blocks divide them.
+TEST(CsvTable, ReadsAFileARecordAtATimeWhereverItsBlocksEnd) {
+  TempDir dir("csv-table-");
+  const std::string path = (dir.path() / "T.csv").string();
+  // Quoted commas, quotes and line ends, a blank last field, and a last line with no end.
+  const std::string tricky = "\"q, \"\"a\"\"\",\"two\r\nlines\",\r\n";
+  const std::string header =
+      "\xEF\xBB\xBF"
+      "A,B,C\r\n";
+  for (std::size_t cut = 0; cut <= tricky.size(); ++cut) {
+    // Padding records, the last one's length making the block end cut bytes into tricky.
+    std::string text = header;
+    const std::size_t trickyAt = CsvTable::kBlock - cut;
+    while (text.size() + 2 * 16 < trickyAt) text += "pad,ding,row xx\n";
+    text += lineOf(trickyAt - text.size() - 3) + ",,\n";
+    text += tricky + "1,\"2\",3";
+    std::ofstream(path, std::ios::binary) << text;
+
+    Rows fromText, fromFile;
+    std::string error;
+    ASSERT_TRUE(readText(text, fromText, error)) << cut << ": " << error;
+    CsvTable t;
+    ASSERT_TRUE(t.read(path, error)) << cut << ": " << error;
+    EXPECT_EQ(t.header(0), "A");
+    ASSERT_TRUE(readRecords(t, fromFile, error)) << cut << ": " << error;
+    EXPECT_EQ(fromFile, fromText) << cut;
+    ASSERT_GE(fromFile.size(), 2u);
+    EXPECT_EQ(fromFile[fromFile.size() - 2],
+              (std::vector<std::string>{"q, \"a\"", "two\r\nlines", ""}))
+        << cut;
+    EXPECT_EQ(fromFile.back(), (std::vector<std::string>{"1", "2", "3"})) << cut;
+  }
+}
+
+// A file of one long line of commas is refused by the bound, not read whole.
+TEST(CsvTable, RefusesAnOverlongLineOfAFileWithItsNumber) {
+  TempDir dir("csv-table-");
+  const std::string path = (dir.path() / "T.csv").string();
+  std::ofstream(path, std::ios::binary) << "A,B\n1,2\n" << lineOf(3 * CsvTable::kBlock, ',');
+  CsvTable t;
+  Rows rows;
+  std::string error;
+  ASSERT_TRUE(t.read(path, error)) << error;
+  EXPECT_FALSE(readRecords(t, rows, error));
+  EXPECT_EQ(error, path + ": line 3: longer than 65536 bytes");
+  EXPECT_EQ(rows, (Rows{{"1", "2"}}));
 }
 
 TEST(CsvTable, ReadsAFileAndNamesOneItCannotRead) {
