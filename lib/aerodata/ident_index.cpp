@@ -158,7 +158,7 @@ IdentLookup findIdent(std::string_view ident, const std::string& indexFile) {
     result.fatal = Fatal{common::notRegularFile(indexFile), 255};
   } else if (!search.opened) {
     result.fatal =
-        Fatal{strfmt("Can't open %s, err=%d", indexFile.c_str(), search.failure.error), 255};
+        cannotOpen(strfmt("Can't open %s, err=%d", indexFile.c_str(), search.failure.error), 255);
   } else if (search.entry) {
     result.offset = search.entry->offset;
   }

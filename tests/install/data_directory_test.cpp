@@ -3,12 +3,14 @@
 // write their work files in the folder; without it they name the missing file as before.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "tests/harness/program_session.h"
 #include "tests/install/install_prefix.h"
+#include "tests/support/case_names.h"
 #include "tests/support/run_program.h"
 #include "tools/databuild/tests/fixture_build.h"
 
@@ -53,6 +55,53 @@ TEST(DataDirectory, RoutegenReadsTheDatabasesWhereTheVariableSays) {
   EXPECT_NE(route.find("\nFXB "), std::string::npos) << route;
   EXPECT_EQ(install_test::snapshot(data.path()), before) << "the work file goes to the folder only";
 }
+
+// A NAVSUITE_DATA that cannot be searched is named with the reason, beside the file that
+// was then not found.
+struct UnusableDirectory {
+  const char* what;
+  void (*make)(const fs::path& at);
+  const char* reason;
+};
+
+void PrintTo(const UnusableDirectory& c, std::ostream* os) { *os << c.what; }
+
+class UnusableDataDirectory : public ::testing::TestWithParam<UnusableDirectory> {};
+
+TEST_P(UnusableDataDirectory, IsNamedWithTheReason) {
+  const UnusableDirectory& c = GetParam();
+  if (std::string(c.what) == "unreadable" && ::geteuid() == 0)
+    GTEST_SKIP() << "root reads a directory whatever its permissions";
+  ScratchDir flight("navsuite-flight-");
+  const fs::path data = flight.path() / "data";
+  c.make(data);
+  ::setenv("NAVSUITE_DATA", data.c_str(), 1);
+  const ProgramRun run = runProgram("routegen", {"FXA", "V2", "FXB"});
+  ::unsetenv("NAVSUITE_DATA");
+  std::error_code ignored;  // only the unreadable one is there to be removed again
+  fs::permissions(data, fs::perms::owner_all, fs::perm_options::add, ignored);
+  EXPECT_EQ(run.status, 255);
+  EXPECT_NE(run.err.find("nav.idx"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("NAVSUITE_DATA " + data.string() + ": " + c.reason), std::string::npos)
+      << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, UnusableDataDirectory,
+    ::testing::Values(
+        UnusableDirectory{"missing", [](const fs::path&) {}, "No such file or directory"},
+        UnusableDirectory{"a file", [](const fs::path& at) { ScratchDir::write(at.string(), ""); },
+                          "Not a directory"},
+        UnusableDirectory{"unreadable",
+                          [](const fs::path& at) {
+                            fs::create_directory(at);
+                            fs::permissions(at, fs::perms::none);
+                          },
+                          "Permission denied"},
+        UnusableDirectory{"a loop of links",
+                          [](const fs::path& at) { fs::create_directory_symlink(at, at); },
+                          "Too many levels of symbolic links"}),
+    namedAsPrinted);
 
 TEST(DataDirectory, ThePlannersImagesComeFromThere) {
   DataCopy data;
