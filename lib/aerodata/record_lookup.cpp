@@ -48,6 +48,7 @@ Fatal notRegular(const char* name, int exitStatus) {
 IndexSearch searchIndex(const DatabaseFile& index, std::string_view ident, int offsetsPerLine) {
   IndexFileSearch search = searchIdentIndexFile(index.name, ident, offsetsPerLine);
   if (!search.opened) return {std::nullopt, openFailure(index, search.failure)};
+  if (search.cut) return {std::nullopt, damaged(index)};
   return {search.entry, std::nullopt};
 }
 

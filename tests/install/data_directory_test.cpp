@@ -103,6 +103,30 @@ INSTANTIATE_TEST_SUITE_P(
                           "Too many levels of symbolic links"}),
     namedAsPrinted);
 
+// A database cut short or emptied is damaged data, said with its name, never a routing
+// refused or a fix unknown.
+TEST(DataDirectory, AnEmptyOrCutDatabaseIsDamaged) {
+  const struct {
+    const char* file;
+    bool empty;  // else its last line cut short
+  } cases[] = {{"nav.idx", true}, {"nav.idx", false}, {"intx.idx", false}, {"nav.dat", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.empty ? " empty" : " cut"));
+    DataCopy data;
+    ASSERT_EQ(data.error(), "");
+    const fs::path file = data.path() / c.file;
+    fs::resize_file(file, c.empty ? 0 : fs::file_size(file) - 7);
+    ScratchDir flight("navsuite-flight-");
+    ::setenv("NAVSUITE_DATA", data.path().c_str(), 1);
+    const ProgramRun run = runProgram("routegen", {"FXA", "V2", "FXB"});
+    ::unsetenv("NAVSUITE_DATA");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find(std::string("Database fault: ") + c.file + " is damaged"),
+              std::string::npos)
+        << run.err;
+  }
+}
+
 TEST(DataDirectory, ThePlannersImagesComeFromThere) {
   DataCopy data;
   ASSERT_EQ(data.error(), "");
