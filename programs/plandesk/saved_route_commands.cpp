@@ -100,9 +100,12 @@ void saveRoute() {
         return true;
       },
       {.createMissing = true});
-  if (change.status == common::SavedRouteChangeStatus::Busy) {
+  if (change.status == common::SavedRouteChangeStatus::Busy ||
+      change.status == common::SavedRouteChangeStatus::LockFailed) {
     backup.restore();  // the notice is shown over the form
-    showRow25Notice(common::savedRoutesBusy());
+    showRow25Notice(change.status == common::SavedRouteChangeStatus::Busy
+                        ? common::savedRoutesBusy()
+                        : change.lockFault);
     homeField();
     return;
   }
