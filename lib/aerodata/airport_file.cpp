@@ -61,7 +61,9 @@ Lookup loadAirport(const ByteSource& aptFile, const ByteSource& rwyFile, std::st
                    std::int32_t aptOffset, std::int32_t rwyOffset, LoadedAirport& out,
                    int maxRunways) {
   LoadedAirport loaded;
-  if (!readRecord(aptFile, aptOffset, decodeAirport, loaded.airport))
+  // A record of another airport where the index points: the index belongs to other data.
+  if (!readRecord(aptFile, aptOffset, decodeAirport, loaded.airport) ||
+      loaded.airport.ident != ident)
     return {false, damaged(kAirportDataFile)};
 
   // An airport without runways may point at the end of the file; past it is a fault.

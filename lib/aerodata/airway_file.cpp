@@ -145,9 +145,9 @@ SegmentCheck checkAirwaySegment(AirwayKind kind, std::string_view airway, std::s
   FileSource data(common::dataFilePath(airwayDataFile(kind)));
   if ((check.fatal = dataFault(data, kind, offset))) return check;
   if (!data.isOpen())
-    check.fatal = Fatal{
+    check.fatal = cannotOpen(
         strfmt("Unable to open file for %.*s", static_cast<int>(airway.size()), airway.data()),
-        255};
+        255);
   else
     check.result = checkAirwaySegment(data, airway, fromFix, toFix, offset);
   return check;
@@ -163,7 +163,7 @@ Segment airwaySegment(AirwayKind kind, std::string_view airway, std::string_view
   }
   if (!data.isOpen()) {
     Segment segment;
-    segment.fatal = Fatal{strfmt("Unable to open %s", airwayDataFile(kind)), 255};
+    segment.fatal = cannotOpen(strfmt("Unable to open %s", airwayDataFile(kind)), 255);
     return segment;
   }
   return airwaySegment(data, airway, fromFix, toFix, offset);
@@ -175,7 +175,7 @@ AirwayLines readAirway(AirwayKind kind, std::string_view airway, std::int32_t of
   if ((lines.fatal = dataFault(data, kind, offset))) return lines;
   if (!data.isOpen()) {
     lines.fatal =
-        Fatal{strfmt("Can't open %s, err=%d", airwayDataFile(kind), data.openError()), 255};
+        cannotOpen(strfmt("Can't open %s, err=%d", airwayDataFile(kind), data.openError()), 255);
     return lines;
   }
   AirwayCursor cursor(data, airway, offset);

@@ -12,6 +12,11 @@ struct Fatal {
   int exitStatus = 255;
 };
 
+// A data file that could not be opened: the message, and when NAVSUITE_DATA names a directory
+// that cannot be searched, that directory and why in brackets after it (before any final
+// "\n"), for the file was then never looked for there.
+Fatal cannotOpen(std::string message, int exitStatus);
+
 // Outcome of a look-up that may end the program.
 struct Lookup {
   bool found = false;

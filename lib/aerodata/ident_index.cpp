@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "aerodata/record_lookup.h"
 #include "common/text/data_path.h"
 #include "common/text/strfmt.h"
 
@@ -147,7 +148,11 @@ IndexFileSearch searchIdentIndexFile(const std::string& indexFile, std::string_v
     return result;
   }
   result.opened = true;
-  result.entry = searchIdentIndex(index, ident, offsetsPerLine);
+  // Every line ends in a line feed: an index without one at its end is cut short, and a
+  // search in it would call idents unknown that the data holds.
+  char last = 0;
+  result.cut = index.size() == 0 || !index.readExact(index.size() - 1, &last, 1) || last != '\n';
+  if (!result.cut) result.entry = searchIdentIndex(index, ident, offsetsPerLine);
   return result;
 }
 
@@ -158,7 +163,9 @@ IdentLookup findIdent(std::string_view ident, const std::string& indexFile) {
     result.fatal = Fatal{common::notRegularFile(indexFile), 255};
   } else if (!search.opened) {
     result.fatal =
-        Fatal{strfmt("Can't open %s, err=%d", indexFile.c_str(), search.failure.error), 255};
+        cannotOpen(strfmt("Can't open %s, err=%d", indexFile.c_str(), search.failure.error), 255);
+  } else if (search.cut) {
+    result.fatal = damaged(indexFile.c_str(), 255);
   } else if (search.entry) {
     result.offset = search.entry->offset;
   }

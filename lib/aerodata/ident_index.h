@@ -29,6 +29,7 @@ std::optional<IndexEntry> searchIdentIndex(const ByteSource& index, std::string_
 struct IndexFileSearch {
   bool opened = false;
   common::OpenFailure failure;  // why the index did not open
+  bool cut = false;             // opened, but empty or its last line cut short: not searched
   std::optional<IndexEntry> entry;
 };
 

@@ -21,9 +21,9 @@ Fatal openFailure(const DatabaseFile& file, const common::OpenFailure& failure) 
     fatal.message += lineEndOf(file);
     return fatal;
   }
-  if (file.cannotOpen) return Fatal{file.cannotOpen, file.exitStatus};
-  return Fatal{std::string(file.name) + ": " + std::strerror(failure.error) + "\n",
-               file.exitStatus};
+  if (file.cannotOpen) return cannotOpen(file.cannotOpen, file.exitStatus);
+  return cannotOpen(std::string(file.name) + ": " + std::strerror(failure.error) + "\n",
+                    file.exitStatus);
 }
 
 std::optional<Fatal> openFailure(const DatabaseFile& file, const FileSource& opened) {
@@ -48,6 +48,7 @@ Fatal notRegular(const char* name, int exitStatus) {
 IndexSearch searchIndex(const DatabaseFile& index, std::string_view ident, int offsetsPerLine) {
   IndexFileSearch search = searchIdentIndexFile(index.name, ident, offsetsPerLine);
   if (!search.opened) return {std::nullopt, openFailure(index, search.failure)};
+  if (search.cut) return {std::nullopt, damaged(index)};
   return {search.entry, std::nullopt};
 }
 

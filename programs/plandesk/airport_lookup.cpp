@@ -1,6 +1,5 @@
 #include "plandesk/airport_lookup.h"
 
-#include "aerodata/console/fatal_report.h"
 #include "aerodata/decode_tables.h"
 #include "plandesk/field_editing.h"
 #include "plandesk/form_layout.h"
@@ -20,10 +19,13 @@ aerodata::Lookup findAirportRecord(const std::string& ident) {
   return aerodata::findAirport(ident, gAirport);
 }
 
-bool lookUpAirport(const std::string& ident) {
-  aerodata::Lookup result = findAirportRecord(ident);
-  if (result.fatal) aerodata::endProgram(*result.fatal);
-  return result.found;
+AirportFound lookUpAirport(const std::string& ident) {
+  const aerodata::Lookup result = findAirportRecord(ident);
+  if (result.fatal) {
+    sayDatabaseFault(*result.fatal);
+    return AirportFound::Faulted;
+  }
+  return result.found ? AirportFound::Found : AirportFound::Unknown;
 }
 
 void sayDatabaseFault(const aerodata::Fatal& fatal) {

@@ -6,13 +6,15 @@
 
 namespace plandesk {
 
-// findAirport on the ident; a missing airport file ends the program with its message and
-// status. True when found; the record is then currentAirport().
-bool lookUpAirport(const std::string& ident);
-// findAirport on the ident into the same record, its failure returned, not ended on.
+// findAirport on the ident. Found: the record is currentAirport(). A database file that
+// cannot be read is said (sayDatabaseFault) and gives Faulted: the planner never ends on it,
+// for the typed plan lives only on the screen.
+enum class AirportFound { Found, Unknown, Faulted };
+AirportFound lookUpAirport(const std::string& ident);
+// findAirport on the ident into the same record, its failure returned, not said.
 aerodata::Lookup findAirportRecord(const std::string& ident);
 // A database file that could not be read, said on row 25 over the form until a key; the
-// cursor goes home. For the commands that keep the planner running through it.
+// cursor goes home.
 void sayDatabaseFault(const aerodata::Fatal& fatal);
 const aerodata::LoadedAirport& currentAirport();
 

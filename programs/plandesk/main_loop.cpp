@@ -36,21 +36,19 @@ using KeyAction = key::KeyAction<void (*)()>;
 void summary() { planSummary(); }
 
 void summaryThenAirportPage() {
-  // The page's files failing never end the planner: the typed plan lives on the screen.
-  if (planSummary(DatabaseFault::Said) != Summary::Faulted) airportDataPage();
+  if (planSummary() != Summary::Faulted) airportDataPage();
 }
 
 // The summary's course is the reversed plan's, so the altitude is judged for the way back.
 void reverseThenSummary() {
   const bool reversed = reversePlan();
   DirectFlight flight;
-  if (planSummary(DatabaseFault::EndsPlanner, &flight) == Summary::Shown && reversed)
-    adviseAltitude(flight);
+  if (planSummary(&flight) == Summary::Shown && reversed) adviseAltitude(flight);
 }
 
+// A fault already said is not said again by the command's own look-ups.
 void summaryThenSaveRoute() {
-  planSummary();
-  saveRoute();
+  if (planSummary() != Summary::Faulted) saveRoute();
 }
 
 void chooseThenLoadRoute() {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "aerodata/console/fatal_report.h"
 #include "aerodata/dms.h"
 #include "common/navlog/leg_engine.h"
 #include "common/plan/flight_args.h"
@@ -54,21 +53,12 @@ std::string fitted(const std::string& text, size_t width) {
   return text.size() <= width ? text : std::string(width, '*');
 }
 
-Summary planSummary(DatabaseFault onFault, DirectFlight* flown) {
+Summary planSummary(DirectFlight* flown) {
   const PlanForm plan = readPlanForm();
-  bool faulted = false;
-  const auto found = [&](const std::string& ident) {
-    aerodata::Lookup result = findAirportRecord(ident);
-    if (result.fatal && onFault == DatabaseFault::EndsPlanner) aerodata::endProgram(*result.fatal);
-    if (result.fatal) {
-      sayDatabaseFault(*result.fatal);
-      faulted = true;
-    }
-    return result.found;
-  };
 
-  if (!found(plan.origin)) {
-    if (faulted) return Summary::Faulted;
+  const AirportFound originFound = lookUpAirport(plan.origin);
+  if (originFound == AirportFound::Faulted) return Summary::Faulted;
+  if (originFound == AirportFound::Unknown) {
     markBadIdent(kOrigin);
     homeField();
     return Summary::UnknownIdent;
@@ -76,8 +66,9 @@ Summary planSummary(DatabaseFault onFault, DirectFlight* flown) {
   const aerodata::AirportRecord origin = currentAirport().airport;
   showAirport(origin, kOriginLines);
 
-  if (!found(plan.destination)) {
-    if (faulted) return Summary::Faulted;
+  const AirportFound destinationFound = lookUpAirport(plan.destination);
+  if (destinationFound == AirportFound::Faulted) return Summary::Faulted;
+  if (destinationFound == AirportFound::Unknown) {
     markBadIdent(kDestination);
     focusField(kDestination);
     return Summary::UnknownIdent;

@@ -88,15 +88,20 @@ bool verifyRoute() {
   drawGrowingBox();
   const PlanForm plan = readPlanForm();
 
-  if (!lookUpAirport(plan.origin)) {
+  const AirportFound originFound = lookUpAirport(plan.origin);
+  if (originFound == AirportFound::Faulted) return false;
+  if (originFound == AirportFound::Unknown) {
     markBadIdent(kOrigin);
     homeField();
     return false;
   }
   const Endpoint origin = endpointOf(currentAirport().airport);
 
-  if (!lookUpAirport(plan.destination)) {
+  const AirportFound destinationFound = lookUpAirport(plan.destination);
+  if (destinationFound != AirportFound::Found)
     std::remove(kEndpointFile);  // no half-written plan is left for the other programs
+  if (destinationFound == AirportFound::Faulted) return false;
+  if (destinationFound == AirportFound::Unknown) {
     markBadIdent(kDestination);
     focusField(kDestination);
     return false;
@@ -128,7 +133,10 @@ void verifyAndEditRoute() {
   const common::FlightFigures& figures = plan.figures;
   if (!refuseUnreasonable(unreasonableAltitude(figures))) return;
   DirectFlight flight;
-  const bool summarised = planSummary(DatabaseFault::EndsPlanner, &flight) == Summary::Shown;
+  const Summary summary = planSummary(&flight);
+  // The fault is said once, and the form stays as typed under it.
+  if (summary == Summary::Faulted) return;
+  const bool summarised = summary == Summary::Shown;
   if (verifyRoute()) {
     shell().routeChanged = false;
     {

@@ -25,15 +25,19 @@ namespace plandesk {
 
 namespace {
 
-// Both idents of the form, looked up as the summary does; an unknown one is marked and the
-// command ends.
+// Both idents of the form, looked up as the summary does; an unknown one is marked, a
+// database fault said, and the command ends.
 bool knownPair(const PlanForm& plan) {
-  if (!lookUpAirport(plan.origin)) {
+  const AirportFound origin = lookUpAirport(plan.origin);
+  if (origin == AirportFound::Faulted) return false;
+  if (origin == AirportFound::Unknown) {
     markBadIdent(kOrigin);
     homeField();
     return false;
   }
-  if (!lookUpAirport(plan.destination)) {
+  const AirportFound destination = lookUpAirport(plan.destination);
+  if (destination == AirportFound::Faulted) return false;
+  if (destination == AirportFound::Unknown) {
     markBadIdent(kDestination);
     focusField(kDestination);
     return false;
@@ -96,9 +100,12 @@ void saveRoute() {
         return true;
       },
       {.createMissing = true});
-  if (change.status == common::SavedRouteChangeStatus::Busy) {
+  if (change.status == common::SavedRouteChangeStatus::Busy ||
+      change.status == common::SavedRouteChangeStatus::LockFailed) {
     backup.restore();  // the notice is shown over the form
-    showRow25Notice(common::savedRoutesBusy());
+    showRow25Notice(change.status == common::SavedRouteChangeStatus::Busy
+                        ? common::savedRoutesBusy()
+                        : change.lockFault);
     homeField();
     return;
   }

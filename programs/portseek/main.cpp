@@ -25,8 +25,8 @@ const platform::ProgramHelp kHelp{
         "it writes every match without pauses. The planner's Alt-S runs it.",
     .files = "apt.dat   airports (data)",
     .exitStatus =
-        "0    listed, or apt.dat could not be read (said on the error output)\n"
-        "255  an unknown option",
+        "0    listed, or apt.dat could not be opened (said on the error output)\n"
+        "255  apt.dat damaged (empty, or its last record cut short), or an unknown option",
 };
 
 // "portseek SAN JOSE" from a Unix shell searches "SAN JOSE", as typed at the prompt.

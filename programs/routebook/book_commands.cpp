@@ -34,6 +34,9 @@ bool changeFile(RouteBook& book, const std::function<bool(common::SavedRouteFile
     case common::SavedRouteChangeStatus::Busy:
       showMessage(common::savedRoutesBusy());
       return false;
+    case common::SavedRouteChangeStatus::LockFailed:
+      showMessage(change.lockFault);
+      return false;
     case common::SavedRouteChangeStatus::ReadFailed:
       showMessage(common::strfmt("Unable to open %s: nothing changed", common::kSavedRouteFile));
       return false;

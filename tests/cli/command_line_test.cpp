@@ -136,8 +136,7 @@ TEST_P(ShellRun, VersionNamesTheSuiteAndTheDataCycleFound) {
 }
 
 TEST_P(ShellRun, AnUnknownOptionIsRefusedBeforeAnythingIsWritten) {
-  std::vector<std::vector<std::string>> refused{
-      {"--verbose"}, {"--"}, {"KLAX", "--verbose", "--help"}};
+  std::vector<std::vector<std::string>> refused{{"--verbose"}, {"KLAX", "--verbose", "--help"}};
   if (!GetParam().takesDashWords) refused.push_back({"-q"}), refused.push_back({"-q", "--help"});
   for (const std::vector<std::string>& args : refused) {
     const ProgramRun run = runProgram(GetParam().name, args);
@@ -147,6 +146,17 @@ TEST_P(ShellRun, AnUnknownOptionIsRefusedBeforeAnythingIsWritten) {
     EXPECT_NE(run.err.find("unknown option"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(folder(), std::vector<std::string>{"platform.cfg"}) << GetParam().name;
+  }
+}
+
+// "--" ends the options: the words after it are the program's, whatever they look like.
+TEST_P(ShellRun, WordsAfterTwoDashesAreNoOptions) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--", "--help"}, {"--", "--version"}, {"--", "-q"}}) {
+    const ProgramRun run = runProgram(GetParam().name, args);
+    EXPECT_EQ(run.out.find("Exit status:"), std::string::npos) << args[1] << ": " << run.out;
+    EXPECT_EQ(run.out.find("(navsuite)"), std::string::npos) << args[1] << ": " << run.out;
+    EXPECT_EQ(run.err.find("unknown option"), std::string::npos) << args[1] << ": " << run.err;
   }
 }
 

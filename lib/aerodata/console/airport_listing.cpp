@@ -134,6 +134,13 @@ Scan scanAirports(std::string_view text) {
   FileSource aptFile(common::dataFilePath(kAirportDataFile.name));
   scan.fatal = openFailure(kAirportDataFile, aptFile);
   if (scan.fatal) return scan;
+  // No records, or a record cut short at the end: the file is damaged, never an empty list.
+  // Unlike a missing file, that ends the search with a failure.
+  if (aptFile.size() == 0 || aptFile.size() % layout::airport::kSize != 0) {
+    scan.fatal = damaged(kAirportDataFile);
+    scan.fatal->exitStatus = 255;
+    return scan;
+  }
   ConsoleListing out(platform::consoleOnDisplay());
   scan.end = listAirports(aptFile, text, out);
   out.flush();

@@ -239,16 +239,32 @@ TEST_F(AirportFiles, OffsetPastTheDataNamesTheDamagedFile) {
   EXPECT_EQ(loaded.airport.ident, "KOAK");  // the last airport found stays
 }
 
+// An index of other data (a pilot's own apt.dat beside the installed index) points at other
+// airports' records: damage, never another airport's data under the ident asked for.
+TEST_F(AirportFiles, ARecordOfAnotherAirportWhereTheIndexPointsIsDamage) {
+  ScratchDir::write("apt.idx", indexText({{"KOAK", 0, 0}, {"KSFO", 95, 0}}, true));
+  ScratchDir::write("apt.dat", aerodata::encodeAirport(airport("KSFO")) +
+                                   aerodata::encodeAirport(airport("KOAK")));
+  ScratchDir::write("rwy.dat", "");
+  for (const char* ident : {"KOAK", "KSFO"}) {
+    aerodata::Lookup r = aerodata::findAirport(ident, loaded);
+    EXPECT_FALSE(r.found) << ident;
+    ASSERT_TRUE(r.fatal) << ident;
+    EXPECT_EQ(r.fatal->message, "Database fault: apt.dat is damaged\n");
+  }
+}
+
 TEST_F(AirportFiles, RunwayOffsetOutsideTheFileOrACutRunwayIsDamage) {
-  const std::string sfo = aerodata::encodeAirport(airport("KSFO"));
+  ScratchDir::write("apt.dat", aerodata::encodeAirport(airport("KOAK")) +
+                                   aerodata::encodeAirport(airport("KSFO")) +
+                                   aerodata::encodeAirport(airport("KSJC")));
   ScratchDir::write("apt.idx",
-                    indexText({{"KOAK", 0, 73}, {"KSFO", 0, 7300}, {"KSJC", 0, -73}}, true));
-  ScratchDir::write("apt.dat", sfo);
+                    indexText({{"KOAK", 0, 73}, {"KSFO", 95, 7300}, {"KSJC", 190, -73}}, true));
   ScratchDir::write("rwy.dat", aerodata::encodeRunway(runway("KSFO", "1")));
   ASSERT_TRUE(aerodata::findAirport("KOAK", loaded).found);  // no runways, at the file's end
   EXPECT_EQ(loaded.runways.count, 0);
   ScratchDir::write("apt.idx",
-                    indexText({{"KOAK", 0, 0}, {"KSFO", 0, 7300}, {"KSJC", 0, -73}}, true));
+                    indexText({{"KOAK", 0, 0}, {"KSFO", 95, 7300}, {"KSJC", 190, -73}}, true));
   ScratchDir::write("rwy.dat", aerodata::encodeRunway(runway("KOAK", "1")) + "short");
   for (const char* ident : {"KSFO", "KSJC", "KOAK"}) {
     aerodata::Lookup r = aerodata::findAirport(ident, loaded);

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <thread>
 
 #include "common/text/file_io.h"
+#include "common/text/input_file.h"
 
 namespace common {
 
@@ -64,6 +66,15 @@ class ChangeLock {
   int fd_ = -1;
 };
 
+// Why the lock file could not be taken, naming it: a directory, a link or another file that
+// is no regular one stands under its name, or the system's text for the open's error.
+std::string lockFault(const std::string& path, int error) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    return S_ISDIR(st.st_mode) ? path + ": " + std::strerror(EISDIR) : notRegularFile(path);
+  return path + ": " + std::strerror(error);
+}
+
 int readError(const OpenFailure& failure) {
   if (failure.error != 0) return failure.error;
   return failure.notRegular ? EISDIR : EIO;
@@ -75,11 +86,15 @@ SavedRouteChange changeSavedRoutes(const std::function<bool(SavedRouteFile&)>& e
                                    const SavedRouteChangeOptions& options) {
   SavedRouteChange change;
   ChangeLock lock;
-  if (const int error = lock.take(writtenFile(options.path) + ".lock", options.lockWait);
-      error != 0) {
-    change.status =
-        error == EWOULDBLOCK ? SavedRouteChangeStatus::Busy : SavedRouteChangeStatus::WriteFailed;
+  const std::string lockPath = writtenFile(options.path) + ".lock";
+  if (const int error = lock.take(lockPath, options.lockWait); error != 0) {
     change.error = error;
+    if (error == EWOULDBLOCK) {
+      change.status = SavedRouteChangeStatus::Busy;
+    } else {
+      change.status = SavedRouteChangeStatus::LockFailed;
+      change.lockFault = lockFault(lockPath, error);
+    }
     return change;
   }
   OpenFailure failure;

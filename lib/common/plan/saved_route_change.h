@@ -18,12 +18,14 @@ enum class SavedRouteChangeStatus {
   Unchanged,   // the change found nothing to do; the file is as it was
   Busy,        // another program held the lock for the whole wait; nothing was read or written
   ReadFailed,  // the current file could not be read (error; ENOENT: there is none)
-  WriteFailed  // the lock could not be taken or the new file not written (error)
+  LockFailed,  // the lock file cannot serve as one (lockFault says why); nothing read or written
+  WriteFailed  // the new file could not be written (error)
 };
 
 struct SavedRouteChange {
   SavedRouteChangeStatus status = SavedRouteChangeStatus::Unchanged;
   int error = 0;          // errno of the step that failed
+  std::string lockFault;  // LockFailed: "myroutes.sav.lock: Is a directory" and its like
   SavedRouteFile before;  // the file as the change found it (Changed, Unchanged, WriteFailed)
   SavedRouteFile after;   // the file as it now is on disk (Changed, Unchanged)
 };

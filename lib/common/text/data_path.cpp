@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 // Where the install puts the data, from where it puts the programs (set by the build).
@@ -42,6 +44,21 @@ std::string installedDataDirectory() {
   return (std::filesystem::path(parentOf(exe)) / NAVSUITE_DATA_FROM_BIN)
       .lexically_normal()
       .string();
+}
+
+std::string dataDirectoryProblem() {
+  const char* env = std::getenv(kDataDirectoryVariable);
+  if (env == nullptr || *env == '\0') return {};
+  struct stat st;
+  int error = 0;
+  if (::stat(env, &st) != 0)
+    error = errno;
+  else if (!S_ISDIR(st.st_mode))
+    error = ENOTDIR;
+  else if (::access(env, R_OK | X_OK) != 0)
+    error = errno;
+  if (error == 0) return {};
+  return std::string(kDataDirectoryVariable) + " " + env + ": " + std::strerror(error);
 }
 
 std::vector<std::string> dataDirectories() {

@@ -15,6 +15,11 @@ inline constexpr const char* kDataDirectoryVariable = "NAVSUITE_DATA";
 // not empty, then the installed one when it exists.
 std::vector<std::string> dataDirectories();
 
+// What keeps the directory NAVSUITE_DATA names from being searched, as "NAVSUITE_DATA %s: %s"
+// with the directory and the system's text for the reason (no such directory, not a
+// directory, no permission, a loop of links); "" when it can be searched or is not set.
+std::string dataDirectoryProblem();
+
 // The installed data directory of this program: ../share/navsuite (where the install puts it)
 // from the directory of the running executable; "" when the executable cannot be found.
 std::string installedDataDirectory();

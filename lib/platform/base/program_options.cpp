@@ -104,6 +104,7 @@ OptionDecision decideOptions(const std::vector<std::string>& arguments, const Pr
       ++i;  // its value is never an option
       continue;
     }
+    if (word == "--") return {OptionAction::run, {}, static_cast<int>(i)};
     if (!isOption(word, help.dashWords)) continue;
     if (word == "--help") return {OptionAction::help, word};
     if (word == "--version") return {OptionAction::version, word};
@@ -131,13 +132,18 @@ std::string usageText(const ProgramHelp& help, std::string_view refusedWord) {
          synopsisLines(help.synopsis) + "Try '" + std::string(help.name) + " --help'.\n";
 }
 
-void takeStandardOptions(int argc, const char* const argv[], const ProgramHelp& help) {
+void takeStandardOptions(int& argc, char* argv[], const ProgramHelp& help) {
   // The planner's children take their arguments from the plan form: nothing there is an option.
   if (startedBySuiteProgram()) return;
   const OptionDecision decision =
       decideOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), help);
   switch (decision.action) {
     case OptionAction::run:
+      if (decision.endOfOptions >= 0) {
+        // The arguments begin at argv[1].
+        for (int i = decision.endOfOptions + 1; i < argc; ++i) argv[i] = argv[i + 1];
+        --argc;
+      }
       return;
     case OptionAction::help:
       print(stdout, helpText(help));

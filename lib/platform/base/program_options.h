@@ -30,15 +30,17 @@ struct ProgramHelp {
 // Called first in main(). "--help" prints the help on standard output and "--version" the
 // suite's version and the data cycle; both end the program with status 0. Any other
 // option is refused with the usage on standard error and refusedStatus. Returns only when
-// the arguments hold no option of these. A program started by the planner takes its
-// arguments as the planner gave them: words the pilot typed are never options.
-void takeStandardOptions(int argc, const char* const argv[], const ProgramHelp& help);
+// the arguments hold no option of these. "--" ends the options: it is taken out of argv
+// (argc one less) and every word after it is an argument. A program started by the planner
+// takes its arguments as the planner gave them: words the pilot typed are never options.
+void takeStandardOptions(int& argc, char* argv[], const ProgramHelp& help);
 
 // What takeStandardOptions decides, without ending the program.
 enum class OptionAction { run, help, version, refuse };
 struct OptionDecision {
   OptionAction action = OptionAction::run;
-  std::string word;  // the option refused
+  std::string word;       // the option refused
+  int endOfOptions = -1;  // run: the index in the arguments of the "--", if any
 };
 OptionDecision decideOptions(const std::vector<std::string>& arguments, const ProgramHelp& help);
 

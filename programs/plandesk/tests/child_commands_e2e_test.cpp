@@ -89,12 +89,16 @@ TEST(Help, ShowsTheKeysUntilAKeyThenTheFormAsItWas) {
   EXPECT_EQ(d->cursorCol(), 13);
 }
 
-TEST(Failures, AMissingAirportIndexEndsTheProgramWithStatus255) {
+// The typed plan lives only on the screen: a missing index is said, never the planner's end.
+TEST(Failures, AMissingAirportIndexIsSaidOnRow25AndThePlannerStays) {
   Desk d(DeskSetup{.without = {"apt.idx"}});
   ASSERT_TRUE(d.waitForForm());
   d->alt('z');
-  EXPECT_EQ(d->waitExit(5000), 255);
-  EXPECT_TRUE(d->waitForText("Cant open apt.idx"));
+  const std::string message = "Cant open apt.idx";
+  ASSERT_TRUE(d->waitUntil([&] { return d->displayAt(25, 1, int(message.size())) == message; }))
+      << d->displayText();
+  d.settle();
+  EXPECT_TRUE(d->running());
 }
 
 }  // namespace

@@ -92,6 +92,36 @@ TEST(SharedSavedRoutes, F9AgainstALockHeldElsewhereSaysSoOnRow25AndSavesNothing)
   EXPECT_FALSE(d->fileExists("myroutes.sav.lock"));
 }
 
+// Something under the lock's name that is no lock file: F9 names it on row 25, not as an
+// error of myroutes.sav, and saves nothing.
+TEST(SharedSavedRoutes, F9WithTheLocksNameTakenNamesTheLock) {
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& lock);
+    const char* said;
+  } cases[] = {
+      {"directory", [](const fs::path& lock) { fs::create_directory(lock); },
+       "myroutes.sav.lock: Is a directory"},
+      {"link", [](const fs::path& lock) { fs::create_symlink("elsewhere", lock); },
+       "myroutes.sav.lock: not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Desk d({.files = {{common::kSavedRouteFile, fileOf({kFirst})}}});
+    ASSERT_TRUE(d.waitForForm());
+    plandesk::e2e::typeFixturePlan(d);
+    d.settle();
+    c.make(d->dir() / "myroutes.sav.lock");
+    d->press(Key::F9);
+    const std::string said = c.said;
+    ASSERT_TRUE(d->waitUntil([&] { return d->displayAt(25, 1, int(said.size())) == said; }, 10000))
+        << d->displayText();
+    EXPECT_EQ(d->readFile(common::kSavedRouteFile), fileOf({kFirst}));
+    EXPECT_EQ(d.cells(10, 10, 4), "KFIX");
+    EXPECT_TRUE(d->running());
+  }
+}
+
 TEST(SharedSavedRoutes, LinkedSavedAndWorkFilesKeepTheirLinksAndTheirTargetsChange) {
   Desk d({.start = false});
   const fs::path shared = d->dir() / "shared";

@@ -8,6 +8,7 @@
 
 #include "common/text/strfmt.h"
 #include "plandesk/tests/desk_session.h"
+#include "tests/support/case_names.h"
 
 using common::strfmt;
 
@@ -191,16 +192,65 @@ TEST_F(Verification, TheSummaryOfAFlightWithNoAirspeedShowsNoTime) {
   EXPECT_EQ(d.cells(16, 63, 6), "   ---");
 }
 
-TEST(VerificationFaults, ACutAirportFileEndsTheShellNamingIt) {
+// The pilot's flight folder with an airport file that cannot serve the index: F2 says so on
+// row 25 and the planner stays with the plan as typed.
+struct AirportFileFault {
+  std::string what;
+  std::string (*content)(const std::string& installed);  // nullptr: no apt.dat at all
+  std::string message;
+};
+
+void PrintTo(const AirportFileFault& c, std::ostream* os) { *os << c.what; }
+
+class VerificationFaults : public ::testing::TestWithParam<AirportFileFault> {};
+
+constexpr std::size_t kAirportRecordSize = 95;
+
+TEST_P(VerificationFaults, TheFaultIsSaidOnRow25AndTheFormStaysAsTyped) {
   Desk d;
   ASSERT_TRUE(d.waitForForm());
-  d->writeFile("apt.dat", std::string(50, 'x'));  // less than one record
   plandesk::e2e::typeFixturePlan(d);
+  d->press(Key::Home);
   d.settle();
+  const std::string typed = d->displayText();
+  const std::string installed = d->readFile("apt.dat");
+  if (GetParam().content)
+    d->writeFile("apt.dat", GetParam().content(installed));
+  else
+    std::filesystem::remove(d->dir() / "apt.dat");
   d->press(Key::F2);
-  EXPECT_EQ(d->waitExit(5000), 0);
-  EXPECT_NE(d->output().find("Database fault: apt.dat is damaged"), std::string::npos);
+  const std::string& message = GetParam().message;
+  const int width = static_cast<int>(message.size());
+  ASSERT_TRUE(d->waitUntil([&] { return d->displayAt(25, 1, width) == message; }))
+      << d->displayText();
+  d.settle();
+  EXPECT_TRUE(d->running());
+  EXPECT_EQ(d->displayAt(25, 1, width), message);  // until a key
+  EXPECT_FALSE(d->fileExists("origdest.$$$"));
+  d->press(Key::Space);
+  ASSERT_TRUE(d->waitUntil([&] { return d->displayAt(25, 1, width) != message; }))
+      << d->displayText();
+  d.settle();
+  EXPECT_TRUE(d->running());
+  EXPECT_EQ(d->displayText(), typed);
+  EXPECT_EQ(d->cursorRow(), 10);
+  EXPECT_EQ(d->cursorCol(), 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AirportFile, VerificationFaults,
+    ::testing::Values(AirportFileFault{"cut short",
+                                       [](const std::string&) { return std::string(50, 'x'); },
+                                       "Database fault: apt.dat is damaged"},
+                      AirportFileFault{"missing", nullptr, "Unable to open apt.dat"},
+                      // Every record one place on: the index points at other airports.
+                      AirportFileFault{"another cycle's",
+                                       [](const std::string& installed) {
+                                         return installed.substr(kAirportRecordSize) +
+                                                installed.substr(0, kAirportRecordSize);
+                                       },
+                                       "Database fault: apt.dat is damaged"}),
+    namedAsPrinted);
 
 TEST(VerificationWords, RoutegenGetsOneArgumentPerWordAndLegtuneTheAltitude) {
   Desk d(DeskSetup{.recordingChildren = true, .recordRoutegen = true});

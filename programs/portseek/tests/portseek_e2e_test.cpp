@@ -173,16 +173,28 @@ TEST(PortseekFromPipe, LongTextCutAt255AndMissingFile) {
   EXPECT_EQ(run.err, "Unable to open apt.dat\n");
 }
 
-TEST(PortseekFromPipe, GarbageAndShortFilesListWhatTheyHold) {
+TEST(PortseekFromPipe, GarbageRecordsListWhatTheyHold) {
   ScratchDir dir;
   std::string bytes = aptDat(pineAirports(3));
-  for (int i = 0; i < 4000; ++i) bytes += static_cast<char>((i * 7919) & 0xff);
-  bytes += "PIN";  // a piece of a record
+  for (int i = 0; i < 42 * 95; ++i) bytes += static_cast<char>((i * 7919) & 0xff);
   ScratchDir::write("apt.dat", bytes);
   ProgramRun run = runProgram("portseek", {"PINE 000"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.substr(0, run.out.find(lineOf(3)) + lineOf(3).size() + 1),
             "Searching PINE 000\n" + pineLine(1) + pineLine(2) + pineLine(3));
+}
+
+// No record at all, or the last one cut short: the data is damaged, never an empty search.
+TEST(PortseekFromPipe, AnEmptyOrCutAirportFileIsDamagedAndFails) {
+  for (const std::string& bytes : {std::string(), aptDat(pineAirports(3)) + "PIN"}) {
+    SCOPED_TRACE(bytes.size());
+    ScratchDir dir;
+    ScratchDir::write("apt.dat", bytes);
+    ProgramRun run = runProgram("portseek", {"PINE 000"});
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.out, "Searching PINE 000\n");
+    EXPECT_EQ(run.err, "Database fault: apt.dat is damaged\n");
+  }
 }
 
 // The shell's Alt-S: rows 1-24 saved, portseek run, "Hit any key to continue" on row 25.

@@ -108,6 +108,41 @@ TEST(SavedRouteChange, AMissingFileIsCreatedOnlyWhenAsked) {
   EXPECT_TRUE(fs::is_directory(kSavedRouteFile));
 }
 
+// Something that is no lock file under the lock's name: the change names it, reads and
+// writes nothing, and leaves it as it found it.
+TEST(SavedRouteChange, ALockNameTakenByALinkOrADirectoryIsNamedAsTheLock) {
+  const struct {
+    const char* what;
+    void (*make)();
+    const char* fault;
+  } cases[] = {
+      {"directory", [] { fs::create_directory("myroutes.sav.lock"); },
+       "myroutes.sav.lock: Is a directory"},
+      {"link", [] { fs::create_symlink("elsewhere", "myroutes.sav.lock"); },
+       "myroutes.sav.lock: not a regular file"},
+      {"link to a file",
+       [] {
+         ScratchDir::write("target", "");
+         fs::create_symlink("target", "myroutes.sav.lock");
+       },
+       "myroutes.sav.lock: not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    ScratchDir::write(kSavedRouteFile, fileOf({kA}));
+    c.make();
+    int edits = 0;
+    const SavedRouteChange change =
+        changeSavedRoutes([&](SavedRouteFile& file) { return ++edits, appendC(file); });
+    EXPECT_EQ(change.status, Status::LockFailed);
+    EXPECT_EQ(change.lockFault, c.fault);
+    EXPECT_EQ(edits, 0);
+    EXPECT_EQ(ScratchDir::read(kSavedRouteFile), fileOf({kA}));
+    EXPECT_TRUE(fs::symlink_status("myroutes.sav.lock").type() != fs::file_type::not_found);
+  }
+}
+
 TEST(SavedRouteChange, ALockHeldLongerThanTheWaitIsGivenUpAndNothingChanges) {
   ScratchDir dir;
   ScratchDir::write(kSavedRouteFile, fileOf({kA}));

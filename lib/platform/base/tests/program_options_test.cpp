@@ -56,7 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{options, {""}, kRun, ""}, DecisionCase{options, {"--help"}, kHelp, ""},
         DecisionCase{options, {"KLAX", "--version"}, kVersion, ""},
         DecisionCase{options, {"--Help"}, kRefuse, "--Help"},
-        DecisionCase{options, {"--"}, kRefuse, "--"}, DecisionCase{options, {"-h"}, kRefuse, "-h"},
+        DecisionCase{options, {"-h"}, kRefuse, "-h"},
+        // "--" ends the options: every word after it is an argument.
+        DecisionCase{options, {"--"}, kRun, ""}, DecisionCase{options, {"--", "--help"}, kRun, ""},
+        DecisionCase{options, {"KLAX", "--", "-x", "--version"}, kRun, ""},
+        DecisionCase{options, {"--bogus", "--", "x"}, kRefuse, "--bogus"},
+        DecisionCase{options, {"--help", "--", "x"}, kHelp, ""},
         DecisionCase{options, {"-5"}, kRefuse, "-5"},                      // no numbers taken
         DecisionCase{options, {"--bogus", "--help"}, kRefuse, "--bogus"},  // the first decides
         DecisionCase{options, {"--help", "--bogus"}, kHelp, ""},
