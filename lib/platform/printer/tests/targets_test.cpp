@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/printer/pdf_job_name.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/scratch_dir.h"
 
 namespace platform::printer {
@@ -50,6 +51,23 @@ TEST(FileTarget, AppendsTheRawBytes) {
   EXPECT_EQ(ScratchDir::read("lpt1.prn"), std::string("before\n\x0c\x0f\xc9\x00\r\n", 13));
   EXPECT_EQ(t->jobsSince(std::time(nullptr) - 5), "Appended to lpt1.prn");
   EXPECT_EQ(t->jobsSince(std::time(nullptr) + 5), "");
+}
+
+// A job that fails part-way is taken back off the file: the next job follows what was there.
+TEST(FileTarget, AJobThatMeetsAFullDiskLeavesTheFileAtItsLength) {
+  ScratchDir dir;
+  const std::string before = "FIRST JOB\x0c\r\n";
+  ScratchDir::write("lpt1.prn", before);
+  FullDisk disk(dir.path());
+  ASSERT_TRUE(disk.leaveRoom(8192));
+  auto t = target("file lpt1.prn");
+  Delivery d = t->send(std::string(1 << 20, 'x'));
+  EXPECT_FALSE(d.delivered);
+  EXPECT_TRUE(d.error.starts_with("lpt1.prn: ")) << d.error;
+  EXPECT_EQ(ScratchDir::read("lpt1.prn"), before);
+  d = t->send("NEXT JOB\r\n");
+  EXPECT_TRUE(d.delivered) << d.error;
+  EXPECT_EQ(ScratchDir::read("lpt1.prn"), before + "NEXT JOB\r\n");
 }
 
 TEST(FileTarget, UnwritableUntilFixed) {
