@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/printer/child_run.h"
 #include "platform/printer/pdf_job_name.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/scratch_dir.h"
@@ -160,6 +161,37 @@ TEST(CommandTarget, AProgramThatExitsWithoutTakingASmallJobHasNotPrintedIt) {
   EXPECT_FALSE(d.delivered);
   EXPECT_EQ(d.error, dir.path().string() + "/takes-none left 1000 bytes of the job unread");
   EXPECT_TRUE(target("command " + dir.path().string() + "/takes-all")->send(job).delivered);
+}
+
+// A program that floods its standard error, before or after taking its input, neither
+// blocks on it nor grows this process: the first 64 KB are kept, with a note of the rest.
+TEST(CommandTarget, AFloodOnStandardErrorIsBoundedAndTheJobStillGoes) {
+  ScratchDir dir;
+  writeScript("floods-first", "head -c 10000000 /dev/zero | tr '\\0' e >&2; cat >got.prn\n");
+  writeScript("floods-and-fails",
+              "cat >/dev/null; echo 'lp: printer on fire' >&2; head -c 10000000 /dev/zero >&2;"
+              " exit 2\n");
+  const std::string job(200000, 'x');
+  const std::string note = "\n[9934464 more bytes of standard error not kept]\n";
+  const TimeLimits limits{5000ms, 20000ms};
+
+  ChildOutcome outcome = runChild(dir.path() / "floods-first", {"floods-first"}, job, limits);
+  EXPECT_TRUE(outcome.succeeded) << outcome.error;
+  EXPECT_EQ(ScratchDir::read("got.prn"), job);
+  EXPECT_EQ(outcome.errorOutput, std::string(64 * 1024, 'e') + note);
+
+  outcome = runChild(dir.path() / "floods-and-fails", {"floods-and-fails"}, job, limits);
+  EXPECT_FALSE(outcome.succeeded);
+  EXPECT_EQ(outcome.error, "exited with status 2: lp: printer on fire");
+  EXPECT_EQ(outcome.errorOutput.size(), 64u * 1024 + note.size());  // 10000020 bytes said
+  EXPECT_TRUE(outcome.errorOutput.starts_with("lp: printer on fire\n"));
+  EXPECT_TRUE(outcome.errorOutput.ends_with(" more bytes of standard error not kept]\n"));
+
+  // Through the target, the outcome says why.
+  Delivery d = target("command " + dir.path().string() + "/floods-and-fails")->send(job);
+  EXPECT_FALSE(d.delivered);
+  EXPECT_EQ(d.error,
+            dir.path().string() + "/floods-and-fails exited with status 2: lp: printer on fire");
 }
 
 TEST(CommandTarget, AProgramThatOutlivesItsInputIsStopped) {
