@@ -156,10 +156,10 @@ TEST(CommandTarget, AProgramThatExitsWithoutTakingASmallJobHasNotPrintedIt) {
   const std::string job(1000, 'x');
   Delivery d = target("command " + dir.path().string() + "/takes-100")->send(job);
   EXPECT_FALSE(d.delivered);
-  EXPECT_EQ(d.error, dir.path().string() + "/takes-100 left 900 bytes of the job unread");
+  EXPECT_EQ(d.error, "takes-100 left 900 bytes of the job unread");
   d = target("command " + dir.path().string() + "/takes-none")->send(job);
   EXPECT_FALSE(d.delivered);
-  EXPECT_EQ(d.error, dir.path().string() + "/takes-none left 1000 bytes of the job unread");
+  EXPECT_EQ(d.error, "takes-none left 1000 bytes of the job unread");
   EXPECT_TRUE(target("command " + dir.path().string() + "/takes-all")->send(job).delivered);
 }
 
@@ -190,8 +190,7 @@ TEST(CommandTarget, AFloodOnStandardErrorIsBoundedAndTheJobStillGoes) {
   // Through the target, the outcome says why.
   Delivery d = target("command " + dir.path().string() + "/floods-and-fails")->send(job);
   EXPECT_FALSE(d.delivered);
-  EXPECT_EQ(d.error,
-            dir.path().string() + "/floods-and-fails exited with status 2: lp: printer on fire");
+  EXPECT_EQ(d.error, "floods-and-fails exited with status 2: lp: printer on fire");
 }
 
 TEST(CommandTarget, AProgramThatOutlivesItsInputIsStopped) {
