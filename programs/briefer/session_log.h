@@ -28,8 +28,8 @@ class SessionLog {
   bool isOpen() const { return file_.isOpen(); }
   // False when the bytes could not all be written; the log is then closed.
   bool append(std::string_view bytes);
-  // False when what was written could not all reach the file. A log that never received
-  // a byte after CONNECT is dropped, the previous one left as it was.
+  // False when what was written could not all reach the file. The log of a call that never
+  // connected, or that received nothing, is dropped, the previous one left as it was.
   bool close();
 
  private:
