@@ -86,6 +86,16 @@ void takeReceived(SessionLog& log) {
   if (!log.append(received)) logFailed();
 }
 
+// What the modem has answered to the dial by the time the ring is emptied: at most a ring's
+// worth, dropped from the screen and the log as before, but it may be the CONNECT.
+std::string dialAnswerSoFar() {
+  std::string bytes;
+  while (int(bytes.size()) < link::kRingSize && link::byteWaiting())
+    bytes += char(link::receiveByte());
+  link::flushReceive();
+  return bytes;
+}
+
 // Sends the queued bytes that are due, until the service holds the line. A byte the device
 // does not take within the time-out is lost, as a typed character always was.
 void sendDue(SendQueue& queue) {
@@ -226,10 +236,11 @@ void callBriefer() {
   sendModemString(kDialCommand);
   sendModemString(config.phoneNumber);
   sendModemString("\r");
-  link::flushReceive();
+  const std::string answer = dialAnswerSoFar();
 
   SessionLog log;
   if (!log.create()) logFailed();
+  log.seeAnswer(answer);
   terminalLoop(config, log);
   hangUpAndReset(settings);
   if (!log.close()) logFailed();

@@ -10,12 +10,14 @@ bool SessionLog::create() {
   close();
   block_.clear();
   block_.reserve(kBlock);
+  answer_ = {};
   return file_.open(common::kBriefingLogFile) == 0;
 }
 
 bool SessionLog::append(std::string_view bytes) {
   while (file_.isOpen() && !bytes.empty()) {
     const std::size_t taken = std::min(bytes.size(), kBlock - block_.size());
+    answer_.see(bytes.substr(0, taken));
     block_.append(bytes.substr(0, taken));
     bytes.remove_prefix(taken);
     if (block_.size() == kBlock && !flush()) return false;
@@ -29,8 +31,8 @@ bool SessionLog::flush() {
   const bool whole = file_.write(block_, written) == 0;
   block_.clear();
   // What did reach the file is the call's log, even when the rest could not; a file that
-  // took nothing leaves the previous log in place.
-  const bool published = written == 0 || file_.publish() == 0;
+  // took nothing, or a call the modem has not connected, leaves the previous log in place.
+  const bool published = written == 0 || !answer_.answered() || file_.publish() == 0;
   if (whole && published) return true;
   file_.close();
   return false;

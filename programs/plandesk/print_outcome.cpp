@@ -1,6 +1,7 @@
 #include "plandesk/print_outcome.h"
 
 #include <cctype>
+#include <utility>
 
 namespace plandesk {
 
@@ -19,15 +20,21 @@ std::string printOutcomeLine(const std::vector<PrintedJob>& jobs, std::string_vi
   for (const PrintedJob& job : jobs)
     anyFailed = anyFailed || job.outcome.kind == JobOutcome::Failed;
   if (!anyFailed) return std::string(whereAll);
-  std::string line;
+  // Jobs that came to the same end are named together, so that the line says it once.
+  std::vector<std::pair<std::string, std::string>> parts;  // the jobs' names, their outcome
   for (const PrintedJob& job : jobs) {
     if (job.outcome.kind == JobOutcome::None) continue;
     std::string text = job.outcome.text;
     // "Appended to out.prn" reads on inside the line.
     if (job.outcome.kind == JobOutcome::Printed && !text.empty())
       text[0] = char(std::tolower(static_cast<unsigned char>(text[0])));
-    line += (line.empty() ? "" : "; ") + job.name + ": " + text;
+    if (!parts.empty() && parts.back().second == text)
+      parts.back().first += " and " + job.name;
+    else
+      parts.emplace_back(job.name, text);
   }
+  std::string line;
+  for (const auto& [names, text] : parts) line += (line.empty() ? "" : "; ") + names + ": " + text;
   return line;
 }
 

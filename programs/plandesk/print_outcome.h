@@ -20,7 +20,8 @@ platform::printer::JobOutcome childJobOutcome(const platform::ChildResult& run,
                                               platform::printer::JobOutcome reported);
 
 // All printed (or silent): `whereAll`, the line of where they went. Otherwise "log: why;
-// supplement: appended to out.prn", a job that reported nothing left out.
+// supplement: appended to out.prn", a job that reported nothing left out, and jobs that
+// follow one another with the same outcome named together ("log and supplement: why").
 std::string printOutcomeLine(const std::vector<PrintedJob>& jobs, std::string_view whereAll);
 
 }  // namespace plandesk

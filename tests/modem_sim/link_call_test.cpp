@@ -49,3 +49,17 @@ TEST_F(LinkTest, ACallThroughTheSampleBriefingLogsAForecastTheWindsReaderTakes) 
   EXPECT_EQ(forecast.stations[3].ident, "ATL");
   EXPECT_EQ(forecast.stations[0].levels[0].speed, 15);
 }
+
+// A dial answered with a result code: the code as a line of its own, then the modem is still
+// in command mode and answers the next command.
+TEST_F(LinkTest, ADialAnsweredWithAResultCodeStaysInCommandMode) {
+  SimProcess sim({"--dial-answer", "NO CARRIER"});
+  ASSERT_TRUE(serial::serialOpen(settings())) << serial::lastError();
+  ASSERT_TRUE(sendText("ATE0\r"));
+  EXPECT_EQ(receiveUntil("OK\r\n"), "ATE0\rOK\r\n");
+  ASSERT_TRUE(sendText("ATDT5551212\r"));
+  EXPECT_EQ(receiveUntil("NO CARRIER\r\n"), "\r\nNO CARRIER\r\n");
+  ASSERT_TRUE(sendText("ATZ\r"));
+  EXPECT_EQ(receiveUntil("OK\r\n"), "OK\r\n");
+  EXPECT_EQ(SimProcess::events(), "answer NO CARRIER 5551212\n");
+}

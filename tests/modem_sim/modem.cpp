@@ -235,6 +235,11 @@ void Modem::runCommand(const std::string& line) {
     event("no-answer " + *command.dial);
     return;
   }
+  if (command.dial && !options_.dialAnswer.empty()) {
+    event("answer " + options_.dialAnswer + " " + *command.dial);
+    reply_ += "\r\n" + options_.dialAnswer + "\r\n";
+    return;
+  }
   if (command.dial) {
     event("connect " + *command.dial);
     reply_ += "CONNECT 2400\r\n";

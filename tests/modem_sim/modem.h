@@ -1,10 +1,10 @@
 #pragma once
 // A Hayes modem with the briefing service behind it, on the master side of a pseudo-terminal.
-// In command mode it answers AT lines ("OK", "CONNECT 2400" after a dial, or nothing with
-// --no-answer), echoing until E0; connected, it plays the session script, honours XON and
-// XOFF from the caller, goes back to command mode on "+++" between two guard pauses, and
-// hangs up on ATH0, at the script's "@hangup" or at the options' marks (by closing the
-// master). It records what it receives and what it sends connected.
+// In command mode it answers AT lines ("OK", "CONNECT 2400" after a dial, nothing with
+// --no-answer, or the result code of --dial-answer), echoing until E0; connected, it plays the
+// session script, honours XON and XOFF from the caller, goes back to command mode on "+++" between
+// two guard pauses, and hangs up on ATH0, at the script's "@hangup" or at the options' marks (by
+// closing the master). It records what it receives and what it sends connected.
 #include <chrono>
 #include <cstdint>
 #include <string>

@@ -27,6 +27,8 @@ bool parseOptions(const std::vector<std::string>& args, SimOptions& options, std
       options.recordOut = value;
     else if (name == "--events")
       options.eventsFile = value;
+    else if (name == "--dial-answer")
+      options.dialAnswer = value;
     else if (name == "--hangup-on")
       options.hangUpOn = value;
     else if (name == "--hangup-after" && wholeNumber(value, 1L << 40, n))

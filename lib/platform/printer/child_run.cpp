@@ -1,10 +1,10 @@
 #include "platform/printer/child_run.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -13,6 +13,7 @@
 #include <chrono>
 
 #include "platform/base/child_spawn.h"
+#include "platform/printer/child_error_output.h"
 
 extern char** environ;
 
@@ -24,8 +25,8 @@ constexpr int kSignalled = -1;
 constexpr int kOutlived = -2;  // still running at the deadline, then killed
 constexpr int kGivenUp = -3;   // the wait was given up, then killed
 
-// The exit status, or one of the above.
-int waitWithin(pid_t pid, std::chrono::milliseconds limit) {
+// The exit status, or one of the above. The child's standard error is read meanwhile.
+int waitWithin(pid_t pid, std::chrono::milliseconds limit, ChildErrorOutput& errors) {
   using Clock = std::chrono::steady_clock;
   const auto started = Clock::now();
   const auto deadline = started + limit;
@@ -45,8 +46,13 @@ int waitWithin(pid_t pid, std::chrono::milliseconds limit) {
         break;
       }
     }
-    const timespec pause{0, 5'000'000};
-    ::nanosleep(&pause, nullptr);
+    pollfd p{errors.fd(), POLLIN, 0};
+    if (p.fd < 0) {
+      const timespec pause{0, 5'000'000};
+      ::nanosleep(&pause, nullptr);
+    } else if (::poll(&p, 1, 5) > 0) {
+      errors.readWaiting();
+    }
   }
   ::kill(pid, SIGKILL);
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -54,17 +60,28 @@ int waitWithin(pid_t pid, std::chrono::milliseconds limit) {
   return outcome;
 }
 
-// The first line the child wrote on its standard error (kept in a memory file, so a chatty
-// child never blocks on a full pipe), at most a screen row of it.
-std::string firstErrorLine(int fd) {
-  char buffer[81];
-  const ssize_t n = fd < 0 ? -1 : ::pread(fd, buffer, sizeof buffer - 1, 0);
-  if (n <= 0) return "";
-  std::string line(buffer, size_t(n));
-  line = line.substr(0, line.find_first_of("\r\n"));
-  for (char& c : line)
-    if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) >= 127) c = '?';
-  return line;
+ChildOutcome failed(std::string why) {
+  ChildOutcome outcome;
+  outcome.error = std::move(why);
+  return outcome;
+}
+
+// What the run came to, from its exit status, the writing of its input, the bytes of the job
+// left unread and the first line it wrote on standard error.
+ChildOutcome judged(int status, const std::string& writeError, int unread,
+                    const std::string& said) {
+  if (status == kGivenUp || writeError == kGivenUpWaiting) return failed(kGivenUpWaiting);
+  if (status == kOutlived) return failed("did not finish in time");
+  if (status == kSignalled) return failed("ended by a signal");
+  if (status != 0)
+    return failed("exited with status " + std::to_string(status) +
+                  (said.empty() ? "" : ": " + said));
+  // A program that exits 0 without taking the job has not printed it.
+  if (!writeError.empty()) return failed(writeError);
+  if (unread > 0) return failed("left " + std::to_string(unread) + " bytes of the job unread");
+  ChildOutcome done;
+  done.succeeded = true;
+  return done;
 }
 
 }  // namespace
@@ -77,7 +94,7 @@ ChildOutcome runChild(const std::string& path, const std::vector<std::string>& a
   args.push_back(nullptr);
 
   int pipeFds[2] = {-1, -1};
-  if (input && ::pipe2(pipeFds, O_CLOEXEC) != 0) return {false, "did not start"};
+  if (input && ::pipe2(pipeFds, O_CLOEXEC) != 0) return failed("did not start");
 
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
@@ -86,9 +103,9 @@ ChildOutcome runChild(const std::string& path, const std::vector<std::string>& a
   else
     posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-  const int errorFd = ::memfd_create("child-stderr", MFD_CLOEXEC);
-  if (errorFd >= 0)
-    posix_spawn_file_actions_adddup2(&files, errorFd, 2);
+  ChildErrorOutput errors;
+  if (errors.ok())
+    posix_spawn_file_actions_adddup2(&files, errors.childEnd(), 2);
   else
     posix_spawn_file_actions_adddup2(&files, 1, 2);
 
@@ -97,6 +114,7 @@ ChildOutcome runChild(const std::string& path, const std::vector<std::string>& a
   int rc =
       attr.ok() ? posix_spawn(&pid, path.c_str(), &files, attr.get(), args.data(), environ) : -1;
   posix_spawn_file_actions_destroy(&files);
+  errors.closeChildEnd();
   // A job that fits the pipe is all "written" before the child reads a byte: our copy of
   // the read end tells afterwards whether it took it all. (A larger one meets a closed
   // read end as EPIPE; keeping ours open then would only turn that into a stall.)
@@ -110,35 +128,27 @@ ChildOutcome runChild(const std::string& path, const std::vector<std::string>& a
   if (rc != 0) {
     if (unreadFd >= 0) ::close(unreadFd);
     if (input) ::close(pipeFds[1]);
-    if (errorFd >= 0) ::close(errorFd);
-    return {false, "did not start"};
+    return failed("did not start");
   }
 
   std::string writeError;
   if (input) {
-    writeError = writeAllWithin(pipeFds[1], *input, limits.stalled);
+    writeError = writeAllWithin(pipeFds[1], *input, limits.stalled, &errors);
     ::close(pipeFds[1]);
   }
   // A child that stopped taking its input is not waited for any longer.
-  const int status =
-      waitWithin(pid, writeError.empty() ? limits.finishing : std::chrono::milliseconds(100));
-  const std::string said = firstErrorLine(errorFd);
-  if (errorFd >= 0) ::close(errorFd);
+  const int status = waitWithin(
+      pid, writeError.empty() ? limits.finishing : std::chrono::milliseconds(100), errors);
+  // What it wrote last; a program it started may hold the pipe open, and is not waited for.
+  errors.readWaiting();
   int unread = 0;
   if (unreadFd >= 0) {
     if (::ioctl(unreadFd, FIONREAD, &unread) != 0) unread = 0;
     ::close(unreadFd);
   }
-  if (status == kGivenUp || writeError == kGivenUpWaiting) return {false, kGivenUpWaiting};
-  if (status == kOutlived) return {false, "did not finish in time"};
-  if (status == kSignalled) return {false, "ended by a signal"};
-  if (status != 0)
-    return {false,
-            "exited with status " + std::to_string(status) + (said.empty() ? "" : ": " + said)};
-  // A program that exits 0 without taking the job has not printed it.
-  if (!writeError.empty()) return {false, writeError};
-  if (unread > 0) return {false, "left " + std::to_string(unread) + " bytes of the job unread"};
-  return {true, ""};
+  ChildOutcome outcome = judged(status, writeError, unread, errors.firstLine());
+  outcome.errorOutput = errors.text();
+  return outcome;
 }
 
 }  // namespace platform::printer

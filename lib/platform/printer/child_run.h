@@ -1,7 +1,8 @@
 #pragma once
 // A printing program run as a child: started from an argument vector (never a shell),
 // given the job on its standard input, its output discarded (it would land in the middle of
-// the screen), and waited for no longer than the limits allow.
+// the screen) but for the start of its standard error, and waited for no longer than the
+// limits allow.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +13,11 @@
 namespace platform::printer {
 
 struct ChildOutcome {
-  bool succeeded = false;  // started, took its input and exited with status 0
-  std::string error;       // otherwise: "did not start", "exited with status 1: <its first
-                           // line of standard error>", ...
+  bool succeeded = false;   // started, took its input and exited with status 0
+  std::string error;        // otherwise: "did not start", "exited with status 1: <its first
+                            // line of standard error>", ...
+  std::string errorOutput;  // its standard error: the first 64 KB, then a line saying how
+                            // much more was not kept
 };
 
 // Runs the program at path with argv (argv[0] included). With input, the bytes go to its

@@ -1,5 +1,7 @@
 #include "platform/printer/command_target.h"
 
+#include <filesystem>
+
 #include "platform/printer/child_run.h"
 #include "platform/printer/program_search.h"
 
@@ -13,7 +15,10 @@ Delivery CommandTarget::send(std::string_view job) {
   const std::string path = findProgram(argv_.front());
   if (path.empty()) return {false, "", argv_.front() + " not found"};
   ChildOutcome outcome = runChild(path, argv_, job, limits_);
-  if (!outcome.succeeded) return {false, "", argv_.front() + " " + outcome.error};
+  // Named by its file name: the folder it is in would crowd out why it failed.
+  if (!outcome.succeeded)
+    return {false, "",
+            std::filesystem::path(argv_.front()).filename().string() + " " + outcome.error};
   return {true, "Sent to " + argv_.front(), ""};
 }
 

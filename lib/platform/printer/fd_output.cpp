@@ -48,7 +48,8 @@ void setWaitCheck(WaitCheck check) { gWaitCheck = std::move(check); }
 
 bool waitGoesOn(std::chrono::milliseconds waited) { return !gWaitCheck || gWaitCheck(waited); }
 
-std::string writeAllWithin(int fd, std::string_view bytes, std::chrono::milliseconds stalled) {
+std::string writeAllWithin(int fd, std::string_view bytes, std::chrono::milliseconds stalled,
+                           SideInput* side) {
   int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
   PipeSignalHeld held;
@@ -72,19 +73,19 @@ std::string writeAllWithin(int fd, std::string_view bytes, std::chrono::millisec
     if (!waitGoesOn(std::chrono::duration_cast<std::chrono::milliseconds>(now - started)))
       return kGivenUpWaiting;
     const auto idle = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastProgress);
-    pollfd p{fd, POLLOUT, 0};
+    pollfd p[2] = {{fd, POLLOUT, 0}, {side ? side->fd() : -1, POLLIN, 0}};
+    const nfds_t count = p[1].fd >= 0 ? 2 : 1;
     int r = ::poll(
-        &p, 1,
+        p, count,
         int(std::max(std::chrono::milliseconds(0), std::min(kWaitSlice, stalled - idle)).count()));
     if (r < 0 && errno == EINTR) continue;
-    if (r == 0 && Clock::now() - lastProgress < stalled) continue;
-    if (r == 0) {
-      char why[48];
-      std::snprintf(why, sizeof why, "took no bytes for %.1f s", double(stalled.count()) / 1000.0);
-      return why;
-    }
     if (r < 0) return std::strerror(errno);
-    // POLLERR/POLLHUP: the next write says what it is.
+    if (count == 2 && p[1].revents != 0) side->readWaiting();
+    // POLLOUT, POLLERR or POLLHUP: the next write says what it is.
+    if (p[0].revents != 0 || Clock::now() - lastProgress < stalled) continue;
+    char why[48];
+    std::snprintf(why, sizeof why, "took no bytes for %.1f s", double(stalled.count()) / 1000.0);
+    return why;
   }
   return "";
 }

@@ -23,9 +23,19 @@ bool waitGoesOn(std::chrono::milliseconds waited);
 inline constexpr std::chrono::milliseconds kWaitSlice{100};
 inline constexpr const char* kGivenUpWaiting = "given up while waiting";
 
+// A descriptor read whenever it has bytes while a write waits for room (a program's standard
+// error while its input is written), so that the program never blocks on it.
+class SideInput {
+ public:
+  virtual ~SideInput() = default;
+  virtual int fd() const = 0;  // -1 once it has ended
+  virtual void readWaiting() = 0;
+};
+
 // Writes all of bytes to fd (which it makes non-blocking). "" when they went; else why not:
 // the descriptor's error, "took no bytes for N s", "closed its end", kGivenUpWaiting. A closed
 // reader gives EPIPE here, not a SIGPIPE that would end the program.
-std::string writeAllWithin(int fd, std::string_view bytes, std::chrono::milliseconds stalled);
+std::string writeAllWithin(int fd, std::string_view bytes, std::chrono::milliseconds stalled,
+                           SideInput* side = nullptr);
 
 }  // namespace platform::printer

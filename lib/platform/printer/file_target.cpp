@@ -25,9 +25,17 @@ bool FileTarget::canTake() {
 
 Delivery FileTarget::send(std::string_view job) {
   if (!canTake()) return {false, "", refusal()};
+  // A job that fails part-way is taken back off a regular file, so that the file keeps
+  // what it held and the next job starts where this one would have.
+  struct stat before {};
+  const bool regular = ::fstat(fd_, &before) == 0 && S_ISREG(before.st_mode);
   std::string error = writeAllWithin(fd_, job, limits_.stalled);
+  if (!error.empty() && regular) (void)::ftruncate(fd_, before.st_size);
   // Some file systems report a failed write only when the file is closed.
-  if (::close(fd_) != 0 && error.empty()) error = "not written";
+  if (::close(fd_) != 0 && error.empty()) {
+    error = "not written";
+    if (regular) (void)::truncate(path_.c_str(), before.st_size);
+  }
   fd_ = -1;
   if (!error.empty()) return {false, "", path_ + ": " + error};
   return {true, "Appended to " + path_, ""};

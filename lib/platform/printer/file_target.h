@@ -1,5 +1,6 @@
 #pragma once
-// `printer = file PATH`: the raw bytes appended to a file or a device (/dev/usb/lp0).
+// `printer = file PATH`: the raw bytes appended to a file or a device (/dev/usb/lp0). A job
+// that cannot be written whole leaves a file at its length before the job.
 #include "platform/printer/target.h"
 
 namespace platform::printer {

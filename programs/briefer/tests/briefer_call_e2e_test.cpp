@@ -1,7 +1,7 @@
 // briefer's call end to end against the modem-and-service simulator on a pseudo-terminal:
 // what reaches the modem and in which order, the session log, the dialling line, a line
 // that hangs up or a device that does not open, a service that holds the line with XOFF,
-// the previous log kept by a call that receives nothing, and a configuration refused.
+// the previous log kept by a call that never connects, and a configuration refused.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -269,7 +269,7 @@ TEST_F(BrieferCallTest, AHeldLineKeepsTheKeysAndEndHangsUpPastTheHoldAfterTheTim
   EXPECT_EQ(s.waitExit(), 0);
 }
 
-TEST_F(BrieferCallTest, ACallThatReceivesNothingKeepsThePreviousLog) {
+TEST_F(BrieferCallTest, ACallThatNeverConnectsKeepsThePreviousLog) {
   const std::string previous = "PREVIOUS BRIEFING\r\nWINDS ALOFT\r\n\x1a";
   struct Case {
     const char* what;
@@ -280,6 +280,11 @@ TEST_F(BrieferCallTest, ACallThatReceivesNothingKeepsThePreviousLog) {
       {"the line lost at ATZ", {"--hangup-on", "ATZ"}, false, false},
       {"the line lost at the dial", {"--hangup-on", "ATDT"}, false, false},
       {"no answer", {"--no-answer"}, true, false},
+      {"answered NO CARRIER", {"--dial-answer", "NO CARRIER"}, true, false},
+      {"answered BUSY", {"--dial-answer", "BUSY"}, true, false},
+      {"answered NO ANSWER", {"--dial-answer", "NO ANSWER"}, true, false},
+      {"answered NO DIALTONE", {"--dial-answer", "NO DIALTONE"}, true, false},
+      {"answered ERROR", {"--dial-answer", "ERROR"}, true, false},
       {"briefer killed before anything came", {"--no-answer"}, false, true},
   };
   for (const Case& c : cases) {
@@ -302,7 +307,7 @@ TEST_F(BrieferCallTest, ACallThatReceivesNothingKeepsThePreviousLog) {
     } else {
       if (c.pressEnd) {
         ASSERT_TRUE(SimProcess::waitFor([] { return receivedText().ends_with("ATDT5551212\r"); }));
-        sleepMs(300);
+        sleepMs(300);  // the modem's answer, if any, has arrived
         s.press(Key::End);
       }
       ASSERT_TRUE(callEnded(s));

@@ -1,5 +1,6 @@
-// The session log's file: the previous log stays until the new one holds a byte, a link is
-// written through, and nothing is left beside it, with an unnamed file or a named one.
+// The session log's file: the previous log stays until the modem has answered CONNECT and
+// the new one holds a byte, a link is written through, and nothing is left beside it, with
+// an unnamed file or a named one.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -124,29 +125,55 @@ TEST(ReplacingFile, TemporariesOfEndedProcessesGoAtTheNextOpen) {
   EXPECT_EQ(namesIn("."), (std::set<std::string>{live, other, "log.notes.tmp", "log"}));
 }
 
-TEST(SessionLog, ACallThatReceivesNothingKeepsThePreviousLog) {
+TEST(SessionLog, ACallThatReceivesNothingOrNoConnectKeepsThePreviousLog) {
   ScratchDir dir;
   const std::string previous = "PREVIOUS BRIEFING\r\n\x1a";
   ScratchDir::write(common::kBriefingLogFile, previous);
+  for (const std::string received : {"", "\r\nNO CARRIER\r\n", "\r\nBUSY\r\nCONNEC"}) {
+    SCOPED_TRACE(received);
+    briefer::SessionLog log;
+    ASSERT_TRUE(log.create());
+    EXPECT_TRUE(log.append(received));
+    EXPECT_TRUE(log.close());
+    EXPECT_EQ(ScratchDir::read(common::kBriefingLogFile), previous);
+    EXPECT_EQ(namesIn("."), std::set<std::string>{common::kBriefingLogFile});
+  }
+  // More than a block before CONNECT: written, but still not in the previous one's place.
   {
     briefer::SessionLog log;
     ASSERT_TRUE(log.create());
-    EXPECT_TRUE(log.append(""));
+    EXPECT_TRUE(log.append(std::string(5000, 'n')));
+    EXPECT_EQ(ScratchDir::read(common::kBriefingLogFile), previous);
     EXPECT_TRUE(log.close());
   }
   EXPECT_EQ(ScratchDir::read(common::kBriefingLogFile), previous);
   EXPECT_EQ(namesIn("."), std::set<std::string>{common::kBriefingLogFile});
+}
 
-  // A byte logged replaces it: at the close, or as soon as a block of the log is written.
+TEST(SessionLog, OnceConnectedAByteLoggedReplacesThePreviousLog) {
+  ScratchDir dir;
+  ScratchDir::write(common::kBriefingLogFile, "PREVIOUS BRIEFING\r\n");
+  // The CONNECT split over two arrivals, or answered before the log began.
   {
     briefer::SessionLog log;
     ASSERT_TRUE(log.create());
+    EXPECT_TRUE(log.append("\r\nCONN"));
+    EXPECT_TRUE(log.append("ECT 2400\r\nC"));
+    EXPECT_TRUE(log.close());
+  }
+  EXPECT_EQ(ScratchDir::read(common::kBriefingLogFile), "\r\nCONNECT 2400\r\nC");
+  {
+    briefer::SessionLog log;
+    ASSERT_TRUE(log.create());
+    log.seeAnswer("CONNECT 2400\r\n");
     EXPECT_TRUE(log.append("C"));
     EXPECT_TRUE(log.close());
   }
   EXPECT_EQ(ScratchDir::read(common::kBriefingLogFile), "C");
+  // A byte logged replaces it: at the close, or as soon as a block of the log is written.
   briefer::SessionLog log;
   ASSERT_TRUE(log.create());
+  log.seeAnswer("CONNECT 2400\r\n");
   const std::string block(4095, 'x');
   EXPECT_TRUE(log.append(block));
   EXPECT_EQ(ScratchDir::read(common::kBriefingLogFile), "C");

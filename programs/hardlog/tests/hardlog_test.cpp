@@ -426,7 +426,7 @@ TEST(HardlogPrinter, AFailedJobSaysWhyOnStandardError) {
     const char* printer;
     const char* why;
   };
-  for (const Case& c : {Case{"command /bin/false", "/bin/false exited with status 1"},
+  for (const Case& c : {Case{"command /bin/false", "false exited with status 1"},
                         Case{"file /dev/full", "/dev/full: No space left on device"}}) {
     ScratchDir dir;
     writeMeridianPlan(3);

@@ -474,7 +474,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "command /bin/false",
                      {"addendum"},
                      {},
-                     "supplement: /bin/false exited with status 1"},
+                     "supplement: false exited with status 1"},
         FailingPrint{"FullFile",
                      "file /dev/full",
                      {"addendum"},
@@ -487,5 +487,55 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"faaplan.scd", ""}},
                      "supplement: file faaplan.scd not found"}),
     namedAsPrinted);
+
+// Both jobs fail at a printing command far down a long folder: row 25, and the row it takes
+// above, keep each job's own reason, and the next key gives the form back whole.
+TEST(ComputeAndPrint, EachFailedJobKeepsItsReasonBesideALongTarget) {
+  const std::string folder = "printing/through-the-flying-club-office/queue-of-the-laser-printer";
+  Desk d(DeskSetup{.files = {{"faaplan.scd", plandesk::e2e::screenImage("faaplan.scd")}},
+                   .recordingChildren = true,
+                   .realChildren = {"hardlog", "addendum"}});
+  std::filesystem::create_directories(d->dir() / folder);
+  const std::filesystem::path command = d->dir() / folder / "send-to-the-club-printer";
+  // The first job finds a paper jam, the second a held queue.
+  d->writeFile(folder + "/send-to-the-club-printer",
+               "#!/bin/sh\ncat >/dev/null\nif [ -e jammed ]; then echo 'queue held by the "
+               "club' >&2; else touch jammed; echo 'paper jam in tray 2' >&2; fi\nexit 1\n");
+  std::filesystem::permissions(command, std::filesystem::perms::owner_all);
+  d->writeFile("platform.cfg", "printer = command " + command.string() + "\n");
+  ASSERT_TRUE(d.waitForForm());
+  d.typeInto(0, "KFIXKSAC");
+  d->type("FXA V2 FXB");
+  d.typeInto(6, "045120");
+  d->press(Key::Tab, 2);
+  d->type("080");
+  d->type("0500");
+  d->press(Key::F2);
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("legtune.args"); }, 10000));
+  ASSERT_TRUE(backOnTheForm(d));
+  d->writeFile("planwind.$$$",
+               "KFIX   0  -1\r\nFXA   0  -1\r\nWESTY   0  -1\r\nCROSS   0  -1\r\nSTRAI   0  "
+               "-1\r\nFXB   0  -1\r\n");
+  std::string formRows;
+  for (int row = 21; row <= 24; ++row) formRows += d.cells(row, 1, 80);
+  d->press(Key::F5);
+  ASSERT_TRUE(d->waitUntil(
+      [&] { return d.cells(25, 1, 80).find("held by the club") != std::string::npos; }, 15000))
+      << d->displayText();
+  ASSERT_TRUE(backOnTheForm(d));
+  // Broken at blanks from its end, each row drawn over the form as far as its text goes.
+  const std::string rows[] = {
+      "log:", "send-to-the-club-printer exited with status 1: paper jam in tray 2; supplement:",
+      "send-to-the-club-printer exited with status 1: queue held by the club"};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(d.cells(23 + i, 1, int(rows[i].size())), rows[i]) << d->displayText();
+  EXPECT_EQ(d.cells(25, 1, 80), rows[2] + std::string(80 - rows[2].size(), ' '));
+  d->press(Key::Home);
+  ASSERT_TRUE(d->waitUntil([&] {
+    std::string now;
+    for (int row = 21; row <= 24; ++row) now += d.cells(row, 1, 80);
+    return now == formRows;
+  })) << d->displayText();
+}
 
 }  // namespace

@@ -43,7 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                                {JobOutcome::Failed, "lp exited with status 1"},
                                "log: appended to out.prn; supplement: lp exited with status 1"},
                       LineCase{"SilentJobLeftOut", kNone, kNoWinds,
-                               "supplement: Unable to open planwind.$$$"}),
+                               "supplement: Unable to open planwind.$$$"},
+                      LineCase{"BothFailedAlike",
+                               {JobOutcome::Failed, "pdf logs/missing-folder: Permission denied"},
+                               {JobOutcome::Failed, "pdf logs/missing-folder: Permission denied"},
+                               "log and supplement: pdf logs/missing-folder: Permission denied"}),
     namedAsPrinted);
 
 TEST(ChildJobOutcome, AReportStandsElseAChildThatDidNotRunFailed) {

@@ -52,7 +52,7 @@ TEST_F(PrintJobTest, ARefusedJobIsTriedAgainAfterTheFix) {
   write("\x0cPAGE\r\n");
   JobResult refused = finishJob();
   EXPECT_FALSE(refused.printed);
-  EXPECT_EQ(refused.error, lp + " exited with status 1");
+  EXPECT_EQ(refused.error, "lp-raw exited with status 1");
   EXPECT_EQ(status(), kTimeOut | kIoError | kSelected);
   ScratchDir::write("on", "");
   EXPECT_EQ(status(), kReady);

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/printer/child_run.h"
 #include "platform/printer/pdf_job_name.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/scratch_dir.h"
 
 namespace platform::printer {
@@ -50,6 +52,23 @@ TEST(FileTarget, AppendsTheRawBytes) {
   EXPECT_EQ(ScratchDir::read("lpt1.prn"), std::string("before\n\x0c\x0f\xc9\x00\r\n", 13));
   EXPECT_EQ(t->jobsSince(std::time(nullptr) - 5), "Appended to lpt1.prn");
   EXPECT_EQ(t->jobsSince(std::time(nullptr) + 5), "");
+}
+
+// A job that fails part-way is taken back off the file: the next job follows what was there.
+TEST(FileTarget, AJobThatMeetsAFullDiskLeavesTheFileAtItsLength) {
+  ScratchDir dir;
+  const std::string before = "FIRST JOB\x0c\r\n";
+  ScratchDir::write("lpt1.prn", before);
+  FullDisk disk(dir.path());
+  ASSERT_TRUE(disk.leaveRoom(8192));
+  auto t = target("file lpt1.prn");
+  Delivery d = t->send(std::string(1 << 20, 'x'));
+  EXPECT_FALSE(d.delivered);
+  EXPECT_TRUE(d.error.starts_with("lpt1.prn: ")) << d.error;
+  EXPECT_EQ(ScratchDir::read("lpt1.prn"), before);
+  d = t->send("NEXT JOB\r\n");
+  EXPECT_TRUE(d.delivered) << d.error;
+  EXPECT_EQ(ScratchDir::read("lpt1.prn"), before + "NEXT JOB\r\n");
 }
 
 TEST(FileTarget, UnwritableUntilFixed) {
@@ -137,11 +156,41 @@ TEST(CommandTarget, AProgramThatExitsWithoutTakingASmallJobHasNotPrintedIt) {
   const std::string job(1000, 'x');
   Delivery d = target("command " + dir.path().string() + "/takes-100")->send(job);
   EXPECT_FALSE(d.delivered);
-  EXPECT_EQ(d.error, dir.path().string() + "/takes-100 left 900 bytes of the job unread");
+  EXPECT_EQ(d.error, "takes-100 left 900 bytes of the job unread");
   d = target("command " + dir.path().string() + "/takes-none")->send(job);
   EXPECT_FALSE(d.delivered);
-  EXPECT_EQ(d.error, dir.path().string() + "/takes-none left 1000 bytes of the job unread");
+  EXPECT_EQ(d.error, "takes-none left 1000 bytes of the job unread");
   EXPECT_TRUE(target("command " + dir.path().string() + "/takes-all")->send(job).delivered);
+}
+
+// A program that floods its standard error, before or after taking its input, neither
+// blocks on it nor grows this process: the first 64 KB are kept, with a note of the rest.
+TEST(CommandTarget, AFloodOnStandardErrorIsBoundedAndTheJobStillGoes) {
+  ScratchDir dir;
+  writeScript("floods-first", "head -c 10000000 /dev/zero | tr '\\0' e >&2; cat >got.prn\n");
+  writeScript("floods-and-fails",
+              "cat >/dev/null; echo 'lp: printer on fire' >&2; head -c 10000000 /dev/zero >&2;"
+              " exit 2\n");
+  const std::string job(200000, 'x');
+  const std::string note = "\n[9934464 more bytes of standard error not kept]\n";
+  const TimeLimits limits{5000ms, 20000ms};
+
+  ChildOutcome outcome = runChild(dir.path() / "floods-first", {"floods-first"}, job, limits);
+  EXPECT_TRUE(outcome.succeeded) << outcome.error;
+  EXPECT_EQ(ScratchDir::read("got.prn"), job);
+  EXPECT_EQ(outcome.errorOutput, std::string(64 * 1024, 'e') + note);
+
+  outcome = runChild(dir.path() / "floods-and-fails", {"floods-and-fails"}, job, limits);
+  EXPECT_FALSE(outcome.succeeded);
+  EXPECT_EQ(outcome.error, "exited with status 2: lp: printer on fire");
+  EXPECT_EQ(outcome.errorOutput.size(), 64u * 1024 + note.size());  // 10000020 bytes said
+  EXPECT_TRUE(outcome.errorOutput.starts_with("lp: printer on fire\n"));
+  EXPECT_TRUE(outcome.errorOutput.ends_with(" more bytes of standard error not kept]\n"));
+
+  // Through the target, the outcome says why.
+  Delivery d = target("command " + dir.path().string() + "/floods-and-fails")->send(job);
+  EXPECT_FALSE(d.delivered);
+  EXPECT_EQ(d.error, "floods-and-fails exited with status 2: lp: printer on fire");
 }
 
 TEST(CommandTarget, AProgramThatOutlivesItsInputIsStopped) {
