@@ -266,22 +266,27 @@ TEST(ChartWindow, ItsCloseButtonEndsTheChartAsEscapeDoesFromAnyView) {
   }
 }
 
-// When its display goes (the server dies, or drops the chart's connection) the chart ends
-// at once as at its fatal errors, from the chart or a text prompt alike: the message, status
-// 255 and the shown airways' list deleted, instead of hanging in Xlib's exit.
+// When its display goes (the server dies, or drops the chart's connection) or another client
+// destroys its window, the chart ends at once as at its fatal errors, from the chart or a
+// text prompt alike: the message, status 255 and the shown airways' list deleted, instead of
+// hanging in Xlib's exit.
 TEST(ChartWindow, EndsAtOnceWithAMessageWhenItsDisplayGoes) {
   NEED_A_DESKTOP_AND_THE_NATIONAL_DATA();
-  enum class Loss { ServerKilled, ClientKilled };
+  enum class Loss { ServerKilled, ClientKilled, WindowDestroyed };
+  const char* const displayGone = "The window's display went away (X server connection lost)";
+  const char* const windowGone = "The window went away (X error: BadWindow";
+  const std::vector<Step> insPrompt = {{"key Ins", {"Insert"}}, {"text kb", {"k", "b"}}};
   const struct Case {
     const char* what;
     std::vector<Step> steps;
     Loss loss;
+    const char* message;
   } cases[] = {
-      {"Xvfb killed under the chart", {}, Loss::ServerKilled},
-      {"Xvfb killed under the Ins prompt",
-       {{"key Ins", {"Insert"}}, {"text kb", {"k", "b"}}},
-       Loss::ServerKilled},
-      {"the chart's connection killed by another client", {}, Loss::ClientKilled},
+      {"Xvfb killed under the chart", {}, Loss::ServerKilled, displayGone},
+      {"Xvfb killed under the Ins prompt", insPrompt, Loss::ServerKilled, displayGone},
+      {"the chart's connection killed by another client", {}, Loss::ClientKilled, displayGone},
+      {"the window destroyed by another client", {}, Loss::WindowDestroyed, windowGone},
+      {"the window destroyed under the Ins prompt", insPrompt, Loss::WindowDestroyed, windowGone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -303,14 +308,13 @@ TEST(ChartWindow, EndsAtOnceWithAMessageWhenItsDisplayGoes) {
     if (c.loss == Loss::ServerKilled)
       server.kill();
     else
-      ASSERT_TRUE(chart.xdotool({"windowkill", chart.window()}));
+      ASSERT_TRUE(chart.xdotool(
+          {c.loss == Loss::ClientKilled ? "windowkill" : "windowclose", chart.window()}));
     const auto lost = Clock::now();
     EXPECT_EQ(chart.exitStatus(std::chrono::seconds(1)), 255)
         << "it ended within a second; it wrote: " << ScratchDir::read("mapdeck.out");
     EXPECT_LT(Clock::now() - lost, std::chrono::milliseconds(1100));
-    EXPECT_NE(ScratchDir::read("mapdeck.out")
-                  .find("The window's display went away (X server connection lost)"),
-              std::string::npos)
+    EXPECT_NE(ScratchDir::read("mapdeck.out").find(c.message), std::string::npos)
         << ScratchDir::read("mapdeck.out");
     EXPECT_FALSE(fs::exists("lastshow.nav")) << "the shown airways' list is deleted";
   }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/event_wait.h"
@@ -34,6 +35,7 @@ constexpr int kPollMs = 10;
 constexpr auto kShortestPress = std::chrono::milliseconds(60);
 
 constexpr const char* kDisplayGone = "The window's display went away (X server connection lost)";
+constexpr const char* kWindowGone = "The window went away (X error: ";
 
 // The mouse driver's numbers of SDL's buttons; -1 for buttons the driver has none for.
 int driverButton(uint8_t sdlButton) {
@@ -53,7 +55,9 @@ class WindowTarget;
 // The open window, for Xlib's I/O error handler, which is the library's alone.
 WindowTarget* gOpenWindow = nullptr;
 XIOErrorHandler gOtherIoErrorHandler = nullptr;
+XErrorHandler gOtherErrorHandler = nullptr;
 int onConnectionLost(Display* display);
+int onProtocolError(Display* display, XErrorEvent* error);
 
 class WindowTarget final : public Target, public EventSource {
  public:
@@ -95,6 +99,10 @@ class WindowTarget final : public Target, public EventSource {
       gOpenWindow = this;
       XIOErrorHandler previous = XSetIOErrorHandler(onConnectionLost);
       if (previous != onConnectionLost) gOtherIoErrorHandler = previous;
+      // An error SDL does not expect (its window destroyed by another client) would exit
+      // there the same way.
+      XErrorHandler previousError = XSetErrorHandler(onProtocolError);
+      if (previousError != onProtocolError) gOtherErrorHandler = previousError;
     }
     frame_.assign(size_t(kWidth) * kHeight, 0);
     showCursor();
@@ -181,17 +189,18 @@ class WindowTarget final : public Target, public EventSource {
 
   bool service(short revents) override {
     // Before Xlib reads the dead connection and fails in there.
-    if (revents & (POLLHUP | POLLERR | POLLNVAL)) connectionLost();
+    if (revents & (POLLHUP | POLLERR | POLLNVAL)) lost(kDisplayGone);
     return drain();
   }
 
-  // The display server went away, or dropped this client: no picture can be shown nor input
-  // come, so the program ends through its failure path, which must not touch SDL or Xlib.
-  [[noreturn]] void connectionLost() {
+  // The display server went away or dropped this client, or the window is gone: no picture
+  // can be shown nor input come, so the program ends through its failure path, which must
+  // not touch SDL or Xlib.
+  [[noreturn]] void lost(const std::string& message) {
     lost_ = true;
     removeEventSource(*this);
     fd_ = -1;
-    targetFailed(kDisplayGone);
+    targetFailed(message);
   }
 
  private:
@@ -317,9 +326,16 @@ class WindowTarget final : public Target, public EventSource {
 
 // Xlib's I/O error handler must not return; the failure path ends the process.
 int onConnectionLost(Display* display) {
-  if (gOpenWindow) gOpenWindow->connectionLost();
+  if (gOpenWindow) gOpenWindow->lost(kDisplayGone);
   if (gOtherIoErrorHandler) return gOtherIoErrorHandler(display);
   _exit(255);
+}
+
+int onProtocolError(Display* display, XErrorEvent* error) {
+  if (!gOpenWindow) return gOtherErrorHandler ? gOtherErrorHandler(display, error) : 0;
+  char text[128];
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  gOpenWindow->lost(std::string(kWindowGone) + text + ")");
 }
 
 }  // namespace
