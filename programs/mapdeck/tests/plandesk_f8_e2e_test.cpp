@@ -71,35 +71,47 @@ TEST(PlandeskChart, F8WithoutGraphicsShowsTheWholeMessageEndingOnRow25) {
   EXPECT_TRUE(d->waitUntil([&] { return d.cells(24, 1, 80) == row24; })) << "row 24 is the form's";
 }
 
-// The chart in its window, and the X server dies under it: the chart ends at once and the
-// planner's form is back within 2 s, taking keys.
+// The chart in its window, or its Ins prompt there, and the X server dies under it: the
+// chart ends at once and the planner's form is back within 2 s, taking keys.
 TEST(PlandeskChart, F8InAWindowWhoseDisplayDiesGivesTheFormBack) {
   for (const char* tool : {"Xvfb", "xdotool"})
     if (!toolExists(tool)) GTEST_SKIP() << tool << " is not installed";
-  std::string error;
-  XServer server(1280, 1024, error);
-  ASSERT_EQ(error, "");
-  Desk d(DeskSetup{.files = {{"platform.cfg", "graphics = window\n"}}});
-  ASSERT_TRUE(d.waitForForm());
-  d.typeInto(1, "KFIX");
-  d->press(Key::F8);
-  ASSERT_TRUE(d->waitUntil(
-      [&] {
-        return !runTool({"xdotool", "search", "--onlyvisible", "--name", "^mapdeck"}).out.empty();
-      },
-      15000))
-      << "the chart's window; the screen: " << d->displayText();
-  ASSERT_FALSE(formIsBack(d));
+  for (const bool insPrompt : {false, true}) {
+    SCOPED_TRACE(insPrompt ? "under the Ins prompt" : "under the chart");
+    std::string error;
+    XServer server(1280, 1024, error);
+    ASSERT_EQ(error, "");
+    Desk d(DeskSetup{.files = {{"platform.cfg", "graphics = window\n"}}});
+    ASSERT_TRUE(d.waitForForm());
+    d.typeInto(1, "KFIX");
+    d->press(Key::F8);
+    std::string window;
+    ASSERT_TRUE(d->waitUntil(
+        [&] {
+          window = runTool({"xdotool", "search", "--onlyvisible", "--name", "^mapdeck"}).out;
+          return !window.empty();
+        },
+        15000))
+        << "the chart's window; the screen: " << d->displayText();
+    window = window.substr(0, window.find('\n'));
+    if (insPrompt) {
+      ASSERT_EQ(runTool({"xdotool", "windowfocus", "--sync", window}).status, 0);
+      ASSERT_EQ(runTool({"xdotool", "key", "Insert", "k"}).status, 0);
+      ASSERT_TRUE(d->waitUntil([&] { return d.cells(1, 1, 14) == "Enter Ident: k"; }, 10000))
+          << d->displayText();
+    }
+    ASSERT_FALSE(formIsBack(d));
 
-  server.kill();
-  const auto lost = std::chrono::steady_clock::now();
-  ASSERT_TRUE(d->waitUntil([&] { return formIsBack(d); }, 2000))
-      << "the form is back within 2 s; the screen: " << d->displayText();
-  EXPECT_LT(std::chrono::steady_clock::now() - lost, std::chrono::seconds(2));
-  EXPECT_EQ(d.cells(10, 49, 4), "KFIX");
-  d->type("k");
-  EXPECT_TRUE(d->waitUntil([&] { return d.cells(10, 10, 1) == "K"; }))
-      << "the form takes keys again";
+    server.kill();
+    const auto lost = std::chrono::steady_clock::now();
+    ASSERT_TRUE(d->waitUntil([&] { return formIsBack(d); }, 2000))
+        << "the form is back within 2 s; the screen: " << d->displayText();
+    EXPECT_LT(std::chrono::steady_clock::now() - lost, std::chrono::seconds(2));
+    EXPECT_EQ(d.cells(10, 49, 4), "KFIX");
+    d->type("k");
+    EXPECT_TRUE(d->waitUntil([&] { return d.cells(10, 10, 1) == "K"; }))
+        << "the form takes keys again";
+  }
 }
 
 }  // namespace
