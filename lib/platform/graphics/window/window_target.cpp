@@ -162,14 +162,14 @@ class WindowTarget final : public Target, public EventSource {
     if (!videoUp_) return;
     removeEventSource(*this);
     if (gOpenWindow == this) gOpenWindow = nullptr;
+    if (indexed_) SDL_FreeSurface(indexed_);  // memory alone, no display call
+    indexed_ = nullptr;
     if (lost_) {
       // SDL's clean-up would talk to the dead connection: the process ends without it.
       videoUp_ = false;
       return;
     }
-    if (indexed_) SDL_FreeSurface(indexed_);
     if (window_) SDL_DestroyWindow(window_);
-    indexed_ = nullptr;
     window_ = nullptr;
     fd_ = -1;
     videoUp_ = false;
