@@ -49,7 +49,8 @@ const platform::ProgramHelp kHelp{
         "platform.cfg                     where it draws",
     .exitStatus =
         "0    ended, or no IDENT or an unknown one (said on the output)\n"
-        "255  a data file could not be read, no graphics, or an unknown option",
+        "255  a data file could not be read, no graphics, the window's display or the\n"
+        "     window went away, or an unknown option",
 };
 
 int mapdeckMain(int argc, char** argv) {

@@ -49,7 +49,7 @@ class ChartWindow {
  public:
   explicit ChartWindow(const std::string& ident) {
     const int out = ::open("mapdeck.out", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    pid_ = startTool({NAVSUITE_BIN_DIR "/mapdeck", ident}, out);
+    pid_ = startTool({NAVSUITE_BIN_DIR "/mapdeck", ident}, out, out);
     ::close(out);
     eventually([&] { return pid_ <= 0 || !(window_ = findWindow()).empty(); });
   }
@@ -83,11 +83,13 @@ class ChartWindow {
     return difference;
   }
 
-  // The exit status once the program has ended; -1 when it does not.
-  int exitStatus() {
+  // The exit status once the program has ended within the time given; -1 when it does not.
+  int exitStatus(Clock::duration patience = kPatience) {
     int status = 0;
     pid_t done = 0;
-    eventually([&] { return (done = waitpid(pid_, &status, WNOHANG)) != 0; });
+    const auto end = Clock::now() + patience;
+    while ((done = waitpid(pid_, &status, WNOHANG)) == 0 && Clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (done != pid_) return -1;
     pid_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -260,6 +262,60 @@ TEST(ChartWindow, ItsCloseButtonEndsTheChartAsEscapeDoesFromAnyView) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(server.askToClose(std::stoul(chart.window())));
     EXPECT_EQ(chart.exitStatus(), 0);
+    EXPECT_FALSE(fs::exists("lastshow.nav")) << "the shown airways' list is deleted";
+  }
+}
+
+// When its display goes (the server dies, or drops the chart's connection) or another client
+// destroys its window, the chart ends at once as at its fatal errors, from the chart or a
+// text prompt alike: the message, status 255 and the shown airways' list deleted, instead of
+// hanging in Xlib's exit.
+TEST(ChartWindow, EndsAtOnceWithAMessageWhenItsDisplayGoes) {
+  NEED_A_DESKTOP_AND_THE_NATIONAL_DATA();
+  enum class Loss { ServerKilled, ClientKilled, WindowDestroyed };
+  const char* const displayGone = "The window's display went away (X server connection lost)";
+  const char* const windowGone = "The window went away (X error: BadWindow";
+  const std::vector<Step> insPrompt = {{"key Ins", {"Insert"}}, {"text kb", {"k", "b"}}};
+  const struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    Loss loss;
+    const char* message;
+  } cases[] = {
+      {"Xvfb killed under the chart", {}, Loss::ServerKilled, displayGone},
+      {"Xvfb killed under the Ins prompt", insPrompt, Loss::ServerKilled, displayGone},
+      {"the chart's connection killed by another client", {}, Loss::ClientKilled, displayGone},
+      {"the window destroyed by another client", {}, Loss::WindowDestroyed, windowGone},
+      {"the window destroyed under the Ins prompt", insPrompt, Loss::WindowDestroyed, windowGone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    linkNationalData();
+    const ChartRun headless = runChart({"KORD"}, eventsOf(c.steps));
+    ASSERT_EQ(headless.program.status, 0) << headless.program.err;
+    fs::remove_all("frames");
+    ScratchDir::write("lastshow.nav", "V6\n");
+    ScratchDir::write("platform.cfg", "graphics = window\n");
+
+    std::string error;
+    XServer server(1280, 1024, error);
+    ASSERT_EQ(error, "");
+    ChartWindow chart("KORD");
+    expectFirstView(chart, headless);
+    takeSteps(chart, c.steps, headless);
+    if (HasFatalFailure()) return;
+    if (c.loss == Loss::ServerKilled)
+      server.kill();
+    else
+      ASSERT_TRUE(chart.xdotool(
+          {c.loss == Loss::ClientKilled ? "windowkill" : "windowclose", chart.window()}));
+    const auto lost = Clock::now();
+    EXPECT_EQ(chart.exitStatus(std::chrono::seconds(1)), 255)
+        << "it ended within a second; it wrote: " << ScratchDir::read("mapdeck.out");
+    EXPECT_LT(Clock::now() - lost, std::chrono::milliseconds(1100));
+    EXPECT_NE(ScratchDir::read("mapdeck.out").find(c.message), std::string::npos)
+        << ScratchDir::read("mapdeck.out");
     EXPECT_FALSE(fs::exists("lastshow.nav")) << "the shown airways' list is deleted";
   }
 }

@@ -21,12 +21,13 @@ std::vector<char*> argvOf(const std::vector<std::string>& argv) {
   return v;
 }
 
-pid_t spawn(const std::vector<std::string>& argv, int outFd) {
+pid_t spawn(const std::vector<std::string>& argv, int outFd, int errFd = -1) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   // Never the test's terminal: a program of the suite would take it over.
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+  if (errFd >= 0) posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
   std::vector<char*> v = argvOf(argv);
   pid_t pid = -1;
   if (posix_spawnp(&pid, v[0], &actions, nullptr, v.data(), environ) != 0) pid = -1;
@@ -60,7 +61,9 @@ ToolRun runTool(const std::vector<std::string>& argv) {
   return run;
 }
 
-pid_t startTool(const std::vector<std::string>& argv, int outFd) { return spawn(argv, outFd); }
+pid_t startTool(const std::vector<std::string>& argv, int outFd, int errFd) {
+  return spawn(argv, outFd, errFd);
+}
 
 int waitForTool(pid_t pid) { return reap(pid); }
 
@@ -129,6 +132,13 @@ XServer::XServer(int width, int height, std::string& error) {
 }
 
 XServer::~XServer() { stopTool(pid_); }
+
+void XServer::kill() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  reap(pid_);
+  pid_ = -1;
+}
 
 bool XServer::askToClose(unsigned long window) const {
   Display* d = XOpenDisplay(display_.c_str());

@@ -13,9 +13,10 @@ struct ToolRun {
 
 // Runs a program found on PATH with this argument vector (no shell) and takes its output.
 ToolRun runTool(const std::vector<std::string>& argv);
-// Starts it and returns at once, its output into outFd (-1: the test's); the caller reaps
-// it with waitForTool, which gives the exit status (-1 when it did not exit).
-pid_t startTool(const std::vector<std::string>& argv, int outFd = -1);
+// Starts it and returns at once, its output into outFd and its error output into errFd (-1:
+// the test's); the caller reaps it with waitForTool, which gives the exit status (-1 when it
+// did not exit).
+pid_t startTool(const std::vector<std::string>& argv, int outFd = -1, int errFd = -1);
 int waitForTool(pid_t pid);
 // True once the started program has exited, and then reaped.
 bool toolEnded(pid_t pid);
@@ -35,6 +36,8 @@ class XServer {
   const std::string& display() const { return display_; }
   // Asks the window to close as a window manager does (WM_DELETE_WINDOW).
   bool askToClose(unsigned long window) const;
+  // Kills the server at once (SIGKILL), as a crash does: its clients' connections break.
+  void kill();
 
  private:
   pid_t pid_ = -1;

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>  // program_invocation_short_name
 #include <chrono>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/event_wait.h"
@@ -32,6 +34,9 @@ constexpr int kPollMs = 10;
 // at least this long, even when its release came with its press (a quick tap).
 constexpr auto kShortestPress = std::chrono::milliseconds(60);
 
+constexpr const char* kDisplayGone = "The window's display went away (X server connection lost)";
+constexpr const char* kWindowGone = "The window went away (X error: ";
+
 // The mouse driver's numbers of SDL's buttons; -1 for buttons the driver has none for.
 int driverButton(uint8_t sdlButton) {
   switch (sdlButton) {
@@ -45,6 +50,14 @@ int driverButton(uint8_t sdlButton) {
       return -1;
   }
 }
+
+class WindowTarget;
+// The open window, for Xlib's I/O error handler, which is the library's alone.
+WindowTarget* gOpenWindow = nullptr;
+XIOErrorHandler gOtherIoErrorHandler = nullptr;
+XErrorHandler gOtherErrorHandler = nullptr;
+int onConnectionLost(Display* display);
+int onProtocolError(Display* display, XErrorEvent* error);
 
 class WindowTarget final : public Target, public EventSource {
  public:
@@ -79,8 +92,18 @@ class WindowTarget final : public Target, public EventSource {
     SDL_StopTextInput();
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11)
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
       fd_ = ConnectionNumber(info.info.x11.display);
+      // Xlib's own handler exits from inside Xlib, and the exit's clean-up then calls Xlib
+      // on the dead connection again, where it may spin for ever.
+      gOpenWindow = this;
+      XIOErrorHandler previous = XSetIOErrorHandler(onConnectionLost);
+      if (previous != onConnectionLost) gOtherIoErrorHandler = previous;
+      // An error SDL does not expect (its window destroyed by another client) would exit
+      // there the same way.
+      XErrorHandler previousError = XSetErrorHandler(onProtocolError);
+      if (previousError != onProtocolError) gOtherErrorHandler = previousError;
+    }
     frame_.assign(size_t(kWidth) * kHeight, 0);
     showCursor();
     addEventSource(*this);
@@ -89,7 +112,7 @@ class WindowTarget final : public Target, public EventSource {
   }
 
   void show(std::span<const uint8_t> frame) override {
-    if (!window_) return;
+    if (!window_ || lost_) return;
     std::copy_n(frame.begin(), std::min(frame.size(), frame_.size()), frame_.begin());
     if (textMode_) return;
     paint();
@@ -98,14 +121,14 @@ class WindowTarget final : public Target, public EventSource {
 
   // The monitor switches to the text screen: the window stays and shows it.
   void hide() override {
-    if (!window_) return;
+    if (!window_ || lost_) return;
     textMode_ = true;
     showText();
     drain();
   }
 
   void unhide() override {
-    if (!window_) return;
+    if (!window_ || lost_) return;
     // What came while in text mode is the text screen's: pointer motion over the window
     // then must not land in the chart as pixels.
     drain();
@@ -118,11 +141,11 @@ class WindowTarget final : public Target, public EventSource {
 
   // In text mode the program waits with what it wrote: the window shows it if it changed.
   void waiting() override {
-    if (window_ && textMode_) showText();
+    if (window_ && !lost_ && textMode_) showText();
   }
 
   void pointerChanged() override {
-    if (!window_) return;
+    if (!window_ || lost_) return;
     drain();  // motion already reported lands before the move
     const MouseState& m = mouse();
     if (m.x != reportedX_ || m.y != reportedY_) {
@@ -138,9 +161,15 @@ class WindowTarget final : public Target, public EventSource {
   void close() override {
     if (!videoUp_) return;
     removeEventSource(*this);
-    if (indexed_) SDL_FreeSurface(indexed_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (gOpenWindow == this) gOpenWindow = nullptr;
+    if (indexed_) SDL_FreeSurface(indexed_);  // memory alone, no display call
     indexed_ = nullptr;
+    if (lost_) {
+      // SDL's clean-up would talk to the dead connection: the process ends without it.
+      videoUp_ = false;
+      return;
+    }
+    if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
     fd_ = -1;
     videoUp_ = false;
@@ -159,15 +188,19 @@ class WindowTarget final : public Target, public EventSource {
   }
 
   bool service(short revents) override {
-    if (revents & (POLLHUP | POLLERR | POLLNVAL)) {
-      // The display server went away: no more input will come, so the program ends as at a
-      // closed window instead of waking on a dead connection for ever.
-      removeEventSource(*this);
-      fd_ = -1;
-      pushKeyWord(key::kEsc);
-      return true;
-    }
+    // Before Xlib reads the dead connection and fails in there.
+    if (revents & (POLLHUP | POLLERR | POLLNVAL)) lost(kDisplayGone);
     return drain();
+  }
+
+  // The display server went away or dropped this client, or the window is gone: no picture
+  // can be shown nor input come, so the program ends through its failure path, which must
+  // not touch SDL or Xlib.
+  [[noreturn]] void lost(const std::string& message) {
+    lost_ = true;
+    removeEventSource(*this);
+    fd_ = -1;
+    targetFailed(message);
   }
 
  private:
@@ -210,6 +243,7 @@ class WindowTarget final : public Target, public EventSource {
   // the connection. True when a key or the mouse came.
   // A release held back for its press's sake keeps the events behind it in order.
   bool drain() {
+    if (lost_) return false;
     bool delivered = false;
     if (heldRelease_) {
       if (Clock::now() < releaseAt_) return false;
@@ -282,12 +316,27 @@ class WindowTarget final : public Target, public EventSource {
   int scale_ = 1;
   int fd_ = -1;
   bool textMode_ = false;
+  bool lost_ = false;                    // the display connection is gone: no more SDL calls
   bool closed_ = false;                  // the close button was pressed
   int reportedX_ = -1, reportedY_ = -1;  // where the window last put the pointer
   Clock::time_point pressedAt_[3] = {};
   std::optional<SDL_Event> heldRelease_;
   Clock::time_point releaseAt_;
 };
+
+// Xlib's I/O error handler must not return; the failure path ends the process.
+int onConnectionLost(Display* display) {
+  if (gOpenWindow) gOpenWindow->lost(kDisplayGone);
+  if (gOtherIoErrorHandler) return gOtherIoErrorHandler(display);
+  _exit(255);
+}
+
+int onProtocolError(Display* display, XErrorEvent* error) {
+  if (!gOpenWindow) return gOtherErrorHandler ? gOtherErrorHandler(display, error) : 0;
+  char text[128];
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  gOpenWindow->lost(std::string(kWindowGone) + text + ")");
+}
 
 }  // namespace
 
