@@ -1,6 +1,7 @@
 # `cpack -G DEB`: the installed suite as navsuite_VERSION_ARCH.deb. The shared libraries the
 # programs link come from dpkg-shlibdeps; what they open at run time without linking it is
-# named here: the printer's monospace font (through fontconfig) and, when present, lp.
+# named here: the printer's monospace font (through fontconfig), unzip (databuild opens the
+# FAA's subscription with it) and, when present, lp.
 
 if(PROJECT_VERSION)
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -30,7 +31,7 @@ find_program(NAVSUITE_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(NAVSUITE_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, unzip")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client")
 
 include(CPack)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests, the data builder and the manual pages
 # need (scdoc makes the pages; man, groff and col render and check them; lintian checks the
-# Debian package).
+# Debian package). zip makes a test's archives and unzip opens the FAA's; CPack's Debian
+# generator runs file.
 # Only missing packages are installed, so a second run costs nothing.
 set -euo pipefail
 
@@ -16,6 +17,7 @@ packages=(
   libsdl2-dev xvfb xdotool x11-apps xterm
   scdoc man-db groff-base bsdextrautils lintian
   clang-format git
+  zip unzip file libarchive-dev
 )
 
 missing=()
