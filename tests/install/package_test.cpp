@@ -88,9 +88,10 @@ TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
   run = runCommand("dpkg-deb", {"-f", deb.string(), "Depends"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string depends = run.out;
-  // The printer's font is opened by name, never linked: it must be named.
+  // The printer's font is opened by name and unzip started by databuild, neither linked: they
+  // must be named.
   for (const char* package :
-       {"fonts-dejavu-core", "libc6", "libcairo2", "libsqlite3-0", "libsdl2-2.0-0"})
+       {"fonts-dejavu-core", "unzip", "libc6", "libcairo2", "libsqlite3-0", "libsdl2-2.0-0"})
     EXPECT_NE(depends.find(package), std::string::npos) << package << " in " << depends;
 
   // Unpacked anywhere, its (stripped) programs read its own data: routegen in an empty folder.
