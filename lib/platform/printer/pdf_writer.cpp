@@ -118,5 +118,7 @@ std::string renderPdf(std::string_view stream) { return pdfDocument(layoutPages(
 
 // fontconfig keeps the configuration cairo loaded through it until the process ends. The
 // sanitizer builds' leak checker reads this hook (here, so that every program that renders
-// has it) and still reports every other leak; other builds never call it.
+// has it) and still reports every other leak; other builds never call it. The count of
+// leaks it suppressed is not printed: a program's standard error is often the pilot's screen.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
