@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests, the data builder and the manual pages
 # need (scdoc makes the pages; man, groff and col render and check them; lintian checks the
-# Debian package).
+# Debian package). zip and unzip serve the NASR benchmark (bench/databuild_nasr_bench.sh);
+# CPack's Debian generator runs file.
 # Only missing packages are installed, so a second run costs nothing.
 set -euo pipefail
 
@@ -16,6 +17,7 @@ packages=(
   libsdl2-dev xvfb xdotool x11-apps xterm
   scdoc man-db groff-base bsdextrautils lintian
   clang-format git
+  zip unzip file libarchive-dev
 )
 
 missing=()

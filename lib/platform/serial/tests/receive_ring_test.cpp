@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/case_names.h"
 
 namespace serial = platform::serial;
 using serial::ReceiveRing;
@@ -52,6 +55,69 @@ TEST(ReceiveRing, XoffOnceAboveTheHighMarkAndXonOnceBelowTheLow) {
   EXPECT_EQ(storeBytes(ring, serial::kXoffAbove), 0);
   EXPECT_EQ(takeBytes(ring, serial::kXoffAbove - serial::kXonBelow), 0);
 }
+
+namespace {
+
+// The fill levels flow control keeps, written out rather than read from the ring's constants
+// so that a wrong constant fails too: XOFF once 769 bytes are held, XON once only 255 are.
+constexpr int kXoffAtHeld = 769;
+constexpr int kXonAtHeld = 255;
+
+// How full the ring gets before it is emptied again.
+struct FillPeak {
+  int held;
+};
+void PrintTo(const FillPeak& peak, std::ostream* os) { *os << "filled to " << peak.held; }
+
+// The fill levels (bytes held just after the byte went in or came out) at which each side
+// said its flow-control byte was due and at which the claim succeeded. Every byte is followed
+// by a claim, due or not, so a claim's own threshold shows as well as the side's.
+struct FlowLevels {
+  std::vector<int> xoffDue, xoffClaimed, xonDue, xonClaimed;
+};
+
+// Fills the ring one byte at a time to the peak and empties it one at a time, twice.
+FlowLevels fillAndEmptyTwice(int peak) {
+  ReceiveRing ring;
+  FlowLevels levels;
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    for (int i = 0; i < peak; ++i) {
+      if (ring.store('a', true)) levels.xoffDue.push_back(ring.count());
+      if (ring.claimXoff()) levels.xoffClaimed.push_back(ring.count());
+    }
+    while (!ring.empty()) {
+      bool due = false;
+      ring.take(due);
+      if (due) levels.xonDue.push_back(ring.count());
+      if (ring.claimXon()) levels.xonClaimed.push_back(ring.count());
+    }
+  }
+  return levels;
+}
+
+}  // namespace
+
+class ReceiveRingFlowLevels : public testing::TestWithParam<FillPeak> {};
+
+TEST_P(ReceiveRingFlowLevels, XoffAndXonComeAtTheirFillLevelsOnly) {
+  const int peak = GetParam().held;
+  const FlowLevels levels = fillAndEmptyTwice(peak);
+  // Once each per cycle, and only when the ring got past the high mark.
+  const std::vector<int> xoff =
+      peak >= kXoffAtHeld ? std::vector<int>{kXoffAtHeld, kXoffAtHeld} : std::vector<int>{};
+  const std::vector<int> xon =
+      peak >= kXoffAtHeld ? std::vector<int>{kXonAtHeld, kXonAtHeld} : std::vector<int>{};
+  EXPECT_EQ(levels.xoffDue, xoff);
+  EXPECT_EQ(levels.xoffClaimed, xoff);
+  EXPECT_EQ(levels.xonDue, xon);
+  EXPECT_EQ(levels.xonClaimed, xon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Peaks, ReceiveRingFlowLevels,
+                         testing::Values(FillPeak{kXoffAtHeld - 1}, FillPeak{kXoffAtHeld},
+                                         FillPeak{kXoffAtHeld + 1}, FillPeak{900},
+                                         FillPeak{serial::kRingSize}),
+                         namedAsPrinted);
 
 TEST(ReceiveRing, FlowControlBytesSetTheFlagsAndAreNotStored) {
   ReceiveRing ring;
