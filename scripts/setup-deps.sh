@@ -17,7 +17,7 @@ packages=(
   libsdl2-dev xvfb xdotool x11-apps xterm
   scdoc man-db groff-base bsdextrautils lintian
   clang-format git
-  zip unzip file libarchive-dev
+  zip unzip file
 )
 
 missing=()
