@@ -9,6 +9,7 @@
 #include "common/winds/wind_station_list.h"
 #include "common/winds/winds_aloft_log.h"
 #include "tests/support/feet_layout_log.h"
+#include "tests/support/plan_fixtures.h"
 
 using common::strfmt;
 
@@ -47,20 +48,7 @@ std::vector<GridStation> stationGrid() {
 
 }  // namespace
 
-common::Endpoint origin() {
-  common::Endpoint e;
-  e.ident = "KLAX";
-  e.name = "LOS ANGELES INTL";
-  e.city = "LOS ANGELES";
-  e.state = "CA";
-  e.fss = "HHR";
-  e.latitude = 33.9425f;
-  e.longitude = 118.4081f;
-  e.magVar = -14;
-  e.elevation = 126;
-  e.ctaf = 133.9f;
-  return e;
-}
+common::Endpoint origin() { return klaxAirport(); }
 
 common::Endpoint destination() {
   common::Endpoint e = origin();

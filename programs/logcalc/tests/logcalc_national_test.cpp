@@ -10,6 +10,7 @@
 
 #include "aerodata/airport_file.h"
 #include "common/navlog/leg_engine.h"
+#include "tests/support/airport_endpoint.h"
 #include "tests/support/national_data.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
@@ -25,25 +26,6 @@ using common::writeEndpointFile;
 namespace fs = std::filesystem;
 
 namespace {
-
-Endpoint endpointOf(const char* ident) {
-  aerodata::LoadedAirport found;
-  aerodata::Lookup lookup = aerodata::findAirport(ident, found);
-  EXPECT_TRUE(lookup.found && !lookup.fatal) << ident;
-  const aerodata::AirportRecord& a = found.airport;
-  Endpoint e;
-  e.ident = a.ident;
-  e.name = a.name;
-  e.city = a.city;
-  e.state = "--";
-  e.fss = "---";
-  e.latitude = a.latitude;
-  e.longitude = a.longitude;
-  e.magVar = a.magVar;
-  e.elevation = a.elevation;
-  e.ctaf = a.ctaf;
-  return e;
-}
 
 // The magnetic course of every leg as the log shows it: line A of each row but the last.
 std::vector<int> loggedCourses(const std::string& log) {
@@ -88,7 +70,8 @@ class NationalPlan {
           entry.path().filename().string().find('$') == std::string::npos)
         fs::copy_file(entry.path(), dir_.path() / entry.path().filename());
     std::string error;
-    EXPECT_TRUE(writeEndpointFile(endpointOf(origin), endpointOf(destination), error)) << error;
+    EXPECT_TRUE(writeEndpointFile(endpointOfAirport(origin), endpointOfAirport(destination), error))
+        << error;
     ProgramRun route = runProgram("routegen", routing);
     EXPECT_EQ(route.status, 0) << route.out << route.err;
     ScratchDir::write("planwind.$$$", "");
@@ -236,7 +219,8 @@ TEST(NationalLog, EveryLegOfLaxV16BosUsesAVariation) {
       fs::copy_file(entry.path(), dir.path() / entry.path().filename());
 
   std::string error;
-  ASSERT_TRUE(writeEndpointFile(endpointOf("KLAX"), endpointOf("KBOS"), error)) << error;
+  ASSERT_TRUE(writeEndpointFile(endpointOfAirport("KLAX"), endpointOfAirport("KBOS"), error))
+      << error;
   ProgramRun route = runProgram("routegen", {"LAX", "V16", "BOS"});
   ASSERT_EQ(route.status, 0) << route.out << route.err;
   ScratchDir::write("planwind.$$$", "");  // calm all the way

@@ -16,6 +16,7 @@
 #include "common/navlog/leg_engine.h"
 #include "common/winds/wind_station_list.h"
 #include "common/winds/winds_compute.h"
+#include "tests/support/airport_endpoint.h"
 #include "tests/support/case_names.h"
 #include "tests/support/national_data.h"
 #include "tests/support/run_program.h"
@@ -33,24 +34,6 @@ struct Flight {
 void PrintTo(const Flight& f, std::ostream* os) {
   *os << f.origin << " " << f.destination << " on";
   for (const std::string& item : f.routing) *os << " " << item;
-}
-
-common::Endpoint endpointOf(const char* ident) {
-  aerodata::LoadedAirport found;
-  EXPECT_TRUE(aerodata::findAirport(ident, found).found) << ident;
-  const aerodata::AirportRecord& a = found.airport;
-  common::Endpoint e;
-  e.ident = a.ident;
-  e.name = a.name;
-  e.city = a.city;
-  e.state = "--";
-  e.fss = "---";
-  e.latitude = a.latitude;
-  e.longitude = a.longitude;
-  e.magVar = a.magVar;
-  e.elevation = a.elevation;
-  e.ctaf = a.ctaf;
-  return e;
 }
 
 // The magnetic course and heading of every leg as the screen log shows them: the fourth
@@ -95,7 +78,8 @@ TEST_P(MagneticCourses, AreTheTrueCourseWithTheModelsVariationWhereTheLegStarts)
   ScratchDir dir;
   linkNationalData();
   std::string error;
-  ASSERT_TRUE(common::writeEndpointFile(endpointOf(f.origin), endpointOf(f.destination), error))
+  ASSERT_TRUE(common::writeEndpointFile(endpointOfAirport(f.origin),
+                                        endpointOfAirport(f.destination), error))
       << error;
   const ProgramRun route = runProgram("routegen", f.routing);
   ASSERT_EQ(route.status, 0) << route.out << route.err;
