@@ -100,7 +100,8 @@ TEST(NasrSuite, ThePlannerAndItsChildrenRunOnTheSubscriptionsData) {
   const std::string supplement =
       job.substr(std::min(job.find("SKYFARER FLIGHT PLAN SUPPLEMENT"), job.size()));
   for (const char* line : {"FSS: OAK    SECTIONAL: SAN FRANCISCO     MAGVAR: 13E",
-                           "REPAIR FACILTIES:  AIRFRAME MAJOR ENGINE MAJOR ", "FUEL: 100LL JET-A"})
+                           "REPAIR FACILTIES:  AIRFRAME MAJOR ENGINE MAJOR ", "FUEL: 100LL JET-A",
+                           "Pri. Apch-Dep: NORCAL             135.65"})
     EXPECT_NE(supplement.find(line), std::string::npos) << line << "\n" << supplement;
 
   // F8: the chart draws the destination headless from the chart files, then the form is back.
