@@ -249,33 +249,13 @@ INSTANTIATE_TEST_SUITE_P(
                            "approach service through the centre's RCAG, the remark naming it"}),
     namedAsPrinted);
 
-TEST_F(NasrBuild, TheOddRecordsOfTheRealFiles) {
-  // The ICAO ident where there is one, else the FAA's; no heliport, no closed airport.
+TEST_F(NasrBuild, TheIdentsAndServicesOfTheFields) {
+  // The ICAO ident where there is one, else the FAA's.
   InDir in(out_);
-  for (const char* ident : {"KSFO", "KOAK", "KPAO", "KSQL", "KHAF", "O27", "CA99", "CA96"})
+  for (const char* ident : {"KSFO", "KOAK", "KPAO", "KSQL", "KHAF", "O27", "KBFI", "S43", "4R3"})
     EXPECT_TRUE(aerodata::airportExists(ident).found) << ident;
-  for (const char* ident : {"SFO", "PAO", "CA97", "CA98"})
+  for (const char* ident : {"SFO", "PAO", "BFI"})
     EXPECT_FALSE(aerodata::airportExists(ident).found) << ident;
-
-  // A private field with quotes and a comma in its name and a runway without coordinates.
-  aerodata::LoadedAirport p;
-  ASSERT_TRUE(aerodata::findAirport("CA99", p).found);
-  EXPECT_EQ(p.airport.name, "\"BUCKEYE\" RANCH, PRIVATE");
-  EXPECT_STREQ(aerodata::ownershipText(p.airport.usage), "PRIVATE");
-  EXPECT_STREQ(aerodata::useText(p.airport.usage), "PRIVATE");
-  EXPECT_EQ(p.airport.fss, "OAK");
-  ASSERT_EQ(p.runways.count, 1);
-  EXPECT_EQ(p.runways.entries[0].runwayIdent, "16/34");
-  EXPECT_EQ(p.runways.entries[0].length, 1800);  // the file's length: its ends have no coordinates
-  EXPECT_EQ(p.runways.entries[0].surface, "TURF");
-  EXPECT_EQ(p.runways.entries[0].lights, "NONE");
-
-  // Blank reference coordinates: the runway's midpoint.
-  aerodata::LoadedAirport blank;
-  ASSERT_TRUE(aerodata::findAirport("CA96", blank).found);
-  EXPECT_NEAR(blank.airport.latitude, 37.4315, 1e-4);
-  EXPECT_NEAR(blank.airport.longitude, 121.978, 1e-4);
-  EXPECT_EQ(blank.runways.entries[0].surface, "GRAVEL");
 
   // A CTAF beats the UNICOM listed before it; a helipad is no runway; fuels, repair, no tower.
   aerodata::LoadedAirport haf;
@@ -472,6 +452,50 @@ TEST(NasrUnpacking, AFolderWithoutTheFrequencyGroupNamesTheFolder) {
   EXPECT_EQ(run.err.find("level"), std::string::npos) << run.err;
   EXPECT_TRUE(fs::is_empty("tmp"));
   EXPECT_FALSE(fs::exists("out"));
+}
+
+// The hand-written odd records of data/fixtures/nasr-odd, each file's records after the
+// fixture's: a name with quotes and a comma, blank coordinates, a heliport, a closed field.
+TEST(NasrOddRecords, AreReadAsTheRulesSay) {
+  ScratchDir dir("databuild-nasr-odd-");
+  fs::create_directories("sub");
+  for (const auto& entry : fs::directory_iterator(fixturePath("nasr"))) {
+    const std::string name = entry.path().filename().string();
+    std::string text = readFile(entry.path());
+    const fs::path odd = fs::path(fixturePath("nasr-odd")) / name;
+    if (fs::exists(odd)) {
+      const std::string records = readFile(odd);
+      text += records.substr(records.find('\n') + 1);
+    }
+    std::ofstream(fs::path("sub") / name, std::ios::binary) << text;
+  }
+  ProgramRun run = runProgram(
+      "databuild",
+      {"--nasr", "sub", "out", "--wmm", fixturePath("wmm-2025.json"), "--date", kFixtureModelDate});
+  ASSERT_EQ(run.status, 0) << run.err;
+  InDir in("out");
+  for (const char* ident : {"CA97", "CA98"})  // a heliport, a closed airport
+    EXPECT_FALSE(aerodata::airportExists(ident).found) << ident;
+
+  // A private field with quotes and a comma in its name and a runway without coordinates.
+  aerodata::LoadedAirport p;
+  ASSERT_TRUE(aerodata::findAirport("CA99", p).found);
+  EXPECT_EQ(p.airport.name, "\"BUCKEYE\" RANCH, PRIVATE");
+  EXPECT_STREQ(aerodata::ownershipText(p.airport.usage), "PRIVATE");
+  EXPECT_STREQ(aerodata::useText(p.airport.usage), "PRIVATE");
+  EXPECT_EQ(p.airport.fss, "OAK");
+  ASSERT_EQ(p.runways.count, 1);
+  EXPECT_EQ(p.runways.entries[0].runwayIdent, "16/34");
+  EXPECT_EQ(p.runways.entries[0].length, 1800);  // the file's length: its ends have no coordinates
+  EXPECT_EQ(p.runways.entries[0].surface, "TURF");
+  EXPECT_EQ(p.runways.entries[0].lights, "NONE");
+
+  // Blank reference coordinates: the runway's midpoint.
+  aerodata::LoadedAirport blank;
+  ASSERT_TRUE(aerodata::findAirport("CA96", blank).found);
+  EXPECT_NEAR(blank.airport.latitude, 37.4315, 1e-4);
+  EXPECT_NEAR(blank.airport.longitude, 121.978, 1e-4);
+  EXPECT_EQ(blank.runways.entries[0].surface, "GRAVEL");
 }
 
 // A copy of the fixture with one file left out or one column renamed.
