@@ -11,8 +11,9 @@
 // - names and cities in upper case (the pattern search matches upper case only);
 // - magnetic variation: the World Magnetic Model's at the position and elevation
 //   (ModelVariation);
-// - tower bit from the header row; ctaf: a towered airport's tower frequency (54; the one
-//   the source marks primary, else the first), else the first CTAF/UNICOM row (51), else 0;
+// - tower bit from the header row; ctaf: the row 51 the source names the CTAF (the
+//   subscription's "CTAF", apt.dat has none), else a towered airport's tower frequency (54; the
+//   one the source marks primary, else the first), else the first CTAF/UNICOM row (51), else 0;
 // - ownership and use (see ownershipOf): from the name and the ident's form;
 // - apt.dat has no FSS, sectional chart, fuel or repair: fss "---" (a word, so the plan file's
 //   tokens stay in place, that a pilot reads as unknown), sectional index 37 (no text), no
@@ -27,10 +28,12 @@
 //   (surfaceWord, lightsWord); near and far navaid: the nearest and the second-nearest navaid to
 //   the runway's midpoint, as "SFO 3NM";
 // - frequencies from rows 50-56 in MHz: ATIS/AWOS (50) into atis, clearance (52), ground (53),
-//   tower (54), approach (55) and departure (56) both into apchDep; the first approach row
-//   gives the primary name and frequency ("NORCAL APP"), the first departure row the
-//   secondary (or the primary when there is no approach row); an airport with none of these
-//   rows has no frequency record.
+//   tower (54), approach (55) and departure (56) both into apchDep; in each, the frequencies
+//   the source marks primary first and those it marks secondary last; the first approach row
+//   so ordered gives the primary name and frequency ("NORCAL APP"), the first departure row
+//   the secondary (or the primary when there is no approach row), a row the source marks
+//   secondary taking the secondary's place; an airport with none of these rows has no
+//   frequency record.
 #include <string>
 #include <vector>
 
@@ -61,8 +64,8 @@ Ownership ownershipOf(const std::string& upperName, const std::string& ident);
 
 // The frequency record of rows 50-56 (see above); false when there are none of 50, 52-56.
 bool frequencyRecordOf(const std::vector<SourceFrequency>& rows, aerodata::FrequencyRecord& out);
-// The CTAF: a towered airport's primary (else first) tower row (54); without one the first
-// row 51; else 0.
+// The CTAF: the row 51 marked primary (a named CTAF); else a towered airport's primary (else
+// first) tower row (54); without one the first row 51; else 0.
 float ctafOf(const std::vector<SourceFrequency>& rows, bool towered);
 
 std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& source,

@@ -19,30 +19,49 @@ void addOnce(std::array<float, N>& slots, float f) {
     }
   }
 }
+
+// 0 for a frequency the source marks primary, 2 for a secondary one, 1 for neither.
+int rankOf(const SourceFrequency& f) { return f.primary ? 0 : f.secondary ? 2 : 1; }
+
+// The rows, primaries first and secondaries last, each group in the source's order.
+std::vector<const SourceFrequency*> byRank(const std::vector<SourceFrequency>& rows) {
+  std::vector<const SourceFrequency*> out;
+  out.reserve(rows.size());
+  for (const SourceFrequency& f : rows) out.push_back(&f);
+  std::stable_sort(out.begin(), out.end(), [](const SourceFrequency* a, const SourceFrequency* b) {
+    return rankOf(*a) < rankOf(*b);
+  });
+  return out;
+}
+
+// The first of the ranked rows that is of this row number, or nullptr.
+const SourceFrequency* firstOf(const std::vector<const SourceFrequency*>& ranked, int row) {
+  for (const SourceFrequency* f : ranked)
+    if (f->row == row) return f;
+  return nullptr;
+}
 }  // namespace
 
 float ctafOf(const std::vector<SourceFrequency>& rows, bool towered) {
-  // A towered field's traffic is the tower's, and stays on its frequency when a part-time
-  // tower closes; a UNICOM row there is the FBO's, no frequency to fly the pattern on.
-  if (towered) {
-    const SourceFrequency* tower = nullptr;
-    for (const SourceFrequency& f : rows)
-      if (f.row == 54 && (tower == nullptr || (f.primary && !tower->primary))) tower = &f;
-    if (tower != nullptr) return static_cast<float>(tower->mhz);
-  }
+  // The CTAF the source names as such wins. A towered field's traffic is otherwise the
+  // tower's, and stays on its frequency when a part-time tower closes; a UNICOM row there is
+  // the FBO's, no frequency to fly the pattern on.
   for (const SourceFrequency& f : rows)
-    if (f.row == 51) return static_cast<float>(f.mhz);
+    if (f.row == 51 && f.primary) return static_cast<float>(f.mhz);
+  const std::vector<const SourceFrequency*> ranked = byRank(rows);
+  if (towered)
+    if (const SourceFrequency* tower = firstOf(ranked, 54)) return static_cast<float>(tower->mhz);
+  if (const SourceFrequency* unicom = firstOf(ranked, 51)) return static_cast<float>(unicom->mhz);
   return 0;
 }
 
 bool frequencyRecordOf(const std::vector<SourceFrequency>& rows, aerodata::FrequencyRecord& out) {
   out = {};
   bool any = false;
-  const SourceFrequency* approach = nullptr;
-  const SourceFrequency* departure = nullptr;
-  for (const SourceFrequency& f : rows) {
-    float mhz = static_cast<float>(f.mhz);
-    switch (f.row) {
+  const std::vector<const SourceFrequency*> ranked = byRank(rows);
+  for (const SourceFrequency* f : ranked) {
+    float mhz = static_cast<float>(f->mhz);
+    switch (f->row) {
       case 50:
         addOnce(out.atis, mhz);
         break;
@@ -56,11 +75,7 @@ bool frequencyRecordOf(const std::vector<SourceFrequency>& rows, aerodata::Frequ
         addOnce(out.tower, mhz);
         break;
       case 55:
-        if (approach == nullptr) approach = &f;
-        addOnce(out.apchDep, mhz);
-        break;
       case 56:
-        if (departure == nullptr) departure = &f;
         addOnce(out.apchDep, mhz);
         break;
       default:
@@ -68,8 +83,16 @@ bool frequencyRecordOf(const std::vector<SourceFrequency>& rows, aerodata::Frequ
     }
     any = true;
   }
+  const SourceFrequency* approach = firstOf(ranked, 55);
+  const SourceFrequency* departure = firstOf(ranked, 56);
   const SourceFrequency* primary = approach ? approach : departure;
+  // A frequency the source marks secondary, else the departure beside an approach.
   const SourceFrequency* secondary = approach ? departure : nullptr;
+  for (const SourceFrequency* f : ranked)
+    if ((f->row == 55 || f->row == 56) && f->secondary && f != primary) {
+      secondary = f;
+      break;
+    }
   if (primary != nullptr) {
     out.primaryApchName = upperAscii(primary->name).substr(0, 18);
     out.primaryApchFreq = static_cast<float>(primary->mhz);

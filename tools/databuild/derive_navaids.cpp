@@ -65,6 +65,11 @@ std::vector<BuiltNavaid> deriveNavaids(const std::vector<SourceNavaid>& source, 
     if (!validIdent(ident)) continue;
     int state = area.stateAt(n.pos);
     if (state < 0) continue;
+    // The source's own state where it names one: near a border the area's nearest airports
+    // may be the neighbour's.
+    if (const int own = aerodata::stateIndexOf(n.state);
+        !n.state.empty() && own != aerodata::kNoState)
+      state = own;
     auto found = byIdent.find(ident);
     if (found != byIdent.end() && found->second.rank <= rank) continue;
 

@@ -4,7 +4,9 @@
 //   VORDME, any other row 3 -> VOR; row 2 (NDB, LOM, NDB-DME) -> NDB; row 13 only when the
 //   word is TACAN -> TACAN (a plain DME, or the DME half of a VOR, is no navaid of its own);
 // - class from the range: 100 nm or more H (high), 40 nm or more L (low), else T (terminal);
-// - state: the state the navaid lies in (UsArea); navaids outside the contiguous US are left out;
+// - state: the source's own state code when it gives one of the state table (the subscription's
+//   STATE_CODE), else the state the navaid lies in (UsArea); navaids outside the contiguous US
+//   are left out;
 // - magnetic variation: the World Magnetic Model's at the position and elevation
 //   (ModelVariation); a VOR keeps its own station declination for its radials;
 // - frequency: VOR and TACAN in MHz (the source's 10 kHz units / 100), NDB in kHz as stored;

@@ -8,6 +8,7 @@
 
 #include "aerodata/decode_tables.h"
 #include "tools/databuild/nasr_fields.h"
+#include "tools/databuild/nasr_frequency_use.h"
 #include "tools/databuild/nasr_source.h"
 #include "tools/databuild/source_text.h"
 
@@ -99,19 +100,6 @@ int surfaceCodeOf(std::string_view code) {
   return 0;
 }
 
-// The apt.dat row of a FREQ_USE word, 0 for one the suite does not keep.
-int frequencyRow(std::string_view use) {
-  std::string_view word = use.substr(0, use.find('/'));
-  if (word == "D-ATIS" || word == "ATIS") return 50;
-  if (word == "CTAF" || word == "UNICOM") return 51;
-  if (word == "CD") return 52;
-  if (word == "GND") return 53;
-  if (word == "LCL") return 54;
-  if (word == "APCH") return 55;
-  if (word == "DEP") return 56;
-  return 0;
-}
-
 // The leading number of a FREQ value ("135.65", "118.2 ;NORTH"), in the VHF air band.
 bool vhfFrequency(std::string_view text, double& mhz) {
   text = trimmedField(text);
@@ -189,11 +177,13 @@ struct RunwayEndColumns {
 
 struct FrequencyColumns {
   explicit FrequencyColumns(CsvColumns& f)
-      : facility(f.need("SERVICED_FACILITY")),
+      : facilityType(f.need("FACILITY_TYPE")),
+        facility(f.need("SERVICED_FACILITY")),
+        approachCall(f.need("PRIMARY_APPROACH_RADIO_CALL")),
         freq(f.need("FREQ")),
         use(f.need("FREQ_USE")),
-        call(f.need("TOWER_OR_COMM_CALL")) {}
-  const int facility, freq, use, call;
+        remark(f.need("REMARK")) {}
+  const int facilityType, facility, approachCall, freq, use, remark;
 };
 
 // Opens one file and finds its columns by its header; nothing when either fails (the error says
@@ -358,26 +348,25 @@ void addRunways(CsvTable& runways, const RunwayColumns& c,
   }
 }
 
-// The kept frequencies of FRQ onto their airports, each airport's UNICOMs after its others.
+// The kept frequencies of FRQ onto the airports they serve, an approach or departure row
+// named by its approach control.
 void addFrequencies(CsvTable& frequencies, const FrequencyColumns& c, const AirportIndex& index,
                     std::vector<SourceAirport>& airports, std::string& error) {
-  std::vector<std::vector<SourceFrequency>> unicoms(airports.size());
   while (frequencies.next(error)) {
     auto found = index.byArptId.find(std::string(trimmedField(frequencies.at(c.facility))));
     if (found == index.byArptId.end()) continue;  // an ARTCC's, an FSS's, or another country's
-    std::string_view use_ = trimmedField(frequencies.at(c.use));
-    int row = frequencyRow(use_);
+    const FrequencyUse use =
+        frequencyUseOf(trimmedField(frequencies.at(c.facilityType)),
+                       trimmedField(frequencies.at(c.use)), trimmedField(frequencies.at(c.remark)));
     double mhz;
-    if (row == 0 || !vhfFrequency(frequencies.at(c.freq), mhz)) continue;
-    SourceFrequency fr{row, mhz, std::string(trimmedField(frequencies.at(c.call))),
-                       use_.ends_with("/P")};
-    if (use_.substr(0, 6) == "UNICOM")
-      unicoms[found->second].push_back(std::move(fr));
-    else
-      airports[found->second].frequencies.push_back(std::move(fr));
+    if (use.row == 0 || !vhfFrequency(frequencies.at(c.freq), mhz)) continue;
+    std::string name;
+    if (use.row == 55 || use.row == 56)
+      name = use.facilityName.empty() ? std::string(trimmedField(frequencies.at(c.approachCall)))
+                                      : use.facilityName;
+    airports[found->second].frequencies.push_back(
+        {use.row, mhz, std::move(name), use.primary, use.secondary});
   }
-  for (std::size_t i = 0; i < airports.size(); ++i)
-    for (SourceFrequency& fr : unicoms[i]) airports[i].frequencies.push_back(std::move(fr));
 }
 
 }  // namespace

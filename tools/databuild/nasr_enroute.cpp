@@ -26,13 +26,24 @@ int navaidRow(std::string_view type, std::string& typeWord) {
   return 0;
 }
 
+// The range of an NDB class by its leading code: "HH" (75 nm), "H" (50), "MH" (25), a compass
+// locator "LOM"/"LMM"/"L" (15). What follows it says how the beacon is used, not how far it
+// reaches: "W" without voice, "Z" with a station locator, "/LOM" also an outer marker's
+// locator, "/DME" with a DME, "-SAB" or a leading "SAB" scheduled weather broadcasts.
+long ndbRangeOf(std::string_view classCode) {
+  if (classCode.substr(0, 3) == "SAB") classCode.remove_prefix(3);
+  if (classCode.substr(0, 2) == "HH") return 75;
+  if (classCode.substr(0, 1) == "H") return 50;
+  if (classCode.substr(0, 2) == "MH") return 25;
+  if (classCode.substr(0, 1) == "L") return 15;
+  return 25;
+}
+
 long rangeOf(std::string_view altitudeCode, std::string_view ndbClass) {
   if (altitudeCode == "H" || altitudeCode == "VH") return 130;
   if (altitudeCode == "L" || altitudeCode == "VL") return 40;
   if (altitudeCode == "T") return 25;
-  if (ndbClass == "HH") return 75;
-  if (ndbClass == "H") return 50;
-  return 25;
+  return ndbRangeOf(ndbClass);
 }
 
 bool navaidPointType(std::string_view type) {
@@ -45,10 +56,10 @@ bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out,
   CsvTable t;
   if (!readNasrFile(csvDir, "NAV_BASE.csv", t, error)) return false;
   CsvColumns c(t, error);
-  const int id = c.need("NAV_ID"), type = c.need("NAV_TYPE"), status = c.need("NAV_STATUS"),
-            name = c.need("NAME"), lat = c.need("LAT_DECIMAL"), lon = c.need("LONG_DECIMAL"),
-            elev = c.need("ELEV"), varn = c.need("MAG_VARN"), hemis = c.need("MAG_VARN_HEMIS"),
-            freq = c.need("FREQ"), altCode = c.need("ALT_CODE"),
+  const int id = c.need("NAV_ID"), type = c.need("NAV_TYPE"), stateCode = c.need("STATE_CODE"),
+            status = c.need("NAV_STATUS"), name = c.need("NAME"), lat = c.need("LAT_DECIMAL"),
+            lon = c.need("LONG_DECIMAL"), elev = c.need("ELEV"), varn = c.need("MAG_VARN"),
+            hemis = c.need("MAG_VARN_HEMIS"), freq = c.need("FREQ"), altCode = c.need("ALT_CODE"),
             ndbClass = c.need("NDB_CLASS_CODE");
   if (!c.ok()) return false;
   FileTally& tally =
@@ -71,6 +82,7 @@ bool readNavaids(const std::string& csvDir, std::vector<SourceNavaid>& out,
       continue;
     }
     n.name = std::string(trimmedField(t.at(name)));
+    n.state = upperAscii(trimmedField(t.at(stateCode)));
     n.frequency = n.row == 2 ? mhz : mhz * 100.0;  // as nav.dat stores them: kHz, 10 kHz units
     if (fieldNumber(t.at(elev), elevation) && std::fabs(elevation) < 1e6)
       n.elevation = std::lround(elevation);

@@ -12,9 +12,10 @@
 //                   FUEL_TYPES AIRFRAME_REPAIR_SER_CODE PWR_PLANT_REPAIR_SER TWR_TYPE_CODE
 //   APT_RWY.csv     SITE_NO RWY_ID RWY_LEN RWY_WIDTH SURFACE_TYPE_CODE RWY_LGT_CODE
 //   APT_RWY_END.csv SITE_NO RWY_ID RWY_END_ID LAT_DECIMAL LONG_DECIMAL
-//   FRQ.csv         SERVICED_FACILITY FREQ FREQ_USE TOWER_OR_COMM_CALL
-//   NAV_BASE.csv    NAV_ID NAV_TYPE NAV_STATUS NAME LAT_DECIMAL LONG_DECIMAL ELEV MAG_VARN
-//                   MAG_VARN_HEMIS FREQ ALT_CODE NDB_CLASS_CODE
+//   FRQ.csv         FACILITY_TYPE SERVICED_FACILITY PRIMARY_APPROACH_RADIO_CALL FREQ FREQ_USE
+//                   REMARK
+//   NAV_BASE.csv    NAV_ID NAV_TYPE STATE_CODE NAV_STATUS NAME LAT_DECIMAL LONG_DECIMAL ELEV
+//                   MAG_VARN MAG_VARN_HEMIS FREQ ALT_CODE NDB_CLASS_CODE
 //   FIX_BASE.csv    FIX_ID LAT_DECIMAL LONG_DECIMAL FIX_USE_CODE
 //   AWY_SEG_ALT.csv AWY_LOCATION AWY_ID POINT_SEQ FROM_POINT FROM_PT_TYPE AWY_SEG_GAP_FLAG
 //
@@ -29,9 +30,12 @@
 //   surface codes ASPH CONC TURF DIRT GRVL WATER SNOW as the X-Plane surfaces, any other code
 //   as given; lights HIGH, MED, LOW as high, medium and low intensity, NONE or blank none,
 //   any other (NSTD, PERI, ...) present;
-// - frequencies of FRQ.csv by SERVICED_FACILITY = ARPT_ID, by FREQ_USE: ATIS/D-ATIS as row 50,
-//   CTAF then UNICOM as 51, CD 52, GND 53, LCL 54, APCH 55, DEP 56, a use ending "/P"
-//   ("LCL/P") marked primary; frequencies outside 108-137 MHz (military UHF) are left out;
+// - frequencies of FRQ.csv by SERVICED_FACILITY = ARPT_ID, whichever facility gives them (the
+//   field's tower, the TRACON, a centre's RCAG), their rows and marks as nasr_frequency_use.h
+//   reads FREQ_USE: ATIS/D-ATIS as row 50, CTAF (marked primary) and UNICOM as 51, CD 52,
+//   GND 53, LCL 54, APCH (with or without DEP) 55, DEP alone 56; an approach or departure is
+//   named by PRIMARY_APPROACH_RADIO_CALL ("SEATTLE"), an RCAG's by the centre its remark
+//   names; frequencies outside 108-137 MHz (military UHF) are left out;
 // - fuels: 80 100 100LL 115 and A (A+, A++) A1 A1+ B B+ MOGAS as the suite's fuel bits; repair
 //   MAJOR MINOR NONE; ownership PU PR MA MN MR as public, private, air force, navy, army
 //   (others unknown); use PU public, PR private, except a private-use air force or navy field
@@ -39,7 +43,8 @@
 // - navaids: VORTAC, VOR/DME, VOR as apt.dat's row 3, NDB and NDB/DME as row 2, TACAN as row
 //   13; any other type (DME, VOT, FAN MARKER, ...) and a decommissioned or shut-down one is
 //   none; the range that gives the class from ALT_CODE (H and VH 130 nm, L and VL 40, T 25),
-//   for an NDB without one from NDB_CLASS_CODE (HH 75, H 50, else 25);
+//   for an NDB without one from NDB_CLASS_CODE by its leading code (HH 75, H 50, MH 25, a
+//   compass locator L 15: "HW/LOM" is H, "MHW" MH, "LOMW" L); the state is STATE_CODE;
 // - fixes: FIX_USE_CODE WP, NRS, MW, VFR (waypoints) as type W; others no type of their own;
 // - airways: the contiguous US's (AWY_LOCATION C) rows of each AWY_ID in POINT_SEQ order
 //   join each point to the next, except where AWY_SEG_GAP_FLAG is Y; a point is placed at the

@@ -78,15 +78,44 @@ std::string findAirportFolder(const fs::path& root) {
   return "";
 }
 
+// One of the FAA's per-group zips of the groups the build reads ("19_Feb_2026_FRQ_CSV.zip").
+bool groupZipName(const std::string& name) {
+  for (const char* group : {"_APT_CSV.", "_FRQ_CSV.", "_NAV_CSV.", "_FIX_CSV.", "_AWY_CSV."})
+    if (name.find(group) != std::string::npos) return true;
+  return false;
+}
+
+// The zips below root: the per-group zips of the groups read when there are any (the FAA offers
+// a zip for each of its groups, a folder of them may hold them all), else every zip.
 std::vector<fs::path> zipsBelow(const fs::path& root) {
-  std::vector<fs::path> out;
+  std::vector<fs::path> groups, others;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(root, ec), end;
-       !ec && it != end && out.size() < kMaxZips; it.increment(ec)) {
+       !ec && it != end && groups.size() < kMaxZips; it.increment(ec)) {
     std::string ext = it->path().extension().string();
-    if ((ext == ".zip" || ext == ".ZIP") && it->is_regular_file(ec)) out.push_back(it->path());
+    if ((ext != ".zip" && ext != ".ZIP") || !it->is_regular_file(ec)) continue;
+    if (groupZipName(it->path().filename().string()))
+      groups.push_back(it->path());
+    else if (others.size() < kMaxZips)
+      others.push_back(it->path());
   }
-  return out;
+  return groups.empty() ? others : groups;
+}
+
+// Moves the CSV files unpacked in folders below root into root, the first of a name kept:
+// the per-group zips may each hold their files in a folder of their own.
+void gatherCsvFiles(const fs::path& root) {
+  std::vector<fs::path> below;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string ext = it->path().extension().string();
+    if (it.depth() > 0 && (ext == ".csv" || ext == ".CSV") && it->is_regular_file(ec))
+      below.push_back(it->path());
+  }
+  for (const fs::path& file : below) {
+    const fs::path to = root / file.filename();
+    if (!fs::exists(fs::symlink_status(to, ec))) fs::rename(file, to, ec);
+  }
 }
 
 }  // namespace
@@ -159,6 +188,7 @@ bool NasrSubscription::open(const std::string& path, std::string& error) {
           return false;
         }
       }
+      gatherCsvFiles(into);
       csvDir_ = findAirportFolder(into);
       if (csvDir_.empty()) zips = zipsBelow(into);
     }

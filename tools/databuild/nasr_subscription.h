@@ -1,7 +1,10 @@
 #pragma once
-// The subscription as named on the command line: a folder (its CSV files anywhere below it)
-// or the zip the FAA publishes (its CSV files and any zip inside it unpacked, bounded, into a
-// temporary folder that is removed again, also when SIGTERM or SIGINT ends the build).
+// The subscription as named on the command line: a folder (its CSV files anywhere below it),
+// the zip the FAA publishes, or a folder of the FAA's per-group zips ("19_Feb_2026_APT_CSV.zip",
+// ..._FRQ_, _NAV_, _FIX_, _AWY_; the other groups' zips beside them are not opened). A zip's CSV
+// files and the zips inside it are unpacked, bounded, into a temporary folder, gathered there
+// into one folder, and removed again, also when SIGTERM or SIGINT ends the build. Messages name
+// the zip or folder given, never the temporary folder.
 #include <string>
 
 namespace databuild {

@@ -27,7 +27,9 @@ struct SourceFrequency {
   int row = 0;
   double mhz = 0;
   std::string name;
-  bool primary = false;  // the source marks it its facility's primary frequency
+  bool primary = false;    // the source marks it its facility's primary frequency; for row 51
+                           // the field's CTAF rather than a UNICOM
+  bool secondary = false;  // the source marks it a secondary frequency
 };
 
 // What only the FAA's subscription gives of an airport; apt.dat has none of it.
@@ -67,6 +69,7 @@ struct SourceNavaid {
   std::string ident;
   std::string name;      // without the type word
   std::string typeWord;  // last word of the name column: VORTAC, VOR-DME, NDB, TACAN, ...
+  std::string state;     // the source's own state code ("AZ"); nav.dat has none
 };
 
 struct SourceFix {

@@ -153,6 +153,43 @@ TEST(DerivationRules, CtafIsTheTowerFrequencyTheSourceMarksPrimary) {
       << "none marked: the first";
 }
 
+// The subscription marks frequencies primary and secondary and lists them by frequency: a
+// field's primaries lead each column and its approach, a secondary never does, and a CTAF it
+// names is its CTAF whatever its tower.
+TEST(DerivationRules, PrimariesLeadSecondariesFollowAndANamedCtafWins) {
+  auto row = [](int r, double mhz, const char* name, bool primary, bool secondary) {
+    return SourceFrequency{r, mhz, name, primary, secondary};
+  };
+  std::vector<SourceFrequency> rows = {row(54, 119.2, "", false, true),
+                                       row(54, 120.3, "", true, false),
+                                       row(53, 121.6, "", false, true),
+                                       row(53, 121.7, "", true, false),
+                                       row(52, 124.5, "", false, false),
+                                       row(52, 121.8, "", true, false),
+                                       row(55, 119.2, "GREAT LAKES", false, true),
+                                       row(55, 121.2, "GREAT LAKES", true, false),
+                                       row(56, 123.8, "DEPARTURE", false, false),
+                                       row(51, 122.95, "", false, false),
+                                       row(51, 118.3, "", true, false)};
+  aerodata::FrequencyRecord r;
+  ASSERT_TRUE(frequencyRecordOf(rows, r));
+  EXPECT_FLOAT_EQ(r.tower[0], 120.3f);
+  EXPECT_FLOAT_EQ(r.tower[1], 119.2f);
+  EXPECT_FLOAT_EQ(r.ground[0], 121.7f);
+  EXPECT_FLOAT_EQ(r.clearance[0], 121.8f) << "a primary before one unmarked";
+  EXPECT_FLOAT_EQ(r.clearance[1], 124.5f);
+  EXPECT_FLOAT_EQ(r.apchDep[0], 121.2f);
+  EXPECT_FLOAT_EQ(r.apchDep[1], 123.8f) << "unmarked between primary and secondary";
+  EXPECT_FLOAT_EQ(r.apchDep[2], 119.2f);
+  EXPECT_FLOAT_EQ(r.primaryApchFreq, 121.2f);
+  EXPECT_EQ(r.primaryApchName, "GREAT LAKES");
+  EXPECT_FLOAT_EQ(r.secondaryApchFreq, 119.2f) << "the one marked secondary, not the departure";
+  EXPECT_FLOAT_EQ(ctafOf(rows, true), 118.3f) << "the named CTAF, not the tower";
+  rows.pop_back();
+  EXPECT_FLOAT_EQ(ctafOf(rows, true), 120.3f) << "no CTAF named: the primary tower";
+  EXPECT_FLOAT_EQ(ctafOf(rows, false), 122.95f) << "no tower: the UNICOM";
+}
+
 TEST(DerivationRules, RadialDescriptionIsMagneticFromTheVor) {
   BuiltNavaid vor;
   vor.record.ident = "SFO";

@@ -25,6 +25,7 @@
 #include "aerodata/intersection_file.h"
 #include "aerodata/navaid_file.h"
 #include "common/text/data_cycle.h"
+#include "tests/support/case_names.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 #include "tools/databuild/tests/fixture_build.h"
@@ -187,44 +188,74 @@ TEST_F(NasrBuild, SanFranciscoInternationalCarriesWhatOnlyTheSubscriptionGives) 
   InDir in(out_);
   aerodata::FrequencyRecord f;
   ASSERT_TRUE(aerodata::findFrequencies("KSFO", f).found);
-  EXPECT_EQ(f.primaryApchName, "NORCAL APPROACH");
+  EXPECT_EQ(f.primaryApchName, "NORCAL");  // the TRACON's PRIMARY_APPROACH_RADIO_CALL
   EXPECT_FLOAT_EQ(f.primaryApchFreq, 135.65f);
-  EXPECT_EQ(f.secondaryApchName, "NORCAL DEPARTURE");
-  EXPECT_FLOAT_EQ(f.secondaryApchFreq, 135.1f);  // "135.1 ;RWY 28"
+  EXPECT_EQ(f.secondaryApchName, "NORCAL");
+  EXPECT_FLOAT_EQ(f.secondaryApchFreq, 135.1f);  // its departure, "DEP/P" alone
   EXPECT_FLOAT_EQ(f.tower[0], 120.5f);
-  EXPECT_FLOAT_EQ(f.tower[1], 0.0f);  // the UHF 257.6 is no VHF frequency
-  EXPECT_FLOAT_EQ(f.ground[0], 121.8f);
-  EXPECT_FLOAT_EQ(f.clearance[0], 118.2f);
-  EXPECT_FLOAT_EQ(f.atis[0], 118.85f);
+  EXPECT_FLOAT_EQ(f.tower[1], 0.0f);    // the UHF 257.6 is no VHF frequency
+  EXPECT_FLOAT_EQ(f.apchDep[2], 0.0f);  // "CLASS B" is no approach row of its own
 }
 
-TEST_F(NasrBuild, TheOddRecordsOfTheRealFiles) {
-  // The ICAO ident where there is one, else the FAA's; no heliport, no closed airport.
+// What the airport page shows of real airports (FRQ.csv's rows of 2026-10-01): the approach
+// control that serves the field from its TRACON, not the field's own tower call; the
+// frequencies a field marks primary before its secondaries; the CTAF FRQ.csv names, else a
+// towered field's tower.
+struct AirportFrequencies {
+  const char* ident;
+  const char* approach;  // primaryApchName
+  float approachMhz, tower0, tower1, ground0, atis0, clearance0, ctaf;
+  const char* why;
+};
+
+void PrintTo(const AirportFrequencies& c, std::ostream* os) { *os << c.ident; }
+
+class NasrAirportPage : public NasrBuild,
+                        public ::testing::WithParamInterface<AirportFrequencies> {};
+
+TEST_P(NasrAirportPage, ShowsTheSubscriptionsFrequencies) {
+  const AirportFrequencies& c = GetParam();
+  const float ctaf = airport(c.ident).airport.ctaf;
   InDir in(out_);
-  for (const char* ident : {"KSFO", "KOAK", "KPAO", "KSQL", "KHAF", "O27", "CA99", "CA96"})
+  aerodata::FrequencyRecord f;
+  ASSERT_TRUE(aerodata::findFrequencies(c.ident, f).found) << c.ident;
+  EXPECT_EQ(f.primaryApchName, c.approach) << c.why;
+  EXPECT_FLOAT_EQ(f.primaryApchFreq, c.approachMhz) << c.why;
+  EXPECT_FLOAT_EQ(f.tower[0], c.tower0) << c.why;
+  EXPECT_FLOAT_EQ(f.tower[1], c.tower1) << c.why;
+  EXPECT_FLOAT_EQ(f.ground[0], c.ground0) << c.why;
+  EXPECT_FLOAT_EQ(f.atis[0], c.atis0) << c.why;
+  EXPECT_FLOAT_EQ(f.clearance[0], c.clearance0) << c.why;
+  EXPECT_FLOAT_EQ(ctaf, c.ctaf) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealRows, NasrAirportPage,
+    ::testing::Values(
+        AirportFrequencies{"KBFI", "SEATTLE", 119.2f, 118.3f, 120.6f, 121.9f, 127.75f, 132.4f,
+                           118.3f, "S46's APCH/P DEP/P; no CTAF row: the first LCL/P"},
+        AirportFrequencies{"KPAE", "SEATTLE", 128.5f, 120.2f, 132.95f, 121.8f, 128.65f, 127.175f,
+                           132.95f,
+                           "its CTAF row, not the tower's 120.2; OLYMPIA STAR no approach"},
+        AirportFrequencies{"KRNT", "SEATTLE", 119.2f, 124.7f, 0.0f, 121.6f, 126.95f, 0.0f, 124.7f,
+                           "\"APCH/P DE/P\"; the ASOS is no ATIS of its own"},
+        AirportFrequencies{"S43", "SEATTLE", 128.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 123.0f,
+                           "no tower: the approach from S46 and its CTAF"},
+        AirportFrequencies{"KRVS", "", 0.0f, 120.3f, 119.2f, 121.7f, 126.5f, 124.5f, 120.3f,
+                           "LCL/P leads though LCL/S is listed first; \"CD PRE TAXI CLNC\""},
+        AirportFrequencies{"KRYN", "", 0.0f, 125.8f, 120.35f, 118.2f, 133.35f, 0.0f, 125.8f,
+                           "its approach only on UHF 273.6, left out"},
+        AirportFrequencies{"4R3", "HOUSTON ARTCC", 127.65f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                           "approach service through the centre's RCAG, the remark naming it"}),
+    namedAsPrinted);
+
+TEST_F(NasrBuild, TheIdentsAndServicesOfTheFields) {
+  // The ICAO ident where there is one, else the FAA's.
+  InDir in(out_);
+  for (const char* ident : {"KSFO", "KOAK", "KPAO", "KSQL", "KHAF", "O27", "KBFI", "S43", "4R3"})
     EXPECT_TRUE(aerodata::airportExists(ident).found) << ident;
-  for (const char* ident : {"SFO", "PAO", "CA97", "CA98"})
+  for (const char* ident : {"SFO", "PAO", "BFI"})
     EXPECT_FALSE(aerodata::airportExists(ident).found) << ident;
-
-  // A private field with quotes and a comma in its name and a runway without coordinates.
-  aerodata::LoadedAirport p;
-  ASSERT_TRUE(aerodata::findAirport("CA99", p).found);
-  EXPECT_EQ(p.airport.name, "\"BUCKEYE\" RANCH, PRIVATE");
-  EXPECT_STREQ(aerodata::ownershipText(p.airport.usage), "PRIVATE");
-  EXPECT_STREQ(aerodata::useText(p.airport.usage), "PRIVATE");
-  EXPECT_EQ(p.airport.fss, "OAK");
-  ASSERT_EQ(p.runways.count, 1);
-  EXPECT_EQ(p.runways.entries[0].runwayIdent, "16/34");
-  EXPECT_EQ(p.runways.entries[0].length, 1800);  // the file's length: its ends have no coordinates
-  EXPECT_EQ(p.runways.entries[0].surface, "TURF");
-  EXPECT_EQ(p.runways.entries[0].lights, "NONE");
-
-  // Blank reference coordinates: the runway's midpoint.
-  aerodata::LoadedAirport blank;
-  ASSERT_TRUE(aerodata::findAirport("CA96", blank).found);
-  EXPECT_NEAR(blank.airport.latitude, 37.4315, 1e-4);
-  EXPECT_NEAR(blank.airport.longitude, 121.978, 1e-4);
-  EXPECT_EQ(blank.runways.entries[0].surface, "GRAVEL");
 
   // A CTAF beats the UNICOM listed before it; a helipad is no runway; fuels, repair, no tower.
   aerodata::LoadedAirport haf;
@@ -252,30 +283,54 @@ TEST_F(NasrBuild, TheSubscriptionsVariationWhenItIsOfTheModelsEpochOrLater) {
   EXPECT_EQ(airport("KSQL").airport.magVar, -13);  // 14 E of 2010: the model's
 }
 
-TEST_F(NasrBuild, NavaidsByTypeClassAndFrequency) {
-  struct Case {
-    const char* ident;
-    const char* type;
-    char navClass;
-    float frequency;
-    int magVar;
-  } cases[] = {
-      // The model's variation, not the subscription's 17 E of 1975.
-      {"SFO", "VORDME", 'H', 115.8f, -13},  // the VOR, not the DME of the same ident
-      {"OAK", "VORTAC", 'H', 116.8f, -13}, {"PYE", "VORTAC", 'H', 113.7f, -13},
-      {"OSI", "VORDME", 'L', 113.9f, -13}, {"PA", "NDB   ", 'T', 385.0f, -13},
-  };
-  for (const Case& c : cases) {
-    aerodata::NavaidRecord n = navaid(c.ident);
-    EXPECT_EQ(n.navType, c.type) << c.ident;
-    EXPECT_EQ(n.navClass, c.navClass) << c.ident;
-    EXPECT_FLOAT_EQ(n.frequency, c.frequency) << c.ident;
-    EXPECT_EQ(n.magVar, c.magVar) << c.ident;
-    EXPECT_EQ(n.state, "CA") << c.ident;
-  }
+// Real NAV_BASE.csv rows (cycle 2023-12-28): the class of a VOR from its ALT_CODE, of an NDB
+// from NDB_CLASS_CODE's leading code, the state from STATE_CODE.
+struct NavaidCase {
+  const char* ident;
+  const char* type;
+  char navClass;
+  float frequency;
+  const char* state;
+  const char* why;
+};
+
+void PrintTo(const NavaidCase& c, std::ostream* os) { *os << c.ident; }
+
+class NasrNavaids : public NasrBuild, public ::testing::WithParamInterface<NavaidCase> {};
+
+TEST_P(NasrNavaids, ClassFrequencyAndState) {
+  const NavaidCase& c = GetParam();
+  aerodata::NavaidRecord n = navaid(c.ident);
+  EXPECT_EQ(n.navType, c.type) << c.why;
+  EXPECT_EQ(n.navClass, c.navClass) << c.why;
+  EXPECT_FLOAT_EQ(n.frequency, c.frequency) << c.why;
+  EXPECT_EQ(n.state, c.state) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealRows, NasrNavaids,
+    ::testing::Values(
+        NavaidCase{"RYN", "NDB   ", 'L', 338.0f, "AZ", "\"HW\": an H-class NDB, 50 nm"},
+        NavaidCase{"AA", "NDB   ", 'L', 365.0f, "ND",
+                   "\"HW/LOM\": KENIE, an H that is a locator too"},
+        NavaidCase{"SB", "NDB   ", 'L', 397.0f, "CA", "\"HW\""},
+        NavaidCase{"BVS", "NDB   ", 'T', 240.0f, "WA", "\"MHW\": 25 nm"},
+        NavaidCase{"AW", "NDB   ", 'T', 382.0f, "WA", "\"LOMW\": a compass locator"},
+        NavaidCase{"TU", "NDB   ", 'T', 338.0f, "OK", "\"LOMW\""},
+        NavaidCase{"SFO", "VORDME", 'L', 115.8f, "CA", "VL; the VOR, not the VOT of its ident"},
+        NavaidCase{"OSI", "VORDME", 'L', 113.9f, "CA", "VL"},
+        NavaidCase{"OAK", "VORDME", 'H', 116.8f, "CA", "VH"},
+        NavaidCase{"PYE", "VORDME", 'H', 113.7f, "CA", "VH"},
+        NavaidCase{"TUL", "VORTAC", 'H', 114.4f, "OK", "H"},
+        NavaidCase{"RZC", "VORTAC", 'H', 116.4f, "AR",
+                   "Arkansas, though the fixture's nearest airports are Oklahoma's"}),
+    namedAsPrinted);
+
+TEST_F(NasrBuild, NavaidsLeftOutAndTheirVariationTheModels) {
+  EXPECT_EQ(navaid("SFO").magVar, -13);  // not the subscription's 17 E of 1975
   EXPECT_EQ(navaidsOffTheModel(out_), std::vector<std::string>{});
   InDir in(out_);
-  EXPECT_EQ(aerodata::findIdent("OLD", "nav.idx").offset, -1);  // decommissioned
+  EXPECT_EQ(aerodata::findIdent("IHS", "nav.idx").offset, -1);  // SHUTDOWN
 }
 
 TEST_F(NasrBuild, FixTypesAndTheAirwaysFromTheirFixSequences) {
@@ -310,45 +365,137 @@ TEST_F(NasrBuild, FixTypesAndTheAirwaysFromTheirFixSequences) {
 }
 
 TEST_F(NasrBuild, TheDataCycleIsTheSubscriptionsEffectiveDate) {
-  EXPECT_EQ(readFile(out_ / common::kDataCycleFile), "2026-10-29 FAA NASR\n");
+  EXPECT_EQ(readFile(out_ / common::kDataCycleFile), "2026-10-01 FAA NASR\n");
   InDir in(out_);
   auto cycle = common::readDataCycle();
   ASSERT_TRUE(cycle);
-  EXPECT_EQ(cycle->effectiveDate(), "2026-10-29");
+  EXPECT_EQ(cycle->effectiveDate(), "2026-10-01");
   EXPECT_EQ(cycle->source, "FAA NASR");
   // What a pilot reads: every program's --version in a folder of the built data.
   for (const char* program : {"plandesk", "routegen", "mapdeck"}) {
     ProgramRun run = runProgram(program, {"--version"});
     EXPECT_EQ(run.status, 0) << program;
-    EXPECT_NE(run.out.find("data cycle: 2026-10-29 FAA NASR\n"), std::string::npos)
+    EXPECT_NE(run.out.find("data cycle: 2026-10-01 FAA NASR\n"), std::string::npos)
         << program << ": " << run.out;
   }
 }
 
+// The databases built from a subscription given as it is downloaded, byte for byte those of
+// the fixture's folder.
+void expectTheFixturesDatabases(const std::string& subscription, const fs::path& built) {
+  fs::remove_all("out");
+  ProgramRun run =
+      runProgram("databuild", {"--nasr", subscription, "out", "--wmm", fixturePath("wmm-2025.json"),
+                               "--date", kFixtureModelDate});
+  ASSERT_EQ(run.status, 0) << subscription << ": " << run.err;
+  for (const char* file : {"apt.idx", "apt.dat", "rwy.dat", "freq.idx", "freq.dat", "nav.idx",
+                           "nav.dat", "intx.idx", "intx.dat", "low.idx", "low.dat", "cycle.txt"})
+    EXPECT_EQ(readFile(fs::path("out") / file), readFile(built / file))
+        << subscription << ": " << file;
+}
+
+// The FAA's per-group zips of the groups read, as the subscription page names them.
+const std::pair<const char*, std::vector<std::string>> kGroupZips[] = {
+    {"01_Oct_2026_APT_CSV.zip", {"APT_BASE.csv", "APT_RWY.csv", "APT_RWY_END.csv"}},
+    {"01_Oct_2026_FRQ_CSV.zip", {"FRQ.csv"}},
+    {"01_Oct_2026_NAV_CSV.zip", {"NAV_BASE.csv"}},
+    {"01_Oct_2026_FIX_CSV.zip", {"FIX_BASE.csv"}},
+    {"01_Oct_2026_AWY_CSV.zip", {"AWY_SEG_ALT.csv"}},
+};
+
 TEST_F(NasrBuild, TheFaasZipWithItsCsvZipInsideBuildsTheSame) {
   ScratchDir dir("databuild-nasr-zip-");
   ASSERT_TRUE(writeZip("csv.zip", fixtureMembers("")));
-  ASSERT_TRUE(writeZip("28DaySubscription_Effective_2026-10-29.zip",
+  ASSERT_TRUE(writeZip("28DaySubscription_Effective_2026-10-01.zip",
                        {{"README.txt", "AIS subscriber files\n", ""},
-                        {"CSV_Data/29_Oct_2026_CSV.zip", ScratchDir::read("csv.zip"), ""}}));
-  // The FAA's per-group zips, in a folder.
+                        {"CSV_Data/01_Oct_2026_CSV.zip", ScratchDir::read("csv.zip"), ""}}));
+  expectTheFixturesDatabases("28DaySubscription_Effective_2026-10-01.zip", out_);
+}
+
+// A folder of the five group zips, with the zips of every other group the page offers beside
+// them (more zips than a subscription holds), builds as the whole subscription does.
+TEST_F(NasrBuild, AFolderOfTheFaasGroupZipsBuildsTheSame) {
+  ScratchDir dir("databuild-nasr-groups-");
   fs::create_directories("groups");
-  ASSERT_TRUE(writeZip("groups/APT_CSV.zip",
-                       fixtureMembers("", {"APT_BASE.csv", "APT_RWY.csv", "APT_RWY_END.csv"})));
-  ASSERT_TRUE(
-      writeZip("groups/OTHER_CSV.zip",
-               fixtureMembers("", {"FRQ.csv", "NAV_BASE.csv", "FIX_BASE.csv", "AWY_SEG_ALT.csv"})));
-  for (const char* subscription : {"28DaySubscription_Effective_2026-10-29.zip", "groups"}) {
-    fs::remove_all("out");
-    ProgramRun run =
-        runProgram("databuild", {"--nasr", subscription, "out", "--wmm",
-                                 fixturePath("wmm-2025.json"), "--date", kFixtureModelDate});
-    ASSERT_EQ(run.status, 0) << subscription << ": " << run.err;
-    for (const char* file :
-         {"apt.dat", "rwy.dat", "freq.dat", "nav.dat", "intx.dat", "low.dat", "cycle.txt"})
-      EXPECT_EQ(readFile(fs::path("out") / file), readFile(out_ / file))
-          << subscription << ": " << file;
+  for (const auto& [zip, files] : kGroupZips)
+    ASSERT_TRUE(writeZip("groups/" + std::string(zip), fixtureMembers("", files)));
+  for (const char* other : {"ARB", "ATC", "AWOS", "CDR", "COM", "DP", "FSS", "HPF", "ILS", "LID",
+                            "MAA", "MTR", "PFR", "PJA", "STAR", "WXL", "MIL_OPS"})
+    ASSERT_TRUE(
+        writeZip("groups/01_Oct_2026_" + std::string(other) + "_CSV.zip",
+                 {{std::string(other) + "_BASE.csv", "\"EFF_DATE\"\n\"2026/10/01\"\n", ""}}));
+  expectTheFixturesDatabases("groups", out_);
+
+  // Each zip's files in a folder of their own are gathered as well.
+  fs::remove_all("groups");
+  fs::create_directories("groups");
+  for (const auto& [zip, files] : kGroupZips)
+    ASSERT_TRUE(writeZip("groups/" + std::string(zip),
+                         fixtureMembers(fs::path(zip).stem().string() + "/", files)));
+  expectTheFixturesDatabases("groups", out_);
+}
+
+// A group missing from the folder is named with the folder given, not the temporary one.
+TEST(NasrUnpacking, AFolderWithoutTheFrequencyGroupNamesTheFolder) {
+  ScratchDir dir("databuild-nasr-nofrq-");
+  fs::create_directories("tmp");
+  fs::create_directories("groups");
+  for (const auto& [zip, files] : kGroupZips)
+    if (std::string(zip).find("_FRQ_") == std::string::npos)
+      ASSERT_TRUE(writeZip("groups/" + std::string(zip), fixtureMembers("", files)));
+  TempDirIs tmp("tmp");
+  ProgramRun run =
+      runProgram("databuild", {"--nasr", "groups", "out", "--wmm", fixturePath("wmm-2025.json")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("no FRQ.csv in groups\n"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(fs::absolute("tmp").string()), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("level"), std::string::npos) << run.err;
+  EXPECT_TRUE(fs::is_empty("tmp"));
+  EXPECT_FALSE(fs::exists("out"));
+}
+
+// The hand-written odd records of data/fixtures/nasr-odd, each file's records after the
+// fixture's: a name with quotes and a comma, blank coordinates, a heliport, a closed field.
+TEST(NasrOddRecords, AreReadAsTheRulesSay) {
+  ScratchDir dir("databuild-nasr-odd-");
+  fs::create_directories("sub");
+  for (const auto& entry : fs::directory_iterator(fixturePath("nasr"))) {
+    const std::string name = entry.path().filename().string();
+    std::string text = readFile(entry.path());
+    const fs::path odd = fs::path(fixturePath("nasr-odd")) / name;
+    if (fs::exists(odd)) {
+      const std::string records = readFile(odd);
+      text += records.substr(records.find('\n') + 1);
+    }
+    std::ofstream(fs::path("sub") / name, std::ios::binary) << text;
   }
+  ProgramRun run = runProgram(
+      "databuild",
+      {"--nasr", "sub", "out", "--wmm", fixturePath("wmm-2025.json"), "--date", kFixtureModelDate});
+  ASSERT_EQ(run.status, 0) << run.err;
+  InDir in("out");
+  for (const char* ident : {"CA97", "CA98"})  // a heliport, a closed airport
+    EXPECT_FALSE(aerodata::airportExists(ident).found) << ident;
+
+  // A private field with quotes and a comma in its name and a runway without coordinates.
+  aerodata::LoadedAirport p;
+  ASSERT_TRUE(aerodata::findAirport("CA99", p).found);
+  EXPECT_EQ(p.airport.name, "\"BUCKEYE\" RANCH, PRIVATE");
+  EXPECT_STREQ(aerodata::ownershipText(p.airport.usage), "PRIVATE");
+  EXPECT_STREQ(aerodata::useText(p.airport.usage), "PRIVATE");
+  EXPECT_EQ(p.airport.fss, "OAK");
+  ASSERT_EQ(p.runways.count, 1);
+  EXPECT_EQ(p.runways.entries[0].runwayIdent, "16/34");
+  EXPECT_EQ(p.runways.entries[0].length, 1800);  // the file's length: its ends have no coordinates
+  EXPECT_EQ(p.runways.entries[0].surface, "TURF");
+  EXPECT_EQ(p.runways.entries[0].lights, "NONE");
+
+  // Blank reference coordinates: the runway's midpoint.
+  aerodata::LoadedAirport blank;
+  ASSERT_TRUE(aerodata::findAirport("CA96", blank).found);
+  EXPECT_NEAR(blank.airport.latitude, 37.4315, 1e-4);
+  EXPECT_NEAR(blank.airport.longitude, 121.978, 1e-4);
+  EXPECT_EQ(blank.runways.entries[0].surface, "GRAVEL");
 }
 
 // A copy of the fixture with one file left out or one column renamed.
@@ -399,7 +546,7 @@ TEST(NasrRefusal, AMissingFileOrColumnIsNamedAndTheOutputIsUnchanged) {
   // A file that is not strict CSV is named with its line.
   fs::remove_all("sub");
   copyFixture("sub", "", "");
-  std::ofstream("sub/FIX_BASE.csv", std::ios::app) << "2026/10/29,\"OPEN,K2\r\n";
+  std::ofstream("sub/FIX_BASE.csv", std::ios::app) << "\"2026/10/01\",\"OPEN,K2\n";
   ProgramRun run =
       runProgram("databuild", {"--nasr", "sub", "out", "--wmm", fixturePath("wmm-2025.json")});
   EXPECT_EQ(run.status, 1);

@@ -35,12 +35,12 @@ TEST(NasrSuite, ThePlannerAndItsChildrenRunOnTheSubscriptionsData) {
                    .withEditorImage = true,
                    .dataDir = data});
   ASSERT_TRUE(d.waitForForm());
-  // The fixture's cycle, 2026-10-29, is more than 56 days before any day this test runs.
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 22) == "Data cycle 2026-10-29 "; }))
+  // The fixture's cycle, 2026-10-01, is more than 56 days before any day this test runs.
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 22) == "Data cycle 2026-10-01 "; }))
       << d->displayText();
   d->press(Key::F1);
   ASSERT_TRUE(d->waitForDisplayText("ALT X  Exit program"));
-  EXPECT_EQ(d.cells(19, 37, 26), " DATA  2026-10-29 FAA NASR");
+  EXPECT_EQ(d.cells(19, 37, 26), " DATA  2026-10-01 FAA NASR");
   d->type(" ");
   ASSERT_TRUE(d->waitUntil(
       [&] { return d->displayText().find("ALT X  Exit program") == std::string::npos; }));
@@ -100,7 +100,8 @@ TEST(NasrSuite, ThePlannerAndItsChildrenRunOnTheSubscriptionsData) {
   const std::string supplement =
       job.substr(std::min(job.find("SKYFARER FLIGHT PLAN SUPPLEMENT"), job.size()));
   for (const char* line : {"FSS: OAK    SECTIONAL: SAN FRANCISCO     MAGVAR: 13E",
-                           "REPAIR FACILTIES:  AIRFRAME MAJOR ENGINE MAJOR ", "FUEL: 100LL JET-A"})
+                           "REPAIR FACILTIES:  AIRFRAME MAJOR ENGINE MAJOR ", "FUEL: 100LL JET-A",
+                           "Pri. Apch-Dep: NORCAL             135.65"})
     EXPECT_NE(supplement.find(line), std::string::npos) << line << "\n" << supplement;
 
   // F8: the chart draws the destination headless from the chart files, then the form is back.
