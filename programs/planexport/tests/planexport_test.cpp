@@ -48,7 +48,7 @@ Waypoint navaid(const char* ident, float lat, float lon, const char* name, const
 }
 
 // KLAX to an airport whose name is markup, over a VORTAC, a fix, an NDB, a TACAN whose name
-// holds an ampersand, and a fix east of Greenwich would be: here one just west of it.
+// holds an ampersand and a letter beyond ASCII, and a fix just west of Greenwich.
 struct Plan {
   Endpoint origin = klaxAirport();
   Endpoint destination;
@@ -62,7 +62,7 @@ struct Plan {
     destination.longitude = 117.5f;
     waypoints = {laxVortac(), intersection("JAMES", 33.7512f, 118.3011f, "LAX R136/12"),
                  navaid("ABC", 33.5f, 118.1234f, "ALPHA BRAVO        ", "NDB   "),
-                 navaid("TCN", 33.4f, 117.9999f, "TOM & CO           ", "TACAN "),
+                 navaid("TCN", 33.4f, 117.9999f, "CAF\x82 & CO          ", "TACAN "),
                  intersection("ZEROW", 33.2f, 0.0001f, "GREENWICH")};
   }
   void write() const {
@@ -101,7 +101,8 @@ TEST_F(PlanExport, GpsbabelReadsEveryPointBackInOrderWithNameAndPosition) {
   }
   // Markup in a text arrives as it was written.
   EXPECT_EQ(read[6].notes, "<B&B> \"O'NEIL\" FIELD, SOMEWHERE CA");
-  EXPECT_EQ(read[4].notes, "TOM & CO TACAN 113.60");
+  // Code page 437 as UTF-8: the e acute of byte 0x82.
+  EXPECT_EQ(read[4].notes, "CAF\xC3\xA9 & CO TACAN 113.60");
   EXPECT_EQ(read[2].notes, "LAX R136/12");
 }
 
@@ -121,7 +122,7 @@ TEST_F(PlanExport, TheGarminFileHoldsTheSchemaWordsAndTheRouteInOrder) {
                                       "-117.9999", "-0.0001", "-117.5"}));
   EXPECT_EQ(xpathTexts("KLAX-KXYZ.fpl", table + local("comment") + "/text()"),
             (std::vector<std::string>{"LOS ANGELES INTL", "LOS ANGELES", "LAX R136/12",
-                                      "ALPHA BRAVO", "TOM CO", "GREENWICH", "B B O NEIL FIELD"}));
+                                      "ALPHA BRAVO", "CAF CO", "GREENWICH", "B B O NEIL FIELD"}));
   EXPECT_EQ(xpathTexts("KLAX-KXYZ.fpl", "//" + local("route-name") + "/text()"),
             std::vector<std::string>{"KLAX TO KXYZ"});
 }
