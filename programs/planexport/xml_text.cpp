@@ -47,11 +47,18 @@ void appendElement(std::string& out, std::string_view indent, std::string_view n
   out.append("</").append(name).append(">\n");
 }
 
+constexpr std::size_t kDecimals = 6;
+
 std::string degreesText(float degrees) {
   char buffer[64];
   const auto [end, failed] =
       std::to_chars(buffer, buffer + sizeof buffer, degrees, std::chars_format::fixed);
-  return failed == std::errc() ? std::string(buffer, end) : "0";
+  if (failed != std::errc()) return "0.000000";
+  std::string text(buffer, end);
+  if (text.find('.') == std::string::npos) text += '.';
+  const std::size_t decimals = text.size() - text.find('.') - 1;
+  if (decimals < kDecimals) text.append(kDecimals - decimals, '0');
+  return text;
 }
 
 std::string utcTimeText(std::time_t time) {

@@ -15,8 +15,10 @@ std::string xmlText(std::string_view text);
 void appendElement(std::string& out, std::string_view indent, std::string_view name,
                    std::string_view text);
 
-// A coordinate in decimal degrees: the fewest decimals that read back as the same value,
-// which are the work file's own ("37.6188"), never an exponent (xsd:decimal has none).
+// A coordinate in decimal degrees, never with an exponent (xsd:decimal has none): the
+// fewest decimals that read back as the same value, which are the work file's own, padded
+// with zeros to six (0.11 m of latitude), "37.618800", so that no reader takes the text for
+// a coarser position than it is.
 std::string degreesText(float degrees);
 
 // xsd:dateTime in UTC, "2027-01-05T14:30:00Z".

@@ -93,12 +93,14 @@ TEST(XmlText, EscapesMarkupBlanksControlsAndSpellsCodePage437InUtf8) {
   for (const auto& c : cases) EXPECT_EQ(xmlText(c.text), c.xml) << c.text;
 }
 
-TEST(DegreesText, GivesTheWorkFileDigitsWithoutExponentOrLoss) {
-  EXPECT_EQ(degreesText(37.6188f), "37.6188");
-  EXPECT_EQ(degreesText(-122.3754f), "-122.3754");
-  EXPECT_EQ(degreesText(0.0001f), "0.0001");
-  EXPECT_EQ(degreesText(0.0f), "0");
-  EXPECT_EQ(degreesText(-180.0f), "-180");
+TEST(DegreesText, GivesTheWorkFileDigitsToSixDecimalsWithoutExponentOrLoss) {
+  EXPECT_EQ(degreesText(37.6188f), "37.618800");
+  EXPECT_EQ(degreesText(-122.3754f), "-122.375400");
+  EXPECT_EQ(degreesText(0.0001f), "0.000100");
+  EXPECT_EQ(degreesText(0.0f), "0.000000");
+  EXPECT_EQ(degreesText(-180.0f), "-180.000000");
+  // More digits than six stay: the value is never rounded.
+  EXPECT_EQ(degreesText(0.00000125f), "0.00000125");
 }
 
 TEST(WaypointKinds, NavaidTypesGiveTheSchemaWords) {

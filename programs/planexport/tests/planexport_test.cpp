@@ -118,8 +118,8 @@ TEST_F(PlanExport, TheGarminFileHoldsTheSchemaWordsAndTheRouteInOrder) {
                                       "AIRPORT"}));
   const std::string table = "//" + local("waypoint-table") + "/" + local("waypoint") + "/";
   EXPECT_EQ(xpathTexts("KLAX-KXYZ.fpl", table + local("lon") + "/text()"),
-            (std::vector<std::string>{"-118.4081", "-118.432", "-118.3011", "-118.1234",
-                                      "-117.9999", "-0.0001", "-117.5"}));
+            (std::vector<std::string>{"-118.408100", "-118.432000", "-118.301100", "-118.123400",
+                                      "-117.999900", "-0.000100", "-117.500000"}));
   EXPECT_EQ(xpathTexts("KLAX-KXYZ.fpl", table + local("comment") + "/text()"),
             (std::vector<std::string>{"LOS ANGELES INTL", "LOS ANGELES", "LAX R136/12",
                                       "ALPHA BRAVO", "CAF CO", "GREENWICH", "B B O NEIL FIELD"}));
