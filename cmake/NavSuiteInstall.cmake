@@ -5,6 +5,7 @@
 
 set(NAVSUITE_PROGRAMS
   plandesk routegen legtune logcalc hardlog addendum mapdeck briefer portseek routebook logshow
+  planexport
   databuild prn2pdf)
 foreach(program IN LISTS NAVSUITE_PROGRAMS)
   if(TARGET ${program})

@@ -29,6 +29,7 @@ constexpr const char* kHelpLines[] = {
     "  F10  Recall Route",
     "ALT S  Pattern Search for Airport.",
     "ALT Z  Show Distance to Dest.",
+    "ALT G  Route Files for GPS/Tablet",
     "ALT X  Exit program",
 };
 
@@ -38,7 +39,7 @@ void showHelp() {
   int row, col, start, end;
   GetCursorState(row, col, start, end);
   Window window =
-      OpenWindow(4, 35, 20, 75, WindowDraw::Blank, kHelpAttr, FrameStyle::Double, kHelpAttr);
+      OpenWindow(4, 35, 21, 75, WindowDraw::Blank, kHelpAttr, FrameStyle::Double, kHelpAttr);
   int line = 5;
   for (const char* text : kHelpLines) PutText(line++, 37, text);
   PutText(line, 37, cycleHelpLine(common::readDataCycle()));

@@ -13,6 +13,7 @@
 #include "plandesk/notice_box.h"
 #include "plandesk/plan_reversal.h"
 #include "plandesk/plan_summary.h"
+#include "plandesk/route_export_command.h"
 #include "plandesk/route_verification.h"
 #include "plandesk/saved_route_commands.h"
 #include "plandesk/saved_route_list.h"
@@ -79,6 +80,7 @@ constexpr KeyAction kCommandKeys[] = {
     {scan::kAltS, searchAirports},
     {scan::kAltD, runBriefing},
     {scan::kAltZ, summary},
+    {scan::kAltG, exportRoute},
     {scan::kAltX, confirmExit},
 };
 

@@ -39,6 +39,7 @@ const Program kPrograms[] = {
     {"portseek", "usage: portseek [WORD...]\n"},
     {"routebook", "usage: routebook\n"},
     {"logshow", "usage: logshow\n"},
+    {"planexport", "usage: planexport gpx|fpl [FILE]\n"},
     {"databuild",
      "usage: databuild --apt FILE --nav FILE --fix FILE --awy FILE --cities FILE --wmm FILE\n", 1},
     {"scdc", "usage: scdc compile SOURCE IMAGE\n"},

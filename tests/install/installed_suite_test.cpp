@@ -31,7 +31,7 @@ TEST(InstalledSuite, PutsProgramsDataAndDocumentsInTheirLinuxPlaces) {
   ASSERT_TRUE(p.installed()) << p.log();
   for (const char* program :
        {"plandesk", "routegen", "legtune", "logcalc", "hardlog", "addendum", "mapdeck", "briefer",
-        "portseek", "routebook", "logshow", "databuild", "prn2pdf"})
+        "portseek", "routebook", "logshow", "planexport", "databuild", "prn2pdf"})
     EXPECT_TRUE(fs::exists(p.bin() / program)) << program;
   for (const char* image :
        {"amfl.scd", "afpi.scd", "afd.scd", "legtune.scd", "faaplan.scd", "brieferb.scd"})

@@ -52,7 +52,7 @@ TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
   };
   for (const char* program :
        {"plandesk", "routegen", "legtune", "logcalc", "hardlog", "addendum", "mapdeck", "briefer",
-        "portseek", "routebook", "logshow", "databuild"})
+        "portseek", "routebook", "logshow", "planexport", "databuild"})
     EXPECT_TRUE(lists(std::string("bin/") + program)) << program << "\n" << contents;
   EXPECT_TRUE(lists("share/navsuite/afpi.scd")) << contents;
   EXPECT_TRUE(lists("share/doc/navsuite/copyright")) << contents;

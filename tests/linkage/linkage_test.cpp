@@ -23,7 +23,8 @@ std::string loadedLibraries(const std::string& program) {
 }
 
 TEST(Linkage, ProgramsWithoutDevicesLoadNoDeviceLibrary) {
-  for (const char* program : {"logcalc", "routegen", "databuild", "hardlog", "addendum"}) {
+  for (const char* program :
+       {"logcalc", "routegen", "databuild", "hardlog", "addendum", "planexport"}) {
     const std::string libs = loadedLibraries(program);
     ASSERT_NE(libs.find("libc.so"), std::string::npos) << program << ": " << libs;
     for (const char* device : {"libtinfo", "libncurses", "libSDL", "libsixel", "libserial"})

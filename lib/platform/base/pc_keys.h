@@ -10,6 +10,7 @@ namespace scan {
 constexpr uint8_t kEsc = 1, kBackspace = 14, kTab = 15, kEnter = 28, kSpace = 57;
 constexpr uint8_t kAltR = 19, kAltP = 25, kAltS = 31, kAltD = 32, kAltJ = 36, kAltZ = 44;
 constexpr uint8_t kAltX = 45, kAltV = 47, kAltN = 49;
+constexpr uint8_t kAltG = 34;
 constexpr uint8_t kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63;
 constexpr uint8_t kF6 = 64, kF7 = 65, kF8 = 66, kF9 = 67, kF10 = 68;
 constexpr uint8_t kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kCentre = 76, kRight = 77;

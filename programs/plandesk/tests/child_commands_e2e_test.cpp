@@ -2,6 +2,9 @@
 // briefing), the help window, the commands still to come, and a missing airport index.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "plandesk/tests/desk_session.h"
 
 using harness::Key;
@@ -80,6 +83,7 @@ TEST(Help, ShowsTheKeysUntilAKeyThenTheFormAsItWas) {
   ASSERT_TRUE(d->waitForDisplayText("ALT X  Exit program"));
   EXPECT_EQ(d.cells(5, 37, 11), "   F1  HELP");
   EXPECT_EQ(d.cells(17, 37, 29), "ALT Z  Show Distance to Dest.");
+  EXPECT_EQ(d.cells(18, 37, 33), "ALT G  Route Files for GPS/Tablet");
   EXPECT_EQ(d->attr(4, 35), 95);
   EXPECT_EQ(d->attr(12, 50), 95);
   EXPECT_EQ(d->ch(4, 35), 201);  // double frame
@@ -87,6 +91,36 @@ TEST(Help, ShowsTheKeysUntilAKeyThenTheFormAsItWas) {
   ASSERT_TRUE(d->waitUntil([&] { return d->displayText() == before; }));
   EXPECT_EQ(d->cursorRow(), 18);
   EXPECT_EQ(d->cursorCol(), 13);
+}
+
+// Alt-G says on row 25 why it wrote no route file: the plan's fault as planexport names it.
+TEST(RouteFiles, AMissingOrDamagedPlanIsSaidOnRow25AndNoFileWritten) {
+  const std::string endpoints =
+      "KSFO SAN FRANCISCO INTL                         SAN FRANCISCO              CA\r\n"
+      "KSFO OAK  37.6188 122.3754 -13    13 118.85\r\n"
+      "KLAX LOS ANGELES INTL                           LOS ANGELES                CA\r\n"
+      "KLAX HHR  33.9425 118.4081 -14   126 133.90\r\n";
+  struct Case {
+    std::map<std::string, std::string> files;
+    std::string message;
+  } cases[] = {
+      {{}, "Unable to open origdest.$$$"},
+      {{{"origdest.$$$", endpoints}}, "Unable to open route$$$.$$$"},
+      {{{"origdest.$$$", endpoints}, {"route$$$.$$$", "SFO   not a waypoint\r\n"}},
+       "route$$$.$$$: line 1 cannot be read"},
+  };
+  for (const Case& c : cases) {
+    Desk d(DeskSetup{.files = c.files});
+    ASSERT_TRUE(d.waitForForm());
+    d->alt('g');
+    const std::string row25 = c.message + std::string(80 - c.message.size(), ' ');
+    ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, 80) == row25; })) << c.message << "\n"
+                                                                           << d->displayText();
+    // The rows the run cleared are the form again, the cursor home.
+    EXPECT_TRUE(formRowsBack(d));
+    for (const char* file : {"KSFO-KLAX.gpx", "KSFO-KLAX.fpl"})
+      EXPECT_FALSE(d->fileExists(file)) << c.message << ": " << file;
+  }
 }
 
 // The typed plan lives only on the screen: a missing index is said, never the planner's end.

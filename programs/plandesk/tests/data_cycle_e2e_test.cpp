@@ -70,9 +70,9 @@ TEST(DataCycle, TheHelpWindowNamesTheCycle) {
     ASSERT_TRUE(d->waitForDisplayText("ALT X  Exit program"));
     // The window's last rows may reach the screen a moment after the ones above them.
     const std::string line = c.line + std::string(38 - std::string(c.line).size(), ' ');
-    d->waitUntil([&] { return d.cells(19, 37, 38) == line; });
-    EXPECT_EQ(d.cells(19, 37, 38), line) << c.file;
-    EXPECT_EQ(d->ch(20, 35), 200) << c.file;  // the frame's corner below the line
+    d->waitUntil([&] { return d.cells(20, 37, 38) == line; });
+    EXPECT_EQ(d.cells(20, 37, 38), line) << c.file;
+    EXPECT_EQ(d->ch(21, 35), 200) << c.file;  // the frame's corner below the line
   }
 }
 

@@ -40,7 +40,9 @@ TEST(NasrSuite, ThePlannerAndItsChildrenRunOnTheSubscriptionsData) {
       << d->displayText();
   d->press(Key::F1);
   ASSERT_TRUE(d->waitForDisplayText("ALT X  Exit program"));
-  EXPECT_EQ(d.cells(19, 37, 26), " DATA  2026-10-01 FAA NASR");
+  // The window's last rows may reach the screen a moment after the ones above them.
+  d->waitUntil([&] { return d.cells(20, 37, 26) == " DATA  2026-10-01 FAA NASR"; });
+  EXPECT_EQ(d.cells(20, 37, 26), " DATA  2026-10-01 FAA NASR");
   d->type(" ");
   ASSERT_TRUE(d->waitUntil(
       [&] { return d->displayText().find("ALT X  Exit program") == std::string::npos; }));
