@@ -2,6 +2,7 @@
 // pages and form, and the ends it comes to when a file or an airport is missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,13 +27,15 @@ std::string supplement(const std::string& origin, const std::string& destination
          routing + "\r\n";
 }
 
-// The printed form's rows: the rest of the job after the second form feed.
+// The printed form's rows: the job after the second form feed, up to the third (the
+// international flight plan's page).
 std::vector<std::string> formRows(const std::string& job) {
   std::vector<std::string> rows;
   size_t at = job.find('\f', 1);
   if (at == std::string::npos) return rows;
+  const size_t stop = std::min(job.find('\f', at + 1), job.size());
   ++at;
-  for (size_t end; (end = job.find("\r\n", at)) != std::string::npos; at = end + 2)
+  for (size_t end; (end = job.find("\r\n", at)) != std::string::npos && end < stop; at = end + 2)
     rows.push_back(job.substr(at, end - at));
   return rows;
 }
@@ -111,7 +114,7 @@ TEST_F(Addendum, PrintsTheTitleBothAirportPagesAndTheFilledInFormAsOneJob) {
   // The form: 25 printed rows with the values in their cells, the plan texts as typed.
   const std::vector<std::string> rows = formRows(job);
   ASSERT_EQ(rows.size(), 25u) << job.substr(formFeed);
-  EXPECT_EQ(job.substr(job.size() - 2), "\r\n");
+  EXPECT_EQ(job.substr(job.find('\f', formFeed + 1) - 2, 3), "\r\n\f");
   EXPECT_EQ(at(rows, 4, 16, 6), "N123AB");
   EXPECT_EQ(at(rows, 4, 25, 10), "CESSNA 172");
   EXPECT_EQ(at(rows, 4, 41, 3), "120");

@@ -375,8 +375,11 @@ TEST(ComputeAndPrint, TheSupplementReachesThePrinterFileAndRow25SaysWhere) {
   EXPECT_NE(job.find("\xBA ID: KSAC  NAME: "), std::string::npos);
   const size_t form = job.find('\f', 1);
   ASSERT_NE(form, std::string::npos);
+  // The form's rows end at the international flight plan's page.
+  const size_t icao = job.find('\f', form + 1);
+  ASSERT_NE(icao, std::string::npos);
   std::vector<std::string> rows;
-  for (size_t at = form + 1, end; (end = job.find("\r\n", at)) != std::string::npos; at = end + 2)
+  for (size_t at = form + 1, end; (end = job.find("\r\n", at)) < icao; at = end + 2)
     rows.push_back(job.substr(at, end - at));
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_EQ(rows[3].substr(15, 6), "N123AB");
