@@ -176,6 +176,7 @@ std::string equipmentFault(std::string_view value) {
   if (value.empty()) return "names no equipment";
   std::vector<std::string_view> seen;
   for (std::string_view code : codesOf(value)) {
+    if (code == fpl::kNoEquipment) return "holds N, which stands alone (no equipment)";
     if (code != fpl::kStandardEquipment && !listed(fpl::kEquipmentCodes, code))
       return "holds " + shown(code) + ", which is no equipment code of the AIM (TBL 5-1-4)";
     if (std::find(seen.begin(), seen.end(), code) != seen.end())
@@ -193,6 +194,7 @@ std::string surveillanceFault(std::string_view value) {
   std::vector<std::string_view> seen;
   int transponders = 0;
   for (std::string_view code : codesOf(value)) {
+    if (code == fpl::kNoSurveillance) return "holds N, which stands alone (no equipment)";
     const bool transponder =
         code.size() == 1 && fpl::kTransponderCodes.find(code[0]) != std::string_view::npos;
     if (!transponder && !listed(fpl::kSurveillanceCodes, code))
