@@ -1,6 +1,5 @@
 #include "addendum/filed_plan.h"
 
-#include <cstdio>
 #include <ctime>
 
 #include "addendum/icao_page.h"
@@ -42,7 +41,6 @@ std::string printFiledPlan(const common::SupplementValues& form, const AircraftP
     failure = written ? "" : common::unableToWrite(kFiledPlanFile);
     note = written ? std::string("Written to ") + kFiledPlanFile + ":" : failure + ".";
   } else {
-    std::remove(kFiledPlanFile);
     note = std::string("None written to ") + kFiledPlanFile + "; the plan lacks:";
   }
   platform::printer::write(icaoPage(plan, note));

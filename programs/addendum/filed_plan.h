@@ -1,8 +1,7 @@
 #pragma once
 // The international flight plan after the domestic form: its page on the printer, and its
 // message in "fpl.txt" beside the plan, ready to paste into a filing service. A plan that
-// lacks an item writes no message, and an older "fpl.txt" goes, so that no other flight's
-// message is ever taken for this one's.
+// lacks an item writes no message (the supplement removes the last plan's at its start).
 #include <string>
 
 #include "addendum/aircraft_profile.h"

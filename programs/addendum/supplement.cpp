@@ -1,5 +1,6 @@
 #include "addendum/supplement.h"
 
+#include <cstdio>
 #include <string>
 
 #include "addendum/aircraft_profile.h"
@@ -65,6 +66,9 @@ void printAirportPage(const LoadedAirport& airport, const std::string& ident) {
 int printSupplement() {
   common::SupplementValues values;
   if (!common::readSupplementFile(values)) return 0;
+  // The last plan's message goes first: a run that ends early leaves none to be filed as
+  // this plan's.
+  std::remove(kFiledPlanFile);
   // Checked before anything is printed: a profile refused prints nothing.
   AircraftProfile profile;
   const std::string refusal = readAircraftProfile(profile);
