@@ -23,7 +23,7 @@ inline Departure departureIn(int minutes) {
   const std::time_t at = std::time(nullptr) + minutes * 60;
   std::tm utc{};
   gmtime_r(&at, &utc);
-  char time[8], date[8];
+  char time[40], date[40];
   std::snprintf(time, sizeof time, "%02d%02d", utc.tm_hour, utc.tm_min);
   std::snprintf(date, sizeof date, "%02d%02d%02d", utc.tm_year % 100, utc.tm_mon + 1, utc.tm_mday);
   return {time, date};
@@ -38,7 +38,7 @@ inline std::string logFlightTime(const std::vector<std::string>& figures) {
   int hours = -1, minutes = -1;
   if (at != std::string::npos) std::sscanf(log.c_str() + at, "Flight Time %d:%d", &hours, &minutes);
   EXPECT_GE(hours, 0) << log.substr(0, 200);
-  char text[16];
+  char text[40];
   std::snprintf(text, sizeof text, "%02d%02d", hours, minutes);
   return text;
 }
