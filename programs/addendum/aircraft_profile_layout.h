@@ -25,7 +25,7 @@ inline constexpr std::size_t kTextMax = 60;
 
 enum class Key {
   Identification,  // item 7; "" takes the form's Tail No
-  FlightRules,     // item 8: I, V, Y or Z
+  FlightRules,     // item 8: I or V
   FlightType,      // item 8: S, N, G, M or X
   Wake,            // item 9: J, H, M or L
   Equipment,       // item 10a

@@ -56,10 +56,11 @@ inline constexpr std::size_t kTypeDesignatorMax = 4;
 inline constexpr std::size_t kSurveillanceMax = 20;  // item 10b, "to a maximum of 20 characters"
 inline constexpr int kPersonsMax = 999;              // item 19 P/, three figures
 
-// Item 8.
-inline constexpr std::string_view kFlightRules = "IVYZ";   // IFR, VFR, IFR first, VFR first
-inline constexpr std::string_view kFlightTypes = "SNGMX";  // scheduled, non-scheduled, general
-                                                           // aviation, military, other
+// Item 8: the flight rules IFR or VFR. Y (IFR first) and Z (VFR first) need the point where
+// the rules change written into the route, which the plan's routing cannot say: not filed.
+inline constexpr std::string_view kFlightRules = "IV";
+// The type of flight: scheduled, non-scheduled, general aviation, military, other.
+inline constexpr std::string_view kFlightTypes = "SNGMX";
 // Item 9, "an oblique stroke followed by one of the following letters": J SUPER, H HEAVY,
 // M MEDIUM, L LIGHT (L: a maximum certificated take-off mass of 7000 kg or less).
 inline constexpr std::string_view kWakeCategories = "JHML";

@@ -134,13 +134,17 @@ class Builder {
       gap("TAS \"" + form_.figures.airspeed + "\" is no speed in knots");
     else
       p_.items.speed = cruisingSpeed(knots);
-    const bool vfr = profile_.flightRules == 'V' || profile_.flightRules == 'Z';
+    const bool vfr = profile_.flightRules == 'V';
     int feet = 0;
     if (!vfr && (!common::parseIntField(form_.figures.altitude, feet) || feet < 0 || feet > 99900))
       gap("Alt \"" + form_.figures.altitude + "\" is no altitude in feet");
     else
       p_.items.level = cruisingLevel(vfr, feet);
-    p_.items.route = routeText(routingWords(form_.routing));
+    const std::vector<std::string> words = routingWords(form_.routing);
+    for (const std::string& word : words)
+      if (!std::all_of(word.begin(), word.end(), isLetterOrDigit))
+        return gap("Via \"" + word + "\" is no navaid, intersection or airway");
+    p_.items.route = routeText(words);
   }
 
   void destination(const LogTotal& log) {

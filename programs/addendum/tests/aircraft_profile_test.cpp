@@ -103,8 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"UnknownSurveillanceCode", "surveillance = CB3\n",
                 "aircraft.pro line 1: surveillance \"CB3\" holds B3, which is no surveillance "
                 "code of the AIM (TBL 5-1-5)"},
-        Refused{"FlightRulesOfTwoLetters", "flight_rules = VFR\n",
-                "aircraft.pro line 1: flight_rules \"VFR\" is not one of I, V, Y, Z"},
+        Refused{"FlightRulesOfThreeLetters", "flight_rules = VFR\n",
+                "aircraft.pro line 1: flight_rules \"VFR\" is not one of I, V"},
+        // The routing cannot say where the rules change.
+        Refused{"VfrFirst", "flight_rules = Z\n",
+                "aircraft.pro line 1: flight_rules \"Z\" is not one of I, V"},
         Refused{"UnknownWake", "wake_turbulence = S\n",
                 "aircraft.pro line 1: wake_turbulence \"S\" is not one of J, H, M, L"},
         Refused{"UnknownFlightType", "flight_type = P\n",

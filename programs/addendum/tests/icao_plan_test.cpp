@@ -198,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Fuel and Fuel Flow give no endurance"},
         Gap{"NoPilot", [](SupplementValues& v) { v.planText3 = "! "; }, logOf(60),
             "Pilot is empty"},
+        Gap{"RoutingWithAHyphen", [](SupplementValues& v) { v.routing = "SFO V25-RZS"; }, logOf(60),
+            "Via \"V25-RZS\" is no navaid, intersection or airway"},
         Gap{"LogOverADay", [](SupplementValues&) {}, logOf(100 * 60),
             "the log's total time is above 99:59"}),
     namedAsPrinted);
