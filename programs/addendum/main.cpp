@@ -31,7 +31,7 @@ const platform::ProgramHelp kHelp{
         "fpl.txt                               the filed-plan message, written\n"
         "platform.cfg                          where the printed pages go",
     .exitStatus =
-        "0    printed, or ended quietly\n"
+        "0    printed, ended quietly, or a refused aircraft.pro shown\n"
         "255  the job could not be printed, an index could not be read, a bad\n"
         "     platform.cfg, or an unknown option",
 };
