@@ -94,9 +94,11 @@ int printSupplement() {
   }
   // With no terminal the form goes into this program's own display memory, never shown,
   // from which it is printed all the same.
-  if (!platform::displayHasTerminal()) platform::consoleUseDisplay(true);
+  const bool hidden = !platform::displayHasTerminal();
+  if (hidden) platform::consoleUseDisplay(true);
   writeFormValues(values, airport.airport.city);
   platform::printer::printScreen();
+  if (hidden) platform::consoleUseDisplay(false);  // what follows is said where it is seen
   const std::string unwritten = printFiledPlan(values, profile);
   if (!unwritten.empty()) sayFault(unwritten);
   return 0;

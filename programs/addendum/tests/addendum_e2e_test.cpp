@@ -280,15 +280,22 @@ TEST_F(Addendum, ABadSettingsFileIsRefusedBeforeAnything) {
 // A direct flight of the fixture, with its work files: the international page and fpl.txt
 // give DCT for the route, the log's total as the EET, 40 over 9.5 as the endurance, and the
 // type that is no designator as ZZZZ with TYP/.
-TEST_F(Addendum, ADirectFlightFilesDctWithTheLogsTotalTime) {
+// The work files and supplement of the fixture's direct flight KFIX to KSAC, departing
+// three hours from now.
+filed_plan_checks::Departure writeDirectFlight() {
   std::string error;
-  ASSERT_TRUE(
+  EXPECT_TRUE(
       common::writeEndpointFile(endpointOfAirport("KFIX"), endpointOfAirport("KSAC"), error))
       << error;
   ScratchDir::write("route$$$.$$$", "");
   ScratchDir::write("planwind.$$$", "KFIX   0  -1\r\n");
   const filed_plan_checks::Departure departure = filed_plan_checks::departureIn(180);
   ScratchDir::write("plansupp.$$$", supplement("KFIX", "KSAC", "", departure.time));
+  return departure;
+}
+
+TEST_F(Addendum, ADirectFlightFilesDctWithTheLogsTotalTime) {
+  const filed_plan_checks::Departure departure = writeDirectFlight();
   const std::string eet = filed_plan_checks::logFlightTime(kFigures);
   ASSERT_NE(eet, "0000");
   ProgramRun run = runProgram("addendum", {});
@@ -323,6 +330,20 @@ TEST_F(Addendum, ADirectFlightFilesDctWithTheLogsTotalTime) {
     printed += (printed.empty() ? "" : " ") + page.substr(at, end - at);
   }
   EXPECT_EQ(printed, message);
+}
+
+// An fpl.txt that cannot be written is said, on the screen and to the shell; the page still
+// carries the message, to be typed from the paper.
+TEST_F(Addendum, AnFplTxtThatCannotBeWrittenIsSaidAndThePageKeepsTheMessage) {
+  writeDirectFlight();
+  fs::create_directories("fpl.txt/in-the-way");
+  ProgramRun run = runProgram("addendum", {});
+  EXPECT_EQ(run.out, "UNABLE TO WRITE fpl.txt\n");
+  const std::string page = filed_plan_checks::icaoPage(ScratchDir::read(kJob));
+  EXPECT_NE(page.find("FILED-PLAN MESSAGE. UNABLE TO WRITE fpl.txt.\r\n(FPL-N123AB-VG "),
+            std::string::npos)
+      << page;
+  EXPECT_TRUE(fs::is_directory("fpl.txt"));
 }
 
 // A plan that lacks an item prints its page with the item blank and says what it lacks;
