@@ -241,7 +241,11 @@ TEST_F(NationalFiledPlan, ThePdfHoldsThePageAndTheMessage) {
   // The airport pages, the domestic form, then the international plan on a sheet of its own.
   const size_t sheet = text.find("INTERNATIONAL FLIGHT PLAN");
   ASSERT_NE(sheet, std::string::npos) << text;
-  EXPECT_NE(text.rfind('\f', sheet), std::string::npos);
+  const size_t sheetStart = text.rfind('\f', sheet);
+  ASSERT_NE(sheetStart, std::string::npos);
+  EXPECT_EQ(text.substr(sheetStart + 1, sheet - sheetStart - 1).find_first_not_of(" \n"),
+            std::string::npos)
+      << "the title heads its sheet";
   EXPECT_NE(text.find("SKYFARER FLIGHT PLAN SUPPLEMENT"), std::string::npos);
   const std::string page = text.substr(sheet);
   for (const std::string& expected : std::vector<std::string>{
