@@ -15,11 +15,11 @@
 //    -E/0415 P/2 A/WHITE BLUE C/A PILOT 4155551234)
 //   item 7   aircraft identification: "not exceed seven alphanumeric characters", and "must
 //            begin with a letter followed by 1-6 additional alphanumeric characters" (AIM
-//            5-1-9 b.1), no hyphens or symbols;
+//            5-1-9, Item 7), no hyphens or symbols;
 //   item 8   flight rules and type of flight, joined to item 7 by a hyphen: one letter each;
 //   item 9   type of aircraft "/" wake turbulence category; the type is the ICAO Doc 8643
 //            designator, "or, if no such designator has been assigned ... insert ZZZZ, and
-//            specify in Item 18 ... the type(s) of aircraft preceded by TYP/" (5-1-9 b.3);
+//            specify in Item 18 ... the type(s) of aircraft preceded by TYP/" (5-1-9, Item 9);
 //   item 10  equipment (10a) "/" surveillance (10b), joined to item 9 by a hyphen;
 //   item 13  departure aerodrome and time, 4 digits of UTC. For "non-ICAO airport
 //            identifiers ... Enter four Z's (ZZZZ) in Item 13 and include the non-ICAO
@@ -33,9 +33,11 @@
 //   item 16  destination aerodrome and total EET (4 digits, hours and minutes), then the
 //            alternates after a blank;
 //   item 18  other information: "0" when there is none, else the indicators below in their
-//            order, each "XXX/" and its text, a blank between;
+//            order, each "XXX/" and its text, a blank between. DOF/, the date of flight as
+//            YYMMDD, the AIM asks for "when date of flight is not today" (Appendix 4, TBL
+//            4-1); it is always given here, so that a message filed later keeps its date;
 //   item 19  supplementary information: "Item 19 data must be included when completing FAA
-//            Form 7233-4" (5-1-9 b.9); E/ endurance in 4 digits, P/ persons on board, A/
+//            Form 7233-4" (5-1-9, Item 19); E/ endurance in 4 digits, P/ persons on board, A/
 //            colour and markings, C/ pilot in command, in the order below.
 #include <array>
 #include <cstddef>
@@ -119,13 +121,13 @@ inline constexpr std::array<std::string_view, 8> kSurveillanceCodes{"B1", "B2", 
                                                                     "V1", "V2", "D1", "G1"};
 
 // Item 18's indicators in the order the message must give them (Doc 4444 Appendix 2; AIM
-// 5-1-9 b.8 lists them so).
+// 5-1-9, Item 18, lists them so).
 inline constexpr std::array<std::string_view, 23> kOtherInformationOrder{
     "STS/",  "PBN/", "NAV/",  "COM/",  "DAT/",  "SUR/",  "DEP/", "DEST/",
     "DOF/",  "REG/", "EET/",  "SEL/",  "TYP/",  "CODE/", "DLE/", "OPR/",
     "ORGN/", "PER/", "ALTN/", "RALT/", "TALT/", "RIF/",  "RMK/"};
 
-// Item 19's indicators in the order of the form (5-1-9 b.9).
+// Item 19's indicators in the order of the form (5-1-9, Item 19).
 inline constexpr std::array<std::string_view, 9> kSupplementaryOrder{"E/", "P/", "R/", "S/", "J/",
                                                                      "D/", "A/", "N/", "C/"};
 
