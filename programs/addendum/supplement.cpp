@@ -1,8 +1,11 @@
 #include "addendum/supplement.h"
 
+#include <cstdio>
 #include <string>
 
+#include "addendum/aircraft_profile.h"
 #include "addendum/airport_page.h"
+#include "addendum/filed_plan.h"
 #include "addendum/plan_form.h"
 #include "aerodata/console/fatal_report.h"
 #include "common/plan/supplement_file.h"
@@ -31,6 +34,12 @@ void failJob(std::string why) {
   platform::printer::failJob(why);
 }
 
+// Said on the screen as the program's other faults are, and to the shell as the job's.
+void sayFault(const std::string& why) {
+  platform::consolePrintf("%s\n", why.c_str());
+  failJob(why);
+}
+
 void formFeed() { platform::printer::write({&platform::printer::kFormFeed, 1}); }
 
 void endOnFatal(const Lookup& lookup) {
@@ -57,6 +66,16 @@ void printAirportPage(const LoadedAirport& airport, const std::string& ident) {
 int printSupplement() {
   common::SupplementValues values;
   if (!common::readSupplementFile(values)) return 0;
+  // The last plan's message goes first: a run that ends early leaves none to be filed as
+  // this plan's.
+  std::remove(kFiledPlanFile);
+  // Checked before anything is printed: a profile refused prints nothing.
+  AircraftProfile profile;
+  const std::string refusal = readAircraftProfile(profile);
+  if (!refusal.empty()) {
+    sayFault(refusal);
+    return 0;
+  }
 
   LoadedAirport airport;
   if (!findAirport(values.origin, airport)) return 0;
@@ -75,9 +94,13 @@ int printSupplement() {
   }
   // With no terminal the form goes into this program's own display memory, never shown,
   // from which it is printed all the same.
-  if (!platform::displayHasTerminal()) platform::consoleUseDisplay(true);
+  const bool hidden = !platform::displayHasTerminal();
+  if (hidden) platform::consoleUseDisplay(true);
   writeFormValues(values, airport.airport.city);
   platform::printer::printScreen();
+  if (hidden) platform::consoleUseDisplay(false);  // what follows is said where it is seen
+  const std::string unwritten = printFiledPlan(values, profile);
+  if (!unwritten.empty()) sayFault(unwritten);
   return 0;
 }
 

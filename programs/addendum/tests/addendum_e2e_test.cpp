@@ -1,11 +1,16 @@
 // addendum run from a Unix shell on the fixture databases, printing to a file: the job's
-// pages and form, and the ends it comes to when a file or an airport is missing.
+// pages and forms, fpl.txt, and the ends it comes to when a file or an airport is missing or
+// the aircraft profile is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "addendum/tests/filed_plan_checks.h"
+#include "common/plan/work_files.h"
+#include "tests/support/airport_endpoint.h"
 #include "tests/support/case_names.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
@@ -19,20 +24,24 @@ constexpr const char* kJob = "job.prn";
 
 // A supplement as the shell writes it: the plan texts' blanks as "_".
 std::string supplement(const std::string& origin, const std::string& destination,
-                       const std::string& routing) {
+                       const std::string& routing, const std::string& departure = "1430") {
   return origin + "\r\n" + destination +
          "\r\nCESSNA_172\r\nN123AB\r\n04500\r\n120\r\n40\r\nG\r\n080\r\n0500\r\n"
-         "9.5\r\nA_J__SMITH\r\n555_1234\r\n1430\r\n" +
-         routing + "\r\n";
+         "9.5\r\nA_J__SMITH\r\n555_1234\r\n" +
+         departure + "\r\n" + routing + "\r\n";
 }
+// The same figures as logcalc takes them.
+const std::vector<std::string> kFigures = {"04500", "120", "40", "G", "080", "0500", "9.5"};
 
-// The printed form's rows: the rest of the job after the second form feed.
+// The printed form's rows: the job after the second form feed, up to the third (the
+// international flight plan's page).
 std::vector<std::string> formRows(const std::string& job) {
   std::vector<std::string> rows;
   size_t at = job.find('\f', 1);
   if (at == std::string::npos) return rows;
+  const size_t stop = std::min(job.find('\f', at + 1), job.size());
   ++at;
-  for (size_t end; (end = job.find("\r\n", at)) != std::string::npos; at = end + 2)
+  for (size_t end; (end = job.find("\r\n", at)) != std::string::npos && end < stop; at = end + 2)
     rows.push_back(job.substr(at, end - at));
   return rows;
 }
@@ -111,7 +120,7 @@ TEST_F(Addendum, PrintsTheTitleBothAirportPagesAndTheFilledInFormAsOneJob) {
   // The form: 25 printed rows with the values in their cells, the plan texts as typed.
   const std::vector<std::string> rows = formRows(job);
   ASSERT_EQ(rows.size(), 25u) << job.substr(formFeed);
-  EXPECT_EQ(job.substr(job.size() - 2), "\r\n");
+  EXPECT_EQ(job.substr(job.find('\f', formFeed + 1) - 2, 3), "\r\n\f");
   EXPECT_EQ(at(rows, 4, 16, 6), "N123AB");
   EXPECT_EQ(at(rows, 4, 25, 10), "CESSNA 172");
   EXPECT_EQ(at(rows, 4, 41, 3), "120");
@@ -267,5 +276,128 @@ TEST_F(Addendum, ABadSettingsFileIsRefusedBeforeAnything) {
   EXPECT_EQ(run.err, "platform.cfg line 2: unknown setting \"printr\"\n");
   EXPECT_FALSE(ScratchDir::exists(kJob));
 }
+
+// A direct flight of the fixture, with its work files: the international page and fpl.txt
+// give DCT for the route, the log's total as the EET, 40 over 9.5 as the endurance, and the
+// type that is no designator as ZZZZ with TYP/.
+// The work files and supplement of the fixture's direct flight KFIX to KSAC, departing
+// three hours from now.
+filed_plan_checks::Departure writeDirectFlight() {
+  std::string error;
+  EXPECT_TRUE(
+      common::writeEndpointFile(endpointOfAirport("KFIX"), endpointOfAirport("KSAC"), error))
+      << error;
+  ScratchDir::write("route$$$.$$$", "");
+  ScratchDir::write("planwind.$$$", "KFIX   0  -1\r\n");
+  const filed_plan_checks::Departure departure = filed_plan_checks::departureIn(180);
+  ScratchDir::write("plansupp.$$$", supplement("KFIX", "KSAC", "", departure.time));
+  return departure;
+}
+
+TEST_F(Addendum, ADirectFlightFilesDctWithTheLogsTotalTime) {
+  const filed_plan_checks::Departure departure = writeDirectFlight();
+  const std::string eet = filed_plan_checks::logFlightTime(kFigures);
+  ASSERT_NE(eet, "0000");
+  ProgramRun run = runProgram("addendum", {});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+
+  const std::string message = "(FPL-N123AB-VG -ZZZZ/L-S/C -KFIX" + departure.time +
+                              " -N0120VFR DCT -KSAC" + eet + " -DOF/" + departure.date +
+                              " TYP/CESSNA 172 -E/0412 P/1 C/A J SMITH 5551234)";
+  EXPECT_EQ(ScratchDir::read("fpl.txt"), message + "\r\n");
+
+  const std::string page = filed_plan_checks::icaoPage(ScratchDir::read(kJob));
+  ASSERT_FALSE(page.empty());
+  for (const std::string& expected :
+       {std::string(26, ' ') + "INTERNATIONAL FLIGHT PLAN\r\n",
+        std::string(31, ' ') + "FAA Form 7233-4\r\n",
+        V + " 7 AIRCRAFT IDENTIFICATION  N123AB    8 FLIGHT RULES  V   TYPE OF FLIGHT  G ",
+        V + " 9 NUMBER      TYPE OF AIRCRAFT  ZZZZ     WAKE TURBULENCE CAT.  L ",
+        V + " 13 DEPARTURE AERODROME  KFIX     TIME  " + departure.time + " ",
+        V + " 15 CRUISING SPEED  N0120     LEVEL  VFR ", V + "    ROUTE  DCT ",
+        V + " 16 DESTINATION AERODROME  KSAC     TOTAL EET  " + eet + " ",
+        V + " 18 OTHER INFORMATION  DOF/" + departure.date + " TYP/CESSNA 172 ",
+        V + " 19 ENDURANCE  E/0412       PERSONS ON BOARD  P/1 ",
+        V + "    PILOT-IN-COMMAND  C/A J SMITH 5551234 ",
+        std::string("FILED-PLAN MESSAGE. Written to fpl.txt:\r\n")})
+    EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
+  // The message on the page is the file's, broken at blanks into lines of 78 at most.
+  std::string printed;
+  const size_t from = page.find("fpl.txt:\r\n") + 10;
+  for (size_t at = from, end; (end = page.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    EXPECT_LE(end - at, 78u);
+    printed += (printed.empty() ? "" : " ") + page.substr(at, end - at);
+  }
+  EXPECT_EQ(printed, message);
+}
+
+// An fpl.txt that cannot be written is said, on the screen and to the shell; the page still
+// carries the message, to be typed from the paper.
+TEST_F(Addendum, AnFplTxtThatCannotBeWrittenIsSaidAndThePageKeepsTheMessage) {
+  writeDirectFlight();
+  fs::create_directories("fpl.txt/in-the-way");
+  ProgramRun run = runProgram("addendum", {});
+  EXPECT_EQ(run.out, "UNABLE TO WRITE fpl.txt\n");
+  const std::string page = filed_plan_checks::icaoPage(ScratchDir::read(kJob));
+  EXPECT_NE(page.find("FILED-PLAN MESSAGE. UNABLE TO WRITE fpl.txt.\r\n(FPL-N123AB-VG "),
+            std::string::npos)
+      << page;
+  EXPECT_TRUE(fs::is_directory("fpl.txt"));
+}
+
+// A plan that lacks an item prints its page with the item blank and says what it lacks;
+// no fpl.txt is left, not even the last plan's.
+TEST_F(Addendum, APlanWithoutItsLogHasNoMessage) {
+  ScratchDir::write("fpl.txt",
+                    "(FPL-N999ZZ-VG -C150/L-S/C -KOLD0900 -N0090VFR DCT -KOLD0100 -0)\r\n");
+  ScratchDir::write("plansupp.$$$", supplement("KFIX", "KSAC", "FXA V2 FXB"));
+  ASSERT_EQ(runProgram("addendum", {}).status, 0);
+  EXPECT_FALSE(ScratchDir::exists("fpl.txt"));
+  const std::string page = filed_plan_checks::icaoPage(ScratchDir::read(kJob));
+  EXPECT_NE(page.find(V + "    ROUTE  FXA V2 FXB "), std::string::npos) << page;
+  EXPECT_NE(page.find(V + " 16 DESTINATION AERODROME  KSAC     TOTAL EET           ALTN"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("NO FILED-PLAN MESSAGE. None written to fpl.txt; the plan lacks:\r\n"
+                      "- the log has no total time: Unable to open origdest.$$$\r\n"),
+            std::string::npos)
+      << page;
+  EXPECT_EQ(page.find("(FPL"), std::string::npos);
+}
+
+struct RefusedProfile {
+  const char* name;
+  const char* profile;
+  const char* refusal;
+};
+void PrintTo(const RefusedProfile& r, std::ostream* os) { *os << r.name; }
+
+class AddendumRefusesTheProfile : public Addendum,
+                                  public ::testing::WithParamInterface<RefusedProfile> {};
+
+// Nothing is printed and no message is left; the refusal names the line and the key.
+TEST_P(AddendumRefusesTheProfile, PrintsNothing) {
+  ScratchDir::write("fpl.txt",
+                    "(FPL-N999ZZ-VG -C150/L-S/C -KOLD0900 -N0090VFR DCT -KOLD0100 -0)\r\n");
+  ScratchDir::write("aircraft.pro", GetParam().profile);
+  ScratchDir::write("plansupp.$$$", supplement("KFIX", "KSAC", "FXA V2 FXB"));
+  ProgramRun run = runProgram("addendum", {});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string(GetParam().refusal) + "\n");
+  EXPECT_FALSE(ScratchDir::exists(kJob));
+  EXPECT_FALSE(ScratchDir::exists("fpl.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, AddendumRefusesTheProfile,
+    ::testing::Values(
+        RefusedProfile{"EightCharacterIdentification", "# the club's\nidentification = N1234567\n",
+                       "aircraft.pro line 2: identification \"N1234567\" is not 2 to 7 letters "
+                       "and digits beginning with a letter"},
+        RefusedProfile{"UnknownEquipmentLetter", "persons = 2\r\nequipment = SDGQ\r\n",
+                       "aircraft.pro line 2: equipment \"SDGQ\" holds Q, which is no equipment "
+                       "code of the AIM (TBL 5-1-4)"}),
+    namedAsPrinted);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // addendum on the national data: the pages of KSFO and KLAX equal, byte for byte, the page
-// layout filled in here from their records as aerodata reads them back.
+// layout filled in here from their records as aerodata reads them back; the international
+// plan of KSFO to KLAX via SFO V25 RZS on the printer file, in the PDF and in fpl.txt.
 #include <gtest/gtest.h>
 
 #include <cstdarg>
@@ -8,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "addendum/tests/filed_plan_checks.h"
 #include "aerodata/airport_file.h"
 #include "aerodata/decode_tables.h"
 #include "aerodata/dms.h"
 #include "aerodata/frequency_file.h"
 #include "aerodata/variation_text.h"
+#include "common/plan/work_files.h"
+#include "platform/printer/tests/pdf_text_boxes.h"
+#include "tests/support/airport_endpoint.h"
 #include "tests/support/national_data.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
@@ -168,6 +173,94 @@ TEST(AddendumNational, TheVariationIsOnTheSideTheChartsGive) {
     const int degrees = std::stoi(v);
     EXPECT_TRUE(degrees >= 11 && degrees <= 16) << v;
   }
+}
+
+// KSFO to KLAX via SFO V25 RZS at 6500 ft and 120 kt, the route built by routegen, 42 on
+// board at 10 an hour, two aboard a white and blue aircraft.
+class NationalFiledPlan : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!requireNationalData({"apt.idx", "freq.idx", "nav.idx", "low.idx"})) GTEST_SKIP();
+    for (const auto& entry : fs::directory_iterator(nationalDataDir()))
+      if (entry.is_regular_file() &&
+          entry.path().filename().string().find('$') == std::string::npos)
+        fs::copy_file(entry.path(), dir_.path() / entry.path().filename());
+    std::string error;
+    ASSERT_TRUE(
+        common::writeEndpointFile(endpointOfAirport("KSFO"), endpointOfAirport("KLAX"), error))
+        << error;
+    const ProgramRun route = runProgram("routegen", {"SFO", "V25", "RZS"});
+    ASSERT_EQ(route.status, 0) << route.out << route.err;
+    ScratchDir::write("planwind.$$$", "");
+    ScratchDir::write("aircraft.pro", "persons = 2\ncolour = White Blue\n");
+    departure_ = filed_plan_checks::departureIn(240);
+    ScratchDir::write("plansupp.$$$",
+                      "KSFO\r\nKLAX\r\nC172\r\nN123AB\r\n06500\r\n120\r\n42\r\nG\r\n080\r\n"
+                      "0500\r\n10\r\nA_PILOT\r\n415-555-1234\r\n" +
+                          departure_.time + "\r\nSFO V25 RZS\r\n");
+    eet_ = filed_plan_checks::logFlightTime({"06500", "120", "42", "G", "080", "0500", "10"});
+  }
+
+  std::string message() const {
+    return "(FPL-N123AB-VG -C172/L-S/C -KSFO" + departure_.time + " -N0120VFR SFO V25 RZS -KLAX" +
+           eet_ + " -DOF/" + departure_.date + " -E/0412 P/2 A/WHITE BLUE C/A PILOT 4155551234)";
+  }
+
+  ScratchDir dir_;
+  filed_plan_checks::Departure departure_;
+  std::string eet_;
+};
+
+TEST_F(NationalFiledPlan, ThePrinterFileAndFplTxtHoldThePlansItems) {
+  ScratchDir::write("platform.cfg", "printer = file job.prn\n");
+  ASSERT_EQ(runProgram("addendum", {}).status, 0);
+  // The log's total for some 300 NM at 120 kt: two and a half hours and more.
+  EXPECT_GT(eet_, "0230");
+  EXPECT_LT(eet_, "0300");
+  EXPECT_EQ(ScratchDir::read("fpl.txt"), message() + "\r\n");
+  const std::string page = filed_plan_checks::icaoPage(ScratchDir::read("job.prn"));
+  for (const std::string& expected : std::vector<std::string>{
+           "INTERNATIONAL FLIGHT PLAN\r\n", "FAA Form 7233-4\r\n", "N123AB",
+           "TIME  " + departure_.time, "N0120     LEVEL  VFR", "ROUTE  SFO V25 RZS ",
+           "KLAX     TOTAL EET  " + eet_, "DOF/" + departure_.date,
+           "E/0412       PERSONS ON BOARD  P/2", "A/WHITE BLUE", "C/A PILOT 4155551234"})
+    EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
+}
+
+// The PDF's text as poppler reads it: the form's title and name, the items, and the message.
+TEST_F(NationalFiledPlan, ThePdfHoldsThePageAndTheMessage) {
+  if (!printer_pdf::popplerInstalled()) GTEST_SKIP() << "poppler-utils is not installed";
+  fs::create_directory("out");
+  ScratchDir::write("platform.cfg", "printer = pdf out\n");
+  ASSERT_EQ(runProgram("addendum", {}).status, 0);
+  std::vector<fs::path> pdfs;
+  for (const auto& entry : fs::directory_iterator("out")) pdfs.push_back(entry.path());
+  ASSERT_EQ(pdfs.size(), 1u);
+  const std::string text =
+      printer_pdf::commandOutput("pdftotext -layout '" + pdfs[0].string() + "' -");
+  // The airport pages, the domestic form, then the international plan on a sheet of its own.
+  const size_t sheet = text.find("INTERNATIONAL FLIGHT PLAN");
+  ASSERT_NE(sheet, std::string::npos) << text;
+  const size_t sheetStart = text.rfind('\f', sheet);
+  ASSERT_NE(sheetStart, std::string::npos);
+  EXPECT_EQ(text.substr(sheetStart + 1, sheet - sheetStart - 1).find_first_not_of(" \n"),
+            std::string::npos)
+      << "the title heads its sheet";
+  EXPECT_NE(text.find("SKYFARER FLIGHT PLAN SUPPLEMENT"), std::string::npos);
+  const std::string page = text.substr(sheet);
+  for (const std::string& expected : std::vector<std::string>{
+           "FAA Form 7233-4", "7 AIRCRAFT IDENTIFICATION N123AB", "ROUTE SFO V25 RZS",
+           "TOTAL EET " + eet_, "E/0412", "P/2", "C/A PILOT 4155551234"}) {
+    // Runs of blanks are one in the comparison: the layout's spacing is poppler's.
+    std::string squeezed;
+    for (char c : page)
+      if (!(c == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += c;
+    EXPECT_NE(squeezed.find(expected), std::string::npos) << expected << "\n" << page;
+  }
+  const std::string m = message();
+  const size_t brokenAt = m.rfind(' ', 78);
+  EXPECT_NE(page.find(m.substr(0, brokenAt)), std::string::npos) << page;
+  EXPECT_NE(page.find(m.substr(brokenAt + 1)), std::string::npos) << page;
 }
 
 }  // namespace

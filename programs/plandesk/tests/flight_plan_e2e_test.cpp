@@ -375,8 +375,11 @@ TEST(ComputeAndPrint, TheSupplementReachesThePrinterFileAndRow25SaysWhere) {
   EXPECT_NE(job.find("\xBA ID: KSAC  NAME: "), std::string::npos);
   const size_t form = job.find('\f', 1);
   ASSERT_NE(form, std::string::npos);
+  // The form's rows end at the international flight plan's page.
+  const size_t icao = job.find('\f', form + 1);
+  ASSERT_NE(icao, std::string::npos);
   std::vector<std::string> rows;
-  for (size_t at = form + 1, end; (end = job.find("\r\n", at)) != std::string::npos; at = end + 2)
+  for (size_t at = form + 1, end; (end = job.find("\r\n", at)) < icao; at = end + 2)
     rows.push_back(job.substr(at, end - at));
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_EQ(rows[3].substr(15, 6), "N123AB");
@@ -487,6 +490,37 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"faaplan.scd", ""}},
                      "supplement: file faaplan.scd not found"}),
     namedAsPrinted);
+
+// An aircraft profile that no filed plan can carry stops the supplement before its first
+// page: nothing of it is printed, and the rows above the form name the line and the key.
+TEST(ComputeAndPrint, ARefusedAircraftProfilePrintsNoSupplementAndSaysWhy) {
+  Desk d(DeskSetup{.files = {{"platform.cfg", "printer = file out.prn\n"},
+                             {"faaplan.scd", plandesk::e2e::screenImage("faaplan.scd")},
+                             {"aircraft.pro", "persons = 2\nequipment = SQ\n"}},
+                   .recordingChildren = true,
+                   .realChildren = {"addendum"}});
+  ASSERT_TRUE(d.waitForForm());
+  d.typeInto(0, "KFIXKSAC");
+  d->type("FXA V2 FXB");
+  d.typeInto(6, "045120");
+  d->press(Key::Tab, 2);
+  d->type("080");
+  d->type("0500");
+  d->press(Key::F2);
+  ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("legtune.args"); }, 10000));
+  ASSERT_TRUE(backOnTheForm(d));
+  d->press(Key::F5);
+  // Broken at blanks from its end: the tail on row 25, the rest on the row above.
+  const std::string rows[] = {
+      "supplement: aircraft.pro line",
+      "2: equipment \"SQ\" holds Q, which is no equipment code of the AIM (TBL 5-1-4)"};
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(25, 1, int(rows[1].size())) == rows[1]; }, 15000))
+      << d->displayText();
+  EXPECT_EQ(d.cells(24, 1, int(rows[0].size())), rows[0]);
+  EXPECT_TRUE(d->fileExists("hardlog.args"));  // the log's turn came first
+  EXPECT_FALSE(d->fileExists("out.prn"));
+  EXPECT_FALSE(d->fileExists("fpl.txt"));
+}
 
 // Both jobs fail at a printing command far down a long folder: row 25, and the row it takes
 // above, keep each job's own reason, and the next key gives the form back whole.
