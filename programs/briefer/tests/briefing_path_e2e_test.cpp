@@ -70,7 +70,7 @@ void callAndLogTheForecast(const fs::path& dir, const std::string& forecast) {
   s.type("c");
   ASSERT_TRUE(s.waitForDisplayText("END OF FORECAST", 15000)) << s.displayText();
   s.press(Key::End);
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(14, 31, 4) == "Exit" && s.attr(12, 30) == 142; },
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(15, 31, 4) == "Exit" && s.attr(12, 30) == 142; },
                           15000));
   s.type("e");
   ASSERT_EQ(s.waitExit(), 0);
