@@ -94,7 +94,13 @@ BriefingOutcome fetchBriefing(const BriefingRequest& request, const Progress& pr
           httpGet(reportUrl(request.service, kind, ident), request.service.limits, giveUp);
       if (outcome.failure = failureOf(reply, request.service.limits); !outcome.failure.empty())
         return outcome;
-      if (!holdsReport(reply.body)) outcome.missing.push_back(heading);
+      if (!holdsReport(reply.body)) {
+        outcome.missing.push_back(heading);
+      } else if (reply.body.find(ident) == std::string::npos) {
+        // A page that is no report of the airport (a portal's, an error's): not logged.
+        outcome.failure = "weather service sent no " + heading + ": " + firstLineOf(reply.body);
+        return outcome;
+      }
       reports.push_back({heading, reply.body});
     }
   }

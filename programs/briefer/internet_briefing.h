@@ -6,8 +6,9 @@
 // The bulletin is the one whose FOR USE hours hold the target time (the plan's departure,
 // else now): the 6-hour forecast, else the 12-hour, else the 24-hour one; when none does,
 // the 6-hour one. Any failure to get an answer, a status other than 200 or 204, or a winds
-// answer that is no bulletin ends the briefing with nothing written. A METAR or TAF the
-// service has none of is named, and the rest is written.
+// answer that is no bulletin, or a report answer that does not name its airport, ends the
+// briefing with nothing written. A METAR or TAF the service has none of is named, and the
+// rest is written.
 #include <functional>
 #include <string>
 #include <vector>

@@ -83,8 +83,9 @@ TEST_P(FetchFromShell, SaysWhatItDidAndExitsWithItsStatus) {
   EXPECT_EQ(run.status, c.status) << run.err;
   EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(run.err.substr(0, std::string(c.err).size()), c.err) << run.err;
-  if (std::string(c.err).ends_with("kept)\n") || std::string(c.err).empty())
-    EXPECT_EQ(run.err, c.err);
+  if (std::string(c.err).ends_with("kept)\n") || std::string(c.err).empty()) {
+    EXPECT_EQ(run.err, c.err);  // the whole of it
+  }
   const std::string log = ScratchDir::read("briefer.afp");
   if (c.written) {
     EXPECT_NE(log, kPrevious);

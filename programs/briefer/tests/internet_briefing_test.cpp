@@ -333,6 +333,34 @@ TEST(ServiceFailure, AFailedReportRequestKeepsThePreviousLogToo) {
   EXPECT_EQ(ScratchDir::read("briefer.afp"), kPrevious);
 }
 
+TEST(ServiceFailure, AReportAnswerThatIsNoReportOfTheAirportIsNotLogged) {
+  ScratchDir dir;
+  ScratchDir::write("briefer.afp", kPrevious);
+  FixtureHttpServer server;
+  ASSERT_TRUE(server.started());
+  server.reply(windsTarget("06"), {200, bulletinFor("1400-2100")});
+  server.reply(reportTarget("metar", "KSFO"),
+               {200, "<html><body>Sign in to the hotel's network</body></html>\n", "text/html"});
+  const BriefingOutcome outcome = fetch(requestTo(server, {"KSFO"}));
+  EXPECT_FALSE(outcome.written);
+  EXPECT_EQ(outcome.failure,
+            "weather service sent no METAR KSFO: <html><body>Sign in to the hotel's "
+            "network</body></html>");
+  EXPECT_EQ(ScratchDir::read("briefer.afp"), kPrevious);
+}
+
+TEST(ServiceFailure, ALogThatCannotBeWrittenSaysSo) {
+  ScratchDir dir;
+  fs::create_directory("briefer.afp");  // no file can replace it
+  FixtureHttpServer server;
+  ASSERT_TRUE(server.started());
+  server.reply(windsTarget("06"), {200, bulletinFor("1400-2100")});
+  const BriefingOutcome outcome = fetch(requestTo(server));
+  EXPECT_FALSE(outcome.written);
+  EXPECT_EQ(outcome.failure, "UNABLE TO WRITE briefer.afp");
+  EXPECT_TRUE(fs::is_directory("briefer.afp"));
+}
+
 TEST(ServiceFailure, AStoppedServerIsUnreachable) {
   ScratchDir dir;
   ScratchDir::write("briefer.afp", kPrevious);
