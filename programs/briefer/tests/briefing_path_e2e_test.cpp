@@ -152,16 +152,18 @@ std::string fetchedWinds(const std::string& bulletin) {
   EXPECT_TRUE(server.started());
   for (const char* period : {"06", "12", "24"})
     server.reply(std::string("/windtemp?region=all&level=low&fcst=") + period, {200, bulletin});
-  for (const char* ident : {"KSFO", "KLAX"}) {
-    server.reply(std::string("/metar?ids=") + ident + "&format=raw",
-                 {200, ScratchDir::read((kWeather / "metar-klax.txt").string())});
-    server.reply(std::string("/taf?ids=") + ident + "&format=raw", {204, ""});
-  }
+  // KLAX's METAR as recorded; the service has none of the others.
+  server.reply("/metar?ids=KLAX&format=raw",
+               {200, ScratchDir::read((kWeather / "metar-klax.txt").string())});
+  for (const char* target :
+       {"/metar?ids=KSFO&format=raw", "/taf?ids=KSFO&format=raw", "/taf?ids=KLAX&format=raw"})
+    server.reply(target, {204, ""});
   ScratchDir::write("platform.cfg", "weather_service = " + server.base() +
                                         "\nweather_connect_timeout = 2\nweather_timeout = 2\n");
   const ProgramRun run = runProgram("briefer", {"--fetch", "KSFO", "KLAX"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "briefer: No report from the weather service: TAF KSFO, TAF KLAX\n");
+  EXPECT_EQ(run.err,
+            "briefer: No report from the weather service: METAR KSFO, TAF KSFO, TAF KLAX\n");
   takeTheWindsWithIns(dir.path());
   return ScratchDir::read(common::kWindFile);
 }
