@@ -7,6 +7,7 @@
 #include "platform/base/pc_keys.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
+#include "screen/console_ops.h"
 #include "screen/cursor.h"
 #include "screen/keys.h"
 
@@ -35,6 +36,8 @@ bool escapePressed() {
 }  // namespace
 
 void fetchOnScreen(std::optional<int> departure) {
+  // A clean screen: an earlier item's text and row 25 note would read as this briefing's.
+  screen::ClearScreen();
   screen::ShowCursor();
   screen::SetCursorPos(3, 1);
   platform::consoleTextColor(kSessionColour);
