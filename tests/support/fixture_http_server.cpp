@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 
 namespace {
 
@@ -51,6 +52,7 @@ std::string header(int status, const FixtureReply& reply) {
 }  // namespace
 
 FixtureHttpServer::FixtureHttpServer() {
+  ::setenv("no_proxy", "127.0.0.1", 1);
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return;
   sockaddr_in address{};

@@ -3,6 +3,8 @@
 // ("/windtemp?region=all&level=low&fcst=06") with the reply set for it, 404 for any other,
 // in a thread of its own, one connection at a time each in a thread, until it is stopped.
 // Replies may also misbehave as a real service can: never answer, or stop half-way.
+// Starting one sets no_proxy to 127.0.0.1 for the test and the programs it starts, so that
+// a proxy the machine's environment names does not stand between them and the server.
 #include <atomic>
 #include <map>
 #include <mutex>

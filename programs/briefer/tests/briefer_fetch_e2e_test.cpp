@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -68,7 +69,15 @@ struct ShellCase {
 };
 void PrintTo(const ShellCase& c, std::ostream* os) { *os << c.name; }
 
-class FetchFromShell : public ::testing::TestWithParam<ShellCase> {};
+// The words of a failure are the service's own, not those of a proxy the machine names.
+class FetchFromShell : public ::testing::TestWithParam<ShellCase> {
+ protected:
+  void SetUp() override {
+    for (const char* name :
+         {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "HTTP_PROXY"})
+      ::unsetenv(name);
+  }
+};
 
 TEST_P(FetchFromShell, SaysWhatItDidAndExitsWithItsStatus) {
   const ShellCase& c = GetParam();
@@ -186,6 +195,21 @@ TEST(FetchFromShell, ThePlansAirportsWhenNoneAreGiven) {
   EXPECT_EQ(requests,
             (std::vector<std::string>{reportTarget("metar", "KLAX"), reportTarget("taf", "KLAX"),
                                       reportTarget("metar", "KSFO"), reportTarget("taf", "KSFO")}));
+}
+
+// The usual proxy variable is honoured: the request goes to the proxy, naming the service.
+TEST(FetchFromShell, GoesThroughTheProxyTheEnvironmentNames) {
+  ScratchDir dir;
+  FixtureHttpServer proxy;
+  ASSERT_TRUE(proxy.started());
+  const std::string service = "http://weather.invalid/api/data";
+  proxy.reply(service + windsTarget("06"), {200, bulletinFor("1400-2100")});
+  ScratchDir::write("platform.cfg", settingsFor(service));
+  ::setenv("http_proxy", proxy.base().c_str(), 1);
+  const ProgramRun run = runProgram("briefer", {"--fetch", "--departure", "1500"});
+  ::unsetenv("http_proxy");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(proxy.requests(), std::vector<std::string>{service + windsTarget("06")});
 }
 
 // The hours of the day from minutes after midnight (any number, taken round the clock).
