@@ -1,7 +1,8 @@
+#include "briefer/fetch_briefing.h"
+
 #include <string>
 
 #include "briefer/console_notes.h"
-#include "briefer/fetch_briefing.h"
 #include "briefer/internet_briefing.h"
 #include "common/plan/work_file_names.h"
 #include "platform/base/pc_keys.h"

@@ -1,7 +1,8 @@
+#include "briefer/fetch_briefing.h"
+
 #include <cstdio>
 #include <ctime>
 
-#include "briefer/fetch_briefing.h"
 #include "briefer/internet_briefing.h"
 #include "common/plan/work_file_names.h"
 

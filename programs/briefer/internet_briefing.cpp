@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "briefer/briefing_log.h"
 #include "common/plan/work_file_names.h"
