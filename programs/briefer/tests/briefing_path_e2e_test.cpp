@@ -177,11 +177,12 @@ TEST_P(BothRoads, InsFillsTheSameWindsFromTheFetchedLogAsFromTheCalledOne) {
   EXPECT_EQ(fetchedWinds(bulletin), called);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bulletins, BothRoads,
-                         ::testing::Values(Bulletin{"the FT layout fixture",
-                                                    kFixtures / "briefer-ft.afp"},
-                                           Bulletin{"the national bulletin of 1 February 2026",
-                                                    kWeather / "fd1us1-2026-02-01.txt"}),
-                         namedAsPrinted);
+INSTANTIATE_TEST_SUITE_P(
+    Bulletins, BothRoads,
+    ::testing::Values(Bulletin{"the FT layout fixture", kFixtures / "briefer-ft.afp"},
+                      Bulletin{"the FEET layout fixture", kFixtures / "briefer-feet.afp"},
+                      Bulletin{"the national bulletin of 1 February 2026",
+                               kWeather / "fd1us1-2026-02-01.txt"}),
+    namedAsPrinted);
 
 }  // namespace
