@@ -30,7 +30,8 @@ find_program(NAVSUITE_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(NAVSUITE_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# The briefing's HTTPS verifies the service's certificate against the system's authorities.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, ca-certificates")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client")
 
 include(CPack)

@@ -2,8 +2,9 @@
 # Installs the Debian packages the build, the tests, the data builder and the manual pages
 # need (scdoc makes the pages; man, groff and col render and check them; lintian checks the
 # Debian package). zip and unzip serve the NASR benchmark (bench/databuild_nasr_bench.sh);
-# CPack's Debian generator runs file. libcurl fetches the internet briefing; gpsbabel and
-# xmllint (libxml2-utils) read back the exported routes in the tests.
+# CPack's Debian generator runs file. libcurl fetches the internet briefing (ca-certificates
+# for its HTTPS); gpsbabel and xmllint (libxml2-utils) read back the exported routes in the
+# tests.
 # Only missing packages are installed, so a second run costs nothing.
 set -euo pipefail
 
@@ -11,7 +12,7 @@ packages=(
   cmake g++ clang make pkg-config dpkg-dev
   libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
   libncurses-dev libvterm-dev tmux
-  libsqlite3-dev zlib1g-dev libarchive-dev libcurl4-openssl-dev
+  libsqlite3-dev zlib1g-dev libarchive-dev libcurl4-openssl-dev ca-certificates
   libcairo2-dev fonts-dejavu-core poppler-utils libpng-dev hershey-fonts-data console-data
   libsixel-dev
   nodejs procps

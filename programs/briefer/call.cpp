@@ -7,6 +7,7 @@
 
 #include "briefer/auto_send.h"
 #include "briefer/config_file.h"
+#include "briefer/console_notes.h"
 #include "briefer/modem.h"
 #include "briefer/send_queue.h"
 #include "briefer/session_log.h"
@@ -21,9 +22,8 @@
 #include "screen/cursor.h"
 #include "screen/keys.h"
 
-using screen::kScreenCols, screen::FillRect, screen::PutText, screen::FrameStyle, screen::FillFrame,
-    screen::PutTextCentred, screen::SetCursorPos, screen::ShowCursor, screen::ReadKey,
-    screen::GetKey, screen::KeyWaiting, screen::IdleWait;
+using screen::FrameStyle, screen::FillFrame, screen::PutTextCentred, screen::SetCursorPos,
+    screen::ShowCursor, screen::ReadKey, screen::GetKey, screen::KeyWaiting, screen::IdleWait;
 
 namespace briefer {
 
@@ -33,7 +33,6 @@ namespace link = platform::serial;
 namespace key = platform::key;
 
 constexpr uint8_t kBoxAttr = 30;
-constexpr int kDialColour = 10, kSessionColour = 11, kFaultColour = 12;
 // The longest the loop sleeps with nothing to do; the link's reader and the keyboard wake
 // it earlier.
 constexpr int kIdleMs = 100;
@@ -58,23 +57,7 @@ void configUnreadBox(const std::string& refusal) {
   GetKey();
 }
 
-// A line of its own in the fault colour, then back to the session's colour.
-void faultLine(const std::string& text) {
-  if (platform::consoleWhereX() != 1) platform::consoleWrite("\r\n");  // after the service's text
-  platform::consoleTextColor(kFaultColour);
-  platform::consolePrintf("%s\r\n", text.c_str());
-  platform::consoleTextColor(kSessionColour);
-}
-
 void logFailed() { faultLine(std::string("Unable to log session in ") + common::kBriefingLogFile); }
-
-// A note over row 25 in the fault colour, beside the console's text: its cursor stays.
-// Shown at once, since a hang-up may keep the program from the keyboard for seconds.
-void rowNote(const char* text) {
-  FillRect(25, 1, 25, kScreenCols, ' ', kFaultColour);
-  PutText(25, 1, text);
-  platform::present();
-}
 
 // Shows and logs what has arrived, up to a batch.
 void takeReceived(SessionLog& log) {

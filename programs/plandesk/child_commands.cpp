@@ -1,7 +1,9 @@
 #include "plandesk/child_commands.h"
 
 #include <string>
+#include <vector>
 
+#include "common/plan/departure_time.h"
 #include "common/text/text_fields.h"
 #include "plandesk/child_programs.h"
 #include "plandesk/field_editing.h"
@@ -48,6 +50,13 @@ void searchAirports() {
   homeField();
 }
 
-void runBriefing() { runSuiteProgram("briefer"); }
+// The dialer takes the forecast for the form's departure time, when it holds one.
+void runBriefing() {
+  std::vector<std::string> args;
+  const std::string departure = common::trimBothEnds(readPlanForm().departureTime);
+  if (const auto time = common::parseDepartureTime(departure); time && time->given)
+    args = {"--departure", departure};
+  runSuiteProgram("briefer", args);
+}
 
 }  // namespace plandesk

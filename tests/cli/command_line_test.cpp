@@ -35,7 +35,7 @@ const Program kPrograms[] = {
      "usage: hardlog ALTITUDE AIRSPEED FUEL UNIT CLIMBSPEED CLIMBRATE FUELFLOW DEPARTURE\n"},
     {"addendum", "usage: addendum\n"},
     {"mapdeck", "usage: mapdeck IDENT\n"},
-    {"briefer", "usage: briefer\n"},
+    {"briefer", "usage: briefer [--departure HHMM]\n"},
     {"portseek", "usage: portseek [WORD...]\n"},
     {"routebook", "usage: routebook\n"},
     {"logshow", "usage: logshow\n"},

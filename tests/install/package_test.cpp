@@ -88,9 +88,10 @@ TEST(Package, CpackBuildsADebianPackageOfTheInstalledSuite) {
   run = runCommand("dpkg-deb", {"-f", deb.string(), "Depends"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string depends = run.out;
-  // The printer's font is opened by name, never linked: it must be named.
-  for (const char* package :
-       {"fonts-dejavu-core", "libc6", "libcairo2", "libsqlite3-0", "libsdl2-2.0-0", "libarchive13"})
+  // The printer's font and the certificate authorities are opened by name, never linked:
+  // they must be named.
+  for (const char* package : {"fonts-dejavu-core", "ca-certificates", "libc6", "libcairo2",
+                              "libsqlite3-0", "libsdl2-2.0-0", "libarchive13", "libcurl4"})
     EXPECT_NE(depends.find(package), std::string::npos) << package << " in " << depends;
 
   // Unpacked anywhere, its (stripped) programs read its own data: routegen in an empty folder.

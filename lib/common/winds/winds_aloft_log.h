@@ -35,7 +35,8 @@
 namespace common::winds_log {
 
 inline constexpr std::size_t kMaxLineLength = 199;  // longer lines are cut there
-inline constexpr std::size_t kMaxStations = 100;    // forecast stations of one reading
+// Forecast stations of one reading: the national bulletin has some 180, Alaska's some 40.
+inline constexpr std::size_t kMaxStations = 400;
 inline constexpr std::size_t kMaxSets = 5;
 inline constexpr std::size_t kTitleLength = 36;
 inline constexpr std::size_t kIdentLength = 4;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -105,6 +106,8 @@ OptionDecision decideOptions(const std::vector<std::string>& arguments, const Pr
       continue;
     }
     if (word == "--") return {OptionAction::run, {}, static_cast<int>(i)};
+    if (std::find(help.ownFlags.begin(), help.ownFlags.end(), word) != help.ownFlags.end())
+      continue;
     if (!isOption(word, help.dashWords)) continue;
     if (word == "--help") return {OptionAction::help, word};
     if (word == "--version") return {OptionAction::version, word};

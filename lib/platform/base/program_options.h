@@ -24,6 +24,8 @@ struct ProgramHelp {
   DashWords dashWords = DashWords::options;
   // Options of the program's own, each followed by a value ("--out DIR"): passed through.
   std::vector<std::string_view> ownOptions = {};
+  // Options of the program's own that take no value ("--fetch"): passed through.
+  std::vector<std::string_view> ownFlags = {};
   int refusedStatus = 255;
 };
 

@@ -24,6 +24,9 @@ constexpr KnownSetting kKnown[] = {
     {"serial1", "/dev/ttyS0"},
     {"serial2", "/dev/ttyS1"},
     {"graphics", ""},
+    {"weather_service", "https://aviationweather.gov/api/data"},
+    {"weather_connect_timeout", "10"},
+    {"weather_timeout", "30"},
 };
 
 const KnownSetting* known(std::string_view name) {

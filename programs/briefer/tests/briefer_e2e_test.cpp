@@ -38,10 +38,11 @@ TEST(BrieferMenu, ShowsItsItemsInItsColoursAndOnlyExitEnds) {
   Session s(brieferOptions());
   ASSERT_TRUE(menuShown(s)) << s.displayText();
   EXPECT_EQ(s.displayAt(12, 31, 12), "Call BRIEFER");
-  EXPECT_EQ(s.displayAt(13, 31, 19), "Browse BRIEFER File");
-  EXPECT_EQ(s.displayAt(14, 31, 4), "Exit");
-  EXPECT_EQ(s.ch(11, 29), 218);  // single frame, columns 29-51, rows 11-15
-  EXPECT_EQ(s.ch(15, 51), 217);
+  EXPECT_EQ(s.displayAt(13, 31, 17), "Internet Briefing");
+  EXPECT_EQ(s.displayAt(14, 31, 19), "Browse BRIEFER File");
+  EXPECT_EQ(s.displayAt(15, 31, 4), "Exit");
+  EXPECT_EQ(s.ch(11, 29), 218);  // single frame, columns 29-51, rows 11-16
+  EXPECT_EQ(s.ch(16, 51), 217);
   EXPECT_EQ(s.attr(11, 29), 30);
   EXPECT_EQ(s.attr(13, 32), 30);
   EXPECT_EQ(s.attr(13, 31), 47);   // hot key

@@ -12,7 +12,7 @@ harness::SessionOptions brieferOptions(bool withImage) {
 
 bool menuShown(harness::Session& s) {
   return s.waitUntil([&] {
-    return s.displayAt(kMenuTop + 3, kMenuTextCol, 4) == "Exit" && s.attr(kMenuTop + 1, 30) == 142;
+    return s.displayAt(kMenuTop + 4, kMenuTextCol, 4) == "Exit" && s.attr(kMenuTop + 1, 30) == 142;
   });
 }
 

@@ -7,7 +7,7 @@
 
 namespace briefer_e2e {
 
-// The menu: items from row 12, column 31, in the box of columns 29-51.
+// The menu: items from row 12, column 31, in the box of columns 29-51, rows 11-16.
 constexpr int kMenuTop = 11, kMenuTextCol = 31;
 
 harness::SessionOptions brieferOptions(bool withImage = true);

@@ -8,6 +8,8 @@
 #include "common/plan/work_files.h"
 #include "tests/harness/program_session.h"
 #include "tests/modem_sim/sim_process.h"
+#include "tests/support/case_names.h"
+#include "tests/support/fixture_http_server.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
@@ -18,6 +20,7 @@ using harness::Key;
 using harness::Session;
 
 const fs::path kFixtures = NAVSUITE_SOURCE_DIR "/data/fixtures/winds";
+const fs::path kWeather = NAVSUITE_SOURCE_DIR "/data/fixtures/weather";
 const fs::path kScreens = NAVSUITE_SCREENS_DIR;
 
 common::Endpoint airport(const std::string& ident, float latitude, float longitude) {
@@ -70,7 +73,7 @@ void callAndLogTheForecast(const fs::path& dir, const std::string& forecast) {
   s.type("c");
   ASSERT_TRUE(s.waitForDisplayText("END OF FORECAST", 15000)) << s.displayText();
   s.press(Key::End);
-  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(14, 31, 4) == "Exit" && s.attr(12, 30) == 142; },
+  ASSERT_TRUE(s.waitUntil([&] { return s.displayAt(15, 31, 4) == "Exit" && s.attr(12, 30) == 142; },
                           15000));
   s.type("e");
   ASSERT_EQ(s.waitExit(), 0);
@@ -122,5 +125,64 @@ TEST(BriefingPath, TheCallsForecastBecomesTheEditorsWindsAndTheLogsFlight) {
   ASSERT_NE(flown, "");
   EXPECT_NE(flown, navLogWith("KABI   0  -1\r\nABQ   0  -1\r\nBOS   0  -1\r\n"));
 }
+
+// The same bulletin by both roads: called in over the modem, and fetched from the weather
+// service ("briefer --fetch KSFO KLAX" against a local server). INS fills the same winds
+// from either log.
+struct Bulletin {
+  const char* name;
+  fs::path file;
+};
+void PrintTo(const Bulletin& b, std::ostream* os) { *os << b.name; }
+
+class BothRoads : public ::testing::TestWithParam<Bulletin> {};
+
+std::string calledInWinds(const std::string& bulletin) {
+  ScratchDir dir;
+  writePlan();
+  callAndLogTheForecast(dir.path(), bulletin);
+  takeTheWindsWithIns(dir.path());
+  return ScratchDir::read(common::kWindFile);
+}
+
+std::string fetchedWinds(const std::string& bulletin) {
+  ScratchDir dir;
+  writePlan();
+  FixtureHttpServer server;
+  EXPECT_TRUE(server.started());
+  for (const char* period : {"06", "12", "24"})
+    server.reply(std::string("/windtemp?region=all&level=low&fcst=") + period, {200, bulletin});
+  // KLAX's METAR as recorded; the service has none of the others.
+  server.reply("/metar?ids=KLAX&format=raw",
+               {200, ScratchDir::read((kWeather / "metar-klax.txt").string())});
+  for (const char* target :
+       {"/metar?ids=KSFO&format=raw", "/taf?ids=KSFO&format=raw", "/taf?ids=KLAX&format=raw"})
+    server.reply(target, {204, ""});
+  ScratchDir::write("platform.cfg", "weather_service = " + server.base() +
+                                        "\nweather_connect_timeout = 2\nweather_timeout = 2\n");
+  const ProgramRun run = runProgram("briefer", {"--fetch", "KSFO", "KLAX"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "briefer: No report from the weather service: METAR KSFO, TAF KSFO, TAF KLAX\n");
+  takeTheWindsWithIns(dir.path());
+  return ScratchDir::read(common::kWindFile);
+}
+
+TEST_P(BothRoads, InsFillsTheSameWindsFromTheFetchedLogAsFromTheCalledOne) {
+  std::string bulletin = ScratchDir::read(GetParam().file.string());
+  std::erase(bulletin, '\r');
+  const std::string called = calledInWinds(bulletin);
+  ASSERT_NE(called, "");
+  EXPECT_EQ(called.find("-1"), std::string::npos) << called;  // every point has its station
+  EXPECT_EQ(fetchedWinds(bulletin), called);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bulletins, BothRoads,
+    ::testing::Values(Bulletin{"the FT layout fixture", kFixtures / "briefer-ft.afp"},
+                      Bulletin{"the FEET layout fixture", kFixtures / "briefer-feet.afp"},
+                      Bulletin{"the national bulletin of 1 February 2026",
+                               kWeather / "fd1us1-2026-02-01.txt"}),
+    namedAsPrinted);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "plandesk/form_layout.h"
 #include "plandesk/tests/desk_session.h"
 
 using harness::Key;
@@ -58,6 +59,21 @@ TEST(ChildCommands, BriefingRunsBrieferAndNothingElse) {
   d.settle();
   EXPECT_EQ(d.childRuns("briefer"), (std::vector<std::vector<std::string>>{{"briefer.exe"}}));
   EXPECT_TRUE(formRowsBack(d));
+}
+
+TEST(ChildCommands, BriefingGivesTheDialerTheFormsDepartureTime) {
+  for (const auto& [typed, args] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"14:30", {"briefer.exe", "--departure", "14:30"}},
+           {"!", {"briefer.exe"}},         // none given
+           {"25:00", {"briefer.exe"}}}) {  // no time of day: the dialer starts all the same
+    Desk d(DeskSetup{.recordingChildren = true});
+    ASSERT_TRUE(d.waitForForm());
+    d.typeInto(plandesk::kDepartureTime, typed);
+    d->alt('d');
+    ASSERT_TRUE(d->waitUntil([&] { return d->fileExists("briefer.args"); }, 10000));
+    d.settle();
+    EXPECT_EQ(d.childRuns("briefer"), std::vector<std::vector<std::string>>{args}) << typed;
+  }
 }
 
 TEST(ChildCommands, TheDialerGivesBackTheScreenItFound) {

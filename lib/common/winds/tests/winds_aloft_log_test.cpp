@@ -166,10 +166,10 @@ TEST(WindsLogSets, NoTitleNoSetEvenWithTables) {
 
 TEST(WindsLogLimits, MalformedLogsKeepTheLimits) {
   std::string manyStations = std::string(kTitle) + "\n";
-  for (int table = 0; table < 10; ++table) {  // 10 headers of 20 stations: 200
+  for (int table = 0; table < 25; ++table) {  // 25 headers of 20 stations: 500
     std::string header = "FEET  ";
     for (int s = 0; s < 20; ++s) header += strfmt("S%02d     ", table * 20 + s % 100).substr(0, 8);
-    manyStations += header + "\n 3000" + std::string(200, ' ') + "\n";
+    manyStations += header + "\n 3000" + std::string(200, ' ') + "\n\n";  // each header read
   }
   std::string nineSets;
   for (int k = 0; k < 9; ++k)
@@ -183,12 +183,13 @@ TEST(WindsLogLimits, MalformedLogsKeepTheLimits) {
     std::string log;
     std::size_t maxStations, sets;
   } cases[] = {
-      {"200 stations", manyStations, kMaxStations, 1},
+      {"500 stations", manyStations, kMaxStations, 1},
       {"9 sets", nineSets, kMaxSets, kMaxSets},
       {"binary garbage", garbage, kMaxStations, kMaxSets},
       {"1 MB line", longLine, 25, 1},  // the header is cut at 199 characters
       {"header, no level lines", std::string(kTitle) + "\nFEET  ABI     ABQ", 2, 1},
   };
+  EXPECT_EQ(parseText(manyStations).stations.size(), kMaxStations);  // kept up to the bound
   for (const Case& c : cases) {
     WindForecast f = parseText(c.log);
     EXPECT_LE(f.stations.size(), c.maxStations) << c.name;
