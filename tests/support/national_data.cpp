@@ -21,6 +21,11 @@ void failMissing(const char* file) {
          << " builds it (configure with -DNAVSUITE_NATIONAL=OFF where it cannot be built)";
 }
 
+// Work files ("origdest.$$$") that a run by hand left beside the data are no part of it.
+bool isDataFile(const fs::directory_entry& entry) {
+  return entry.is_regular_file() && entry.path().filename().string().find('$') == std::string::npos;
+}
+
 }  // namespace
 
 fs::path nationalDataDir() {
@@ -44,5 +49,10 @@ bool requireNationalData(std::initializer_list<const char*> files) {
 
 void linkNationalData(const fs::path& dir) {
   for (const auto& entry : fs::directory_iterator(nationalDataDir()))
-    if (entry.is_regular_file()) fs::create_symlink(entry.path(), dir / entry.path().filename());
+    if (isDataFile(entry)) fs::create_symlink(entry.path(), dir / entry.path().filename());
+}
+
+void copyNationalData(const fs::path& dir) {
+  for (const auto& entry : fs::directory_iterator(nationalDataDir()))
+    if (isDataFile(entry)) fs::copy_file(entry.path(), dir / entry.path().filename());
 }

@@ -12,5 +12,6 @@ std::filesystem::path nationalDataDir();
 // passes for want of it. The caller returns on false.
 bool requireNationalData(std::initializer_list<const char*> files);
 
-// Links every regular file of the national data into dir, the working directory of a run.
+// Links, or copies, every file of the national data into dir, the working directory of a run.
 void linkNationalData(const std::filesystem::path& dir = ".");
+void copyNationalData(const std::filesystem::path& dir = ".");

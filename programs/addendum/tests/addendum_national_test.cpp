@@ -19,6 +19,7 @@
 #include "platform/printer/tests/pdf_text_boxes.h"
 #include "tests/support/airport_endpoint.h"
 #include "tests/support/national_data.h"
+#include "tests/support/national_plan.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
@@ -181,16 +182,8 @@ class NationalFiledPlan : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!requireNationalData({"apt.idx", "freq.idx", "nav.idx", "low.idx"})) GTEST_SKIP();
-    for (const auto& entry : fs::directory_iterator(nationalDataDir()))
-      if (entry.is_regular_file() &&
-          entry.path().filename().string().find('$') == std::string::npos)
-        fs::copy_file(entry.path(), dir_.path() / entry.path().filename());
-    std::string error;
-    ASSERT_TRUE(
-        common::writeEndpointFile(endpointOfAirport("KSFO"), endpointOfAirport("KLAX"), error))
-        << error;
-    const ProgramRun route = runProgram("routegen", {"SFO", "V25", "RZS"});
-    ASSERT_EQ(route.status, 0) << route.out << route.err;
+    copyNationalData(dir_.path());
+    ASSERT_NO_FATAL_FAILURE(routeOnNationalData("KSFO", "KLAX", {"SFO", "V25", "RZS"}));
     ScratchDir::write("planwind.$$$", "");
     ScratchDir::write("aircraft.pro", "persons = 2\ncolour = White Blue\n");
     departure_ = filed_plan_checks::departureIn(240);

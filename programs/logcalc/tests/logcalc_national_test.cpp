@@ -12,6 +12,7 @@
 #include "common/navlog/leg_engine.h"
 #include "tests/support/airport_endpoint.h"
 #include "tests/support/national_data.h"
+#include "tests/support/national_plan.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
@@ -65,15 +66,9 @@ class NationalPlan {
  public:
   NationalPlan(const char* origin, const char* destination,
                const std::vector<std::string>& routing) {
-    for (const auto& entry : fs::directory_iterator(nationalDataDir()))
-      if (entry.is_regular_file() &&
-          entry.path().filename().string().find('$') == std::string::npos)
-        fs::copy_file(entry.path(), dir_.path() / entry.path().filename());
+    copyNationalData(dir_.path());
+    routeOnNationalData(origin, destination, routing);
     std::string error;
-    EXPECT_TRUE(writeEndpointFile(endpointOfAirport(origin), endpointOfAirport(destination), error))
-        << error;
-    ProgramRun route = runProgram("routegen", routing);
-    EXPECT_EQ(route.status, 0) << route.out << route.err;
     ScratchDir::write("planwind.$$$", "");
     EXPECT_TRUE(readPlanFiles(plan_, error)) << error;
   }
@@ -214,20 +209,14 @@ NavLogPoint withoutVariation(float latitude, float longitude) { return {latitude
 TEST(NationalLog, EveryLegOfLaxV16BosUsesAVariation) {
   if (!requireNationalData({"apt.dat"})) return;
   ScratchDir dir;
-  for (const auto& entry : fs::directory_iterator(nationalDataDir()))
-    if (entry.is_regular_file() && entry.path().filename().string().find('$') == std::string::npos)
-      fs::copy_file(entry.path(), dir.path() / entry.path().filename());
-
-  std::string error;
-  ASSERT_TRUE(writeEndpointFile(endpointOfAirport("KLAX"), endpointOfAirport("KBOS"), error))
-      << error;
-  ProgramRun route = runProgram("routegen", {"LAX", "V16", "BOS"});
-  ASSERT_EQ(route.status, 0) << route.out << route.err;
+  copyNationalData(dir.path());
+  ASSERT_NO_FATAL_FAILURE(routeOnNationalData("KLAX", "KBOS", {"LAX", "V16", "BOS"}));
   ScratchDir::write("planwind.$$$", "");  // calm all the way
   ProgramRun run = runProgram("logcalc", {"8500", "120", "60", "G", "80", "500", "9.5"});
   ASSERT_EQ(run.status, 0) << run.err;
 
   PlanFiles plan;
+  std::string error;
   ASSERT_TRUE(readPlanFiles(plan, error)) << error;
   std::vector<NavLogPoint> points{withoutVariation(plan.origin.latitude, plan.origin.longitude)};
   std::vector<int16_t> variations{static_cast<int16_t>(plan.origin.magVar)};

@@ -12,6 +12,7 @@
 #include "planexport/tests/read_back.h"
 #include "tests/support/airport_endpoint.h"
 #include "tests/support/national_data.h"
+#include "tests/support/national_plan.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
@@ -34,17 +35,9 @@ class StandardPlan : public ::testing::Test {
     if (!requireNationalData({"apt.idx", "apt.dat", "nav.idx", "nav.dat", "intx.idx", "intx.dat",
                               "low.idx", "low.dat"}))
       GTEST_SKIP();
-    // The data only: work files a run left in the data directory are no part of this plan.
-    for (const auto& entry : fs::directory_iterator(nationalDataDir()))
-      if (entry.is_regular_file() &&
-          entry.path().filename().string().find('$') == std::string::npos)
-        fs::create_symlink(entry.path(), entry.path().filename());
+    linkNationalData();
+    ASSERT_NO_FATAL_FAILURE(routeOnNationalData("KSFO", "KLAX", {"SFO", "V25", "RZS"}));
     std::string error;
-    ASSERT_TRUE(
-        common::writeEndpointFile(endpointOfAirport("KSFO"), endpointOfAirport("KLAX"), error))
-        << error;
-    const ProgramRun route = runProgram("routegen", {"SFO", "V25", "RZS"});
-    ASSERT_EQ(route.status, 0) << route.out << route.err;
     ASSERT_TRUE(common::readEndpointFile(origin_, destination_, error)) << error;
     ASSERT_TRUE(common::readRouteFile(waypoints_, error)) << error;
   }
