@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "aerodata/decode_tables.h"
+#include "tools/databuild/key_index.h"
 #include "tools/databuild/nasr_fields.h"
 #include "tools/databuild/nasr_source.h"
 #include "tools/databuild/source_text.h"
@@ -263,7 +264,7 @@ SourceAirport airportOf(const CsvTable& base, const BaseColumns& c, std::string 
 
 // Where each airport went in the list, by SITE_NO and by FAA ident.
 struct AirportIndex {
-  std::unordered_map<std::string, std::size_t> bySite, byArptId;
+  KeyIndex bySite, byArptId;
 };
 
 // The airports of APT_BASE from the record read last on, and a city row for each with a
@@ -297,8 +298,9 @@ AirportIndex addBaseAirports(CsvTable& base, const BaseColumns& c,
            std::string(countryCode) + "-" + std::string(trimmedField(base.at(c.state))),
            std::string(countryCode), *ap.details->reference});
     }
-    index.bySite.emplace(std::string(trimmedField(base.at(c.siteNo))), airports.size());
-    index.byArptId.emplace(faa, airports.size());
+    const auto at = static_cast<std::uint32_t>(airports.size());
+    index.bySite.insert(trimmedField(base.at(c.siteNo)), at);
+    index.byArptId.insert(faa, at);
     airports.push_back(std::move(ap));
   } while (base.next(error));
   return index;
@@ -313,12 +315,12 @@ void addRunways(CsvTable& runways, const RunwayColumns& c,
   while (runways.next(error)) {
     ++tally.records;
     std::string site(trimmedField(runways.at(c.site)));
-    auto found = index.bySite.find(site);
-    if (found == index.bySite.end()) {
+    const std::uint32_t found = index.bySite.find(site);
+    if (found == KeyIndex::kNone) {
       ++tally.refused;
       continue;
     }
-    SourceAirport& ap = airports[found->second];
+    SourceAirport& ap = airports[found];
     std::string id(trimmedField(runways.at(c.id)));
     std::size_t slash = id.find('/');
     const RunwayEnds* known = nullptr;
@@ -363,8 +365,8 @@ void addFrequencies(CsvTable& frequencies, const FrequencyColumns& c, const Airp
                     std::vector<SourceAirport>& airports, std::string& error) {
   std::vector<std::vector<SourceFrequency>> unicoms(airports.size());
   while (frequencies.next(error)) {
-    auto found = index.byArptId.find(std::string(trimmedField(frequencies.at(c.facility))));
-    if (found == index.byArptId.end()) continue;  // an ARTCC's, an FSS's, or another country's
+    const std::uint32_t found = index.byArptId.find(trimmedField(frequencies.at(c.facility)));
+    if (found == KeyIndex::kNone) continue;  // an ARTCC's, an FSS's, or another country's
     std::string_view use_ = trimmedField(frequencies.at(c.use));
     int row = frequencyRow(use_);
     double mhz;
@@ -372,9 +374,9 @@ void addFrequencies(CsvTable& frequencies, const FrequencyColumns& c, const Airp
     SourceFrequency fr{row, mhz, std::string(trimmedField(frequencies.at(c.call))),
                        use_.ends_with("/P")};
     if (use_.substr(0, 6) == "UNICOM")
-      unicoms[found->second].push_back(std::move(fr));
+      unicoms[found].push_back(std::move(fr));
     else
-      airports[found->second].frequencies.push_back(std::move(fr));
+      airports[found].frequencies.push_back(std::move(fr));
   }
   for (std::size_t i = 0; i < airports.size(); ++i)
     for (SourceFrequency& fr : unicoms[i]) airports[i].frequencies.push_back(std::move(fr));
