@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <set>
-#include <unordered_map>
 
 #include "aerodata/decode_tables.h"
+#include "tools/databuild/key_index.h"
 #include "tools/databuild/nearest_grid.h"
 #include "tools/databuild/source_text.h"
 
@@ -38,28 +37,57 @@ LatLon midpoint(const SourceRunway& r) {
 class CityIndex {
  public:
   explicit CityIndex(const std::vector<CityRow>& cities) : cities_(cities) {
+    first_.reserve(cities.size());
     for (std::size_t i = 0; i < cities.size(); ++i) {
-      std::set<std::string> idents{cities[i].icao, cities[i].faa, cities[i].local};
-      for (const std::string& id : idents)
-        if (!id.empty()) byIdent_.emplace(id, i);
+      const CityRow& row = cities[i];
+      const auto at = static_cast<std::uint32_t>(i);
+      add(row.icao, at);
+      if (row.faa != row.icao) add(row.faa, at);
+      if (row.local != row.icao && row.local != row.faa) add(row.local, at);
     }
   }
-  // The nearest row carrying ident within kMatchNm of p, or nullptr.
+  // The nearest row carrying ident within kMatchNm of p, or nullptr. Of rows equally near the
+  // one tried last wins; they are tried in a fixed order (the first row of the ident, then
+  // the others from the last back), so the same sources always give the same match.
   const CityRow* match(const std::string& ident, LatLon p) const {
+    const std::uint32_t first = first_.find(ident);
+    if (first == KeyIndex::kNone) return nullptr;
     const CityRow* best = nullptr;
     double bestNm = kMatchNm;
-    auto [from, to] = byIdent_.equal_range(ident);
-    for (auto it = from; it != to; ++it) {
-      const CityRow& row = cities_[it->second];
-      double d = distanceNm(p, row.pos);
+    auto tryRow = [&](std::uint32_t at) {
+      const CityRow& row = cities_[at];
+      const double d = distanceNm(p, row.pos);
       if (d <= bestNm) best = &row, bestNm = d;
-    }
+    };
+    tryRow(rows_[first].row);
+    for (std::uint32_t at = rows_[first].last; at != first; at = rows_[at].before)
+      tryRow(rows_[at].row);
     return best;
   }
 
  private:
+  // One ident of a row. Each ident's entries are chained: its first entry knows the last,
+  // and every later one the one before it.
+  struct Entry {
+    std::uint32_t row;
+    std::uint32_t last;    // the first entry of an ident: its last entry
+    std::uint32_t before;  // a later entry: the entry before it
+  };
+  void add(const std::string& ident, std::uint32_t row) {
+    if (ident.empty()) return;
+    const auto at = static_cast<std::uint32_t>(rows_.size());
+    const std::uint32_t first = first_.insert(ident, at);
+    if (first == KeyIndex::kNone) {
+      rows_.push_back({row, at, at});
+      return;
+    }
+    rows_.push_back({row, at, rows_[first].last});
+    rows_[first].last = at;
+  }
+
   const std::vector<CityRow>& cities_;
-  std::unordered_multimap<std::string, std::size_t> byIdent_;
+  KeyIndex first_;  // an ident's first entry in rows_
+  std::vector<Entry> rows_;
 };
 
 std::string navaidText(const BuiltNavaid& n, double nm) {
@@ -100,14 +128,16 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
                                          const std::vector<BuiltNavaid>& navaids) {
   CityIndex cityIndex(cities);
   NearestGrid navaidGrid(positionsOf(navaids));
-  std::unordered_map<std::string, std::size_t> seen;
+  KeyIndex seen;
+  seen.reserve(source.size());
   std::vector<BuiltAirport> out;
+  out.reserve(source.size());
   for (const SourceAirport& a : source) {
     if (a.kind != 1) continue;
     std::string ident = upperAscii(a.ident);
     std::string name = upperAscii(a.name);
     if (!validIdent(ident) || a.closed || name.find("[X]") != std::string::npos) continue;
-    if (seen.count(ident)) continue;
+    if (seen.find(ident) != KeyIndex::kNone) continue;
 
     const SourceAirportDetails* details = a.details ? &*a.details : nullptr;
     LatLon reference;
@@ -124,7 +154,7 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
     LatLon pos = match ? match->pos : reference;
     int state = match ? UsArea::stateOfRow(*match) : area.stateAt(pos);
     if (state < 0 || !UsArea::inBox(pos)) continue;
-    seen.emplace(ident, out.size());
+    seen.insert(ident, static_cast<std::uint32_t>(out.size()));
 
     BuiltAirport b;
     b.pos = pos;
@@ -160,10 +190,16 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
     b.hasFrequencies = frequencyRecordOf(a.frequencies, b.frequencies);
     out.push_back(std::move(b));
   }
-  std::sort(out.begin(), out.end(), [](const BuiltAirport& x, const BuiltAirport& y) {
-    return x.record.ident < y.record.ident;
+  // By ident (each is there once): the order sorted, then the airports moved into it once.
+  std::vector<std::uint32_t> order(out.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+  std::sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {
+    return out[x].record.ident < out[y].record.ident;
   });
-  return out;
+  std::vector<BuiltAirport> sorted;
+  sorted.reserve(out.size());
+  for (const std::uint32_t i : order) sorted.push_back(std::move(out[i]));
+  return sorted;
 }
 
 }  // namespace databuild
