@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace databuild {
 
 namespace {
@@ -29,6 +31,7 @@ bool CsvTable::parse(std::string_view text, const std::string& name, std::string
   file_.reset();
   data_ = text;
   atEnd_ = true;
+  fileSize_ = 0;
   return readHeader(error);
 }
 
@@ -42,6 +45,10 @@ bool CsvTable::read(const std::string& path, std::string& error) {
     error = "cannot read " + path + ": " + std::strerror(errno);
     return false;
   }
+  struct stat st;
+  fileSize_ = ::fstat(fileno(file_.get()), &st) == 0 && st.st_size > 0
+                  ? static_cast<std::size_t>(st.st_size)
+                  : 0;
   if (!buffer_) buffer_.reset(new char[kBlock]);
   while (data_.size() < kUtf8Mark.size() && !atEnd_)
     if (!fill(error)) return false;
@@ -90,6 +97,7 @@ bool CsvTable::readRecord(std::string& error) {
     const char* fault = nullptr;
     switch (scanRecord(used, line, fault)) {
       case Scan::record:
+        recordBytes_ = used;
         data_.remove_prefix(used);
         line_ = line + 1;
         return true;
@@ -218,6 +226,12 @@ CsvTable::Scan CsvTable::scanRecord(std::size_t& used, std::size_t& line, const 
     used = i + static_cast<std::size_t>(end);
     return Scan::record;
   }
+}
+
+std::size_t CsvTable::recordsEstimate() const {
+  if (fileSize_ == 0 || recordBytes_ == 0 || header_.empty()) return 0;
+  const std::size_t spared = fileSize_ / recordBytes_ + fileSize_ / recordBytes_ / 4 + 1;
+  return std::min(spared, fileSize_ / header_.size() + 1);
 }
 
 int CsvTable::column(std::string_view header) const {

@@ -32,6 +32,10 @@ class CsvTable {
   bool read(const std::string& path, std::string& error);
   // The next record; false at the end and on a fault, which error then names (else empty).
   bool next(std::string& error);
+  // About how many records the file holds, for the room of what is read from them: its size
+  // over the bytes of the record next() read last, with some to spare, but never more than
+  // records of one byte a field would make. 0 for a text given to parse().
+  std::size_t recordsEstimate() const;
 
   const std::string& name() const { return name_; }
   std::size_t columns() const { return header_.size(); }
@@ -57,7 +61,9 @@ class CsvTable {
   std::unique_ptr<char[]> buffer_;  // a file's bytes as read; data_ is its unread part
   std::string_view data_;           // the unread bytes: of the buffer, or of a parsed text
   std::size_t fileBytes_ = 0;
-  bool atEnd_ = true;  // nothing more to read after data_
+  std::size_t fileSize_ = 0;     // as the file was opened
+  std::size_t recordBytes_ = 0;  // of the record read last, with its line end
+  bool atEnd_ = true;            // nothing more to read after data_
   std::size_t line_ = 1;
   std::vector<std::string> header_;
   std::string text_;  // every field's text of the current record, one after another
