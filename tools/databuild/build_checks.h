@@ -40,6 +40,7 @@ class IdentCheck {
  public:
   explicit IdentCheck(std::size_t longest) : longest_(longest) {}
   bool accept(const std::string& ident, std::string_view kind = "");
+  void reserve(std::size_t idents) { seen_.reserve(idents); }
 
  private:
   std::size_t longest_;

@@ -244,6 +244,7 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
   std::vector<std::vector<BuiltAirport>> found(parts);
   auto derive = [&](std::size_t part) {
     const std::size_t from = source.size() * part / parts, to = source.size() * (part + 1) / parts;
+    found[part].reserve(to - from);
     for (std::size_t i = from; i < to; ++i) {
       BuiltAirport b;
       if (candidateOf(source[i], derivation, b)) found[part].push_back(std::move(b));

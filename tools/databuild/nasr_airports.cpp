@@ -274,6 +274,13 @@ AirportIndex addBaseAirports(CsvTable& base, const BaseColumns& c,
                              FileTally& tally, std::string& error) {
   AirportIndex index;
   IdentCheck idents(kAirportIdentLength);
+  // Room for them all at once: a national file's million records would move many times.
+  const std::size_t expected = base.recordsEstimate();
+  airports.reserve(expected);
+  cities.reserve(expected);
+  idents.reserve(expected);
+  index.bySite.reserve(expected);
+  index.byArptId.reserve(expected);
   // Every record names the first one's effective date.
   const std::string first(trimmedField(base.at(c.effDate)));
   do {
