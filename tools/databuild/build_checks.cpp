@@ -49,6 +49,11 @@ std::string buildRefusal(const std::vector<FileTally>& files, const BuiltData& d
   return "";
 }
 
+void IdentCheck::prefetch(const std::string& ident, std::string_view kind) {
+  key_.assign(kind).append("|").append(ident);
+  seen_.prefetch(key_);
+}
+
 bool IdentCheck::accept(const std::string& ident, std::string_view kind) {
   if (ident.empty() || ident.size() > longest_) return false;
   key_.assign(kind).append("|").append(ident);

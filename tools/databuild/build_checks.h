@@ -41,6 +41,8 @@ class IdentCheck {
   explicit IdentCheck(std::size_t longest) : longest_(longest) {}
   bool accept(const std::string& ident, std::string_view kind = "");
   void reserve(std::size_t idents) { seen_.reserve(idents); }
+  // For an accept of ident a little later (KeyIndex::prefetch).
+  void prefetch(const std::string& ident, std::string_view kind = "");
 
  private:
   std::size_t longest_;

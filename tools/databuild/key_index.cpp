@@ -55,6 +55,10 @@ std::uint32_t KeyIndex::insert(std::string_view key, std::uint32_t value) {
   return kNone;
 }
 
+void KeyIndex::prefetch(std::string_view key) const {
+  if (!slots_.empty()) __builtin_prefetch(&slots_[hashOf(key) & (slots_.size() - 1)]);
+}
+
 std::uint32_t KeyIndex::find(std::string_view key) const {
   if (slots_.empty()) return kNone;
   return slots_[slotOf(key, hashOf(key))].value;

@@ -19,6 +19,9 @@ class KeyIndex {
   // Adds key with value (not kNone) when it is not there yet: kNone then, else the value the
   // key already has (which stays).
   std::uint32_t insert(std::string_view key, std::uint32_t value);
+  // Starts bringing the slot of key into the cache, for an insert or find of it a little
+  // later: with a million keys nearly every slot is far from the one before.
+  void prefetch(std::string_view key) const;
   // The value of key; kNone when it is not there.
   std::uint32_t find(std::string_view key) const;
   std::size_t size() const { return size_; }
