@@ -292,6 +292,11 @@ AirportIndex addBaseAirports(CsvTable& base, const BaseColumns& c,
     }
     std::string faa(trimmedField(base.at(c.arptId)));
     std::string icao(trimmedField(base.at(c.icaoId)));
+    const std::string_view site = trimmedField(base.at(c.siteNo));
+    // The keys' slots come into the cache while the record is read.
+    idents.prefetch(icao.empty() ? faa : icao);
+    index.bySite.prefetch(site);
+    index.byArptId.prefetch(faa);
     // Known by its ICAO ident, else by its FAA one.
     SourceAirport ap = airportOf(base, c, icao.empty() ? faa : icao);
     if (!idents.accept(ap.ident)) {
@@ -306,7 +311,7 @@ AirportIndex addBaseAirports(CsvTable& base, const BaseColumns& c,
            std::string(countryCode), *ap.details->reference});
     }
     const auto at = static_cast<std::uint32_t>(airports.size());
-    index.bySite.insert(trimmedField(base.at(c.siteNo)), at);
+    index.bySite.insert(site, at);
     index.byArptId.insert(faa, at);
     airports.push_back(std::move(ap));
   } while (base.next(error));
