@@ -44,10 +44,7 @@ class CsvTable {
   // The index of the column with this header name, -1 when there is none.
   int column(std::string_view header) const;
   // The field of the record next() read last; valid until it reads another.
-  std::string_view at(int column) const {
-    const auto [offset, length] = fields_[static_cast<std::size_t>(column)];
-    return std::string_view(text_).substr(offset, length);
-  }
+  std::string_view at(int column) const { return fields_[static_cast<std::size_t>(column)]; }
 
  private:
   enum class Scan { record, more, fault };
@@ -66,8 +63,10 @@ class CsvTable {
   bool atEnd_ = true;            // nothing more to read after data_
   std::size_t line_ = 1;
   std::vector<std::string> header_;
-  std::string text_;  // every field's text of the current record, one after another
-  std::vector<std::pair<std::size_t, std::size_t>> fields_;  // offset and length in text_
+  // The current record's fields: a plain one as it stands in the bytes read, a quoted one
+  // in text_ with its quotes taken out (text_ keeps room for a whole record, so never moves).
+  std::vector<std::string_view> fields_;
+  std::string text_;
 };
 
 // The columns a reader needs, looked up by name once: a missing one is refused with the file
