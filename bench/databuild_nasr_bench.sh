@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A national-size subscription built with databuild --nasr, its peak memory and time against
 # `unzip -p` of the same zip. The set is made from the fixture (data/fixtures/nasr): APT_BASE.csv
-# grows to ROWS records (default 1000000), each fixture row again under a new SITE_NO and
-# ARPT_ID and spread over the contiguous US; the other files stay the fixture's.
+# grows to ROWS records (default 1000000), fixture rows again under a new SITE_NO and ARPT_ID
+# and spread over the contiguous US; the other files stay the fixture's.
 # The goals: a peak below 1 GB and under twice the time of unzip -p.
 # Usage: bench/databuild_nasr_bench.sh [path/to/databuild]; OUT=dir keeps the data built there.
 set -euo pipefail
@@ -20,22 +20,26 @@ out=${OUT:-$work/out}
 mkdir "$work/sub"
 cp "$fixture"/*.csv "$work/sub/"
 
-# Row n of APT_BASE: a fixture row with its site, idents and position made the n-th's own.
+# The fixture's own rows as they stand (its runways and frequencies are theirs), then rows up
+# to ROWS made of them, each under a new SITE_NO and ARPT_ID and spread over the contiguous US.
 awk -F, -v OFS=, -v rows="$rows" '
-  function base36(n,   s) { s = ""; do { s = substr("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", n % 36 + 1, 1) s; n = int(n / 36) } while (n > 0); return s }
+  # four base-36 digits: an airport ident of the width the databases hold, 1679616 of them
+  function base36(n,   s, k) { s = ""; for (k = 0; k < 4; k++) { s = substr("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", n % 36 + 1, 1) s; n = int(n / 36) }; return s }
   NR == 1 { print; for (i = 1; i <= NF; i++) col[$i] = i; next }
-  { line[++kept] = $0 }
+  { print; ++made; taken[$col["ARPT_ID"]]; taken[$col["ICAO_ID"]] }
+  # a quoted field may hold commas: only rows that split into the header count are remade
+  NF == length(col) { line[++kept] = $0 }
   END {
-    for (n = 0; n < rows; n++) {
+    for (n = 0; made < rows; n++) {
+      if (base36(n) in taken) continue  # each ident names one airport
       $0 = line[n % kept + 1]
-      # a quoted field may hold commas: rebuild only rows that split into the header count
-      if (NF != length(col)) { print; continue }
       $col["SITE_NO"] = sprintf("%08d.*A", n)
-      $col["ARPT_ID"] = "Z" base36(n)
+      $col["ARPT_ID"] = base36(n)
       $col["ICAO_ID"] = ""
       $col["LAT_DECIMAL"] = sprintf("%.6f", 25 + (n % 1000) * 0.024)
       $col["LONG_DECIMAL"] = sprintf("%.6f", -124 + int(n / 1000) * 0.057 / (rows / 1000000))
       print
+      ++made
     }
   }' "$fixture/APT_BASE.csv" >"$work/sub/APT_BASE.csv"
 zip -qj "$work/sub.zip" "$work/sub"/*.csv

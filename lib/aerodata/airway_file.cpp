@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "aerodata/data_files.h"
 #include "aerodata/record_lookup.h"
@@ -144,10 +145,12 @@ SegmentCheck checkAirwaySegment(AirwayKind kind, std::string_view airway, std::s
   SegmentCheck check;
   FileSource data(common::dataFilePath(airwayDataFile(kind)));
   if ((check.fatal = dataFault(data, kind, offset))) return check;
+  // The airway's own words, then the file that could not be opened and why.
   if (!data.isOpen())
-    check.fatal = cannotOpen(
-        strfmt("Unable to open file for %.*s", static_cast<int>(airway.size()), airway.data()),
-        255);
+    check.fatal =
+        cannotOpen(strfmt("Unable to open file for %.*s (%s: %s)", static_cast<int>(airway.size()),
+                          airway.data(), airwayDataFile(kind), std::strerror(data.openError())),
+                   255);
   else
     check.result = checkAirwaySegment(data, airway, fromFix, toFix, offset);
   return check;

@@ -21,13 +21,30 @@ using screen::PutText, screen::GotoRowCol, screen::ClearScreen, screen::ClearToE
 
 namespace plandesk {
 
+namespace {
+
+// The search's result stays on the screen until a key; row 25 says so.
+void waitOverSearchResult() {
+  GotoRowCol(25, 1);
+  ClearToEol();
+  PutText(25, 28, "Hit any key to continue");
+  waitAnyKey();
+  GotoRowCol(25, 1);
+  ClearToEol();
+}
+
+}  // namespace
+
 void showChart() {
   const std::string destination = readPlanForm().destinationCells;
   std::string failure;
   {
     const ScreenBackup rows(kChildScreenRows);
     ClearScreen();
-    if (!runSuiteProgram("mapdeck", {common::trimBothEnds(destination)}).succeeded())
+    const ChildRun run = runSuiteProgram("mapdeck", {common::trimBothEnds(destination)});
+    if (!run.fault.empty())
+      failure = run.fault;
+    else if (!run.succeeded())
       failure = failedChildMessage();
   }
   MouseRangeX(0, 639);
@@ -38,16 +55,16 @@ void showChart() {
 }
 
 void searchAirports() {
-  const ScreenBackup rows(kChildScreenRows);
-  ClearScreen();
-  runSuiteProgram("portseek");
-  GotoRowCol(25, 1);
-  ClearToEol();
-  PutText(25, 28, "Hit any key to continue");
-  waitAnyKey();
-  GotoRowCol(25, 1);
-  ClearToEol();
+  std::string fault;
+  {
+    const ScreenBackup rows(kChildScreenRows);
+    ClearScreen();
+    fault = runSuiteProgram("portseek").fault;
+    if (fault.empty()) waitOverSearchResult();
+  }
   homeField();
+  // No result to read: why there is none, over the form given back.
+  if (!fault.empty()) leaveRow25Message(fault);
 }
 
 // The dialer takes the forecast for the form's departure time, when it holds one.

@@ -1,18 +1,21 @@
 #include "plandesk/child_programs.h"
 
 #include "platform/display/display.h"
+#include "platform/display/last_words.h"
 
 namespace plandesk {
 
-platform::ChildResult runSuiteProgram(std::string_view name,
-                                      const std::vector<std::string>& arguments) {
+ChildRun runSuiteProgram(std::string_view name, const std::vector<std::string>& arguments) {
   std::vector<std::string> argv;
   argv.reserve(arguments.size() + 1);
   argv.push_back(std::string(name) + ".exe");
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   // The child goes on from what the terminal shows now.
   platform::present();
-  return platform::runProgram(name, argv);
+  platform::takeEndingFault();  // an older child's
+  ChildRun run{platform::runProgram(name, argv), {}};
+  run.fault = platform::takeEndingFault();
+  return run;
 }
 
 std::string failedChildMessage() {

@@ -15,10 +15,16 @@ namespace plandesk {
 // what the child or the command left there.
 inline constexpr int kChildScreenRows = screen::kScreenRows - 1;
 
+// How a child ended, and the message of the fault it ended on ("" when none): a database it
+// could not use may end it with status 0, so the status alone does not tell.
+struct ChildRun : platform::ChildResult {
+  std::string fault;
+  bool endedWell() const { return succeeded() && fault.empty(); }
+};
+
 // Runs the suite program `name` with argv[0] "name.exe" followed by the arguments, and
 // waits for it.
-platform::ChildResult runSuiteProgram(std::string_view name,
-                                      const std::vector<std::string>& arguments = {});
+ChildRun runSuiteProgram(std::string_view name, const std::vector<std::string>& arguments = {});
 
 // After a full-screen child that failed, over the screen it was started on once cleared: its
 // message, the run of rows that are not blank up to row 25 (a long message goes on upward),

@@ -116,8 +116,9 @@ bool verifyRoute() {
     return false;
   }
 
-  const platform::ChildResult result = runSuiteProgram("routegen", routingWords(plan.routing));
-  if (!result.succeeded()) {
+  // A fault routegen ended on fails the verification whatever its status: the route it was
+  // to write was never made.
+  if (!runSuiteProgram("routegen", routingWords(plan.routing)).endedWell()) {
     failurePrompt();
     homeField();
     return false;
@@ -139,6 +140,7 @@ void verifyAndEditRoute() {
   const bool summarised = summary == Summary::Shown;
   if (verifyRoute()) {
     shell().routeChanged = false;
+    std::string fault;
     {
       const ScreenBackup rows(kChildScreenRows);
       ClearScreen();
@@ -146,9 +148,14 @@ void verifyAndEditRoute() {
       if (const std::string departure = common::trimBothEnds(plan.departureTime);
           !departure.empty())
         args.push_back(departure);
-      runSuiteProgram("legtune", args);
+      fault = runSuiteProgram("legtune", args).fault;
     }
     homeField();
+    // Why the editor ended, over the form given back, before any advice.
+    if (!fault.empty()) {
+      leaveRow25Message(fault);
+      return;
+    }
   }
   // Over the form given back, where it stays until the pilot's next key.
   if (summarised) adviseAltitude(flight);

@@ -10,6 +10,7 @@
 #include "platform/base/program_options.h"
 #include "platform/display/console.h"
 #include "platform/display/display.h"
+#include "platform/display/last_words.h"
 #include "platform/display/terminfo/terminfo.h"
 
 namespace portseek {
@@ -55,6 +56,7 @@ int searchMain(int argc, char** argv) {
     // 25 for its own prompt after we end.
     std::fflush(stdout);
     std::fputs(scan.fatal->message.c_str(), stderr);
+    platform::lastWords::endingFault(scan.fatal->message);
     return scan.fatal->exitStatus;
   }
   return 0;

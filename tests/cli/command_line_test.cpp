@@ -232,6 +232,37 @@ INSTANTIATE_TEST_SUITE_P(
                       OwnWords{"prn2pdf", {"absent.prn", "out.pdf"}, 1, "cannot read absent.prn"}),
     namedAsPrinted);
 
+// After "--" the words that look like options are the program's own too: each reaches the
+// program, which says so in its own words (an ident, an item, a file named).
+INSTANTIATE_TEST_SUITE_P(
+    AfterTwoDashes, OwnArguments,
+    ::testing::Values(
+        OwnWords{"routegen", {"--", "--help"}, 255, "--HELP Invalid Routing Data"},
+        OwnWords{"mapdeck", {"--", "--x"}, 255, "Cant open apt.idx"},
+        OwnWords{"mapdeck", {"--"}, 0, "Usage mapdeck ident\n"},
+        OwnWords{"portseek", {"--", "--help"}, 0, "Searching --HELP"},
+        OwnWords{"logcalc", {"--", "8500", "120"}, 255, "usage: logcalc altitude"},
+        OwnWords{"logcalc",
+                 {"--", "-100", "120", "60", "G", "80", "500", "9.5"},
+                 255,
+                 "Unable to open origdest.$$$"},
+        OwnWords{"hardlog",
+                 {"--", "8500", "120", "60", "G", "80", "500", "9.5", "-5"},
+                 255,
+                 "Unreasonable value Dep Time = -5"},
+        OwnWords{"logshow", {"--"}, 255, "Unable to open fplanout.$$$"},
+        OwnWords{"databuild",
+                 {"--nasr", "--wmm", "absent.json", "--", "--absent", "out"},
+                 1,
+                 "cannot read absent.json"},
+        OwnWords{"databuild",
+                 {"--nasr", "--date", "2026.0", "--", "--wmm", "out"},
+                 1,
+                 "no wmm-2025.json in the data directories"},
+        OwnWords{"scdc", {"decompile", "--", "--absent.scd", "-"}, 1, "cannot read --absent.scd"},
+        OwnWords{"prn2pdf", {"--", "--absent.prn", "out.pdf"}, 1, "cannot read --absent.prn"}),
+    namedAsPrinted);
+
 // The planner's children take the words the pilot typed as the planner passed them: a
 // routing word or an ident that looks like an option is still the pilot's word.
 TEST(StartedByThePlanner, WordsThatLookLikeOptionsAreThePilots) {

@@ -49,9 +49,15 @@ std::string buildRefusal(const std::vector<FileTally>& files, const BuiltData& d
   return "";
 }
 
+void IdentCheck::prefetch(const std::string& ident, std::string_view kind) {
+  key_.assign(kind).append("|").append(ident);
+  seen_.prefetch(key_);
+}
+
 bool IdentCheck::accept(const std::string& ident, std::string_view kind) {
   if (ident.empty() || ident.size() > longest_) return false;
-  return seen_.insert(std::string(kind) + "|" + ident).second;
+  key_.assign(kind).append("|").append(ident);
+  return seen_.insert(key_, 0) == KeyIndex::kNone;
 }
 
 std::string effectiveDateRefusal(const common::DataCycle& cycle, std::chrono::sys_days today) {

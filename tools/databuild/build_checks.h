@@ -6,12 +6,12 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "aerodata/record_layout.h"
 #include "common/text/data_cycle.h"
 #include "tools/databuild/built_data.h"
+#include "tools/databuild/key_index.h"
 
 namespace databuild {
 
@@ -40,10 +40,14 @@ class IdentCheck {
  public:
   explicit IdentCheck(std::size_t longest) : longest_(longest) {}
   bool accept(const std::string& ident, std::string_view kind = "");
+  void reserve(std::size_t idents) { seen_.reserve(idents); }
+  // For an accept of ident a little later (KeyIndex::prefetch).
+  void prefetch(const std::string& ident, std::string_view kind = "");
 
  private:
   std::size_t longest_;
-  std::unordered_set<std::string> seen_;
+  KeyIndex seen_;    // "kind|ident"
+  std::string key_;  // the key being looked up, its room kept
 };
 
 inline constexpr std::size_t kAirportIdentLength = aerodata::layout::airport::ident.width;

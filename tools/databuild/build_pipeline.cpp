@@ -131,15 +131,25 @@ bool buildNasrData(const std::string& subscription, const std::string& wmmPath, 
 }
 
 OutputFiles writeData(const BuiltData& data) {
+  // The writers read the data only, each into files of its own: the two largest on threads
+  // of their own, the set then gathered in this order.
+  OutputFiles part[8];
+  std::thread airportFiles([&] { writeAirportFiles(data.airports, part[0]); });
+  std::thread airportChart([&] { writeAirportChartFiles(data.airports, part[4]); });
+  writeFrequencyFiles(data.airports, part[1]);
+  writeFixFiles(data.navaids, data.intersections, part[2]);
+  writeAirwayFiles(data.airways, part[3]);
+  writeNavaidChartFiles(data.navaids, part[5]);
+  writeCrossReferenceFiles(data.airways, part[6]);
+  writeWindStationFile(data.windStations, part[7]);
+  airportFiles.join();
+  airportChart.join();
   OutputFiles out;
-  writeAirportFiles(data.airports, out);
-  writeFrequencyFiles(data.airports, out);
-  writeFixFiles(data.navaids, data.intersections, out);
-  writeAirwayFiles(data.airways, out);
-  writeAirportChartFiles(data.airports, out);
-  writeNavaidChartFiles(data.navaids, out);
-  writeCrossReferenceFiles(data.airways, out);
-  writeWindStationFile(data.windStations, out);
+  for (OutputFiles& p : part) {
+    for (auto& file : p.files) out.files.push_back(std::move(file));
+    for (auto& name : p.absent) out.absent.push_back(std::move(name));
+    if (out.error.empty()) out.error = std::move(p.error);
+  }
   if (data.cycle)
     out.add(common::kDataCycleFile, common::dataCycleLine(*data.cycle));
   else

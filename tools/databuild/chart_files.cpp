@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 #include <tuple>
 
 #include "tools/databuild/chart_writers.h"
@@ -20,36 +22,46 @@ namespace {
 // Whole degrees as the chart takes them: truncated toward zero.
 int wholeDegree(double v) { return static_cast<int>(std::trunc(v)); }
 
-template <typename... Args>
-std::string format(const char* f, Args... args) {
-  char text[128];
-  std::snprintf(text, sizeof text, f, args...);
-  return text;
-}
-
 // A coordinate as the chart will read it back from its four decimals; the cell and the order
 // must follow that value, not the unrounded one (39.99996 is written, and read, as 40.0000).
+// (to_chars writes as printf's "%.4f" does, and from_chars reads back as strtof does.)
 float asWritten(float v) {
-  return std::strtof(format("%.4f", static_cast<double>(v)).c_str(), nullptr);
+  char text[64];
+  const std::to_chars_result written =
+      std::to_chars(text, text + sizeof text, static_cast<double>(v), std::chars_format::fixed, 4);
+  float back = 0;
+  std::from_chars(text, written.ptr, back);
+  return back;
 }
 }  // namespace
 
 void writeAirportChartFiles(const std::vector<BuiltAirport>& airports, OutputFiles& out) {
   // Sorted on the values as written, computed once per airport.
-  std::vector<std::tuple<int, float, std::string, const BuiltAirport*>> keyed;
-  for (const BuiltAirport& a : airports)
-    keyed.emplace_back(wholeDegree(asWritten(a.record.latitude)), asWritten(a.record.longitude),
-                       a.record.ident, &a);
-  std::sort(keyed.begin(), keyed.end());
-  std::vector<const BuiltAirport*> order;
-  for (const auto& k : keyed) order.push_back(std::get<3>(k));
+  struct Keyed {
+    int latDegree;
+    float lon;
+    std::string_view ident;
+    int lonDegree;
+    const BuiltAirport* airport;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(airports.size());
+  for (const BuiltAirport& a : airports) {
+    const float lon = asWritten(a.record.longitude);
+    keyed.push_back(
+        {wholeDegree(asWritten(a.record.latitude)), lon, a.record.ident, wholeDegree(lon), &a});
+  }
+  // Each ident is there once, so the order is whole.
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+    return std::tie(x.latDegree, x.lon, x.ident) < std::tie(y.latDegree, y.lon, y.ident);
+  });
   std::string loc(chart::airport_location::kLeadingLine), ldx;
   std::map<std::pair<int, int>, std::size_t> firstOfCell;
-  for (const BuiltAirport* a : order) {
+  for (const Keyed& k : keyed) {
+    const BuiltAirport* a = k.airport;
     const aerodata::AirportRecord& r = a->record;
     if (!out.offsetFits(loc.size(), files::kAirportLocations)) return;
-    firstOfCell.try_emplace(
-        {wholeDegree(asWritten(r.latitude)), wholeDegree(asWritten(r.longitude))}, loc.size());
+    firstOfCell.try_emplace({k.latDegree, k.lonDegree}, loc.size());
     loc += chart::airport_location::line(r.ident, r.latitude, r.longitude, a->privateUse,
                                          (r.services & 0x08) != 0, a->longestRunway);
   }

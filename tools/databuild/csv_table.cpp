@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace databuild {
 
 namespace {
@@ -29,6 +31,7 @@ bool CsvTable::parse(std::string_view text, const std::string& name, std::string
   file_.reset();
   data_ = text;
   atEnd_ = true;
+  fileSize_ = 0;
   return readHeader(error);
 }
 
@@ -42,6 +45,10 @@ bool CsvTable::read(const std::string& path, std::string& error) {
     error = "cannot read " + path + ": " + std::strerror(errno);
     return false;
   }
+  struct stat st;
+  fileSize_ = ::fstat(fileno(file_.get()), &st) == 0 && st.st_size > 0
+                  ? static_cast<std::size_t>(st.st_size)
+                  : 0;
   if (!buffer_) buffer_.reset(new char[kBlock]);
   while (data_.size() < kUtf8Mark.size() && !atEnd_)
     if (!fill(error)) return false;
@@ -80,7 +87,7 @@ bool CsvTable::next(std::string& error) {
   return true;
 }
 
-// The record at the front of data_ into text_ and fields_, reading more of the file when it
+// The record at the front of data_ into fields_, reading more of the file when it
 // goes on past what is read; false at the end, or on a fault (error says what and where).
 bool CsvTable::readRecord(std::string& error) {
   for (;;) {
@@ -90,6 +97,7 @@ bool CsvTable::readRecord(std::string& error) {
     const char* fault = nullptr;
     switch (scanRecord(used, line, fault)) {
       case Scan::record:
+        recordBytes_ = used;
         data_.remove_prefix(used);
         line_ = line + 1;
         return true;
@@ -131,12 +139,13 @@ bool CsvTable::fill(std::string& error) {
   return true;
 }
 
-// Scans the record at the front of data_: its fields into text_ and fields_, used the bytes it
+// Scans the record at the front of data_: its fields into fields_ (and text_), used the bytes it
 // takes with its line end, line the line it ends on (or its fault's). `more` when data_ ends
 // before the record does and the file goes on.
 CsvTable::Scan CsvTable::scanRecord(std::size_t& used, std::size_t& line, const char*& fault) {
   const std::string_view d = data_;
   const bool final = atEnd_;
+  if (text_.capacity() < kMaxLine) text_.reserve(kMaxLine);
   text_.clear();
   fields_.clear();
   // The length of a line end (CR LF or LF) at i, else 0; -1 when the bytes read cannot tell.
@@ -156,8 +165,8 @@ CsvTable::Scan CsvTable::scanRecord(std::size_t& used, std::size_t& line, const 
   std::size_t i = 0;
   for (;;) {
     // One field starts at i.
-    const std::size_t start = text_.size();
     if (i < d.size() && d[i] == '"') {
+      const std::size_t start = text_.size();
       const std::size_t opened = line;
       for (++i;; ++i) {
         if (i >= d.size()) {
@@ -184,13 +193,14 @@ CsvTable::Scan CsvTable::scanRecord(std::size_t& used, std::size_t& line, const 
       const int end = lineEndAt(i);
       if (end < 0) return Scan::more;
       if (i < d.size() && d[i] != ',' && end == 0) return refuse("text after a closing quote");
+      fields_.emplace_back(text_.data() + start, text_.size() - start);
     } else {
       // Its plain bytes in one piece, then what stopped them.
       std::size_t stop = i;
       for (const std::size_t limit = std::min(d.size(), kMaxLine);
            stop < limit && !endsPlainBytes(d[stop]);)
         ++stop;
-      text_.append(d, i, stop - i);
+      const std::string_view field = d.substr(i, stop - i);
       i = stop;
       if (i == d.size() && !final) return Scan::more;
       if (i < d.size() && d[i] != ',') {
@@ -202,8 +212,8 @@ CsvTable::Scan CsvTable::scanRecord(std::size_t& used, std::size_t& line, const 
           return refuse(kTooLong);
         }
       }
+      fields_.push_back(field);
     }
-    fields_.emplace_back(start, text_.size() - start);
     if (i < d.size() && d[i] == ',') {
       if (i >= kMaxLine) return refuse(kTooLong);
       ++i;
@@ -211,13 +221,19 @@ CsvTable::Scan CsvTable::scanRecord(std::size_t& used, std::size_t& line, const 
       if (end < 0) return Scan::more;
       // A comma at the very end of the file or of a line leaves one more, empty, field.
       if (end == 0 && i < d.size()) continue;
-      fields_.emplace_back(text_.size(), 0);
+      fields_.emplace_back();
     }
     const int end = lineEndAt(i);
     if (end < 0) return Scan::more;
     used = i + static_cast<std::size_t>(end);
     return Scan::record;
   }
+}
+
+std::size_t CsvTable::recordsEstimate() const {
+  if (fileSize_ == 0 || recordBytes_ == 0 || header_.empty()) return 0;
+  const std::size_t spared = fileSize_ / recordBytes_ + fileSize_ / recordBytes_ / 4 + 1;
+  return std::min(spared, fileSize_ / header_.size() + 1);
 }
 
 int CsvTable::column(std::string_view header) const {

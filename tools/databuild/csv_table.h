@@ -32,6 +32,10 @@ class CsvTable {
   bool read(const std::string& path, std::string& error);
   // The next record; false at the end and on a fault, which error then names (else empty).
   bool next(std::string& error);
+  // About how many records the file holds, for the room of what is read from them: its size
+  // over the bytes of the record next() read last, with some to spare, but never more than
+  // records of one byte a field would make. 0 for a text given to parse().
+  std::size_t recordsEstimate() const;
 
   const std::string& name() const { return name_; }
   std::size_t columns() const { return header_.size(); }
@@ -40,10 +44,7 @@ class CsvTable {
   // The index of the column with this header name, -1 when there is none.
   int column(std::string_view header) const;
   // The field of the record next() read last; valid until it reads another.
-  std::string_view at(int column) const {
-    const auto [offset, length] = fields_[static_cast<std::size_t>(column)];
-    return std::string_view(text_).substr(offset, length);
-  }
+  std::string_view at(int column) const { return fields_[static_cast<std::size_t>(column)]; }
 
  private:
   enum class Scan { record, more, fault };
@@ -57,11 +58,15 @@ class CsvTable {
   std::unique_ptr<char[]> buffer_;  // a file's bytes as read; data_ is its unread part
   std::string_view data_;           // the unread bytes: of the buffer, or of a parsed text
   std::size_t fileBytes_ = 0;
-  bool atEnd_ = true;  // nothing more to read after data_
+  std::size_t fileSize_ = 0;     // as the file was opened
+  std::size_t recordBytes_ = 0;  // of the record read last, with its line end
+  bool atEnd_ = true;            // nothing more to read after data_
   std::size_t line_ = 1;
   std::vector<std::string> header_;
-  std::string text_;  // every field's text of the current record, one after another
-  std::vector<std::pair<std::size_t, std::size_t>> fields_;  // offset and length in text_
+  // The current record's fields: a plain one as it stands in the bytes read, a quoted one
+  // in text_ with its quotes taken out (text_ keeps room for a whole record, so never moves).
+  std::vector<std::string_view> fields_;
+  std::string text_;
 };
 
 // The columns a reader needs, looked up by name once: a missing one is refused with the file

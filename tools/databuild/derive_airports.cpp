@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <set>
-#include <unordered_map>
+#include <thread>
 
 #include "aerodata/decode_tables.h"
+#include "tools/databuild/key_index.h"
 #include "tools/databuild/nearest_grid.h"
 #include "tools/databuild/source_text.h"
 
@@ -38,28 +38,57 @@ LatLon midpoint(const SourceRunway& r) {
 class CityIndex {
  public:
   explicit CityIndex(const std::vector<CityRow>& cities) : cities_(cities) {
+    first_.reserve(cities.size());
     for (std::size_t i = 0; i < cities.size(); ++i) {
-      std::set<std::string> idents{cities[i].icao, cities[i].faa, cities[i].local};
-      for (const std::string& id : idents)
-        if (!id.empty()) byIdent_.emplace(id, i);
+      const CityRow& row = cities[i];
+      const auto at = static_cast<std::uint32_t>(i);
+      add(row.icao, at);
+      if (row.faa != row.icao) add(row.faa, at);
+      if (row.local != row.icao && row.local != row.faa) add(row.local, at);
     }
   }
-  // The nearest row carrying ident within kMatchNm of p, or nullptr.
+  // The nearest row carrying ident within kMatchNm of p, or nullptr. Of rows equally near the
+  // one tried last wins; they are tried in a fixed order (the first row of the ident, then
+  // the others from the last back), so the same sources always give the same match.
   const CityRow* match(const std::string& ident, LatLon p) const {
+    const std::uint32_t first = first_.find(ident);
+    if (first == KeyIndex::kNone) return nullptr;
     const CityRow* best = nullptr;
     double bestNm = kMatchNm;
-    auto [from, to] = byIdent_.equal_range(ident);
-    for (auto it = from; it != to; ++it) {
-      const CityRow& row = cities_[it->second];
-      double d = distanceNm(p, row.pos);
+    auto tryRow = [&](std::uint32_t at) {
+      const CityRow& row = cities_[at];
+      const double d = distanceNm(p, row.pos);
       if (d <= bestNm) best = &row, bestNm = d;
-    }
+    };
+    tryRow(rows_[first].row);
+    for (std::uint32_t at = rows_[first].last; at != first; at = rows_[at].before)
+      tryRow(rows_[at].row);
     return best;
   }
 
  private:
+  // One ident of a row. Each ident's entries are chained: its first entry knows the last,
+  // and every later one the one before it.
+  struct Entry {
+    std::uint32_t row;
+    std::uint32_t last;    // the first entry of an ident: its last entry
+    std::uint32_t before;  // a later entry: the entry before it
+  };
+  void add(const std::string& ident, std::uint32_t row) {
+    if (ident.empty()) return;
+    const auto at = static_cast<std::uint32_t>(rows_.size());
+    const std::uint32_t first = first_.insert(ident, at);
+    if (first == KeyIndex::kNone) {
+      rows_.push_back({row, at, at});
+      return;
+    }
+    rows_.push_back({row, at, rows_[first].last});
+    rows_[first].last = at;
+  }
+
   const std::vector<CityRow>& cities_;
-  std::unordered_multimap<std::string, std::size_t> byIdent_;
+  KeyIndex first_;  // an ident's first entry in rows_
+  std::vector<Entry> rows_;
 };
 
 std::string navaidText(const BuiltNavaid& n, double nm) {
@@ -92,77 +121,153 @@ std::vector<LatLon> positionsOf(const std::vector<BuiltNavaid>& navaids) {
   return out;
 }
 
+// What the derivation needs besides the source airport itself; read only, so shared by the
+// threads that derive.
+struct Derivation {
+  const CityIndex& cities;
+  const UsArea& area;
+  const ModelVariation& variation;
+  const NearestGrid& navaidGrid;
+  const std::vector<BuiltNavaid>& navaids;
+};
+
+// The airport a source airport gives, whether or not its ident was met before; false when
+// the rules leave it out.
+bool candidateOf(const SourceAirport& a, const Derivation& c, BuiltAirport& b) {
+  if (a.kind != 1) return false;
+  std::string ident = upperAscii(a.ident);
+  std::string name = upperAscii(a.name);
+  if (!validIdent(ident) || a.closed || name.find("[X]") != std::string::npos) return false;
+
+  const SourceAirportDetails* details = a.details ? &*a.details : nullptr;
+  LatLon reference;
+  if (details && details->reference)
+    reference = *details->reference;
+  else if (!a.runways.empty())
+    reference = midpoint(a.runways.front());
+  else if (!a.helipads.empty())
+    reference = a.helipads.front();
+  else
+    return false;
+
+  const CityRow* match = c.cities.match(ident, reference);
+  LatLon pos = match ? match->pos : reference;
+  int state = match ? UsArea::stateOfRow(*match) : c.area.stateAt(pos);
+  if (state < 0 || !UsArea::inBox(pos)) return false;
+
+  b.pos = pos;
+  aerodata::AirportRecord& r = b.record;
+  r.ident = ident;
+  r.name = name.substr(0, 42);
+  r.city = match ? upperAscii(match->city).substr(0, 26) : std::string();
+  r.fss = details && !details->fss.empty() ? details->fss.substr(0, 3) : "---";
+  r.sectionalIndex =
+      static_cast<std::uint8_t>(details ? details->sectionalIndex : aerodata::kNoSectional);
+  r.stateIndex = static_cast<std::uint8_t>(state);
+  r.latitude = static_cast<float>(pos.lat);
+  r.longitude = static_cast<float>(-pos.lon);
+  r.ctaf = ctafOf(a.frequencies, a.tower);
+  r.elevation = clampShort(static_cast<double>(a.elevation));
+  r.magVar = static_cast<std::int8_t>(details && details->hasVariation &&
+                                              details->variationEpoch >= c.variation.epoch()
+                                          ? suiteVariation(details->variationEast)
+                                          : c.variation.at(pos, r.elevation));
+  Ownership owner = details ? Ownership{details->ownership, details->use, details->privateUse}
+                            : ownershipOf(name, ident);
+  b.privateUse = owner.privateUse;
+  int airframe = details ? details->airframeRepair : 0,
+      engine = details ? details->engineRepair : 0;
+  r.usage = static_cast<std::uint8_t>(owner.ownership | (owner.use << 3) | (airframe << 5));
+  r.services = static_cast<std::uint8_t>((a.tower ? 0x08 : 0) | engine |
+                                         (details ? details->fuelServices : 0));
+  r.jetFuels = details ? details->jetFuels : 0;
+  for (const SourceRunway& runway : a.runways) {
+    b.runways.push_back(runwayRecord(ident, runway, c.navaidGrid, c.navaids));
+    b.longestRunway = std::max<int>(b.longestRunway, b.runways.back().length);
+  }
+  b.hasFrequencies = frequencyRecordOf(a.frequencies, b.frequencies);
+  return true;
+}
+
+// An ident of 1 to 4 characters A-Z/0-9 as a number that sorts as the text does: its bytes
+// from the left, zeros after a short one (a zero is below every character).
+std::uint32_t identOrder(const std::string& ident) {
+  std::uint32_t key = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    key = key << 8 | (i < ident.size() ? static_cast<unsigned char>(ident[i]) : 0u);
+  return key;
+}
+
+// The airports by ident, each being there once: the order sorted as numbers, then the
+// airports moved into it in place, cycle by cycle.
+void sortByIdent(std::vector<BuiltAirport>& airports) {
+  std::vector<std::uint64_t> keyed(airports.size());
+  for (std::size_t i = 0; i < airports.size(); ++i)
+    keyed[i] = std::uint64_t{identOrder(airports[i].record.ident)} << 32 | i;
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<std::uint32_t> from(airports.size());  // where the airport for each place is
+  for (std::size_t i = 0; i < keyed.size(); ++i) from[i] = static_cast<std::uint32_t>(keyed[i]);
+  std::vector<std::uint64_t>().swap(keyed);
+  for (std::size_t i = 0; i < airports.size(); ++i) {
+    if (from[i] == i) continue;
+    BuiltAirport held = std::move(airports[i]);
+    std::size_t at = i;
+    while (from[at] != i) {
+      const std::size_t next = from[at];
+      airports[at] = std::move(airports[next]);
+      from[at] = static_cast<std::uint32_t>(at);
+      at = next;
+    }
+    airports[at] = std::move(held);
+    from[at] = static_cast<std::uint32_t>(at);
+  }
+}
+
+// Threads for n source airports: one for a small source, else up to four.
+std::size_t threadsFor(std::size_t n) {
+  if (n < 20000) return 1;
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+}
+
 }  // namespace
 
 std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& source,
                                          const std::vector<CityRow>& cities, const UsArea& area,
                                          const ModelVariation& variation,
                                          const std::vector<BuiltNavaid>& navaids) {
-  CityIndex cityIndex(cities);
-  NearestGrid navaidGrid(positionsOf(navaids));
-  std::unordered_map<std::string, std::size_t> seen;
-  std::vector<BuiltAirport> out;
-  for (const SourceAirport& a : source) {
-    if (a.kind != 1) continue;
-    std::string ident = upperAscii(a.ident);
-    std::string name = upperAscii(a.name);
-    if (!validIdent(ident) || a.closed || name.find("[X]") != std::string::npos) continue;
-    if (seen.count(ident)) continue;
-
-    const SourceAirportDetails* details = a.details ? &*a.details : nullptr;
-    LatLon reference;
-    if (details && details->reference)
-      reference = *details->reference;
-    else if (!a.runways.empty())
-      reference = midpoint(a.runways.front());
-    else if (!a.helipads.empty())
-      reference = a.helipads.front();
-    else
-      continue;
-
-    const CityRow* match = cityIndex.match(ident, reference);
-    LatLon pos = match ? match->pos : reference;
-    int state = match ? UsArea::stateOfRow(*match) : area.stateAt(pos);
-    if (state < 0 || !UsArea::inBox(pos)) continue;
-    seen.emplace(ident, out.size());
-
-    BuiltAirport b;
-    b.pos = pos;
-    aerodata::AirportRecord& r = b.record;
-    r.ident = ident;
-    r.name = name.substr(0, 42);
-    r.city = match ? upperAscii(match->city).substr(0, 26) : std::string();
-    r.fss = details && !details->fss.empty() ? details->fss.substr(0, 3) : "---";
-    r.sectionalIndex =
-        static_cast<std::uint8_t>(details ? details->sectionalIndex : aerodata::kNoSectional);
-    r.stateIndex = static_cast<std::uint8_t>(state);
-    r.latitude = static_cast<float>(pos.lat);
-    r.longitude = static_cast<float>(-pos.lon);
-    r.ctaf = ctafOf(a.frequencies, a.tower);
-    r.elevation = clampShort(static_cast<double>(a.elevation));
-    r.magVar = static_cast<std::int8_t>(details && details->hasVariation &&
-                                                details->variationEpoch >= variation.epoch()
-                                            ? suiteVariation(details->variationEast)
-                                            : variation.at(pos, r.elevation));
-    Ownership owner = details ? Ownership{details->ownership, details->use, details->privateUse}
-                              : ownershipOf(name, ident);
-    b.privateUse = owner.privateUse;
-    int airframe = details ? details->airframeRepair : 0,
-        engine = details ? details->engineRepair : 0;
-    r.usage = static_cast<std::uint8_t>(owner.ownership | (owner.use << 3) | (airframe << 5));
-    r.services = static_cast<std::uint8_t>((a.tower ? 0x08 : 0) | engine |
-                                           (details ? details->fuelServices : 0));
-    r.jetFuels = details ? details->jetFuels : 0;
-    for (const SourceRunway& runway : a.runways) {
-      b.runways.push_back(runwayRecord(ident, runway, navaidGrid, navaids));
-      b.longestRunway = std::max<int>(b.longestRunway, b.runways.back().length);
+  const CityIndex cityIndex(cities);
+  const NearestGrid navaidGrid(positionsOf(navaids));
+  const Derivation derivation{cityIndex, area, variation, navaidGrid, navaids};
+  // Each stretch of the sources on a thread of its own; then, in the sources' order, the
+  // first airport of each ident is kept.
+  const std::size_t parts = threadsFor(source.size());
+  std::vector<std::vector<BuiltAirport>> found(parts);
+  auto derive = [&](std::size_t part) {
+    const std::size_t from = source.size() * part / parts, to = source.size() * (part + 1) / parts;
+    found[part].reserve(to - from);
+    for (std::size_t i = from; i < to; ++i) {
+      BuiltAirport b;
+      if (candidateOf(source[i], derivation, b)) found[part].push_back(std::move(b));
     }
-    b.hasFrequencies = frequencyRecordOf(a.frequencies, b.frequencies);
-    out.push_back(std::move(b));
+  };
+  std::vector<std::thread> threads;
+  for (std::size_t part = 1; part < parts; ++part) threads.emplace_back(derive, part);
+  derive(0);
+  for (std::thread& t : threads) t.join();
+
+  std::size_t candidates = 0;
+  for (const auto& part : found) candidates += part.size();
+  KeyIndex seen;
+  seen.reserve(candidates);
+  std::vector<BuiltAirport> out;
+  out.reserve(candidates);
+  for (std::vector<BuiltAirport>& part : found) {
+    for (BuiltAirport& b : part)
+      if (seen.insert(b.record.ident, static_cast<std::uint32_t>(out.size())) == KeyIndex::kNone)
+        out.push_back(std::move(b));
+    std::vector<BuiltAirport>().swap(part);
   }
-  std::sort(out.begin(), out.end(), [](const BuiltAirport& x, const BuiltAirport& y) {
-    return x.record.ident < y.record.ident;
-  });
+  sortByIdent(out);
   return out;
 }
 

@@ -13,6 +13,9 @@
 // share/navsuite the installed programs read), refreshing an installed suite's data; when
 // there is none (not installed) it refuses.
 //
+// "--" ends the options: ZIP_OR_FOLDER and DIR, the NASR form's operands, come after it
+// when one begins with "-" ("databuild --nasr --wmm FILE -- -cycle- DIR").
+//
 // DATE, the World Magnetic Model's date for the magnetic variation, is a decimal year
 // ("2026.0") or a day ("2026-03-15"); without it, today (UTC).
 //
@@ -23,6 +26,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "common/text/data_path.h"
 #include "platform/base/program_options.h"
@@ -62,8 +66,8 @@ const platform::ProgramHelp kHelp{
         "     build refused (no airports, navaids or airways, or more than 5 % of a\n"
         "     file's records not understood): nothing is written\n"
         "2    the output cannot be written",
-    .ownOptions = {"--nasr", "--apt", "--nav", "--fix", "--awy", "--cities", "--wmm", "--date",
-                   "--out"},
+    .ownOptions = {"--apt", "--nav", "--fix", "--awy", "--cities", "--wmm", "--date", "--out"},
+    .ownFlags = {"--nasr"},
     // A bad command line has always ended with 1, an unknown option with it.
     .refusedStatus = 1,
 };
@@ -109,48 +113,66 @@ struct Options {
   bool nasr = false;
 };
 
-// The command line's sources and options; false, after the usage, for a bad one.
-bool readCommandLine(int argc, char** argv, Options& o) {
-  o.nasr = argc > 1 && !std::strcmp(argv[1], "--nasr");
-  int first = 1;
-  if (o.nasr) {
-    if (argc < 4) {
-      usage();
-      return false;
-    }
-    o.subscription = argv[2];
-    o.outDir = argv[3];
-    first = 4;
-  }
+// The options that take a value, and where each value goes.
+struct ValueOption {
+  const char* name;
+  std::string* target;
+  bool nasrToo;  // also in the NASR form
+};
+
+// The command line's sources and options; false, after the usage, for a bad one. The NASR
+// form's ZIP_OR_FOLDER and DIR are its operands: after --nasr, or after "--" when one looks
+// like an option. Words from operandsFrom on came after a "--": none is an option.
+bool readCommandLine(int argc, char** argv, int operandsFrom, Options& o) {
   databuild::SourcePaths& paths = o.paths;
-  for (int i = first; i < argc; ++i) {
-    std::string* target = nullptr;
-    if (o.nasr) {
-      if (!std::strcmp(argv[i], "--wmm"))
-        target = &paths.wmm;
-      else if (!std::strcmp(argv[i], "--date"))
-        target = &o.date;
-    } else if (!std::strcmp(argv[i], "--apt"))
-      target = &paths.apt;
-    else if (!std::strcmp(argv[i], "--nav"))
-      target = &paths.nav;
-    else if (!std::strcmp(argv[i], "--fix"))
-      target = &paths.fix;
-    else if (!std::strcmp(argv[i], "--awy"))
-      target = &paths.awy;
-    else if (!std::strcmp(argv[i], "--cities"))
-      target = &paths.cities;
-    else if (!std::strcmp(argv[i], "--wmm"))
-      target = &paths.wmm;
-    else if (!std::strcmp(argv[i], "--date"))
-      target = &o.date;
-    else if (!std::strcmp(argv[i], "--out"))
-      target = &o.outDir;
-    if (target == nullptr || i + 1 >= argc) {
+  const ValueOption valueOptions[] = {
+      {"--apt", &paths.apt, false},       {"--nav", &paths.nav, false},
+      {"--fix", &paths.fix, false},       {"--awy", &paths.awy, false},
+      {"--cities", &paths.cities, false}, {"--wmm", &paths.wmm, true},
+      {"--date", &o.date, true},          {"--out", &o.outDir, false},
+  };
+  std::vector<std::string> operands;
+  std::vector<const ValueOption*> given;
+  for (int i = 1; i < argc; ++i) {
+    const char* word = argv[i];
+    if (i >= operandsFrom) {
+      operands.push_back(word);
+      continue;
+    }
+    if (!std::strcmp(word, "--nasr")) {
+      o.nasr = true;
+      continue;
+    }
+    const ValueOption* option = nullptr;
+    for (const ValueOption& v : valueOptions)
+      if (!std::strcmp(word, v.name)) option = &v;
+    if (option == nullptr) {
+      if (word[0] == '-' && word[1] != '\0') {  // an option takeStandardOptions let by
+        usage();
+        return false;
+      }
+      operands.push_back(word);
+      continue;
+    }
+    if (i + 1 >= argc) {
       usage();
       return false;
     }
-    *target = argv[++i];
+    *option->target = argv[++i];
+    given.push_back(option);
+  }
+  for (const ValueOption* option : given)
+    if (o.nasr && !option->nasrToo) {
+      usage();
+      return false;
+    }
+  if (operands.size() != (o.nasr ? 2u : 0u)) {
+    usage();
+    return false;
+  }
+  if (o.nasr) {
+    o.subscription = operands[0];
+    o.outDir = operands[1];
   }
   return true;
 }
@@ -218,9 +240,9 @@ int buildAndWrite(const Options& o, double modelYear) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::takeStandardOptions(argc, argv, kHelp);
+  const int operandsFrom = platform::takeStandardOptions(argc, argv, kHelp);
   Options o;
-  if (!readCommandLine(argc, argv, o)) return 1;
+  if (!readCommandLine(argc, argv, operandsFrom, o)) return 1;
   if (o.nasr && o.paths.wmm.empty() && !findInstalledModel(o.paths.wmm)) return 1;
   if (!hasEverySource(o)) {
     usage();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "aerodata/decode_tables.h"
+#include "tools/databuild/key_index.h"
 #include "tools/databuild/nasr_fields.h"
 #include "tools/databuild/nasr_frequency_use.h"
 #include "tools/databuild/nasr_source.h"
@@ -253,7 +254,7 @@ SourceAirport airportOf(const CsvTable& base, const BaseColumns& c, std::string 
 
 // Where each airport went in the list, by SITE_NO and by FAA ident.
 struct AirportIndex {
-  std::unordered_map<std::string, std::size_t> bySite, byArptId;
+  KeyIndex bySite, byArptId;
 };
 
 // The airports of APT_BASE from the record read last on, and a city row for each with a
@@ -263,6 +264,13 @@ AirportIndex addBaseAirports(CsvTable& base, const BaseColumns& c,
                              FileTally& tally, std::string& error) {
   AirportIndex index;
   IdentCheck idents(kAirportIdentLength);
+  // Room for them all at once: a national file's million records would move many times.
+  const std::size_t expected = base.recordsEstimate();
+  airports.reserve(expected);
+  cities.reserve(expected);
+  idents.reserve(expected);
+  index.bySite.reserve(expected);
+  index.byArptId.reserve(expected);
   // Every record names the first one's effective date.
   const std::string first(trimmedField(base.at(c.effDate)));
   do {
@@ -274,6 +282,11 @@ AirportIndex addBaseAirports(CsvTable& base, const BaseColumns& c,
     }
     std::string faa(trimmedField(base.at(c.arptId)));
     std::string icao(trimmedField(base.at(c.icaoId)));
+    const std::string_view site = trimmedField(base.at(c.siteNo));
+    // The keys' slots come into the cache while the record is read.
+    idents.prefetch(icao.empty() ? faa : icao);
+    index.bySite.prefetch(site);
+    index.byArptId.prefetch(faa);
     // Known by its ICAO ident, else by its FAA one.
     SourceAirport ap = airportOf(base, c, icao.empty() ? faa : icao);
     if (!idents.accept(ap.ident)) {
@@ -287,8 +300,9 @@ AirportIndex addBaseAirports(CsvTable& base, const BaseColumns& c,
            std::string(countryCode) + "-" + std::string(trimmedField(base.at(c.state))),
            std::string(countryCode), *ap.details->reference});
     }
-    index.bySite.emplace(std::string(trimmedField(base.at(c.siteNo))), airports.size());
-    index.byArptId.emplace(faa, airports.size());
+    const auto at = static_cast<std::uint32_t>(airports.size());
+    index.bySite.insert(site, at);
+    index.byArptId.insert(faa, at);
     airports.push_back(std::move(ap));
   } while (base.next(error));
   return index;
@@ -303,12 +317,12 @@ void addRunways(CsvTable& runways, const RunwayColumns& c,
   while (runways.next(error)) {
     ++tally.records;
     std::string site(trimmedField(runways.at(c.site)));
-    auto found = index.bySite.find(site);
-    if (found == index.bySite.end()) {
+    const std::uint32_t found = index.bySite.find(site);
+    if (found == KeyIndex::kNone) {
       ++tally.refused;
       continue;
     }
-    SourceAirport& ap = airports[found->second];
+    SourceAirport& ap = airports[found];
     std::string id(trimmedField(runways.at(c.id)));
     std::size_t slash = id.find('/');
     const RunwayEnds* known = nullptr;
@@ -353,8 +367,8 @@ void addRunways(CsvTable& runways, const RunwayColumns& c,
 void addFrequencies(CsvTable& frequencies, const FrequencyColumns& c, const AirportIndex& index,
                     std::vector<SourceAirport>& airports, std::string& error) {
   while (frequencies.next(error)) {
-    auto found = index.byArptId.find(std::string(trimmedField(frequencies.at(c.facility))));
-    if (found == index.byArptId.end()) continue;  // an ARTCC's, an FSS's, or another country's
+    const std::uint32_t found = index.byArptId.find(trimmedField(frequencies.at(c.facility)));
+    if (found == KeyIndex::kNone) continue;  // an ARTCC's, an FSS's, or another country's
     const FrequencyUse use =
         frequencyUseOf(trimmedField(frequencies.at(c.facilityType)),
                        trimmedField(frequencies.at(c.use)), trimmedField(frequencies.at(c.remark)));
@@ -364,7 +378,7 @@ void addFrequencies(CsvTable& frequencies, const FrequencyColumns& c, const Airp
     if (use.row == 55 || use.row == 56)
       name = use.facilityName.empty() ? std::string(trimmedField(frequencies.at(c.approachCall)))
                                       : use.facilityName;
-    airports[found->second].frequencies.push_back(
+    airports[found].frequencies.push_back(
         {use.row, mhz, std::move(name), use.primary, use.secondary});
   }
 }

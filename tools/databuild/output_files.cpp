@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "tools/databuild/directory_exchange.h"
 
@@ -129,6 +131,27 @@ bool setHasNoDirectoryInTheWay(const OutputFiles& out, const fs::path& dir, std:
   return true;
 }
 
+// The set's files into built, a few at a time on threads of their own: a national set is
+// hundreds of megabytes. The error is the first file's in the set's order that failed.
+bool writeSetFiles(const OutputFiles& out, const fs::path& built, std::string& error) {
+  std::vector<std::string> errors(out.files.size());
+  std::atomic<std::size_t> nextFile{0};
+  auto writeFiles = [&] {
+    for (std::size_t i = nextFile++; i < out.files.size(); i = nextFile++)
+      writeWhole(built / out.files[i].first, out.files[i].second, errors[i]);
+  };
+  std::vector<std::thread> writers;
+  for (int w = 1; w < 4; ++w) writers.emplace_back(writeFiles);
+  writeFiles();
+  for (std::thread& t : writers) t.join();
+  for (std::string& e : errors)
+    if (!e.empty()) {
+      error = std::move(e);
+      return false;
+    }
+  return true;
+}
+
 // Makes the build directory with dir's permissions, the set's files and the others of dir.
 bool fillBuildDirectory(const OutputFiles& out, const fs::path& dir, const fs::path& built,
                         const std::set<std::string>& setNames, std::string& error) {
@@ -146,8 +169,7 @@ bool fillBuildDirectory(const OutputFiles& out, const fs::path& dir, const fs::p
       // Only the owner or root may give it away; the builder's own is as good then.
     }
   }
-  for (const auto& [name, content] : out.files)
-    if (!writeWhole(built / name, content, error)) return false;
+  if (!writeSetFiles(out, built, error)) return false;
   if (replacing && !carryOverOthers(dir, built, setNames, error)) return false;
   return syncToDisk(built, error);
 }

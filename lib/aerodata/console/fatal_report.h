@@ -4,7 +4,8 @@
 
 namespace aerodata {
 
-// Shows the message on the error output at row 25, column 1.
+// Shows the message on the error output at row 25, column 1, as the words the program ends
+// with (platform/display/last_words.h).
 void reportFatal(const Fatal& fatal);
 
 // Shows the message and ends the program with its status.

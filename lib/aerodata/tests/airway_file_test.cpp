@@ -191,7 +191,7 @@ TEST_F(AirwayFiles, ReadTheKindsDataFile) {
 TEST_F(AirwayFiles, MissingDataFileMessages) {
   aerodata::SegmentCheck c = aerodata::checkAirwaySegment(AirwayKind::Jet, "J080", "A", "B", 0);
   ASSERT_TRUE(c.fatal);
-  EXPECT_EQ(c.fatal->message, "Unable to open file for J080");
+  EXPECT_EQ(c.fatal->message, "Unable to open file for J080 (jet.dat: No such file or directory)");
   EXPECT_EQ(c.fatal->exitStatus, 255);
   aerodata::Segment s = aerodata::airwaySegment(AirwayKind::Jet, "J080", "A", "B", 0);
   ASSERT_TRUE(s.fatal);

@@ -47,8 +47,8 @@ bool isOption(std::string_view word, DashWords dashWords) {
   return true;
 }
 
-bool isOwnOption(std::string_view word, const ProgramHelp& help) {
-  for (const std::string_view own : help.ownOptions)
+bool isOneOf(std::string_view word, const std::vector<std::string_view>& words) {
+  for (const std::string_view own : words)
     if (word == own) return true;
   return false;
 }
@@ -101,13 +101,12 @@ std::string_view suiteVersion() { return NAVSUITE_VERSION; }
 OptionDecision decideOptions(const std::vector<std::string>& arguments, const ProgramHelp& help) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
-    if (isOwnOption(word, help)) {
+    if (isOneOf(word, help.ownOptions)) {
       ++i;  // its value is never an option
       continue;
     }
+    if (isOneOf(word, help.ownFlags)) continue;
     if (word == "--") return {OptionAction::run, {}, static_cast<int>(i)};
-    if (std::find(help.ownFlags.begin(), help.ownFlags.end(), word) != help.ownFlags.end())
-      continue;
     if (!isOption(word, help.dashWords)) continue;
     if (word == "--help") return {OptionAction::help, word};
     if (word == "--version") return {OptionAction::version, word};
@@ -135,9 +134,9 @@ std::string usageText(const ProgramHelp& help, std::string_view refusedWord) {
          synopsisLines(help.synopsis) + "Try '" + std::string(help.name) + " --help'.\n";
 }
 
-void takeStandardOptions(int& argc, char* argv[], const ProgramHelp& help) {
+int takeStandardOptions(int& argc, char* argv[], const ProgramHelp& help) {
   // The planner's children take their arguments from the plan form: nothing there is an option.
-  if (startedBySuiteProgram()) return;
+  if (startedBySuiteProgram()) return argc;
   const OptionDecision decision =
       decideOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), help);
   switch (decision.action) {
@@ -146,8 +145,9 @@ void takeStandardOptions(int& argc, char* argv[], const ProgramHelp& help) {
         // The arguments begin at argv[1].
         for (int i = decision.endOfOptions + 1; i < argc; ++i) argv[i] = argv[i + 1];
         --argc;
+        return decision.endOfOptions + 1;
       }
-      return;
+      return argc;
     case OptionAction::help:
       print(stdout, helpText(help));
       std::exit(0);
@@ -158,6 +158,7 @@ void takeStandardOptions(int& argc, char* argv[], const ProgramHelp& help) {
       print(stderr, usageText(help, decision.word));
       std::exit(help.refusedStatus);
   }
+  return argc;
 }
 
 }  // namespace platform

@@ -24,7 +24,7 @@ struct ProgramHelp {
   DashWords dashWords = DashWords::options;
   // Options of the program's own, each followed by a value ("--out DIR"): passed through.
   std::vector<std::string_view> ownOptions = {};
-  // Options of the program's own that take no value ("--fetch"): passed through.
+  // Options of the program's own that take no value ("--nasr", "--fetch"): passed through.
   std::vector<std::string_view> ownFlags = {};
   int refusedStatus = 255;
 };
@@ -35,7 +35,9 @@ struct ProgramHelp {
 // the arguments hold no option of these. "--" ends the options: it is taken out of argv
 // (argc one less) and every word after it is an argument. A program started by the planner
 // takes its arguments as the planner gave them: words the pilot typed are never options.
-void takeStandardOptions(int& argc, char* argv[], const ProgramHelp& help);
+// Returns the index in argv of the first word that was after the "--" (argc without one),
+// for a program that reads options of its own: from there on no word is an option.
+int takeStandardOptions(int& argc, char* argv[], const ProgramHelp& help);
 
 // What takeStandardOptions decides, without ending the program.
 enum class OptionAction { run, help, version, refuse };

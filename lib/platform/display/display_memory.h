@@ -14,7 +14,10 @@
 namespace platform {
 
 constexpr uint32_t kDisplayMagic = 0x4e564450;  // "NVDP"
-constexpr uint32_t kDisplayVersion = 2;
+constexpr uint32_t kDisplayVersion = 3;
+
+// Room for the message of a program that ends on a fault (a few screen rows).
+constexpr size_t kEndingFaultBytes = 512;
 
 // Room for the terminal capabilities the host stores for its guests.
 constexpr size_t kTermCapsBytes = 64 * 1024;
@@ -58,6 +61,10 @@ struct DisplayMemory {
   // the same terminal without reading terminfo themselves; 0 bytes when there are none.
   uint32_t termCapsSize;
   uint8_t termCaps[kTermCapsBytes];
+  // The message of the fault the last program to end on one ended with, for the program that
+  // started it: its exit status alone does not say (a database fault may end with 0).
+  uint16_t endingFaultSize;
+  char endingFault[kEndingFaultBytes];
 };
 
 // The display memory of this process: attached on first use (in-process when nothing

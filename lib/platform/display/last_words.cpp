@@ -1,5 +1,10 @@
 #include "platform/display/last_words.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "platform/display/display_memory.h"
+
 namespace platform::lastWords {
 
 namespace {
@@ -7,6 +12,7 @@ namespace {
 constexpr std::size_t kMaxLine = 80;  // a screen row
 
 std::string previous, current;
+bool endedOnFault = false;
 
 std::string trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -34,7 +40,20 @@ void line(std::string_view text) {
 void clear() {
   previous.clear();
   current.clear();
+  endedOnFault = false;
 }
+
+void endingFault(std::string_view text) {
+  while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+  line(text);
+  endedOnFault = true;
+  DisplayMemory& m = displayMemory();
+  const std::size_t size = std::min(text.size(), kEndingFaultBytes);
+  std::memcpy(m.endingFault, text.data(), size);
+  m.endingFaultSize = static_cast<uint16_t>(size);
+}
+
+bool faulted() { return endedOnFault; }
 
 std::string text() {
   std::string words = trimmed(previous);
@@ -44,3 +63,15 @@ std::string text() {
 }
 
 }  // namespace platform::lastWords
+
+namespace platform {
+
+std::string takeEndingFault() {
+  DisplayMemory& m = displayMemory();
+  const std::size_t size = std::min<std::size_t>(m.endingFaultSize, kEndingFaultBytes);
+  std::string text(m.endingFault, size);
+  m.endingFaultSize = 0;
+  return text;
+}
+
+}  // namespace platform

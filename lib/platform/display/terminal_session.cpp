@@ -312,8 +312,9 @@ void detach() {
                                std::clamp<int>(m.cursorCol, 0, kCols - 1)));
     restore::putBack();
     shrinkBack();
-    // A program that fails says why: its last words stay on the shell's screen.
-    if (g.alternate && g.exitStatus != 0) {
+    // A program that fails says why: its last words stay on the shell's screen, also after a
+    // fault whose status is 0.
+    if (g.alternate && (g.exitStatus != 0 || lastWords::faulted())) {
       const std::string words = lastWords::text();
       if (!words.empty()) writeToTerminal(words + "\r\n");
     }

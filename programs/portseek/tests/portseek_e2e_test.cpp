@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,29 @@ TEST(PortseekFromPipe, AnEmptyOrCutAirportFileIsDamagedAndFails) {
     EXPECT_EQ(run.status, 255);
     EXPECT_EQ(run.out, "Searching PINE 000\n");
     EXPECT_EQ(run.err, "Database fault: apt.dat is damaged\n");
+  }
+}
+
+// From a shell's terminal the search's screen goes when portseek ends; a database it could not
+// use is still said on the shell's screen, whatever the status it ends with.
+TEST(PortseekOnTerminal, ADatabaseFaultStaysOnTheShellsScreen) {
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> files;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"no apt.dat", {}, 0, "Unable to open apt.dat"},
+      {"apt.dat cut",
+       {{"apt.dat", aptDat(pineAirports(3)) + "PIN"}},
+       255,
+       "Database fault: apt.dat is damaged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s({.program = "portseek", .args = {"pine"}, .files = c.files});
+    EXPECT_EQ(s.waitExit(), c.status);
+    EXPECT_NE(s.screen().text().find(c.message), std::string::npos) << s.screen().text();
   }
 }
 

@@ -195,7 +195,7 @@ TEST_F(Routegen, MissingFilesAndDatabaseFaults) {
   fs::remove("low.dat");
   ProgramRun run = routegen({"FXA", "V2", "FXB"});
   EXPECT_EQ(run.status, 255);
-  EXPECT_EQ(run.err, "Unable to open file for V002\n");
+  EXPECT_EQ(run.err, "Unable to open file for V002 (low.dat: No such file or directory)\n");
 
   fs::remove("nav.idx");
   run = routegen({"FXA"});

@@ -154,4 +154,49 @@ TEST(DatabuildCommand, SourcesOfAnyContentAreRefusedWithoutCrashing) {
   }
 }
 
+// "--" ends the options: a subscription folder or an output directory named like an option
+// comes after it, and no word after it is taken as an option.
+TEST(DatabuildCommand, WordsAfterTwoDashesAreOperandsWhateverTheyLookLike) {
+  ScratchDir dir;
+  std::filesystem::copy(fixturePath("nasr"), "--nasr");
+  const std::string wmm = fixturePath("wmm-2025.json");
+  ProgramRun run = runProgram(
+      "databuild", {"--nasr", "--wmm", wmm, "--date", kFixtureModelDate, "--", "--nasr", "--out"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("data written to --out\n"), std::string::npos) << run.out;
+  run = runProgram("databuild", {"--nasr", fixturePath("nasr"), "plain", "--wmm", wmm, "--date",
+                                 kFixtureModelDate});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* file : {"apt.idx", "apt.dat", "nav.dat", "low.dat", "cycle.txt"})
+    EXPECT_EQ(ScratchDir::read(std::string("--out/") + file),
+              ScratchDir::read(std::string("plain/") + file))
+        << file;
+
+  struct Refused {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const auto fleet = fixtureArgs("cities.sqlite", "fleet");
+  std::vector<std::string> fleetThenOut = fleet;
+  fleetThenOut.insert(fleetThenOut.end(), {"--", "--out", "elsewhere"});
+  const Refused refused[] = {
+      {{"--nasr", "--", "--nasr"}, "usage: databuild"},  // DIR missing
+      {{"--nasr", "--wmm", wmm, "--", "--nasr", "elsewhere", "--date", kFixtureModelDate},
+       "usage: databuild"},
+      {{"--nasr", "--", "--nasr", "elsewhere", "extra"}, "usage: databuild"},
+      {fleetThenOut, "usage: databuild"},  // the FlightGear form has no operands
+      {{"--nasr", "--sub", "elsewhere"}, "unknown option --sub"},
+  };
+  ASSERT_EQ(makeSqliteFromSql(fixtureCitiesSql(), "cities.sqlite"), "");
+  for (const Refused& c : refused) {
+    run = runProgram("databuild", c.args);
+    std::string words;
+    for (const std::string& a : c.args) words += " " + a;
+    EXPECT_EQ(run.status, 1) << words;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << words << ": " << run.err;
+    EXPECT_FALSE(ScratchDir::exists("elsewhere")) << words;
+    EXPECT_FALSE(ScratchDir::exists("fleet")) << words;
+  }
+}
+
 }  // namespace

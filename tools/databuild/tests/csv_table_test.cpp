@@ -187,6 +187,39 @@ TEST(CsvTable, RefusesAnOverlongLineOfAFileWithItsNumber) {
   EXPECT_EQ(rows, (Rows{{"1", "2"}}));
 }
 
+// The room a reader makes for a file's records: at least as many as a file of like records
+// holds, and never more than records of one byte a field could be, whatever the first is.
+TEST(CsvTable, EstimatesItsRecordsFromTheFileSize) {
+  TempDir dir("csv-table-");
+  const std::string path = (dir.path() / "T.csv").string();
+  struct Case {
+    const char* what;
+    std::string first;  // the first record
+    std::string rest;   // each record after it
+    std::size_t records;
+    std::size_t atLeast, atMost;
+  } cases[] = {
+      {"like records", "10,20,30\n", "11,21,31\n", 10000, 10000, 13000},
+      {"a short first one", ",,\n", "a long field,another long field,x\n", 1000, 1000, SIZE_MAX},
+  };
+  for (const Case& c : cases) {
+    std::string text = "A,B,C\n" + c.first;
+    for (std::size_t i = 1; i < c.records; ++i) text += c.rest;
+    std::ofstream(path, std::ios::binary) << text;
+    CsvTable t;
+    std::string error;
+    ASSERT_TRUE(t.read(path, error)) << error;
+    ASSERT_TRUE(t.next(error)) << error;
+    EXPECT_GE(t.recordsEstimate(), c.atLeast) << c.what;
+    EXPECT_LE(t.recordsEstimate(), std::min(c.atMost, text.size() / 3 + 1)) << c.what;
+  }
+  CsvTable fromText;
+  std::string error;
+  ASSERT_TRUE(fromText.parse("A\n1\n", "T.csv", error));
+  ASSERT_TRUE(fromText.next(error));
+  EXPECT_EQ(fromText.recordsEstimate(), 0u);
+}
+
 TEST(CsvTable, ReadsAFileAndNamesOneItCannotRead) {
   CsvTable t;
   std::string error;

@@ -6,6 +6,7 @@
 
 #include "common/text/data_cycle.h"
 #include "common/text/data_path.h"
+#include "platform/base/process.h"
 #include "tests/support/case_names.h"
 #include "tests/support/scratch_dir.h"
 
@@ -88,6 +89,44 @@ TEST(OwnOptions, PassThroughWithTheirValues) {
   EXPECT_EQ(other.action, OptionAction::refuse);
   EXPECT_EQ(other.word, "--apt");
   EXPECT_EQ(decideOptions({"--out", "DIR", "--help"}, help).action, OptionAction::help);
+}
+
+TEST(OwnFlags, PassThroughWithoutAValue) {
+  const ProgramHelp help{.name = "p", .ownOptions = {"--out"}, .ownFlags = {"--nasr"}};
+  // The word after a flag is the program's again: here the "--" that ends the options.
+  const OptionDecision ended = decideOptions({"--nasr", "--", "--x"}, help);
+  EXPECT_EQ(ended.action, OptionAction::run);
+  EXPECT_EQ(ended.endOfOptions, 1);
+  const OptionDecision refused = decideOptions({"--nasr", "--x"}, help);
+  EXPECT_EQ(refused.action, OptionAction::refuse);
+  EXPECT_EQ(refused.word, "--x");
+  EXPECT_EQ(decideOptions({"--out", "--", "--x"}, help).action, OptionAction::refuse)
+      << "an option's value \"--\" is its value, not the end of the options";
+}
+
+// takeStandardOptions takes the "--" out and says where the words after it begin.
+TEST(TakeStandardOptions, SaysWhereTheWordsAfterTwoDashesBegin) {
+  ::unsetenv(kDisplayFdEnv);  // not started by the planner
+  const ProgramHelp help{.name = "p", .ownOptions = {"--out"}, .ownFlags = {"--nasr"}};
+  struct Case {
+    std::vector<std::string> words;  // argv
+    std::vector<std::string> taken;  // argv after
+    int operandsFrom;
+  } cases[] = {
+      {{"p", "--nasr", "--", "--x", "y"}, {"p", "--nasr", "--x", "y"}, 2},
+      {{"p", "--", "--"}, {"p", "--"}, 1},
+      {{"p", "--out", "--", "a"}, {"p", "--out", "--", "a"}, 4},
+      {{"p", "a", "b"}, {"p", "a", "b"}, 3},
+  };
+  for (Case& c : cases) {
+    std::vector<char*> argv;
+    for (std::string& w : c.words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(c.words.size());
+    EXPECT_EQ(takeStandardOptions(argc, argv.data(), help), c.operandsFrom) << c.words[1];
+    EXPECT_EQ(std::vector<std::string>(argv.begin(), argv.begin() + argc), c.taken) << c.words[1];
+    EXPECT_EQ(argv[argc], nullptr);
+  }
 }
 
 const ProgramHelp kTwoForms{
