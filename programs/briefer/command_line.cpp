@@ -4,15 +4,17 @@
 
 namespace briefer {
 
-bool parseBrieferArgs(const std::vector<std::string>& words, BrieferArgs& args,
-                      std::string& refusal) {
+bool parseBrieferArgs(const std::vector<std::string>& words, std::size_t operandsFrom,
+                      BrieferArgs& args, std::string& refusal) {
   args = {};
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    if (word == "--fetch") {
+    if (i >= operandsFrom) {
+      args.idents.push_back(word);
+    } else if (word == "--fetch") {
       args.fetch = true;
     } else if (word == "--departure") {
-      const auto time = i + 1 < words.size() ? common::parseDepartureTime(words[++i])
+      const auto time = i + 1 < operandsFrom ? common::parseDepartureTime(words[++i])
                                              : std::optional<common::DepartureTime>();
       if (!time) {
         refusal = "--departure wants a time of day, HHMM UTC";

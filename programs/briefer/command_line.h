@@ -6,6 +6,7 @@
 //
 // The planner's Alt-D gives the form's departure time, when it has one, so that the
 // briefing takes the forecast for it.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +19,9 @@ struct BrieferArgs {
   std::vector<std::string> idents;  // with --fetch
 };
 
-// False with why for a departure that is no time of day, or idents without --fetch.
-bool parseBrieferArgs(const std::vector<std::string>& words, BrieferArgs& args,
-                      std::string& refusal);
+// False with why for a departure that is no time of day, or idents without --fetch. The
+// words from operandsFrom on (those after "--") are idents whatever they look like.
+bool parseBrieferArgs(const std::vector<std::string>& words, std::size_t operandsFrom,
+                      BrieferArgs& args, std::string& refusal);
 
 }  // namespace briefer

@@ -65,10 +65,11 @@ const MenuItem kMenu[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::takeStandardOptions(argc, argv, kHelp);
+  const int operandsFrom = platform::takeStandardOptions(argc, argv, kHelp);
   briefer::BrieferArgs args;
   std::string refusal;
-  if (!briefer::parseBrieferArgs(std::vector<std::string>(argv + 1, argv + argc), args, refusal)) {
+  if (!briefer::parseBrieferArgs(std::vector<std::string>(argv + 1, argv + argc),
+                                 static_cast<std::size_t>(operandsFrom - 1), args, refusal)) {
     std::fprintf(stderr, "briefer: %s\n", refusal.c_str());
     return 255;
   }

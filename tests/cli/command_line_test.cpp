@@ -259,6 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--nasr", "--date", "2026.0", "--", "--wmm", "out"},
                  1,
                  "no wmm-2025.json in the data directories"},
+        OwnWords{"briefer", {"--", "--fetch"}, 255, "airport idents go with --fetch"},
         OwnWords{"scdc", {"decompile", "--", "--absent.scd", "-"}, 1, "cannot read --absent.scd"},
         OwnWords{"prn2pdf", {"--", "--absent.prn", "out.pdf"}, 1, "cannot read --absent.prn"}),
     namedAsPrinted);
