@@ -89,16 +89,16 @@ awk -v rows="$rows" '
 zip -qj "$work/sub.zip" "$work/sub"/*.csv
 echo "APT_BASE.csv: $(($(wc -l <"$work/sub/APT_BASE.csv") - 1)) records, $(stat -c %s "$work/sub/APT_BASE.csv") bytes"
 
-measure() {  # label command...: wall-clock seconds and peak resident memory
-  local label=$1
-  shift
-  /usr/bin/time -f "%e %M" -o "$work/time" "$@" >"$work/$label.out" 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
+measure() {  # label output command...: wall-clock seconds and peak resident memory
+  local label=$1 output=$2
+  shift 2
+  /usr/bin/time -f "%e %M" -o "$work/time" "$@" >"$output" 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
   read -r seconds kb <"$work/time"
   printf '%-14s %7.2f s  %8.1f MB peak\n' "$label" "$seconds" "$(awk -v k="$kb" 'BEGIN {print k / 1024}')"
   echo "$seconds" >"$work/$label.s"
 }
-measure "unzip -p" unzip -p "$work/sub.zip"
-measure databuild "$databuild" --nasr "$work/sub.zip" "$out" --wmm "$wmm" --date 2026.0
+measure "unzip -p" /dev/null unzip -p "$work/sub.zip"
+measure databuild "$work/databuild.out" "$databuild" --nasr "$work/sub.zip" "$out" --wmm "$wmm" --date 2026.0
 cat "$work/databuild.out"
 awk -v u="$(cat "$work/unzip -p.s")" -v b="$(cat "$work/databuild.s")" \
   'BEGIN {printf "ratio: %.2f (goal < 2)\n", b / (u > 0 ? u : 0.01)}'
