@@ -238,35 +238,35 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
   const CityIndex cityIndex(cities);
   const NearestGrid navaidGrid(positionsOf(navaids));
   const Derivation derivation{cityIndex, area, variation, navaidGrid, navaids};
-  // Each stretch of the sources on a thread of its own; then, in the sources' order, the
-  // first airport of each ident is kept.
+  // Each stretch of the sources on a thread of its own, into the same stretch of one list;
+  // then, in the sources' order, the first airport of each ident is kept, moved forward in
+  // that list (one list, so the airports are not copied into another).
   const std::size_t parts = threadsFor(source.size());
-  std::vector<std::vector<BuiltAirport>> found(parts);
+  std::vector<BuiltAirport> out(source.size());
+  std::vector<std::size_t> found(parts);  // how many of a stretch's places were filled
+  auto stretch = [&](std::size_t part) { return source.size() * part / parts; };
   auto derive = [&](std::size_t part) {
-    const std::size_t from = source.size() * part / parts, to = source.size() * (part + 1) / parts;
-    found[part].reserve(to - from);
-    for (std::size_t i = from; i < to; ++i) {
-      BuiltAirport b;
-      if (candidateOf(source[i], derivation, b)) found[part].push_back(std::move(b));
-    }
+    std::size_t to = stretch(part);
+    for (std::size_t i = stretch(part); i < stretch(part + 1); ++i)
+      if (candidateOf(source[i], derivation, out[to])) ++to;
+    found[part] = to - stretch(part);
   };
   std::vector<std::thread> threads;
   for (std::size_t part = 1; part < parts; ++part) threads.emplace_back(derive, part);
   derive(0);
   for (std::thread& t : threads) t.join();
-
   std::size_t candidates = 0;
-  for (const auto& part : found) candidates += part.size();
+  for (std::size_t n : found) candidates += n;
   KeyIndex seen;
   seen.reserve(candidates);
-  std::vector<BuiltAirport> out;
-  out.reserve(candidates);
-  for (std::vector<BuiltAirport>& part : found) {
-    for (BuiltAirport& b : part)
-      if (seen.insert(b.record.ident, static_cast<std::uint32_t>(out.size())) == KeyIndex::kNone)
-        out.push_back(std::move(b));
-    std::vector<BuiltAirport>().swap(part);
-  }
+  std::size_t kept = 0;
+  for (std::size_t part = 0; part < parts; ++part)
+    for (std::size_t i = stretch(part); i < stretch(part) + found[part]; ++i)
+      if (seen.insert(out[i].record.ident, static_cast<std::uint32_t>(kept)) == KeyIndex::kNone) {
+        if (kept != i) out[kept] = std::move(out[i]);
+        ++kept;
+      }
+  out.resize(kept);
   sortByIdent(out);
   return out;
 }
