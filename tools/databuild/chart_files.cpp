@@ -33,6 +33,10 @@ float asWritten(float v) {
   std::from_chars(text, written.ptr, back);
   return back;
 }
+// The length of an apt.loc line of a runway under 10,000 feet.
+constexpr std::size_t kUsualAirportLocationLine =
+    chart::airport_location::kIdentMax + sizeof " 00.0000 -000.0000 0 0 0000\r\n" - 1;
+
 }  // namespace
 
 void writeAirportChartFiles(const std::vector<BuiltAirport>& airports, OutputFiles& out) {
@@ -56,6 +60,8 @@ void writeAirportChartFiles(const std::vector<BuiltAirport>& airports, OutputFil
     return std::tie(x.latDegree, x.lon, x.ident) < std::tie(y.latDegree, y.lon, y.ident);
   });
   std::string loc(chart::airport_location::kLeadingLine), ldx;
+  // Room for lines of usual numbers at once (a national set's would otherwise move as it grows).
+  loc.reserve(loc.size() + keyed.size() * kUsualAirportLocationLine);
   std::map<std::pair<int, int>, std::size_t> firstOfCell;
   for (const Keyed& k : keyed) {
     const BuiltAirport* a = k.airport;
