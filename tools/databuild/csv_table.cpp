@@ -166,7 +166,10 @@ CsvTable::Scan CsvTable::scanRecord(std::size_t& used, std::size_t& line, const 
   for (;;) {
     // One field starts at i.
     if (i < d.size() && d[i] == '"') {
-      const std::size_t start = text_.size();
+      // Its bytes as they stand between the quotes, unless a doubled quote makes them a copy
+      // in text_ from there on.
+      const std::size_t from = i + 1;
+      std::size_t start = std::string::npos;  // where its copy begins in text_
       const std::size_t opened = line;
       for (++i;; ++i) {
         if (i >= d.size()) {
@@ -180,6 +183,10 @@ CsvTable::Scan CsvTable::scanRecord(std::size_t& used, std::size_t& line, const 
           if (i + 1 == d.size() && !final) return Scan::more;
           if (i + 1 < d.size() && d[i + 1] == '"') {
             if (i + 1 >= kMaxLine) return refuse(kTooLong);
+            if (start == std::string::npos) {
+              start = text_.size();
+              text_.append(d.data() + from, i - from);
+            }
             text_ += '"';
             ++i;
             continue;
@@ -188,12 +195,15 @@ CsvTable::Scan CsvTable::scanRecord(std::size_t& used, std::size_t& line, const 
           break;
         }
         if (c == '\n') ++line;
-        text_ += c;
+        if (start != std::string::npos) text_ += c;
       }
       const int end = lineEndAt(i);
       if (end < 0) return Scan::more;
       if (i < d.size() && d[i] != ',' && end == 0) return refuse("text after a closing quote");
-      fields_.emplace_back(text_.data() + start, text_.size() - start);
+      if (start == std::string::npos)
+        fields_.push_back(d.substr(from, i - 1 - from));
+      else
+        fields_.emplace_back(text_.data() + start, text_.size() - start);
     } else {
       // Its plain bytes in one piece, then what stopped them.
       std::size_t stop = i;
