@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <thread>
 
 #include "aerodata/decode_tables.h"
 #include "tools/databuild/key_index.h"
 #include "tools/databuild/nearest_grid.h"
 #include "tools/databuild/source_text.h"
+#include "tools/databuild/stretches.h"
 
 namespace databuild {
 
@@ -223,12 +223,6 @@ void sortByIdent(std::vector<BuiltAirport>& airports) {
   }
 }
 
-// Threads for n source airports: one for a small source, else up to four.
-std::size_t threadsFor(std::size_t n) {
-  if (n < 20000) return 1;
-  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
-}
-
 }  // namespace
 
 std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& source,
@@ -241,20 +235,16 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
   // Each stretch of the sources on a thread of its own, into the same stretch of one list;
   // then, in the sources' order, the first airport of each ident is kept, moved forward in
   // that list (one list, so the airports are not copied into another).
-  const std::size_t parts = threadsFor(source.size());
+  const std::size_t parts = stretchesFor(source.size());
   std::vector<BuiltAirport> out(source.size());
   std::vector<std::size_t> found(parts);  // how many of a stretch's places were filled
   auto stretch = [&](std::size_t part) { return source.size() * part / parts; };
-  auto derive = [&](std::size_t part) {
-    std::size_t to = stretch(part);
-    for (std::size_t i = stretch(part); i < stretch(part + 1); ++i)
-      if (candidateOf(source[i], derivation, out[to])) ++to;
-    found[part] = to - stretch(part);
-  };
-  std::vector<std::thread> threads;
-  for (std::size_t part = 1; part < parts; ++part) threads.emplace_back(derive, part);
-  derive(0);
-  for (std::thread& t : threads) t.join();
+  inStretches(source.size(), parts, [&](std::size_t part, std::size_t from, std::size_t to) {
+    std::size_t at = from;
+    for (std::size_t i = from; i < to; ++i)
+      if (candidateOf(source[i], derivation, out[at])) ++at;
+    found[part] = at - from;
+  });
   std::size_t candidates = 0;
   for (std::size_t n : found) candidates += n;
   KeyIndex seen;
