@@ -3,10 +3,12 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
 #include "aerodata/decode_tables.h"
+#include "tools/databuild/batch_queue.h"
 #include "tools/databuild/key_index.h"
 #include "tools/databuild/nasr_fields.h"
 #include "tools/databuild/nasr_frequency_use.h"
@@ -257,8 +259,38 @@ struct AirportIndex {
   KeyIndex bySite, byArptId;
 };
 
+// An APT_BASE record as read, ready to be placed: its airport, the city row it gives when it
+// has a reference point, and the keys it is found by.
+struct BaseRecord {
+  std::string date, faa, site;
+  SourceAirport airport;
+  std::optional<CityRow> city;
+};
+
+BaseRecord baseRecordOf(const CsvTable& base, const BaseColumns& c) {
+  BaseRecord r;
+  r.date = trimmedField(base.at(c.effDate));
+  r.faa = trimmedField(base.at(c.arptId));
+  std::string icao(trimmedField(base.at(c.icaoId)));
+  r.site = trimmedField(base.at(c.siteNo));
+  // Known by its ICAO ident, else by its FAA one.
+  r.airport = airportOf(base, c, icao.empty() ? r.faa : icao);
+  if (r.airport.details->reference) {
+    std::string_view countryCode = trimmedField(base.at(c.country));
+    r.city = CityRow{icao,
+                     r.faa,
+                     r.faa,
+                     std::string(trimmedField(base.at(c.city))),
+                     std::string(countryCode) + "-" + std::string(trimmedField(base.at(c.state))),
+                     std::string(countryCode),
+                     *r.airport.details->reference};
+  }
+  return r;
+}
+
 // The airports of APT_BASE from the record read last on, and a city row for each with a
-// reference point.
+// reference point. The records are read on a thread of their own while this one places them,
+// in the file's order.
 AirportIndex addBaseAirports(CsvTable& base, const BaseColumns& c,
                              std::vector<SourceAirport>& airports, std::vector<CityRow>& cities,
                              FileTally& tally, std::string& error) {
@@ -273,38 +305,50 @@ AirportIndex addBaseAirports(CsvTable& base, const BaseColumns& c,
   index.byArptId.reserve(expected);
   // Every record names the first one's effective date.
   const std::string first(trimmedField(base.at(c.effDate)));
-  do {
-    ++tally.records;
-    if (const std::string_view date = trimmedField(base.at(c.effDate)); date != first) {
-      error = base.name() + ": record " + std::to_string(tally.records) +
-              " has the effective date " + std::string(date) + " where the first has " + first;
-      return index;
+
+  constexpr std::size_t kBatch = 4096;
+  BatchQueue<BaseRecord> read(8);
+  std::string readError;
+  std::thread reader([&] {
+    std::vector<BaseRecord> batch;
+    do {
+      batch.push_back(baseRecordOf(base, c));
+      if (batch.size() == kBatch && !read.push(std::exchange(batch, {}))) return;
+    } while (base.next(readError));
+    if (!batch.empty()) read.push(std::move(batch));
+    read.close();
+  });
+  std::vector<BaseRecord> batch;
+  while (error.empty() && read.pop(batch)) {
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      BaseRecord& r = batch[i];
+      ++tally.records;
+      if (r.date != first) {
+        error = base.name() + ": record " + std::to_string(tally.records) +
+                " has the effective date " + r.date + " where the first has " + first;
+        break;
+      }
+      // The next record's key slots come into the cache while this one is placed.
+      if (i + 1 < batch.size()) {
+        const BaseRecord& next = batch[i + 1];
+        idents.prefetch(next.airport.ident);
+        index.bySite.prefetch(next.site);
+        index.byArptId.prefetch(next.faa);
+      }
+      if (!idents.accept(r.airport.ident)) {
+        ++tally.refused;
+        continue;
+      }
+      if (r.city) cities.push_back(std::move(*r.city));
+      const auto at = static_cast<std::uint32_t>(airports.size());
+      index.bySite.insert(r.site, at);
+      index.byArptId.insert(r.faa, at);
+      airports.push_back(std::move(r.airport));
     }
-    std::string faa(trimmedField(base.at(c.arptId)));
-    std::string icao(trimmedField(base.at(c.icaoId)));
-    const std::string_view site = trimmedField(base.at(c.siteNo));
-    // The keys' slots come into the cache while the record is read.
-    idents.prefetch(icao.empty() ? faa : icao);
-    index.bySite.prefetch(site);
-    index.byArptId.prefetch(faa);
-    // Known by its ICAO ident, else by its FAA one.
-    SourceAirport ap = airportOf(base, c, icao.empty() ? faa : icao);
-    if (!idents.accept(ap.ident)) {
-      ++tally.refused;
-      continue;
-    }
-    if (ap.details->reference) {
-      std::string_view countryCode = trimmedField(base.at(c.country));
-      cities.push_back(
-          {icao, faa, faa, std::string(trimmedField(base.at(c.city))),
-           std::string(countryCode) + "-" + std::string(trimmedField(base.at(c.state))),
-           std::string(countryCode), *ap.details->reference});
-    }
-    const auto at = static_cast<std::uint32_t>(airports.size());
-    index.bySite.insert(site, at);
-    index.byArptId.insert(faa, at);
-    airports.push_back(std::move(ap));
-  } while (base.next(error));
+  }
+  read.stop();
+  reader.join();
+  if (error.empty()) error = readError;
   return index;
 }
 
