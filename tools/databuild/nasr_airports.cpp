@@ -27,10 +27,15 @@ int siteKind(std::string_view code) {
 }
 
 int sectionalIndexOf(std::string_view chart) {
-  std::string name = upperAscii(chart);
-  for (int i = 0; i < aerodata::kNoSectional; ++i)
-    if (name == aerodata::sectionalText(i)) return i;
-  return aerodata::kNoSectional;
+  // The table by name, the first of a name kept: a national file asks a million times.
+  static const std::unordered_map<std::string, int> kByName = [] {
+    std::unordered_map<std::string, int> byName;
+    for (int i = 0; i < aerodata::kNoSectional; ++i)
+      byName.try_emplace(aerodata::sectionalText(i), i);
+    return byName;
+  }();
+  const auto found = kByName.find(upperAscii(chart));
+  return found == kByName.end() ? aerodata::kNoSectional : found->second;
 }
 
 int repairValue(std::string_view code) {
