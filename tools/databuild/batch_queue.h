@@ -1,21 +1,20 @@
 #pragma once
-// Batches of records handed from the thread that reads them to the one that places them, in
-// order and with at most a few waiting, so the reader runs ahead by no more than those.
+// Batches of records handed from one thread to the next, in order and with at most a few
+// waiting, so the thread before runs ahead by no more than those.
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <mutex>
-#include <vector>
 
 namespace databuild {
 
-template <typename Record>
+template <typename Batch>
 class BatchQueue {
  public:
   explicit BatchQueue(std::size_t waiting) : waiting_(waiting) {}
 
   // Hands a batch on, waiting for room; false once the taker has stopped.
-  bool push(std::vector<Record> batch) {
+  bool push(Batch batch) {
     std::unique_lock lock(mutex_);
     room_.wait(lock, [&] { return stopped_ || batches_.size() < waiting_; });
     if (stopped_) return false;
@@ -30,7 +29,7 @@ class BatchQueue {
     ready_.notify_one();
   }
   // The next batch; false once the queue is closed and empty.
-  bool pop(std::vector<Record>& batch) {
+  bool pop(Batch& batch) {
     std::unique_lock lock(mutex_);
     ready_.wait(lock, [&] { return closed_ || !batches_.empty(); });
     if (batches_.empty()) return false;
@@ -50,7 +49,7 @@ class BatchQueue {
   const std::size_t waiting_;
   std::mutex mutex_;
   std::condition_variable room_, ready_;
-  std::deque<std::vector<Record>> batches_;
+  std::deque<Batch> batches_;
   bool closed_ = false, stopped_ = false;
 };
 

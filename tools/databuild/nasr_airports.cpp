@@ -9,6 +9,7 @@
 
 #include "aerodata/decode_tables.h"
 #include "tools/databuild/batch_queue.h"
+#include "tools/databuild/copied_records.h"
 #include "tools/databuild/key_index.h"
 #include "tools/databuild/nasr_fields.h"
 #include "tools/databuild/nasr_frequency_use.h"
@@ -222,7 +223,8 @@ std::unordered_map<std::string, RunwayEnds> runwayEndsBySite(CsvTable& ends,
 }
 
 // The details of the APT_BASE record read last: reference point, services and magnetic variation.
-SourceAirportDetails detailsOf(const CsvTable& base, const BaseColumns& c) {
+template <typename Record>
+SourceAirportDetails detailsOf(const Record& base, const BaseColumns& c) {
   SourceAirportDetails d;
   LatLon pos;
   if (fieldPosition(base.at(c.lat), base.at(c.lon), pos)) d.reference = pos;
@@ -244,7 +246,8 @@ SourceAirportDetails detailsOf(const CsvTable& base, const BaseColumns& c) {
 }
 
 // The airport of the APT_BASE record read last, known by ident.
-SourceAirport airportOf(const CsvTable& base, const BaseColumns& c, std::string ident) {
+template <typename Record>
+SourceAirport airportOf(const Record& base, const BaseColumns& c, std::string ident) {
   SourceAirport ap;
   ap.kind = siteKind(trimmedField(base.at(c.siteType)));
   std::string_view status_ = trimmedField(base.at(c.status));
@@ -272,7 +275,7 @@ struct BaseRecord {
   std::optional<CityRow> city;
 };
 
-BaseRecord baseRecordOf(const CsvTable& base, const BaseColumns& c) {
+BaseRecord baseRecordOf(const CopiedRecords::Record& base, const BaseColumns& c) {
   BaseRecord r;
   r.date = trimmedField(base.at(c.effDate));
   r.faa = trimmedField(base.at(c.arptId));
@@ -311,16 +314,33 @@ AirportIndex addBaseAirports(CsvTable& base, const BaseColumns& c,
   // Every record names the first one's effective date.
   const std::string first(trimmedField(base.at(c.effDate)));
 
+  // Three threads, each a batch of records at a time: one reads the file, one makes the
+  // airports of what it read, and this one places them.
   constexpr std::size_t kBatch = 4096;
-  BatchQueue<BaseRecord> read(8);
+  BatchQueue<CopiedRecords> copied(4);
+  BatchQueue<std::vector<BaseRecord>> read(4);
   std::string readError;
   std::thread reader([&] {
-    std::vector<BaseRecord> batch;
+    CopiedRecords batch;
     do {
-      batch.push_back(baseRecordOf(base, c));
-      if (batch.size() == kBatch && !read.push(std::exchange(batch, {}))) return;
+      batch.add(base);
+      if (batch.size() == kBatch && !copied.push(std::exchange(batch, {}))) return;
     } while (base.next(readError));
-    if (!batch.empty()) read.push(std::move(batch));
+    if (batch.size() > 0) copied.push(std::move(batch));
+    copied.close();
+  });
+  std::thread maker([&] {
+    CopiedRecords records;
+    while (copied.pop(records)) {
+      std::vector<BaseRecord> batch;
+      batch.reserve(records.size());
+      for (std::size_t i = 0; i < records.size(); ++i)
+        batch.push_back(baseRecordOf(records.record(i), c));
+      if (!read.push(std::move(batch))) {
+        copied.stop();
+        return;
+      }
+    }
     read.close();
   });
   std::vector<BaseRecord> batch;
@@ -352,6 +372,7 @@ AirportIndex addBaseAirports(CsvTable& base, const BaseColumns& c,
     }
   }
   read.stop();
+  maker.join();
   reader.join();
   if (error.empty()) error = readError;
   return index;
