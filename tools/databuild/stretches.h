@@ -7,10 +7,10 @@
 
 namespace databuild {
 
-// Stretches for a list of n: one for a small list, else up to four.
+// Stretches for a list of n: one for a small list, else up to eight.
 inline std::size_t stretchesFor(std::size_t n) {
   if (n < 20000) return 1;
-  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
 }
 
 // Calls work(part, from, to) for each of parts stretches of [0, n), the first on this thread,
