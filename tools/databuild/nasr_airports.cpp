@@ -222,7 +222,7 @@ std::unordered_map<std::string, RunwayEnds> runwayEndsBySite(CsvTable& ends,
   return endsOf;
 }
 
-// The details of the APT_BASE record read last: reference point, services and magnetic variation.
+// The details of an APT_BASE record: reference point, services and magnetic variation.
 template <typename Record>
 SourceAirportDetails detailsOf(const Record& base, const BaseColumns& c) {
   SourceAirportDetails d;
@@ -245,7 +245,7 @@ SourceAirportDetails detailsOf(const Record& base, const BaseColumns& c) {
   return d;
 }
 
-// The airport of the APT_BASE record read last, known by ident.
+// The airport of an APT_BASE record, known by ident.
 template <typename Record>
 SourceAirport airportOf(const Record& base, const BaseColumns& c, std::string ident) {
   SourceAirport ap;
@@ -297,8 +297,8 @@ BaseRecord baseRecordOf(const CopiedRecords::Record& base, const BaseColumns& c)
 }
 
 // The airports of APT_BASE from the record read last on, and a city row for each with a
-// reference point. The records are read on a thread of their own while this one places them,
-// in the file's order.
+// reference point. The records are read and made into airports on threads of their own while
+// this one places them, in the file's order.
 AirportIndex addBaseAirports(CsvTable& base, const BaseColumns& c,
                              std::vector<SourceAirport>& airports, std::vector<CityRow>& cities,
                              FileTally& tally, std::string& error) {
