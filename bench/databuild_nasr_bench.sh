@@ -97,6 +97,8 @@ measure() {  # label output command...: wall-clock seconds and peak resident mem
   printf '%-14s %7.2f s  %8.1f MB peak\n' "$label" "$seconds" "$(awk -v k="$kb" 'BEGIN {print k / 1024}')"
   echo "$seconds" >"$work/$label.s"
 }
+# The generated files' write-back would otherwise fall into the timings (the build flushes its set).
+sync
 measure "unzip -p" /dev/null unzip -p "$work/sub.zip"
 measure databuild "$work/databuild.out" "$databuild" --nasr "$work/sub.zip" "$out" --wmm "$wmm" --date 2026.0
 cat "$work/databuild.out"
