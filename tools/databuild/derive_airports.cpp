@@ -198,15 +198,33 @@ std::uint32_t identOrder(const std::string& ident) {
   return key;
 }
 
-// The airports by ident, each being there once: the order sorted as numbers, then the
-// airports moved into it in place, cycle by cycle.
-void sortByIdent(std::vector<BuiltAirport>& airports) {
-  std::vector<std::uint64_t> keyed(airports.size());
-  for (std::size_t i = 0; i < airports.size(); ++i)
-    keyed[i] = std::uint64_t{identOrder(airports[i].record.ident)} << 32 | i;
+// The first airport of each ident among the places of filled (in their order), in the order
+// of the idents, the others dropped: one sort of (ident as a number, place) gives both. The
+// airports are moved within the list, cycle by cycle, not copied into another.
+void firstOfEachIdentByIdent(std::vector<BuiltAirport>& airports,
+                             const std::vector<std::uint32_t>& filled) {
+  std::vector<std::uint64_t> keyed(filled.size());
+  for (std::size_t k = 0; k < filled.size(); ++k)
+    keyed[k] = std::uint64_t{identOrder(airports[filled[k]].record.ident)} << 32 | filled[k];
   std::sort(keyed.begin(), keyed.end());
-  std::vector<std::uint32_t> from(airports.size());  // where the airport for each place is
-  for (std::size_t i = 0; i < keyed.size(); ++i) from[i] = static_cast<std::uint32_t>(keyed[i]);
+  // The kept ones moved forward first, in the order of their places.
+  std::vector<std::uint32_t> keptAt(airports.size(), UINT32_MAX);
+  for (std::size_t k = 0; k < keyed.size(); ++k)
+    if (k == 0 || keyed[k] >> 32 != keyed[k - 1] >> 32)
+      keptAt[static_cast<std::uint32_t>(keyed[k])] = 0;
+  std::size_t kept = 0;
+  for (std::uint32_t place : filled) {
+    if (keptAt[place] == UINT32_MAX) continue;
+    keptAt[place] = static_cast<std::uint32_t>(kept);
+    if (kept != place) airports[kept] = std::move(airports[place]);
+    ++kept;
+  }
+  airports.resize(kept);
+  std::vector<std::uint32_t> from;  // where the airport for each place is
+  from.reserve(kept);
+  for (std::size_t k = 0; k < keyed.size(); ++k)
+    if (k == 0 || keyed[k] >> 32 != keyed[k - 1] >> 32)
+      from.push_back(keptAt[static_cast<std::uint32_t>(keyed[k])]);
   std::vector<std::uint64_t>().swap(keyed);
   for (std::size_t i = 0; i < airports.size(); ++i) {
     if (from[i] == i) continue;
@@ -233,8 +251,8 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
   const NearestGrid navaidGrid(positionsOf(navaids));
   const Derivation derivation{cityIndex, area, variation, navaidGrid, navaids};
   // Each stretch of the sources on a thread of its own, into the same stretch of one list;
-  // then, in the sources' order, the first airport of each ident is kept, moved forward in
-  // that list (one list, so the airports are not copied into another).
+  // then, in the sources' order, the first airport of each ident is kept (one list, so the
+  // airports are not copied into another).
   const std::size_t parts = stretchesFor(source.size());
   std::vector<BuiltAirport> out(source.size());
   std::vector<std::size_t> found(parts);  // how many of a stretch's places were filled
@@ -245,19 +263,11 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
       if (candidateOf(source[i], derivation, out[at])) ++at;
     found[part] = at - from;
   });
-  std::size_t candidates = 0;
-  for (std::size_t n : found) candidates += n;
-  KeyIndex seen;
-  seen.reserve(candidates);
-  std::size_t kept = 0;
+  std::vector<std::uint32_t> filled;
   for (std::size_t part = 0; part < parts; ++part)
     for (std::size_t i = stretch(part); i < stretch(part) + found[part]; ++i)
-      if (seen.insert(out[i].record.ident, static_cast<std::uint32_t>(kept)) == KeyIndex::kNone) {
-        if (kept != i) out[kept] = std::move(out[i]);
-        ++kept;
-      }
-  out.resize(kept);
-  sortByIdent(out);
+      filled.push_back(static_cast<std::uint32_t>(i));
+  firstOfEachIdentByIdent(out, filled);
   return out;
 }
 
