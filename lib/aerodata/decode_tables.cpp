@@ -1,5 +1,9 @@
 #include "aerodata/decode_tables.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 namespace aerodata {
 namespace {
 
@@ -49,9 +53,19 @@ const char* repairText(int value) { return value >= 1 && value <= 3 ? kFacilityW
 
 const char* stateText(int stateIndex) { return entry(kStates, stateIndex); }
 int stateIndexOf(std::string_view code) {
-  for (int i = 0; i < kNoState; ++i)
-    if (code == kStates[i]) return i;
-  return kNoState;
+  // Every pair of capital letters to its index in the table: a national build asks a million
+  // times.
+  static constexpr auto kByLetters = [] {
+    std::array<std::uint8_t, 26 * 26> byLetters{};
+    byLetters.fill(kNoState);
+    for (int i = 0; i < kNoState; ++i)
+      byLetters[static_cast<std::size_t>((kStates[i][0] - 'A') * 26 + kStates[i][1] - 'A')] =
+          static_cast<std::uint8_t>(i);
+    return byLetters;
+  }();
+  auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+  if (code.size() != 2 || !capital(code[0]) || !capital(code[1])) return kNoState;
+  return kByLetters[static_cast<std::size_t>((code[0] - 'A') * 26 + code[1] - 'A')];
 }
 
 const char* sectionalText(int sectionalIndex) { return entry(kSectionals, sectionalIndex); }

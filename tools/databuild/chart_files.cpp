@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "tools/databuild/chart_writers.h"
+#include "tools/databuild/stretches.h"
 
 #include "aerodata/chart_layout.h"
 #include "aerodata/data_files.h"
@@ -33,6 +34,10 @@ float asWritten(float v) {
   std::from_chars(text, written.ptr, back);
   return back;
 }
+// The length of an apt.loc line of a runway under 10,000 feet.
+constexpr std::size_t kUsualAirportLocationLine =
+    chart::airport_location::kIdentMax + sizeof " 00.0000 -000.0000 0 0 0000\r\n" - 1;
+
 }  // namespace
 
 void writeAirportChartFiles(const std::vector<BuiltAirport>& airports, OutputFiles& out) {
@@ -44,26 +49,53 @@ void writeAirportChartFiles(const std::vector<BuiltAirport>& airports, OutputFil
     int lonDegree;
     const BuiltAirport* airport;
   };
-  std::vector<Keyed> keyed;
-  keyed.reserve(airports.size());
-  for (const BuiltAirport& a : airports) {
-    const float lon = asWritten(a.record.longitude);
-    keyed.push_back(
-        {wholeDegree(asWritten(a.record.latitude)), lon, a.record.ident, wholeDegree(lon), &a});
-  }
+  const std::size_t parts = stretchesFor(airports.size());
+  std::vector<Keyed> keyed(airports.size());
+  inStretches(airports.size(), parts, [&](std::size_t, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      const BuiltAirport& a = airports[i];
+      const float lon = asWritten(a.record.longitude);
+      keyed[i] = {wholeDegree(asWritten(a.record.latitude)), lon, a.record.ident, wholeDegree(lon),
+                  &a};
+    }
+  });
   // Each ident is there once, so the order is whole.
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
     return std::tie(x.latDegree, x.lon, x.ident) < std::tie(y.latDegree, y.lon, y.ident);
   });
+  // The lines of each stretch of that order on a thread of its own, then joined in order.
+  using Cell = std::pair<int, int>;
+  struct Lines {
+    std::string text;
+    std::size_t lastAt = 0;                   // where its last line starts in text
+    std::map<Cell, std::size_t> firstOfCell;  // offsets in text
+  };
+  std::vector<Lines> lines(parts);
+  inStretches(keyed.size(), parts, [&](std::size_t part, std::size_t from, std::size_t to) {
+    Lines& l = lines[part];
+    l.text.reserve((to - from) * kUsualAirportLocationLine);
+    for (std::size_t i = from; i < to; ++i) {
+      const Keyed& k = keyed[i];
+      const BuiltAirport* a = k.airport;
+      const aerodata::AirportRecord& r = a->record;
+      l.lastAt = l.text.size();
+      l.firstOfCell.try_emplace({k.latDegree, k.lonDegree}, l.text.size());
+      l.text += chart::airport_location::line(r.ident, r.latitude, r.longitude, a->privateUse,
+                                              (r.services & 0x08) != 0, a->longestRunway);
+    }
+  });
   std::string loc(chart::airport_location::kLeadingLine), ldx;
-  std::map<std::pair<int, int>, std::size_t> firstOfCell;
-  for (const Keyed& k : keyed) {
-    const BuiltAirport* a = k.airport;
-    const aerodata::AirportRecord& r = a->record;
-    if (!out.offsetFits(loc.size(), files::kAirportLocations)) return;
-    firstOfCell.try_emplace({k.latDegree, k.lonDegree}, loc.size());
-    loc += chart::airport_location::line(r.ident, r.latitude, r.longitude, a->privateUse,
-                                         (r.services & 0x08) != 0, a->longestRunway);
+  std::size_t size = loc.size();
+  for (const Lines& l : lines) size += l.text.size();
+  loc.reserve(size);
+  std::map<Cell, std::size_t> firstOfCell;
+  for (Lines& l : lines) {
+    if (l.text.empty()) continue;
+    if (!out.offsetFits(loc.size() + l.lastAt, files::kAirportLocations)) return;
+    for (const auto& [cell, offset] : l.firstOfCell)
+      firstOfCell.try_emplace(cell, loc.size() + offset);
+    loc += l.text;
+    std::string().swap(l.text);
   }
   for (const auto& [cell, offset] : firstOfCell)
     ldx += chart::airport_cell_index::line(cell.first, cell.second, static_cast<long>(offset));

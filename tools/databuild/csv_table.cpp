@@ -166,34 +166,51 @@ CsvTable::Scan CsvTable::scanRecord(std::size_t& used, std::size_t& line, const 
   for (;;) {
     // One field starts at i.
     if (i < d.size() && d[i] == '"') {
-      const std::size_t start = text_.size();
+      // Its bytes as they stand between the quotes, unless a doubled quote makes them a copy
+      // in text_ from there on.
+      const std::size_t from = i + 1;
+      std::size_t start = std::string::npos;  // where its copy begins in text_
       const std::size_t opened = line;
-      for (++i;; ++i) {
+      for (++i;;) {
+        // The bytes up to a quote or a line feed in one piece.
+        const std::size_t run = i;
+        for (const std::size_t limit = std::min(d.size(), kMaxLine);
+             i < limit && d[i] != '"' && d[i] != '\n';)
+          ++i;
+        if (start != std::string::npos) text_.append(d.data() + run, i - run);
         if (i >= d.size()) {
           if (!final) return Scan::more;
           line = opened;
           return refuse("a quoted field is not closed");
         }
         if (i >= kMaxLine) return refuse(kTooLong);
-        const char c = d[i];
-        if (c == '"') {
-          if (i + 1 == d.size() && !final) return Scan::more;
-          if (i + 1 < d.size() && d[i + 1] == '"') {
-            if (i + 1 >= kMaxLine) return refuse(kTooLong);
-            text_ += '"';
-            ++i;
-            continue;
-          }
+        if (d[i] == '\n') {
+          ++line;
+          if (start != std::string::npos) text_ += '\n';
           ++i;
-          break;
+          continue;
         }
-        if (c == '\n') ++line;
-        text_ += c;
+        if (i + 1 == d.size() && !final) return Scan::more;
+        if (i + 1 < d.size() && d[i + 1] == '"') {
+          if (i + 1 >= kMaxLine) return refuse(kTooLong);
+          if (start == std::string::npos) {
+            start = text_.size();
+            text_.append(d.data() + from, i - from);
+          }
+          text_ += '"';
+          i += 2;
+          continue;
+        }
+        ++i;
+        break;
       }
       const int end = lineEndAt(i);
       if (end < 0) return Scan::more;
       if (i < d.size() && d[i] != ',' && end == 0) return refuse("text after a closing quote");
-      fields_.emplace_back(text_.data() + start, text_.size() - start);
+      if (start == std::string::npos)
+        fields_.push_back(d.substr(from, i - 1 - from));
+      else
+        fields_.emplace_back(text_.data() + start, text_.size() - start);
     } else {
       // Its plain bytes in one piece, then what stopped them.
       std::size_t stop = i;

@@ -63,8 +63,9 @@ class CsvTable {
   bool atEnd_ = true;            // nothing more to read after data_
   std::size_t line_ = 1;
   std::vector<std::string> header_;
-  // The current record's fields: a plain one as it stands in the bytes read, a quoted one
-  // in text_ with its quotes taken out (text_ keeps room for a whole record, so never moves).
+  // The current record's fields as they stand in the bytes read (a quoted one without its
+  // quotes); only a quoted one holding a doubled quote is copied, into text_ with the quotes
+  // taken out (text_ keeps room for a whole record, so never moves).
   std::vector<std::string_view> fields_;
   std::string text_;
 };

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <thread>
 
 #include "aerodata/decode_tables.h"
 #include "tools/databuild/key_index.h"
 #include "tools/databuild/nearest_grid.h"
 #include "tools/databuild/source_text.h"
+#include "tools/databuild/stretches.h"
 
 namespace databuild {
 
@@ -198,15 +198,33 @@ std::uint32_t identOrder(const std::string& ident) {
   return key;
 }
 
-// The airports by ident, each being there once: the order sorted as numbers, then the
-// airports moved into it in place, cycle by cycle.
-void sortByIdent(std::vector<BuiltAirport>& airports) {
-  std::vector<std::uint64_t> keyed(airports.size());
-  for (std::size_t i = 0; i < airports.size(); ++i)
-    keyed[i] = std::uint64_t{identOrder(airports[i].record.ident)} << 32 | i;
+// The first airport of each ident among the places of filled (in their order), in the order
+// of the idents, the others dropped: one sort of (ident as a number, place) gives both. The
+// airports are moved within the list, cycle by cycle, not copied into another.
+void firstOfEachIdentByIdent(std::vector<BuiltAirport>& airports,
+                             const std::vector<std::uint32_t>& filled) {
+  std::vector<std::uint64_t> keyed(filled.size());
+  for (std::size_t k = 0; k < filled.size(); ++k)
+    keyed[k] = std::uint64_t{identOrder(airports[filled[k]].record.ident)} << 32 | filled[k];
   std::sort(keyed.begin(), keyed.end());
-  std::vector<std::uint32_t> from(airports.size());  // where the airport for each place is
-  for (std::size_t i = 0; i < keyed.size(); ++i) from[i] = static_cast<std::uint32_t>(keyed[i]);
+  // The kept ones moved forward first, in the order of their places.
+  std::vector<std::uint32_t> keptAt(airports.size(), UINT32_MAX);
+  for (std::size_t k = 0; k < keyed.size(); ++k)
+    if (k == 0 || keyed[k] >> 32 != keyed[k - 1] >> 32)
+      keptAt[static_cast<std::uint32_t>(keyed[k])] = 0;
+  std::size_t kept = 0;
+  for (std::uint32_t place : filled) {
+    if (keptAt[place] == UINT32_MAX) continue;
+    keptAt[place] = static_cast<std::uint32_t>(kept);
+    if (kept != place) airports[kept] = std::move(airports[place]);
+    ++kept;
+  }
+  airports.resize(kept);
+  std::vector<std::uint32_t> from;  // where the airport for each place is
+  from.reserve(kept);
+  for (std::size_t k = 0; k < keyed.size(); ++k)
+    if (k == 0 || keyed[k] >> 32 != keyed[k - 1] >> 32)
+      from.push_back(keptAt[static_cast<std::uint32_t>(keyed[k])]);
   std::vector<std::uint64_t>().swap(keyed);
   for (std::size_t i = 0; i < airports.size(); ++i) {
     if (from[i] == i) continue;
@@ -223,12 +241,6 @@ void sortByIdent(std::vector<BuiltAirport>& airports) {
   }
 }
 
-// Threads for n source airports: one for a small source, else up to four.
-std::size_t threadsFor(std::size_t n) {
-  if (n < 20000) return 1;
-  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
-}
-
 }  // namespace
 
 std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& source,
@@ -238,36 +250,24 @@ std::vector<BuiltAirport> deriveAirports(const std::vector<SourceAirport>& sourc
   const CityIndex cityIndex(cities);
   const NearestGrid navaidGrid(positionsOf(navaids));
   const Derivation derivation{cityIndex, area, variation, navaidGrid, navaids};
-  // Each stretch of the sources on a thread of its own; then, in the sources' order, the
-  // first airport of each ident is kept.
-  const std::size_t parts = threadsFor(source.size());
-  std::vector<std::vector<BuiltAirport>> found(parts);
-  auto derive = [&](std::size_t part) {
-    const std::size_t from = source.size() * part / parts, to = source.size() * (part + 1) / parts;
-    found[part].reserve(to - from);
-    for (std::size_t i = from; i < to; ++i) {
-      BuiltAirport b;
-      if (candidateOf(source[i], derivation, b)) found[part].push_back(std::move(b));
-    }
-  };
-  std::vector<std::thread> threads;
-  for (std::size_t part = 1; part < parts; ++part) threads.emplace_back(derive, part);
-  derive(0);
-  for (std::thread& t : threads) t.join();
-
-  std::size_t candidates = 0;
-  for (const auto& part : found) candidates += part.size();
-  KeyIndex seen;
-  seen.reserve(candidates);
-  std::vector<BuiltAirport> out;
-  out.reserve(candidates);
-  for (std::vector<BuiltAirport>& part : found) {
-    for (BuiltAirport& b : part)
-      if (seen.insert(b.record.ident, static_cast<std::uint32_t>(out.size())) == KeyIndex::kNone)
-        out.push_back(std::move(b));
-    std::vector<BuiltAirport>().swap(part);
-  }
-  sortByIdent(out);
+  // Each stretch of the sources on a thread of its own, into the same stretch of one list;
+  // then, in the sources' order, the first airport of each ident is kept (one list, so the
+  // airports are not copied into another).
+  const std::size_t parts = stretchesFor(source.size());
+  std::vector<BuiltAirport> out(source.size());
+  std::vector<std::size_t> found(parts);  // how many of a stretch's places were filled
+  auto stretch = [&](std::size_t part) { return source.size() * part / parts; };
+  inStretches(source.size(), parts, [&](std::size_t part, std::size_t from, std::size_t to) {
+    std::size_t at = from;
+    for (std::size_t i = from; i < to; ++i)
+      if (candidateOf(source[i], derivation, out[at])) ++at;
+    found[part] = at - from;
+  });
+  std::vector<std::uint32_t> filled;
+  for (std::size_t part = 0; part < parts; ++part)
+    for (std::size_t i = stretch(part); i < stretch(part) + found[part]; ++i)
+      filled.push_back(static_cast<std::uint32_t>(i));
+  firstOfEachIdentByIdent(out, filled);
   return out;
 }
 

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
 #include "aerodata/decode_tables.h"
+#include "tools/databuild/batch_queue.h"
+#include "tools/databuild/copied_records.h"
 #include "tools/databuild/key_index.h"
 #include "tools/databuild/nasr_fields.h"
 #include "tools/databuild/nasr_frequency_use.h"
@@ -25,10 +28,15 @@ int siteKind(std::string_view code) {
 }
 
 int sectionalIndexOf(std::string_view chart) {
-  std::string name = upperAscii(chart);
-  for (int i = 0; i < aerodata::kNoSectional; ++i)
-    if (name == aerodata::sectionalText(i)) return i;
-  return aerodata::kNoSectional;
+  // The table by name, the first of a name kept: a national file asks a million times.
+  static const std::unordered_map<std::string, int> kByName = [] {
+    std::unordered_map<std::string, int> byName;
+    for (int i = 0; i < aerodata::kNoSectional; ++i)
+      byName.try_emplace(aerodata::sectionalText(i), i);
+    return byName;
+  }();
+  const auto found = kByName.find(upperAscii(chart));
+  return found == kByName.end() ? aerodata::kNoSectional : found->second;
 }
 
 int repairValue(std::string_view code) {
@@ -214,8 +222,9 @@ std::unordered_map<std::string, RunwayEnds> runwayEndsBySite(CsvTable& ends,
   return endsOf;
 }
 
-// The details of the APT_BASE record read last: reference point, services and magnetic variation.
-SourceAirportDetails detailsOf(const CsvTable& base, const BaseColumns& c) {
+// The details of an APT_BASE record: reference point, services and magnetic variation.
+template <typename Record>
+SourceAirportDetails detailsOf(const Record& base, const BaseColumns& c) {
   SourceAirportDetails d;
   LatLon pos;
   if (fieldPosition(base.at(c.lat), base.at(c.lon), pos)) d.reference = pos;
@@ -236,8 +245,9 @@ SourceAirportDetails detailsOf(const CsvTable& base, const BaseColumns& c) {
   return d;
 }
 
-// The airport of the APT_BASE record read last, known by ident.
-SourceAirport airportOf(const CsvTable& base, const BaseColumns& c, std::string ident) {
+// The airport of an APT_BASE record, known by ident.
+template <typename Record>
+SourceAirport airportOf(const Record& base, const BaseColumns& c, std::string ident) {
   SourceAirport ap;
   ap.kind = siteKind(trimmedField(base.at(c.siteType)));
   std::string_view status_ = trimmedField(base.at(c.status));
@@ -257,8 +267,38 @@ struct AirportIndex {
   KeyIndex bySite, byArptId;
 };
 
+// An APT_BASE record as read, ready to be placed: its airport, the city row it gives when it
+// has a reference point, and the keys it is found by.
+struct BaseRecord {
+  std::string date, faa, site;
+  SourceAirport airport;
+  std::optional<CityRow> city;
+};
+
+BaseRecord baseRecordOf(const CopiedRecords::Record& base, const BaseColumns& c) {
+  BaseRecord r;
+  r.date = trimmedField(base.at(c.effDate));
+  r.faa = trimmedField(base.at(c.arptId));
+  std::string icao(trimmedField(base.at(c.icaoId)));
+  r.site = trimmedField(base.at(c.siteNo));
+  // Known by its ICAO ident, else by its FAA one.
+  r.airport = airportOf(base, c, icao.empty() ? r.faa : icao);
+  if (r.airport.details->reference) {
+    std::string_view countryCode = trimmedField(base.at(c.country));
+    r.city = CityRow{icao,
+                     r.faa,
+                     r.faa,
+                     std::string(trimmedField(base.at(c.city))),
+                     std::string(countryCode) + "-" + std::string(trimmedField(base.at(c.state))),
+                     std::string(countryCode),
+                     *r.airport.details->reference};
+  }
+  return r;
+}
+
 // The airports of APT_BASE from the record read last on, and a city row for each with a
-// reference point.
+// reference point. The records are read and made into airports on threads of their own while
+// this one places them, in the file's order.
 AirportIndex addBaseAirports(CsvTable& base, const BaseColumns& c,
                              std::vector<SourceAirport>& airports, std::vector<CityRow>& cities,
                              FileTally& tally, std::string& error) {
@@ -273,38 +313,68 @@ AirportIndex addBaseAirports(CsvTable& base, const BaseColumns& c,
   index.byArptId.reserve(expected);
   // Every record names the first one's effective date.
   const std::string first(trimmedField(base.at(c.effDate)));
-  do {
-    ++tally.records;
-    if (const std::string_view date = trimmedField(base.at(c.effDate)); date != first) {
-      error = base.name() + ": record " + std::to_string(tally.records) +
-              " has the effective date " + std::string(date) + " where the first has " + first;
-      return index;
+
+  // Three threads, each a batch of records at a time: one reads the file, one makes the
+  // airports of what it read, and this one places them.
+  constexpr std::size_t kBatch = 4096;
+  BatchQueue<CopiedRecords> copied(4);
+  BatchQueue<std::vector<BaseRecord>> read(4);
+  std::string readError;
+  std::thread reader([&] {
+    CopiedRecords batch;
+    do {
+      batch.add(base);
+      if (batch.size() == kBatch && !copied.push(std::exchange(batch, {}))) return;
+    } while (base.next(readError));
+    if (batch.size() > 0) copied.push(std::move(batch));
+    copied.close();
+  });
+  std::thread maker([&] {
+    CopiedRecords records;
+    while (copied.pop(records)) {
+      std::vector<BaseRecord> batch;
+      batch.reserve(records.size());
+      for (std::size_t i = 0; i < records.size(); ++i)
+        batch.push_back(baseRecordOf(records.record(i), c));
+      if (!read.push(std::move(batch))) {
+        copied.stop();
+        return;
+      }
     }
-    std::string faa(trimmedField(base.at(c.arptId)));
-    std::string icao(trimmedField(base.at(c.icaoId)));
-    const std::string_view site = trimmedField(base.at(c.siteNo));
-    // The keys' slots come into the cache while the record is read.
-    idents.prefetch(icao.empty() ? faa : icao);
-    index.bySite.prefetch(site);
-    index.byArptId.prefetch(faa);
-    // Known by its ICAO ident, else by its FAA one.
-    SourceAirport ap = airportOf(base, c, icao.empty() ? faa : icao);
-    if (!idents.accept(ap.ident)) {
-      ++tally.refused;
-      continue;
+    read.close();
+  });
+  std::vector<BaseRecord> batch;
+  while (error.empty() && read.pop(batch)) {
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      BaseRecord& r = batch[i];
+      ++tally.records;
+      if (r.date != first) {
+        error = base.name() + ": record " + std::to_string(tally.records) +
+                " has the effective date " + r.date + " where the first has " + first;
+        break;
+      }
+      // The next record's key slots come into the cache while this one is placed.
+      if (i + 1 < batch.size()) {
+        const BaseRecord& next = batch[i + 1];
+        idents.prefetch(next.airport.ident);
+        index.bySite.prefetch(next.site);
+        index.byArptId.prefetch(next.faa);
+      }
+      if (!idents.accept(r.airport.ident)) {
+        ++tally.refused;
+        continue;
+      }
+      if (r.city) cities.push_back(std::move(*r.city));
+      const auto at = static_cast<std::uint32_t>(airports.size());
+      index.bySite.insert(r.site, at);
+      index.byArptId.insert(r.faa, at);
+      airports.push_back(std::move(r.airport));
     }
-    if (ap.details->reference) {
-      std::string_view countryCode = trimmedField(base.at(c.country));
-      cities.push_back(
-          {icao, faa, faa, std::string(trimmedField(base.at(c.city))),
-           std::string(countryCode) + "-" + std::string(trimmedField(base.at(c.state))),
-           std::string(countryCode), *ap.details->reference});
-    }
-    const auto at = static_cast<std::uint32_t>(airports.size());
-    index.bySite.insert(site, at);
-    index.byArptId.insert(faa, at);
-    airports.push_back(std::move(ap));
-  } while (base.next(error));
+  }
+  read.stop();
+  maker.join();
+  reader.join();
+  if (error.empty()) error = readError;
   return index;
 }
 

@@ -179,6 +179,44 @@ std::string lastRecordTwice(const std::string& text) {
   return text + body.substr(body.find_last_of('\n') + 1) + "\r\n";
 }
 
+// The records grown to n, the fixture's again under new SITE_NO and ARPT_ID ("9" and three
+// base-36 digits) and no ICAO ident: a file read in many batches.
+std::string recordsUpTo(const std::string& text, std::size_t n) {
+  std::vector<std::string> lines;
+  for (std::size_t from = 0, end; from < text.size(); from = end + 1) {
+    end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    if (end > from + 1) lines.push_back(text.substr(from, end - from) + "\n");
+  }
+  std::string grown = lines[0];
+  for (std::size_t k = 0; k < n; ++k) grown += lines[1 + k % (lines.size() - 1)];
+  const std::size_t fixtureRecords = lines.size() - 1;
+  return rewriteCsv(grown, [=](std::size_t row, std::string_view header, std::string_view field) {
+    if (row <= fixtureRecords) return std::string(field);
+    if (header == "SITE_NO") return std::to_string(100000 + row) + ".*A";
+    if (header == "ICAO_ID") return std::string();
+    if (header != "ARPT_ID") return std::string(field);
+    const char* digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    return std::string{'9', digits[row / 1296 % 36], digits[row / 36 % 36], digits[row % 36]};
+  });
+}
+
+// The records grown to n, then edit applied.
+FileEdit grownTo(std::size_t n, FileEdit edit) {
+  return [=](const std::string& text) { return edit(recordsUpTo(text, n)); };
+}
+
+// A quote inside the first field of line n (1 the header), an unquoted effective date.
+FileEdit quoteInsideTheDateOnLine(std::size_t n) {
+  return [=](const std::string& text) {
+    std::size_t at = 0;
+    for (std::size_t line = 1; line < n; ++line) at = text.find('\n', at) + 1;
+    std::string out = text;
+    out.insert(at + 4, "\"");
+    return out;
+  };
+}
+
 struct SpoiledSubscription {
   const char* what;
   std::vector<std::pair<const char*, FileEdit>> edits;  // file, edit ("*" every file)
@@ -246,6 +284,13 @@ const SpoiledSubscription kSpoiledSubscriptions[] = {
     {"a later record of another effective date",
      {{"APT_BASE.csv", setColumn("EFF_DATE", "2026/11/26", 10)}},
      "APT_BASE.csv: record 10 has the effective date 2026/11/26 where the first has 2026/10/01"},
+    {"another effective date in a later batch of a long file",
+     {{"APT_BASE.csv", grownTo(20000, setColumn("EFF_DATE", "2026/11/26", 15000))}},
+     "APT_BASE.csv: record 15000 has the effective date 2026/11/26 where the first has "
+     "2026/10/01"},
+    {"a record not CSV in a later batch of a long file",
+     {{"APT_BASE.csv", grownTo(20000, quoteInsideTheDateOnLine(18001))}},
+     "APT_BASE.csv: line 18001: a quote inside an unquoted field"},
     {"an effective date before 1990",
      {{"APT_BASE.csv", setColumn("EFF_DATE", "1989/12/28")}},
      "APT_BASE.csv: the effective date 1989-12-28 is before 1990"},
