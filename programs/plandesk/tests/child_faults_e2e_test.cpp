@@ -29,13 +29,7 @@ void PrintTo(const ChildFault& c, std::ostream* os) { *os << c.what; }
 
 // F2 once on sound data and out of the editor, so that F5 prints the verified plan.
 void verifyOnSoundData(Desk& d) {
-  d->press(Key::F2);
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000))
-      << d->displayText();
-  d->press(Key::Esc);
-  ASSERT_TRUE(d->waitForDisplayText("Hit ESC again if you really want to exit"));
-  d->press(Key::Esc);
-  ASSERT_TRUE(backOnTheForm(d));
+  ASSERT_NO_FATAL_FAILURE(plandesk::e2e::verifyFixturePlan(d));
   d.settle();
 }
 

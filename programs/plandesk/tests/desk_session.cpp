@@ -168,4 +168,15 @@ void typeFixturePlan(Desk& d) {
   d->type("9.5");   // fuel flow
 }
 
+void verifyFixturePlan(Desk& d) {
+  d->press(harness::Key::F2);
+  ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000))
+      << d->displayText();
+  d->press(harness::Key::Esc);
+  ASSERT_TRUE(d->waitForDisplayText("Hit ESC again if you really want to exit"));
+  d->press(harness::Key::Esc);
+  ASSERT_TRUE(d->waitUntil([&] { return d->readFile("planwind.$$$").size() > 0; }, 10000));
+  ASSERT_TRUE(backOnTheForm(d));
+}
+
 }  // namespace plandesk::e2e

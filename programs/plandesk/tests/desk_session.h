@@ -73,4 +73,9 @@ bool backOnTheForm(Desk& d);
 // A plan of the fixture data: KFIX to KSAC via FXA V2 FXB with reasonable figures.
 void typeFixturePlan(Desk& d);
 
+// F2 on the fixture plan, then out of the waypoint editor with Esc twice, no wind typed: back
+// on the form with the plan verified and planwind.$$$ written. Call it under
+// ASSERT_NO_FATAL_FAILURE.
+void verifyFixturePlan(Desk& d);
+
 }  // namespace plandesk::e2e

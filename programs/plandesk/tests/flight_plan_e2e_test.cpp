@@ -51,14 +51,7 @@ TEST(ComputeAndView, AFailedComputationLeavesNoOldLogAndItsMessageInView) {
   Desk d(DeskSetup{.withEditorImage = true});
   ASSERT_TRUE(d.waitForForm());
   plandesk::e2e::typeFixturePlan(d);
-  d->press(Key::F2);
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000))
-      << d->displayText();
-  d->press(Key::Esc);
-  ASSERT_TRUE(d->waitForDisplayText("Hit ESC again if you really want to exit"));
-  d->press(Key::Esc);
-  ASSERT_TRUE(d->waitUntil([&] { return d->readFile("planwind.$$$").size() > 0; }, 10000));
-  ASSERT_TRUE(backOnTheForm(d));
+  ASSERT_NO_FATAL_FAILURE(plandesk::e2e::verifyFixturePlan(d));
   d->writeFile("fplanout.$$$", "From KOLD  to KOLD  the last plan's log\r\n");
   d->writeFile("planwind.$$$", "KFIX 270\r\n");  // a wind without its velocity
   d->press(Key::F4);
@@ -78,14 +71,7 @@ TEST(ComputeAndView, ALegIntoAWindAboveTheAirspeedIsNamedOnRow25) {
   Desk d(DeskSetup{.withEditorImage = true});
   ASSERT_TRUE(d.waitForForm());
   plandesk::e2e::typeFixturePlan(d);
-  d->press(Key::F2);
-  ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000))
-      << d->displayText();
-  d->press(Key::Esc);
-  ASSERT_TRUE(d->waitForDisplayText("Hit ESC again if you really want to exit"));
-  d->press(Key::Esc);
-  ASSERT_TRUE(d->waitUntil([&] { return d->readFile("planwind.$$$").size() > 0; }, 10000));
-  ASSERT_TRUE(backOnTheForm(d));
+  ASSERT_NO_FATAL_FAILURE(plandesk::e2e::verifyFixturePlan(d));
   // The calm log gives the leg's magnetic course; the wind then blows from it.
   d->press(Key::F4);
   ASSERT_TRUE(d->waitForText("From KFIX  to KSAC", 10000)) << d->screen().text();
@@ -194,13 +180,7 @@ TEST(ComputeAndPrint, AnAltitudeTypedWithoutItsLeadingZeroIsTheSame) {
     ASSERT_TRUE(d.waitForForm());
     plandesk::e2e::typeFixturePlan(d);
     d.typeInto(6, altitudes[k]);
-    d->press(Key::F2);
-    ASSERT_TRUE(d->waitUntil([&] { return d.cells(4, 3, 18) == "KFIX       AIRPORT"; }, 10000))
-        << d->displayText();
-    d->press(Key::Esc);
-    ASSERT_TRUE(d->waitForDisplayText("Hit ESC again if you really want to exit"));
-    d->press(Key::Esc);
-    ASSERT_TRUE(backOnTheForm(d));
+    ASSERT_NO_FATAL_FAILURE(plandesk::e2e::verifyFixturePlan(d));
     d->press(Key::F4);
     ASSERT_TRUE(d->waitForText("From KFIX  to KSAC", 10000)) << d->screen().text();
     d->press(Key::Esc);
