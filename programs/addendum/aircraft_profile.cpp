@@ -9,6 +9,7 @@
 
 #include "addendum/fpl_message_layout.h"
 #include "common/text/input_file.h"
+#include "common/text/name_value_lines.h"
 
 namespace addendum {
 
@@ -21,12 +22,6 @@ bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0;
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool isLetterOrDigit(char c) { return isLetter(c) || isDigit(c); }
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 std::string upper(std::string_view s) {
   std::string out(s);
@@ -214,17 +209,13 @@ std::string parseAircraftProfile(std::string_view text, AircraftProfile& out) {
   auto refuse = [&](const std::string& why) {
     return std::string(profile_layout::kFile) + " line " + std::to_string(lineNumber) + ": " + why;
   };
-  while (!text.empty()) {
-    ++lineNumber;
-    const std::size_t end = text.find('\n');
-    const std::string_view line = trim(text.substr(0, end));
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.empty() || line.front() == '#') continue;
-    const std::size_t eq = line.find('=');
-    if (eq == std::string_view::npos)
-      return refuse("\"" + shown(line) + "\" is not \"key = value\"");
-    const std::string_view name = trim(line.substr(0, eq));
-    const std::string value = upper(trim(line.substr(eq + 1)));
+  common::NameValueLines lines(text);
+  common::NameValueLine line;
+  while (lines.next(line)) {
+    lineNumber = line.number;
+    if (!line.hasEquals) return refuse("\"" + shown(line.text) + "\" is not \"key = value\"");
+    const std::string_view name = line.name;
+    const std::string value = upper(line.value);
     const profile_layout::Entry* entry = entryNamed(name);
     if (entry == nullptr) return refuse("unknown key \"" + shown(name) + "\"");
     const auto index = static_cast<std::size_t>(entry - profile_layout::kEntries.data());

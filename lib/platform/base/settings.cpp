@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/text/name_value_lines.h"
+
 namespace platform {
 
 namespace {
@@ -33,14 +35,6 @@ const KnownSetting* known(std::string_view name) {
   for (const KnownSetting& k : kKnown)
     if (name == k.name) return &k;
   return nullptr;
-}
-
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 // Built by appending: GCC 12 misreads "literal" + a temporary string as an overlapping copy.
@@ -121,17 +115,13 @@ SettingsText parseSettings(std::string_view text, std::string_view fileName) {
     out.settings.clear();
     return out;
   };
-  while (!text.empty()) {
-    ++lineNumber;
-    size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    line = trim(line);
-    if (line.empty() || line.front() == '#') continue;
-    size_t eq = line.find('=');
-    if (eq == std::string_view::npos) return fail(quoted(shown(line)) + " is not \"name = value\"");
-    std::string_view name = trim(line.substr(0, eq));
-    std::string_view value = trim(line.substr(eq + 1));
+  common::NameValueLines lines(text);
+  common::NameValueLine line;
+  while (lines.next(line)) {
+    lineNumber = line.number;
+    if (!line.hasEquals) return fail(quoted(shown(line.text)) + " is not \"name = value\"");
+    const std::string_view name = line.name;
+    const std::string_view value = line.value;
     if (name.empty()) return fail("a setting without a name");
     if (!known(name)) return fail("unknown setting \"" + shown(name) + "\"");
     if (value.empty()) return fail(quoted(name) + " without a value");
